@@ -1,0 +1,2 @@
+// Keeps the rules library non-empty until its first real source lands.
+namespace hub_rules_placeholder {}
