@@ -1,0 +1,88 @@
+#include "engine/sys/clock.h"
+
+#include <chrono>
+
+namespace eng {
+namespace {
+
+std::optional<std::int64_t>& clockOverride() {
+    static std::optional<std::int64_t> unixMillis;
+    return unixMillis;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
+std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) {
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const auto yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
+}
+
+}  // namespace
+
+std::int64_t nowUnixMillis() {
+    if (clockOverride()) return *clockOverride();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t nowUnixSeconds() {
+    const std::int64_t millis = nowUnixMillis();
+    // Floor, so instants just before the epoch land in the right second.
+    return millis >= 0 ? millis / 1000 : -((-millis + 999) / 1000);
+}
+
+void setClockOverride(std::optional<std::int64_t> unixMillis) {
+    clockOverride() = unixMillis;
+}
+
+LocalDateTime localDateTime(std::int64_t unixSeconds) {
+    const auto time = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    LocalDateTime local;
+    if (!localtime_r(&time, &parts)) return local;
+    local.year = parts.tm_year + 1900;
+    local.month = parts.tm_mon + 1;
+    local.day = parts.tm_mday;
+    local.hour = parts.tm_hour;
+    local.minute = parts.tm_min;
+    local.second = parts.tm_sec;
+    local.weekday = parts.tm_wday;
+    local.yearDay = parts.tm_yday;
+    local.isDaylightSaving = parts.tm_isdst > 0;
+    return local;
+}
+
+LocalDateTime localNow() {
+    return localDateTime(nowUnixSeconds());
+}
+
+std::int64_t unixSecondsFromLocal(const LocalDateTime& local) {
+    std::tm parts{};
+    parts.tm_year = local.year - 1900;
+    parts.tm_mon = local.month - 1;
+    parts.tm_mday = local.day;
+    parts.tm_hour = local.hour;
+    parts.tm_min = local.minute;
+    parts.tm_sec = local.second;
+    parts.tm_isdst = -1;  // let the zone rules decide; a stale flag would shift the result by an hour
+    return static_cast<std::int64_t>(std::mktime(&parts));
+}
+
+std::int64_t localMidnightAfterDays(const LocalDateTime& local, int days) {
+    LocalDateTime midnight;
+    midnight.year = local.year;
+    midnight.month = local.month;
+    midnight.day = local.day + days;
+    return unixSecondsFromLocal(midnight);
+}
+
+int calendarDaysBetween(const LocalDateTime& from, const LocalDateTime& to) {
+    return static_cast<int>(
+        daysFromCivil(to.year, static_cast<unsigned>(to.month), static_cast<unsigned>(to.day)) -
+        daysFromCivil(from.year, static_cast<unsigned>(from.month), static_cast<unsigned>(from.day)));
+}
+
+}  // namespace eng
