@@ -1,0 +1,110 @@
+#include "engine/host/desktop_host_settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+constexpr float kMaxVideoDelaySeconds = 600.0f;
+
+std::optional<bool> parseBool(std::string_view text) {
+    if (text == "1" || text == "true" || text == "yes" || text == "on") return true;
+    if (text == "0" || text == "false" || text == "no" || text == "off") return false;
+    return std::nullopt;
+}
+
+std::optional<float> parseSeconds(std::string_view text) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    if (value < 0.0f || value > kMaxVideoDelaySeconds) return std::nullopt;
+    return value;
+}
+
+std::optional<VideoOutcome> parseOutcome(std::string_view text) {
+    if (text == "success") return VideoOutcome::Success;
+    if (text == "failure") return VideoOutcome::Failure;
+    if (text == "silence") return VideoOutcome::Silence;
+    if (text == "unavailable") return VideoOutcome::Unavailable;
+    return std::nullopt;
+}
+
+bool rejected(std::string_view keyValue, std::string_view why) {
+    logWarn("host setting '", keyValue, "' ignored: ", why);
+    return false;
+}
+
+}  // namespace
+
+bool DesktopHostSettings::apply(std::string_view keyValue) {
+    const auto equals = keyValue.find('=');
+    if (equals == std::string_view::npos) return rejected(keyValue, "expected KEY=VALUE");
+    const std::string_view key = keyValue.substr(0, equals);
+    const std::string_view value = keyValue.substr(equals + 1);
+    if (key.empty()) return rejected(keyValue, "empty key");
+
+    auto setBool = [&](bool& field) {
+        const auto parsed = parseBool(value);
+        if (!parsed) return rejected(keyValue, "expected 0 or 1");
+        field = *parsed;
+        return true;
+    };
+    auto setName = [&](std::string& field) {
+        if (value.empty()) return rejected(keyValue, "empty name");
+        field = std::string(value);
+        return true;
+    };
+
+    if (key == "review") return setBool(reviewMode);
+    if (key == "video") return setBool(videoEnabled);
+    if (key == "tracking") return setBool(tracking);
+    if (key == "channel") {
+        channel = std::string(value);
+        return true;
+    }
+    if (key == "isbn") {
+        isbn = std::string(value);
+        return true;
+    }
+    if (key == "header") {
+        const auto parsed = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
+        if (!parsed.is_object()) return rejected(keyValue, "expected a JSON object");
+        headerJson = std::string(value);
+        return true;
+    }
+    if (key == "video_result") {
+        const auto parsed = parseOutcome(value);
+        if (!parsed) return rejected(keyValue, "expected success, failure, silence or unavailable");
+        videoOutcome = *parsed;
+        return true;
+    }
+    if (key == "video_delay") {
+        const auto parsed = parseSeconds(value);
+        if (!parsed) return rejected(keyValue, "expected seconds from 0 to 600");
+        videoDelaySeconds = *parsed;
+        return true;
+    }
+    if (key == "receiver") return setName(receiverObject);
+    if (key == "receiver_method") return setName(receiverMethod);
+    if (key.starts_with("value.")) {
+        const std::string_view name = key.substr(6);
+        if (name.empty()) return rejected(keyValue, "empty value name");
+        values[std::string(name)] = std::string(value);
+        return true;
+    }
+    return rejected(keyValue, "unknown key");
+}
+
+int DesktopHostSettings::applyAll(const std::vector<std::string>& keyValues) {
+    int accepted = 0;
+    for (const auto& keyValue : keyValues) accepted += apply(keyValue) ? 1 : 0;
+    return accepted;
+}
+
+}  // namespace eng
