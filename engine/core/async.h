@@ -8,7 +8,7 @@
 namespace eng {
 
 class AsyncOp {
-public:
+  public:
     AsyncOp() : state_(std::make_shared<State>()) {}
 
     bool isDone() const { return state_->done; }
@@ -26,11 +26,13 @@ public:
     }
     // Runs at once when already done.
     void onDone(std::function<void()> callback) const {
-        if (state_->done) callback();
-        else state_->onDone.push_back(std::move(callback));
+        if (state_->done)
+            callback();
+        else
+            state_->onDone.push_back(std::move(callback));
     }
 
-private:
+  private:
     struct State {
         bool done = false;
         float progress = 0.0f;

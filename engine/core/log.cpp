@@ -14,10 +14,14 @@ LogLevel& levelSlot() {
 }
 const char* tag(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warn";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warn";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -29,7 +33,9 @@ LogSink setLogSink(LogSink sink) {
     return previous;
 }
 
-void setLogLevel(LogLevel level) { levelSlot() = level; }
+void setLogLevel(LogLevel level) {
+    levelSlot() = level;
+}
 
 void logLine(LogLevel level, std::string_view text) {
     if (level >= levelSlot()) {

@@ -27,12 +27,20 @@ std::string cat(const Args&... args) {
 }
 
 template <class... Args>
-void logDebug(const Args&... args) { logLine(LogLevel::Debug, cat(args...)); }
+void logDebug(const Args&... args) {
+    logLine(LogLevel::Debug, cat(args...));
+}
 template <class... Args>
-void logInfo(const Args&... args) { logLine(LogLevel::Info, cat(args...)); }
+void logInfo(const Args&... args) {
+    logLine(LogLevel::Info, cat(args...));
+}
 template <class... Args>
-void logWarn(const Args&... args) { logLine(LogLevel::Warning, cat(args...)); }
+void logWarn(const Args&... args) {
+    logLine(LogLevel::Warning, cat(args...));
+}
 template <class... Args>
-void logError(const Args&... args) { logLine(LogLevel::Error, cat(args...)); }
+void logError(const Args&... args) {
+    logLine(LogLevel::Error, cat(args...));
+}
 
 }  // namespace eng

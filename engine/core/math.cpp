@@ -13,10 +13,14 @@ std::optional<Color> Color::fromHex(std::string_view text) {
         for (size_t k = 0; k < 2; ++k) {
             char ch = text[i * 2 + k];
             value <<= 4;
-            if (ch >= '0' && ch <= '9') value |= static_cast<unsigned>(ch - '0');
-            else if (ch >= 'a' && ch <= 'f') value |= static_cast<unsigned>(ch - 'a' + 10);
-            else if (ch >= 'A' && ch <= 'F') value |= static_cast<unsigned>(ch - 'A' + 10);
-            else return std::nullopt;
+            if (ch >= '0' && ch <= '9')
+                value |= static_cast<unsigned>(ch - '0');
+            else if (ch >= 'a' && ch <= 'f')
+                value |= static_cast<unsigned>(ch - 'a' + 10);
+            else if (ch >= 'A' && ch <= 'F')
+                value |= static_cast<unsigned>(ch - 'A' + 10);
+            else
+                return std::nullopt;
         }
         channels[i] = value;
     }

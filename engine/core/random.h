@@ -8,7 +8,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5eed) : gen_(seed) {}
 
     void seed(uint64_t value) { gen_.seed(value); }
@@ -38,7 +38,7 @@ public:
 
     std::mt19937_64& generator() { return gen_; }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 
