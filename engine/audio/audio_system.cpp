@@ -1,0 +1,102 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/voice_mixer.h"
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+// SDL_mixer has one device per process.
+bool deviceTaken = false;
+
+constexpr int kDefaultVoices = 32;
+
+}  // namespace
+
+AudioSystem::AudioSystem() : mixer_(std::make_shared<detail::VoiceMixer>(kDefaultVoices)) {}
+
+AudioSystem::~AudioSystem() {
+    close();
+}
+
+bool AudioSystem::open(const AudioSettings& settings) {
+    close();
+    mixer_->setVoiceCount(settings.voices);
+
+    auto goSilent = [this](const std::string& why) {
+        if (!warnedSilent_) logWarn("audio: no sound device (", why, "); running silent");
+        warnedSilent_ = true;
+        return false;
+    };
+    if (deviceTaken) return goSilent("another audio system holds it");
+
+    // An override beats the SDL_AUDIODRIVER variable, so a caller's explicit choice always applies.
+    if (!settings.driver.empty()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, settings.driver.c_str(), SDL_HINT_OVERRIDE);
+    }
+    int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (!settings.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (initialised != 0) return goSilent(SDL_GetError());
+
+    // Asking for the clip format with no allowed changes makes SDL convert for us, so clips never
+    // need converting at play time.
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels,
+                            std::max(64, settings.bufferFrames), nullptr, 0) != 0) {
+        std::string why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return goSilent(why);
+    }
+    Mix_AllocateChannels(mixer_->voiceCount());
+    deviceTaken = true;
+    ownsDevice_ = true;
+    mixer_->setDeviceOpen(true);
+    mixer_->restartAll();
+    logInfo("audio: device open on \"", SDL_GetCurrentAudioDriver(), "\" with ", mixer_->voiceCount(),
+            " voices");
+    return true;
+}
+
+void AudioSystem::close() {
+    if (!ownsDevice_) return;
+    mixer_->setDeviceOpen(false);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsDevice_ = false;
+    deviceTaken = false;
+}
+
+bool AudioSystem::isDeviceOpen() const {
+    return ownsDevice_;
+}
+
+void AudioSystem::update(float dt) {
+    if (!std::isfinite(dt) || dt <= 0.0f) return;
+    mixer_->advance(dt);
+}
+
+void AudioSystem::setMasterVolume(SoundKind kind, float volume) {
+    mixer_->setMasterVolume(kind, volume);
+}
+
+float AudioSystem::masterVolume(SoundKind kind) const {
+    return mixer_->masterVolume(kind);
+}
+
+int AudioSystem::voiceCount() const {
+    return mixer_->voiceCount();
+}
+
+int AudioSystem::voicesInUse() const {
+    return mixer_->voicesInUse();
+}
+
+}  // namespace eng
