@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+
+namespace {
+
+class TreeTest : public ::testing::Test {
+  protected:
+    eng::World world;
+};
+
+TEST_F(TreeTest, FindsByRelativeAndRootPaths) {
+    auto* canvas = world.createObject("Canvas");
+    auto* panel = world.createObject("Panel", canvas);
+    auto* button = world.createObject("Button", panel);
+    EXPECT_EQ(canvas->find("Panel/Button"), button);
+    EXPECT_EQ(world.find("/Canvas/Panel/Button"), button);
+    EXPECT_EQ(world.find("Canvas/Panel"), panel);
+    EXPECT_EQ(world.find("Button"), button);
+    EXPECT_EQ(panel->find("../Panel/Button"), button);
+    EXPECT_EQ(canvas->find("Panel/Missing"), nullptr);
+    EXPECT_EQ(button->path(), "Canvas/Panel/Button");
+}
+
+TEST_F(TreeTest, BareNameLookupSkipsInactiveObjects) {
+    auto* root = world.createObject("root");
+    auto* hidden = world.createObject("target", root);
+    hidden->setActive(false);
+    EXPECT_EQ(world.find("target"), nullptr);
+    EXPECT_EQ(world.find("root/target"), hidden);  // paths reach inactive objects
+}
+
+TEST_F(TreeTest, SiblingIndexMovesWithinParent) {
+    auto* parent = world.createObject("p");
+    auto* a = world.createObject("a", parent);
+    auto* b = world.createObject("b", parent);
+    auto* c = world.createObject("c", parent);
+    c->transform().setAsFirstSibling();
+    EXPECT_EQ(parent->child(0), c);
+    a->transform().setAsLastSibling();
+    EXPECT_EQ(parent->child(2), a);
+    b->transform().setSiblingIndex(99);
+    EXPECT_EQ(parent->child(2), b);
+    EXPECT_EQ(b->transform().siblingIndex(), 2);
+}
+
+TEST_F(TreeTest, ActiveInHierarchyFollowsAncestors) {
+    auto* parent = world.createObject("p");
+    auto* child = world.createObject("c", parent);
+    parent->setActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->setActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST_F(TreeTest, ReparentKeepsWorldPositionWhenAsked) {
+    auto* a = world.createObject("a");
+    a->transform().setLocalPosition({100, 50, 0});
+    a->transform().setLocalScale({2, 2, 1});
+    auto* b = world.createObject("b");
+    b->transform().setLocalPosition({10, 10, 0});
+    b->transform().setParent(&a->transform(), true);
+    EXPECT_NEAR(b->transform().position().x, 10, 1e-4);
+    EXPECT_NEAR(b->transform().localPosition().x, -45, 1e-4);
+    auto* c = world.createObject("c");
+    c->transform().setLocalPosition({10, 10, 0});
+    c->transform().setParent(&a->transform(), false);
+    EXPECT_NEAR(c->transform().position().x, 120, 1e-4);
+}
+
+TEST_F(TreeTest, RefusesCyclesInParenting) {
+    auto* a = world.createObject("a");
+    auto* b = world.createObject("b", a);
+    a->transform().setParent(&b->transform());
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+TEST_F(TreeTest, WorldAndLocalPointsRoundTripThroughRotationAndScale) {
+    auto* a = world.createObject("a");
+    a->transform().setLocalPosition({5, -3, 0});
+    a->transform().setLocalRotation(90);
+    a->transform().setLocalScale({2, 3, 1});
+    auto* b = world.createObject("b", a);
+    b->transform().setLocalPosition({1, 0, 0});
+    eng::Vec3 w = b->transform().position();
+    EXPECT_NEAR(w.x, 5, 1e-4);
+    EXPECT_NEAR(w.y, -1, 1e-4);
+    eng::Vec3 back = a->transform().inverseTransformPoint(w);
+    EXPECT_NEAR(back.x, 1, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+}
+
+struct RectCase {
+    eng::Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    eng::Vec2 expectLocal, expectSize;
+};
+
+class RectLayoutTest : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(RectLayoutTest, LocalPositionAndSizeFollowAnchors) {
+    eng::World world;
+    auto* parent = world.createObject("parent");
+    parent->transform().setSizeDelta({200, 100});  // centred pivot: rect spans -100..100, -50..50
+    auto* child = world.createObject("child", parent);
+    const RectCase& c = GetParam();
+    child->transform().setAnchors(c.anchorMin, c.anchorMax);
+    child->transform().setPivot(c.pivot);
+    child->transform().setSizeDelta(c.sizeDelta);
+    child->transform().setAnchoredPosition(c.anchored);
+    EXPECT_NEAR(child->transform().localPosition().x, c.expectLocal.x, 1e-4);
+    EXPECT_NEAR(child->transform().localPosition().y, c.expectLocal.y, 1e-4);
+    EXPECT_NEAR(child->transform().size().x, c.expectSize.x, 1e-4);
+    EXPECT_NEAR(child->transform().size().y, c.expectSize.y, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, RectLayoutTest,
+    ::testing::Values(
+        // centred
+        RectCase{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 5}, {20, 20}, {10, 5}, {20, 20}},
+        // top-left corner anchor
+        RectCase{{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {20, 20}, {-90, 40}, {20, 20}},
+        // full stretch with 10-unit margins
+        RectCase{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {0, 0}, {180, 80}},
+        // bottom stretch, pivot bottom
+        RectCase{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 30}, {0, -42}, {200, 30}}));
+
+TEST_F(TreeTest, ParentResizeMovesAnchoredChildren) {
+    auto* parent = world.createObject("parent");
+    parent->transform().setSizeDelta({200, 100});
+    auto* child = world.createObject("child", parent);
+    child->transform().setAnchors({1, 1}, {1, 1});
+    child->transform().setAnchoredPosition({0, 0});
+    EXPECT_NEAR(child->transform().localPosition().x, 100, 1e-4);
+    parent->transform().setSizeDelta({400, 100});
+    EXPECT_NEAR(child->transform().localPosition().x, 200, 1e-4);
+}
+
+TEST_F(TreeTest, OffsetsRoundTrip) {
+    auto* parent = world.createObject("parent");
+    parent->transform().setSizeDelta({300, 300});
+    auto* child = world.createObject("child", parent);
+    child->transform().setAnchors({0, 0}, {1, 1});
+    child->transform().setOffsets({10, 20}, {-30, -40});
+    EXPECT_EQ(child->transform().offsetMin(), eng::Vec2(10, 20));
+    EXPECT_EQ(child->transform().offsetMax(), eng::Vec2(-30, -40));
+    EXPECT_NEAR(child->transform().size().x, 260, 1e-4);
+    EXPECT_NEAR(child->transform().size().y, 240, 1e-4);
+}
+
+TEST_F(TreeTest, InstanceIdsAreUniqueAndNamesMutable) {
+    auto* a = world.createObject("a");
+    auto* b = world.createObject("a");
+    EXPECT_NE(a->instanceId(), b->instanceId());
+    b->setName("b");
+    b->setTag("Player");
+    EXPECT_EQ(world.find("b"), b);
+    EXPECT_TRUE(b->compareTag("Player"));
+}
+
+}  // namespace
