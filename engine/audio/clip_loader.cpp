@@ -57,7 +57,14 @@ ClipPtr loadRecorded(const std::string& path, std::string name, bool isWav) {
     int channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        // The file is closed here rather than by the mixer, which forgets to on unknown formats.
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) {
+            logWarn("audio: cannot open ", path, ": ", SDL_GetError());
+            return nullptr;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
         if (!chunk) {
             logWarn("audio: cannot load ", path, ": ", Mix_GetError());
             return nullptr;
