@@ -1,0 +1,85 @@
+#include "hub/rules/block_catalogue.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "hub/rules/block_stage.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Throws json::type_error on a member of the wrong type; the caller skips the shape.
+std::optional<BlockItem> readShape(const json& entry, size_t position) {
+    auto skip = [&](const std::string& why) -> std::optional<BlockItem> {
+        eng::logWarn("block catalogue: shape ", position, " skipped: ", why);
+        return std::nullopt;
+    };
+    if (!entry.is_object()) return skip("not an object");
+    const auto matrixIt = entry.find("data");
+    if (matrixIt == entry.end() || !matrixIt->is_array() || matrixIt->empty())
+        return skip("no \"data\" matrix");
+    BlockMatrix matrix;
+    for (const json& row : *matrixIt) {
+        if (!row.is_array()) return skip("\"data\" row is not an array");
+        if (row.size() > BlockStage::kMaxSide) return skip("wider than any board");
+        std::vector<int> cells;
+        for (const json& cell : row) {
+            if (!cell.is_number_integer()) return skip("\"data\" cell is not an integer");
+            cells.push_back(cell.get<int>());
+        }
+        matrix.push_back(std::move(cells));
+    }
+    if (matrix.size() > BlockStage::kMaxSide) return skip("taller than any board");
+
+    BlockItem shape;
+    shape.setData(std::move(matrix));
+    if (shape.blockNum() == 0) return skip("matrix holds no 1-cell");
+    for (const char* key : {"id", "type"}) {
+        const auto it = entry.find(key);
+        if (it != entry.end() && !it->is_number_integer())
+            return skip(std::string("\"") + key + "\" is not an integer");
+    }
+    shape.id = entry.value("id", shape.id);
+    shape.type = entry.value("type", shape.type);
+    shape.center = entry.value("center", shape.center);
+    shape.offset = entry.value("offset", shape.offset);
+    shape.rotateIsSame = entry.value("rotateIsSame", shape.rotateIsSame);
+    shape.isSudoku = entry.value("isSudoku", shape.isSudoku);
+    return shape;
+}
+
+}  // namespace
+
+std::vector<BlockItem> readBlockCatalogue(std::string_view text) {
+    if (text.empty()) {
+        eng::logError("block catalogue: empty text (is the piece file missing?); no shapes loaded");
+        return {};
+    }
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        eng::logError("block catalogue: text is not JSON; no shapes loaded");
+        return {};
+    }
+    const auto listIt = root.is_object() ? root.find("data") : root.end();
+    if (listIt == root.end() || !listIt->is_array()) {
+        eng::logError("block catalogue: no \"data\" list of shapes; no shapes loaded");
+        return {};
+    }
+    std::vector<BlockItem> shapes;
+    shapes.reserve(listIt->size());
+    for (size_t position = 0; position < listIt->size(); ++position) {
+        try {
+            if (auto shape = readShape((*listIt)[position], position)) shapes.push_back(std::move(*shape));
+        } catch (const json::exception& error) {
+            eng::logWarn("block catalogue: shape ", position, " skipped: ", error.what());
+        }
+    }
+    return shapes;
+}
+
+bool isSingleCellShape(const BlockItem& shape) {
+    return shape.height() == 1 && shape.width() == 1 && shape.data()[0][0] == 1;
+}
