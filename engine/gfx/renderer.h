@@ -1,0 +1,123 @@
+#pragma once
+// The drawing surface of a game: a fixed-size logical frame (720 x 1280 for portrait games) that is either
+// shown in a resizable window, letter-boxed and scaled once as a whole at present(), or kept headless in a
+// software surface (tests, benchmarks, screenshots). Everything is drawn in frame pixels, y down.
+//
+// Single-threaded: call from the thread that created it. Textures made here become invalid when it goes.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/draw_types.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+namespace gfx_detail {
+struct RendererLife;
+}
+
+struct RendererConfig {
+    bool headless = true;
+    int frameWidth = 720;
+    int frameHeight = 1280;
+    // Window only: title and first client size (0 = the frame at half size, so it fits a desktop screen).
+    std::string title = "Game";
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool vsync = true;
+};
+
+class Renderer {
+  public:
+    // Null (with a log line) when SDL cannot provide the window or surface.
+    static std::unique_ptr<Renderer> create(const RendererConfig& config);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool headless() const { return headless_; }
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+    // Diagonal DPI of the display, or 96 when the platform does not tell (headless).
+    float dpi() const { return dpi_; }
+    // Where the frame lands in the window's output pixels after letter-boxing (the whole frame headless).
+    PixelRect viewport() const;
+    // Maps a window pixel (mouse/touch position) to frame pixels; outside the frame when in the bars.
+    Vec2 windowToFrame(Vec2 windowPixel) const;
+    // True when present() waits for the display; otherwise it caps at 60 Hz itself.
+    bool vsyncActive() const { return vsync_; }
+
+    // Starts a frame: drops any leftover targets and clips, clears the frame.
+    void beginFrame(Color clearColor);
+    // Clears the current target (inside the current clip).
+    void clear(Color color);
+    void draw(const Texture& texture, const DrawParams& params);
+    // The common case: the whole texture into `dest`, optionally tinted.
+    void draw(const Texture& texture, const PixelRect& dest, Color tint = Color::white());
+    // Blends a solid colour over a rectangle (alpha < 1 blends, 1 replaces).
+    void fillRect(const PixelRect& rect, Color color);
+
+    // Limits drawing to `rect` intersected with the current clip. Each target keeps its own clip stack.
+    void pushClip(const PixelRect& rect);
+    void popClip();
+
+    // A transparent texture that can be drawn into; null when SDL refuses.
+    TextureRef createTarget(int width, int height);
+    // Later drawing goes into `target` until the matching popTarget(). Targets nest.
+    void pushTarget(const TextureRef& target);
+    void popTarget();
+
+    // Uploads a CPU picture; null for an empty one.
+    TextureRef createTexture(const Image& image);
+    // Decodes PNG/JPG bytes (as downloaded); null and a log line when they are not a picture.
+    TextureRef decodeTexture(std::span<const uint8_t> bytes);
+
+    // Pixels of the frame (or of a target texture) as drawn so far, RGBA.
+    Image readPixels();
+    Image readPixels(const TextureRef& target);
+    bool savePng(const std::string& path);
+    bool savePng(const std::string& path, const TextureRef& target);
+
+    // Shows the frame in the window (scaled once to fit); headless it only ends the frame.
+    void present();
+
+    // Draw calls issued since beginFrame() (for the profiler overlay and benchmarks).
+    int drawCallsThisFrame() const { return drawCalls_; }
+
+  private:
+    Renderer() = default;
+    struct TargetLevel {
+        TextureRef target;  // null = the frame
+        std::vector<PixelRect> clips;
+    };
+    SDL_Texture* frameBase() const;
+    void bindTop();
+    void applyClip();
+    Image readCurrent();
+    void waitForFrameSlot();
+
+    bool headless_ = true;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    float dpi_ = 96;
+    bool vsync_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    TextureRef frame_;  // window mode: the logical frame, scaled to the window at present()
+    std::shared_ptr<gfx_detail::RendererLife> life_;
+    std::vector<TargetLevel> levels_;
+    int drawCalls_ = 0;
+    uint64_t lastPresentTicks_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,270 @@
+#include "engine/gfx/sprite_baker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/icons.h"
+#include "engine/gfx/sprite_sheet.h"
+#include "engine/gfx/text_layout.h"
+#include "engine/gfx/text_raster.h"
+
+namespace eng {
+namespace {
+float smoothstep(float e0, float e1, float x) {
+    float t = clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+// A layer's shape placed in the picture, answering signed distance in pixels.
+class PlacedShape {
+  public:
+    PlacedShape(const Layer& layer, int width, int height, float unit, Font* font)
+        : layer_(layer), unit_(unit) {
+        const Shape& s = layer.shape;
+        float x = layer.box[0] * width + (layer.inset[0] + layer.offset.x) * unit;
+        float y = layer.box[1] * height + (layer.inset[1] + layer.offset.y) * unit;
+        float w = layer.box[2] * width - (layer.inset[0] + layer.inset[2]) * unit;
+        float h = layer.box[3] * height - (layer.inset[1] + layer.inset[3]) * unit;
+        center_ = {x + w / 2, y + h / 2};
+        if (s.keepAspect) w = h = std::min(w, h);
+        half_ = {std::max(0.0f, w / 2), std::max(0.0f, h / 2)};
+        float rad = layer.rotationDeg * kDeg2Rad;
+        cos_ = std::cos(rad), sin_ = std::sin(rad);
+        corner_ = std::min({s.cornerRadius * unit, half_.x, half_.y});
+        buildPolygon();
+        if (s.kind == ShapeKind::Icon) icon_ = findIcon(s.icon);
+        if (s.kind == ShapeKind::Glyph && font && !s.text.empty()) buildGlyph(*font);
+    }
+
+    Vec2 halfSize() const { return half_; }
+    Vec2 center() const { return center_; }
+    bool rotated() const { return layer_.rotationDeg != 0; }
+
+    Vec2 local(Vec2 p) const {
+        Vec2 d = p - center_;
+        return {d.x * cos_ + d.y * sin_, -d.x * sin_ + d.y * cos_};
+    }
+
+    float distance(Vec2 p) const {
+        Vec2 q = local(p);
+        switch (layer_.shape.kind) {
+            case ShapeKind::Rect:
+                return boxDistance(q, half_, corner_);
+            case ShapeKind::Ellipse:
+                return ellipseDistance(q);
+            case ShapeKind::Polygon:
+            case ShapeKind::Star:
+            case ShapeKind::Triangle:
+            case ShapeKind::Arrow:
+            case ShapeKind::Path:
+                return polygonDistance(polygon_, q) - corner_;
+            case ShapeKind::Icon: {
+                if (!icon_) return 1e9f;
+                float side = 2 * std::min(half_.x, half_.y);
+                if (side <= 0) return 1e9f;
+                return iconDistance(*icon_, q / side + Vec2{0.5f, 0.5f}) * side;
+            }
+            case ShapeKind::Glyph:
+                return 0.5f - glyphCoverage(q);
+        }
+        return 1e9f;
+    }
+
+    // Fraction of the shape's box, for paints and gloss.
+    Vec2 uv(Vec2 p) const {
+        Vec2 q = local(p);
+        return {half_.x > 0 ? (q.x + half_.x) / (2 * half_.x) : 0.5f,
+                half_.y > 0 ? (q.y + half_.y) / (2 * half_.y) : 0.5f};
+    }
+
+  private:
+    float ellipseDistance(Vec2 q) const {
+        if (half_.x <= 0 || half_.y <= 0) return 1e9f;
+        if (std::fabs(half_.x - half_.y) < 0.01f) return q.length() - half_.x;
+        // First-order estimate (value over gradient length): exact on the edge, which is what coverage needs.
+        float k0 = Vec2{q.x / half_.x, q.y / half_.y}.length();
+        float k1 = Vec2{q.x / (half_.x * half_.x), q.y / (half_.y * half_.y)}.length();
+        return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(half_.x, half_.y);
+    }
+
+    void buildPolygon() {
+        const Shape& s = layer_.shape;
+        std::vector<Vec2> unitPts;
+        if (s.kind == ShapeKind::Polygon) {
+            for (int i = 0; i < s.sides; ++i) {
+                float a = -kPi / 2 + 2 * kPi * i / s.sides;
+                unitPts.push_back({std::cos(a), std::sin(a)});
+            }
+        } else if (s.kind == ShapeKind::Star) {
+            for (int i = 0; i < s.starPoints * 2; ++i) {
+                float a = -kPi / 2 + kPi * i / s.starPoints;
+                float r = i % 2 == 0 ? 1 : s.innerRatio;
+                unitPts.push_back({r * std::cos(a), r * std::sin(a)});
+            }
+            // Lift the star so its outer points span the box height evenly (its bottom points sit higher).
+            float bottom = std::cos(kPi / s.starPoints);
+            for (auto& p : unitPts) p.y = (p.y + 1) / (1 + bottom) * 2 - 1;
+        } else if (s.kind == ShapeKind::Triangle) {
+            unitPts = {{0, -1}, {1, 1}, {-1, 1}};
+        } else if (s.kind == ShapeKind::Arrow) {
+            unitPts = {{-1, -0.35f}, {0.1f, -0.35f}, {0.1f, -0.9f}, {1, 0},
+                       {0.1f, 0.9f}, {0.1f, 0.35f},  {-1, 0.35f}};
+        } else if (s.kind == ShapeKind::Path) {
+            for (const auto& p : s.pathPoints) unitPts.push_back({p.x * 2 - 1, p.y * 2 - 1});
+        } else {
+            return;
+        }
+        // Shrink by the corner radius so rounding keeps the outer size.
+        Vec2 scale{std::max(0.0f, half_.x - corner_), std::max(0.0f, half_.y - corner_)};
+        for (const auto& p : unitPts) polygon_.push_back({p.x * scale.x, p.y * scale.y});
+    }
+
+    void buildGlyph(Font& font) {
+        TextStyle style;
+        style.size = std::max(1, static_cast<int>(std::lround(2 * std::min(half_.x, half_.y) * 0.82f)));
+        style.bold = layer_.shape.bold;
+        style.wrap = false;
+        TextLayout layout = layoutText(font, layer_.shape.text, style, {});
+        glyph_ = rasterizeText(font, layout, style).image;
+        float fit = glyph_.empty() ? 1
+                                   : std::min({1.0f, 2 * half_.x / static_cast<float>(glyph_.width),
+                                               2 * half_.y / static_cast<float>(glyph_.height)});
+        glyphScale_ = fit;
+    }
+
+    float glyphCoverage(Vec2 q) const {
+        if (glyph_.empty()) return 0;
+        // Ink centred in the box; bilinear so rotated or shrunk glyphs stay smooth.
+        float gx = q.x / glyphScale_ + glyph_.width / 2.0f - 0.5f,
+              gy = q.y / glyphScale_ + glyph_.height / 2.0f - 0.5f;
+        int x0 = static_cast<int>(std::floor(gx)), y0 = static_cast<int>(std::floor(gy));
+        float fx = gx - x0, fy = gy - y0;
+        auto a = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= glyph_.width || y >= glyph_.height) return 0.0f;
+            return glyph_.rgba[(static_cast<size_t>(y) * glyph_.width + x) * 4 + 3] / 255.0f;
+        };
+        return lerpF(lerpF(a(x0, y0), a(x0 + 1, y0), fx), lerpF(a(x0, y0 + 1), a(x0 + 1, y0 + 1), fx), fy);
+    }
+
+    const Layer& layer_;
+    float unit_;
+    Vec2 center_, half_;
+    float cos_ = 1, sin_ = 0, corner_ = 0;
+    std::vector<Vec2> polygon_;
+    const Icon* icon_ = nullptr;
+    Image glyph_;
+    float glyphScale_ = 1;
+};
+
+struct Canvas {
+    int width, height;
+    std::vector<float> px;  // premultiplied RGBA
+    void over(int x, int y, Color c, float alpha) {
+        if (alpha <= 0) return;
+        float* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+        float keep = 1 - alpha;
+        p[0] = c.r * alpha + p[0] * keep, p[1] = c.g * alpha + p[1] * keep, p[2] = c.b * alpha + p[2] * keep;
+        p[3] = alpha + p[3] * keep;
+    }
+};
+
+Color strokeOver(Color base, Color stroke, float amount) {
+    float a = amount + base.a * (1 - amount);
+    if (a <= 0) return Color::clear();
+    auto mix = [&](float s, float b) { return (s * amount + b * base.a * (1 - amount)) / a; };
+    return {mix(stroke.r, base.r), mix(stroke.g, base.g), mix(stroke.b, base.b), a};
+}
+
+void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
+    PlacedShape shape(layer, canvas.width, canvas.height, unit, font);
+    const bool shadowed = layer.shadowColor.a > 0;
+    const Vec2 shadowShift = layer.shadowOffset * unit;
+    const float blur = std::max(0.5f, layer.shadowBlur * unit);
+    const float bevel = layer.bevelSize * unit, stroke = layer.strokeWidth * unit;
+
+    int x0 = 0, y0 = 0, x1 = canvas.width, y1 = canvas.height;
+    if (!shape.rotated()) {
+        Vec2 reach = shape.halfSize() + Vec2{2, 2};
+        if (shadowed) reach += Vec2{std::fabs(shadowShift.x), std::fabs(shadowShift.y)} + Vec2{blur, blur};
+        x0 = std::max(0, static_cast<int>(shape.center().x - reach.x));
+        y0 = std::max(0, static_cast<int>(shape.center().y - reach.y));
+        x1 = std::min(canvas.width, static_cast<int>(std::ceil(shape.center().x + reach.x)));
+        y1 = std::min(canvas.height, static_cast<int>(std::ceil(shape.center().y + reach.y)));
+    }
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Vec2 p{x + 0.5f, y + 0.5f};
+            if (shadowed) {
+                float ds = shape.distance(p - shadowShift);
+                canvas.over(x, y, layer.shadowColor,
+                            layer.shadowColor.a * layer.opacity * (1 - smoothstep(-blur, blur, ds)));
+            }
+            float d = shape.distance(p);
+            float cover = clamp01(0.5f - d);
+            if (cover <= 0) continue;
+            Vec2 uv = shape.uv(p);
+            Color c = layer.hasFill ? layer.fill.at(uv) : Color::clear();
+            if (bevel > 0 && c.a > 0) {
+                float top = clamp01(0.5f + shape.distance(p - Vec2{0, bevel}));
+                float bottom = clamp01(0.5f + shape.distance(p + Vec2{0, bevel}));
+                if (top > 0) c = Color::lerp(c, adjustLightness(c, layer.bevelLight), top);
+                if (bottom > 0) c = Color::lerp(c, adjustLightness(c, -layer.bevelDark), bottom);
+            }
+            if (layer.glossAlpha > 0 && c.a > 0) {
+                Vec2 e{(uv.x - layer.glossCenter.x) / std::max(0.01f, layer.glossSize.x),
+                       (uv.y - layer.glossCenter.y) / std::max(0.01f, layer.glossSize.y)};
+                float g = layer.glossAlpha * (1 - smoothstep(0.2f, 1.0f, e.length()));
+                c = {lerpF(c.r, 1, g), lerpF(c.g, 1, g), lerpF(c.b, 1, g), c.a};
+            }
+            if (stroke > 0 && layer.strokeColor.a > 0) {
+                float band = clamp01(0.5f + d + stroke) * layer.strokeColor.a;
+                c = strokeOver(c, layer.strokeColor, band);
+            }
+            canvas.over(x, y, c, c.a * cover * layer.opacity);
+        }
+    }
+}
+}  // namespace
+
+Color Paint::at(Vec2 uv) const {
+    if (kind == Kind::Solid || stops.size() < 2) return stops.empty() ? color : stops.front().color;
+    float t = 0;
+    if (kind == Kind::Linear) {
+        Vec2 dir{std::cos(angleDeg * kDeg2Rad), std::sin(angleDeg * kDeg2Rad)};
+        float extent = (std::fabs(dir.x) + std::fabs(dir.y)) * 0.5f;
+        t = (uv - Vec2{0.5f, 0.5f}).dot(dir) / extent * 0.5f + 0.5f;
+    } else {
+        t = Vec2::distance(uv, center) / std::max(0.001f, radius);
+    }
+    t = clamp01(t);
+    if (t <= stops.front().position) return stops.front().color;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].position) {
+            float span = stops[i].position - stops[i - 1].position;
+            return Color::lerp(stops[i - 1].color, stops[i].color,
+                               span > 0 ? (t - stops[i - 1].position) / span : 1);
+        }
+    }
+    return stops.back().color;
+}
+
+Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font) {
+    if (width <= 0 || height <= 0) return {};
+    Canvas canvas{width, height, std::vector<float>(static_cast<size_t>(width) * height * 4, 0.0f)};
+    float unit = sprite.fixedScale ? 1.0f
+                                   : std::min(width / std::max(1.0f, sprite.nativeSize.x),
+                                              height / std::max(1.0f, sprite.nativeSize.y));
+    for (const Layer& layer : sprite.layers) drawLayer(canvas, layer, unit, font);
+    Image image(width, height);
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+        const float* p = &canvas.px[i * 4];
+        float a = clamp01(p[3]);
+        if (a <= 0) continue;
+        uint8_t* out = &image.rgba[i * 4];
+        for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::lround(clamp01(p[k] / a) * 255));
+        out[3] = static_cast<uint8_t>(std::lround(a * 255));
+    }
+    return image;
+}
+
+}  // namespace eng

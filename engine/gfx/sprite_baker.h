@@ -1,0 +1,14 @@
+#pragma once
+// Turns a sprite description into pixels at an exact size, with anti-aliased edges from signed distances
+// (each pixel's coverage is how far its centre lies inside the shape, clamped to one pixel).
+#include "engine/gfx/image.h"
+#include "engine/gfx/sprite_desc.h"
+
+namespace eng {
+
+class Font;
+
+// `font` draws glyph layers; without one they stay empty. A non-positive size gives an empty image.
+Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font = nullptr);
+
+}  // namespace eng

@@ -1,0 +1,362 @@
+#include "engine/gfx/sprite_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/gfx/icons.h"
+
+namespace eng {
+namespace {
+using Json = nlohmann::json;
+
+struct Context {
+    std::string_view source;
+    std::string sprite;
+    std::map<std::string, Color, std::less<>> palette;
+    template <class... Args>
+    void warn(const Args&... args) const {
+        logWarn("sprites ", source, ": ", sprite, ": ", args...);
+    }
+};
+
+std::optional<Color> parseColor(const Json& value, const Context& ctx) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "none" || text == "transparent") return Color::clear();
+        if (auto it = ctx.palette.find(text); it != ctx.palette.end()) return it->second;
+        if (auto hex = Color::fromHex(text)) return hex;
+        ctx.warn("unknown colour \"", text, "\"");
+        return std::nullopt;
+    }
+    if (value.is_object() && value.contains("color")) {
+        auto base = parseColor(value["color"], ctx);
+        if (!base) return std::nullopt;
+        Color c = adjustLightness(*base, jsonGet(value, "lighten", 0.0f) - jsonGet(value, "darken", 0.0f));
+        c.a = jsonGet(value, "alpha", c.a);
+        return c;
+    }
+    ctx.warn("a colour must be \"#RRGGBB\", a palette name or {\"color\": ...}, not ", value.dump());
+    return std::nullopt;
+}
+
+Color colorOr(const Json& object, std::string_view key, Color fallback, const Context& ctx) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    return parseColor(*it, ctx).value_or(fallback);
+}
+
+Vec2 vec2Or(const Json& object, std::string_view key, Vec2 fallback, const Context& ctx) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+        return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    ctx.warn("\"", key, "\" must be [x, y]");
+    return fallback;
+}
+
+// A number for all four sides, or [left, top, right, bottom] (also [x, y, w, h] for "box").
+void quadInto(const Json& object, std::string_view key, float out[4], const Context& ctx) {
+    auto it = object.find(key);
+    if (it == object.end()) return;
+    if (it->is_number()) {
+        std::fill(out, out + 4, it->get<float>());
+        return;
+    }
+    if (it->is_array() && it->size() == 4 &&
+        std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); })) {
+        for (int i = 0; i < 4; ++i) out[i] = (*it)[i].get<float>();
+        return;
+    }
+    ctx.warn("\"", key, "\" must be a number or four numbers");
+}
+
+std::optional<Paint> parsePaint(const Json& value, const Context& ctx) {
+    Paint paint;
+    if (!value.is_object() || value.contains("color")) {
+        auto c = parseColor(value, ctx);
+        if (!c) return std::nullopt;
+        paint.color = *c;
+        return paint;
+    }
+    std::string type = jsonGet(value, "type", "linear");
+    if (type != "linear" && type != "radial") {
+        ctx.warn("unknown gradient type \"", type, "\"");
+        return std::nullopt;
+    }
+    paint.kind = type == "linear" ? Paint::Kind::Linear : Paint::Kind::Radial;
+    paint.angleDeg = jsonGet(value, "angle", 90.0f);
+    paint.center = vec2Or(value, "center", paint.center, ctx);
+    paint.radius = jsonGet(value, "radius", paint.radius);
+    auto stops = value.find("stops");
+    if (stops == value.end() || !stops->is_array() || stops->size() < 2) {
+        ctx.warn("a gradient needs \"stops\" with at least two colours");
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < stops->size(); ++i) {
+        const Json& stop = (*stops)[i];
+        GradientStop gs;
+        gs.position = static_cast<float>(i) / static_cast<float>(stops->size() - 1);
+        const Json* colourJson = &stop;
+        if (stop.is_array() && stop.size() == 2 && stop[0].is_number()) {
+            gs.position = std::clamp(stop[0].get<float>(), 0.0f, 1.0f);
+            colourJson = &stop[1];
+        }
+        auto c = parseColor(*colourJson, ctx);
+        if (!c) return std::nullopt;
+        gs.color = *c;
+        paint.stops.push_back(gs);
+    }
+    std::stable_sort(paint.stops.begin(), paint.stops.end(),
+                     [](const GradientStop& a, const GradientStop& b) { return a.position < b.position; });
+    paint.color = paint.stops.front().color;
+    return paint;
+}
+
+std::optional<ShapeKind> shapeKind(std::string_view name, Shape& shape) {
+    if (name == "rect") return ShapeKind::Rect;
+    if (name == "roundRect") return ShapeKind::Rect;
+    if (name == "ellipse") return ShapeKind::Ellipse;
+    if (name == "circle") return shape.keepAspect = true, ShapeKind::Ellipse;
+    if (name == "polygon") return shape.keepAspect = true, ShapeKind::Polygon;
+    if (name == "hexagon") return shape.keepAspect = true, shape.sides = 6, ShapeKind::Polygon;
+    if (name == "star") return shape.keepAspect = true, ShapeKind::Star;
+    if (name == "triangle") return ShapeKind::Triangle;
+    if (name == "arrow") return ShapeKind::Arrow;
+    if (name == "path") return ShapeKind::Path;
+    if (name == "icon") return shape.keepAspect = true, ShapeKind::Icon;
+    if (name == "glyph") return shape.keepAspect = true, ShapeKind::Glyph;
+    return std::nullopt;
+}
+
+Layer parseLayer(const Json& j, const Context& ctx) {
+    Layer layer;
+    if (!j.is_object()) {
+        ctx.warn("a layer must be an object; drawing nothing for it");
+        layer.hasFill = false;
+        return layer;
+    }
+    std::string shapeName = jsonGet(j, "shape", "rect");
+    if (auto kind = shapeKind(shapeName, layer.shape)) {
+        layer.shape.kind = *kind;
+    } else {
+        ctx.warn("unknown shape \"", shapeName, "\"; using a rectangle");
+    }
+    Shape& s = layer.shape;
+    s.cornerRadius = std::max(0.0f, jsonGet(j, "radius", 0.0f));
+    s.sides = std::clamp(jsonGet(j, "sides", s.sides), 3, 64);
+    s.innerRatio = std::clamp(jsonGet(j, "innerRatio", s.innerRatio), 0.05f, 1.0f);
+    s.icon = jsonGet(j, "icon", "");
+    s.text = jsonGet(j, "text", "");
+    s.bold = jsonGet(j, "bold", s.bold);
+    s.keepAspect = jsonGet(j, "square", s.keepAspect);
+    auto pts = j.find("points");
+    if (pts != j.end() && pts->is_number()) {
+        s.starPoints = std::clamp(jsonGet(j, "points", s.starPoints), 2, 64);
+    } else if (pts != j.end()) {
+        bool ok = pts->is_array() && pts->size() >= 3;
+        for (const Json& p : ok ? *pts : Json::array()) {
+            ok = ok && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+            if (ok) s.pathPoints.push_back({p[0].get<float>(), p[1].get<float>()});
+        }
+        if (!ok) {
+            ctx.warn("\"points\" must be three or more [x, y] pairs");
+            s.pathPoints.clear();
+        }
+    }
+    if (s.kind == ShapeKind::Icon && !findIcon(s.icon)) {
+        ctx.warn("unknown icon \"", s.icon, "\"; the layer stays empty");
+        layer.hasFill = false;
+    }
+    quadInto(j, "box", layer.box, ctx);
+    quadInto(j, "inset", layer.inset, ctx);
+    layer.offset = vec2Or(j, "offset", layer.offset, ctx);
+    layer.rotationDeg = jsonGet(j, "rotate", 0.0f);
+    layer.opacity = std::clamp(jsonGet(j, "opacity", 1.0f), 0.0f, 1.0f);
+
+    if (auto fill = j.find("fill"); fill != j.end()) {
+        if (auto paint = parsePaint(*fill, ctx)) {
+            layer.fill = *paint;
+            if (paint->kind == Paint::Kind::Solid && paint->color.a <= 0) layer.hasFill = false;
+        }
+    }
+    if (auto stroke = j.find("stroke"); stroke != j.end()) {
+        if (stroke->is_object()) {
+            layer.strokeColor = colorOr(*stroke, "color", Color::black(), ctx);
+            layer.strokeWidth = std::max(0.0f, jsonGet(*stroke, "width", 2.0f));
+        } else {
+            ctx.warn("\"stroke\" must be {\"color\", \"width\"}");
+        }
+    }
+    if (auto bevel = j.find("bevel"); bevel != j.end()) {
+        if (bevel->is_number()) {
+            layer.bevelSize = bevel->get<float>();
+        } else if (bevel->is_object()) {
+            layer.bevelSize = jsonGet(*bevel, "size", 3.0f);
+            layer.bevelLight = jsonGet(*bevel, "light", layer.bevelLight);
+            layer.bevelDark = jsonGet(*bevel, "dark", layer.bevelDark);
+        } else {
+            ctx.warn("\"bevel\" must be a size or an object");
+        }
+    }
+    if (auto gloss = j.find("gloss"); gloss != j.end()) {
+        if (gloss->is_boolean()) {
+            layer.glossAlpha = gloss->get<bool>() ? 0.45f : 0;
+        } else if (gloss->is_object()) {
+            layer.glossAlpha = jsonGet(*gloss, "alpha", 0.45f);
+            layer.glossCenter = vec2Or(*gloss, "center", layer.glossCenter, ctx);
+            layer.glossSize = vec2Or(*gloss, "size", layer.glossSize, ctx);
+        } else {
+            ctx.warn("\"gloss\" must be true or an object");
+        }
+    }
+    if (auto shadow = j.find("shadow"); shadow != j.end()) {
+        Color fallback{0, 0, 0, 0.35f};
+        if (shadow->is_boolean()) {
+            layer.shadowColor = shadow->get<bool>() ? fallback : Color::clear();
+        } else if (shadow->is_object()) {
+            layer.shadowColor = colorOr(*shadow, "color", fallback, ctx);
+            layer.shadowOffset = vec2Or(*shadow, "offset", layer.shadowOffset, ctx);
+            layer.shadowBlur = std::max(0.0f, jsonGet(*shadow, "blur", layer.shadowBlur));
+        } else {
+            ctx.warn("\"shadow\" must be true or an object");
+        }
+    }
+    return layer;
+}
+
+void substitute(Json& node, const Json& args) {
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (text.size() > 1 && text[0] == '$' && args.is_object()) {
+            if (auto it = args.find(text.substr(1)); it != args.end()) node = *it;
+        }
+    } else if (node.is_structured()) {
+        for (auto& child : node) substitute(child, args);
+    }
+}
+
+std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, const Json& templates,
+                                      Context& ctx) {
+    ctx.sprite = name;
+    if (!raw.is_object()) {
+        ctx.warn("a sprite must be an object; skipped");
+        return std::nullopt;
+    }
+    Json j = raw;
+    if (auto tpl = raw.find("template"); tpl != raw.end()) {
+        std::string tplName = tpl->is_string() ? tpl->get<std::string>() : "";
+        auto found = templates.is_object() ? templates.find(tplName) : templates.end();
+        if (found == templates.end() || !found->is_object()) {
+            ctx.warn("unknown template \"", tplName, "\"; skipped");
+            return std::nullopt;
+        }
+        j = *found;
+        for (auto it = raw.begin(); it != raw.end(); ++it)
+            if (it.key() != "template" && it.key() != "args") j[it.key()] = it.value();
+        // The template's own "args" are defaults for the sprite's.
+        Json args = found->value("args", Json::object());
+        if (auto given = raw.find("args"); given != raw.end() && given->is_object() && args.is_object())
+            args.update(*given);
+        substitute(j, args);
+    }
+    SpriteDesc desc;
+    desc.name = name;
+    desc.nativeSize = vec2Or(j, "size", desc.nativeSize, ctx);
+    if (desc.nativeSize.x < 1 || desc.nativeSize.y < 1) {
+        ctx.warn("size must be positive; using 64 x 64");
+        desc.nativeSize = {64, 64};
+    }
+    std::string scale = jsonGet(j, "scale", "fit");
+    if (scale != "fit" && scale != "fixed") ctx.warn("\"scale\" must be \"fit\" or \"fixed\"");
+    desc.fixedScale = scale == "fixed";
+    auto layers = j.find("layers");
+    if (layers == j.end() || !layers->is_array()) {
+        ctx.warn("no \"layers\" array; the sprite is empty");
+    } else {
+        for (const Json& layer : *layers) desc.layers.push_back(parseLayer(layer, ctx));
+    }
+    return desc;
+}
+}  // namespace
+
+void SpriteSheet::merge(SpriteSheet&& other) {
+    for (auto& [name, desc] : other.sprites) sprites[name] = std::move(desc);
+}
+
+SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source) {
+    SpriteSheet sheet;
+    try {
+        auto doc = parseJson(text, source);
+        if (!doc) return sheet;
+        if (!doc->is_object()) {
+            logError("sprites ", source, ": the document must be an object; no sprites loaded");
+            return sheet;
+        }
+        Context ctx{source, "palette", {}};
+        if (auto palette = doc->find("palette"); palette != doc->end() && palette->is_object()) {
+            for (auto it = palette->begin(); it != palette->end(); ++it) {
+                if (auto c = parseColor(it.value(), ctx)) ctx.palette[it.key()] = *c;
+            }
+        }
+        Json templates = doc->value("templates", Json::object());
+        auto sprites = doc->find("sprites");
+        if (sprites == doc->end() || !sprites->is_object()) {
+            logError("sprites ", source, ": no \"sprites\" object; no sprites loaded");
+            return sheet;
+        }
+        for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+            if (auto desc = parseSprite(it.key(), it.value(), templates, ctx))
+                sheet.sprites[it.key()] = *desc;
+        }
+    } catch (const std::exception& e) {
+        // The helpers check types first; this is the last guard so a sheet can never stop the game.
+        logError("sprites ", source, ": unreadable sheet (", e.what(), "); no sprites loaded");
+        sheet.sprites.clear();
+    }
+    return sheet;
+}
+
+SpriteSheet loadSpriteSheetFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        logWarn("sprites: cannot read sheet ", path);
+        return {};
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return parseSpriteSheet(buffer.str(), path);
+}
+
+Color adjustLightness(const Color& c, float amount) {
+    float maxC = std::max({c.r, c.g, c.b}), minC = std::min({c.r, c.g, c.b});
+    float l = (maxC + minC) / 2, h = 0, s = 0;
+    if (maxC > minC) {
+        float d = maxC - minC;
+        s = l > 0.5f ? d / (2 - maxC - minC) : d / (maxC + minC);
+        if (maxC == c.r)
+            h = (c.g - c.b) / d + (c.g < c.b ? 6 : 0);
+        else if (maxC == c.g)
+            h = (c.b - c.r) / d + 2;
+        else
+            h = (c.r - c.g) / d + 4;
+        h /= 6;
+    }
+    l = clamp01(l * (1 + amount));
+    auto hue = [](float p, float q, float t) {
+        t = t < 0 ? t + 1 : t > 1 ? t - 1 : t;
+        if (t < 1.0f / 6) return p + (q - p) * 6 * t;
+        if (t < 0.5f) return q;
+        if (t < 2.0f / 3) return p + (q - p) * (2.0f / 3 - t) * 6;
+        return p;
+    };
+    if (s == 0) return {l, l, l, c.a};
+    float q = l < 0.5f ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+    return {hue(p, q, h + 1.0f / 3), hue(p, q, h), hue(p, q, h - 1.0f / 3), c.a};
+}
+
+}  // namespace eng

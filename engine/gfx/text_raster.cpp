@@ -1,0 +1,92 @@
+#include "engine/gfx/text_raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/gfx/font.h"
+
+namespace eng {
+namespace {
+struct Bounds {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// Grows coverage by `radius` pixels with a soft edge, like a round pen drawn along every glyph outline.
+std::vector<uint8_t> dilate(const std::vector<uint8_t>& cover, int w, int h, float radius) {
+    struct Tap {
+        int dx, dy;
+        float weight;
+    };
+    std::vector<Tap> taps;
+    int reach = static_cast<int>(std::ceil(radius));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            float weight =
+                std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+            if (weight > 0) taps.push_back({dx, dy, weight});
+        }
+    std::vector<uint8_t> out(cover.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float best = 0;
+            for (const Tap& t : taps) {
+                int sx = x + t.dx, sy = y + t.dy;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                best = std::max(best, cover[static_cast<size_t>(sy) * w + sx] * t.weight);
+                if (best >= 255) break;
+            }
+            out[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(best);
+        }
+    return out;
+}
+}  // namespace
+
+TextPicture rasterizeText(Font& font, const TextLayout& layout, const TextStyle& style) {
+    TextPicture picture;
+    Bounds b;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const GlyphBitmap& bm = font.glyph(g.ch, layout.size, style.bold);
+        if (bm.width == 0) continue;
+        int gx = static_cast<int>(std::lround(g.x)) + bm.offsetX, gy = static_cast<int>(std::lround(g.y));
+        b.x0 = std::min(b.x0, gx), b.y0 = std::min(b.y0, gy);
+        b.x1 = std::max(b.x1, gx + bm.width), b.y1 = std::max(b.y1, gy + bm.height);
+    }
+    if (b.empty()) return picture;
+    const bool outlined = style.outlineWidth > 0 && style.outlineColor.a > 0;
+    const int pad = outlined ? static_cast<int>(std::ceil(style.outlineWidth)) + 1 : 0;
+    const int w = b.x1 - b.x0 + 2 * pad, h = b.y1 - b.y0 + 2 * pad;
+    std::vector<uint8_t> cover(static_cast<size_t>(w) * h, 0);
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const GlyphBitmap& bm = font.glyph(g.ch, layout.size, style.bold);
+        int gx = static_cast<int>(std::lround(g.x)) + bm.offsetX - b.x0 + pad;
+        int gy = static_cast<int>(std::lround(g.y)) - b.y0 + pad;
+        for (int y = 0; y < bm.height; ++y) {
+            uint8_t* row = &cover[static_cast<size_t>(gy + y) * w + gx];
+            const uint8_t* src = &bm.coverage[static_cast<size_t>(y) * bm.width];
+            for (int x = 0; x < bm.width; ++x) row[x] = std::max(row[x], src[x]);
+        }
+    }
+    std::vector<uint8_t> outline;
+    if (outlined) outline = dilate(cover, w, h, style.outlineWidth);
+
+    picture.image = Image(w, h);
+    picture.offset = {static_cast<float>(b.x0 - pad), static_cast<float>(b.y0 - pad)};
+    const Color fill = style.color, line = style.outlineColor;
+    for (size_t i = 0; i < cover.size(); ++i) {
+        float fa = cover[i] / 255.0f * fill.a;
+        float oa = outlined ? outline[i] / 255.0f * line.a : 0.0f;
+        float a = fa + oa * (1 - fa);
+        if (a <= 0) continue;
+        float r = (fill.r * fa + line.r * oa * (1 - fa)) / a;
+        float g = (fill.g * fa + line.g * oa * (1 - fa)) / a;
+        float bl = (fill.b * fa + line.b * oa * (1 - fa)) / a;
+        uint8_t* p = &picture.image.rgba[i * 4];
+        p[0] = static_cast<uint8_t>(std::lround(r * 255)), p[1] = static_cast<uint8_t>(std::lround(g * 255));
+        p[2] = static_cast<uint8_t>(std::lround(bl * 255)), p[3] = static_cast<uint8_t>(std::lround(a * 255));
+    }
+    return picture;
+}
+
+}  // namespace eng

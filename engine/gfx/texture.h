@@ -1,0 +1,41 @@
+#pragma once
+// A picture living in a renderer. Shared by handle (TextureRef): the UI, the sprite cache and the text cache
+// may all hold the same one. The pixels belong to the renderer: once it is destroyed every texture it made
+// turns invalid (width/height stay readable) and is never freed twice.
+#include <memory>
+
+struct SDL_Texture;
+
+namespace eng {
+
+namespace gfx_detail {
+struct RendererLife;
+}
+
+class Texture {
+  public:
+    Texture(std::shared_ptr<gfx_detail::RendererLife> life, SDL_Texture* texture, int width, int height,
+            bool isTarget);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isTarget() const { return isTarget_; }
+    // False once the renderer that made it is gone.
+    bool valid() const;
+    // For the renderer only; null when no longer valid.
+    SDL_Texture* sdlTexture() const;
+
+  private:
+    std::shared_ptr<gfx_detail::RendererLife> life_;
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    bool isTarget_;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+}  // namespace eng
