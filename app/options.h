@@ -1,0 +1,34 @@
+#pragma once
+// The program's command line. The flags are fixed: tests, tools and people rely on them.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ProgramOptions {
+    bool headless = false;
+    int width = 0;  // 0 = the default for the mode
+    int height = 0;
+    std::string scene;
+    int frames = -1;  // -1 = run until quit
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    std::string lang;  // "", "zh" or "en"
+    std::string screenshot;
+    std::string dumpTree;
+    std::string dumpStore;
+    std::string script;
+    std::vector<std::string> hostSettings;  // KEY=VALUE
+    bool help = false;
+};
+
+struct ParseResult {
+    ProgramOptions options;
+    std::string error;  // empty when the line parsed
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace app
