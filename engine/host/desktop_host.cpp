@@ -62,9 +62,9 @@ bool DesktopHost::startVideo(const HostCall& call) {
 
 std::optional<HostValue> DesktopHost::onGet(const HostCall& call) {
     logDebug("host: ", describe(call));
-    if (call.className == native::kJniUtil) return HostValue{std::string()};
+    if (call.className == native::kJniUtil) return answerText(std::string());
     if (call.className != native::kJsUtil) return std::nullopt;
-    if (call.method == native::kGetHeader) return HostValue{settings_.headerJson};
+    if (call.method == native::kGetHeader) return answerText(settings_.headerJson);
     return jsUtilValue(call);
 }
 
@@ -75,23 +75,22 @@ std::optional<HostValue> DesktopHost::jsUtilValue(const HostCall& call) const {
     const std::string* text = stored == settings_.values.end() ? nullptr : &stored->second;
 
     if (call.method == native::kGetStringValue) {
-        if (*key == "channel") return HostValue{settings_.channel};
-        if (*key == "isbn") return HostValue{settings_.isbn};
-        return HostValue{text ? *text : std::string()};
+        if (*key == "channel") return answerText(settings_.channel);
+        if (*key == "isbn") return answerText(settings_.isbn);
+        return answerText(text ? *text : std::string());
     }
     if (call.method == native::kGetValue2 || call.method == native::kGetIntegerValue) {
-        if (*key == "trackNum") return HostValue{settings_.tracking ? 100 : 0};
-        if (!text)
-            return call.method == native::kGetValue2 ? std::optional<HostValue>(HostValue{-1}) : std::nullopt;
-        if (const auto number = parseInt(*text)) return HostValue{*number};
+        if (*key == "trackNum") return answerInt(settings_.tracking ? 100 : 0);
+        if (!text) return call.method == native::kGetValue2 ? answerInt(-1) : std::nullopt;
+        if (const auto number = parseInt(*text)) return answerInt(*number);
         logWarn("host value '", *key, "' is not an integer: ", *text);
         return std::nullopt;
     }
     if (call.method == native::kGetBooleanValue) {
-        if (*key == "isAudit") return HostValue{settings_.reviewMode};
-        if (*key == "isOpenVideo") return HostValue{settings_.videoEnabled};
+        if (*key == "isAudit") return answerBool(settings_.reviewMode);
+        if (*key == "isOpenVideo") return answerBool(settings_.videoEnabled);
         if (!text) return std::nullopt;
-        if (const auto flag = parseFlag(*text)) return HostValue{*flag};
+        if (const auto flag = parseFlag(*text)) return answerBool(*flag);
         logWarn("host value '", *key, "' is not a boolean: ", *text);
         return std::nullopt;
     }

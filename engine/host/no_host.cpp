@@ -10,8 +10,8 @@ bool NoHost::onCall(const HostCall&) {
 
 std::optional<HostValue> NoHost::onGet(const HostCall& call) {
     if (call.className != native::kJsUtil) return std::nullopt;
-    if (call.method == native::kGetStringValue) return HostValue{std::string()};
-    if (call.method == native::kGetValue2) return HostValue{-1};
+    if (call.method == native::kGetStringValue) return answerText(std::string());
+    if (call.method == native::kGetValue2) return answerInt(-1);
     return std::nullopt;
 }
 
