@@ -83,8 +83,8 @@ std::map<std::string, Icon, std::less<>> buildIcons() {
         arc({0.5f, 0.42f}, 0.17f, 0.08f, 180, 360),   line({{0.33f, 0.42f}, {0.33f, 0.5f}}, 0.04f),
         line({{0.67f, 0.42f}, {0.67f, 0.5f}}, 0.04f), box({0.5f, 0.66f}, {0.28f, 0.2f}, 0.06f),
         circle({0.5f, 0.62f}, 0.055f, true),          line({{0.5f, 0.62f}, {0.5f, 0.74f}}, 0.025f, true)};
-    icons["coin"] = {circle({0.5f, 0.5f}, 0.44f), ring({0.5f, 0.5f}, 0.32f, 0.05f, true),
-                     box({0.5f, 0.5f}, {0.05f, 0.16f}, 0.04f, true)};
+    icons["coin"] = {circle({0.5f, 0.5f}, 0.44f), ring({0.5f, 0.5f}, 0.33f, 0.05f, true),
+                     poly(starOutline(5, 0.2f, 0.09f, {0.5f, 0.52f}), true)};
     icons["gear"] = {poly(gearOutline()), circle({0.5f, 0.5f}, 0.14f, true)};
     icons["play"] = {poly({{0.3f, 0.18f}, {0.82f, 0.5f}, {0.3f, 0.82f}})};
     icons["pause"] = {box({0.35f, 0.5f}, {0.09f, 0.3f}, 0.04f), box({0.65f, 0.5f}, {0.09f, 0.3f}, 0.04f)};

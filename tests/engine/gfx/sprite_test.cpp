@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/gfx/font.h"
+#include "engine/gfx/icons.h"
+#include "engine/gfx/sprite_baker.h"
+#include "engine/gfx/sprite_library.h"
+#include "engine/gfx/sprite_sheet.h"
+#include "gfx_test_support.h"
+
+namespace eng {
+namespace {
+
+SpriteDesc only(std::string_view json, std::string_view name = "s") {
+    SpriteSheet sheet = parseSpriteSheet(json, "test");
+    auto it = sheet.sprites.find(name);
+    return it == sheet.sprites.end() ? SpriteDesc{} : it->second;
+}
+
+float lightness(Rgba8 c) { return (std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b})) / 2.0f; }
+
+TEST(SpriteBake, RoundedRectHasClearCornersOpaqueCentreAndSoftEdges) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"size": [64, 64],
+        "layers": [{"shape": "roundRect", "radius": 16, "fill": "#3A86FF"}]}}})");
+    Image img = bakeSprite(s, 64, 64);
+    EXPECT_EQ(img.at(0, 0).a, 0);
+    EXPECT_EQ(img.at(2, 2).a, 0);
+    EXPECT_EQ(img.at(32, 32), (Rgba8{0x3A, 0x86, 0xFF, 255}));
+    EXPECT_EQ(img.at(32, 0).a, 255) << "straight edges reach the border";
+    // Along the corner arc some pixels are only partly covered: the edge is anti-aliased.
+    int partial = 0;
+    for (int i = 0; i < 16; ++i) partial += img.at(i, 16 - i).a > 0 && img.at(i, 16 - i).a < 255;
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 16; ++y) partial += img.at(x, y).a > 20 && img.at(x, y).a < 235;
+    EXPECT_GT(partial, 8);
+}
+
+TEST(SpriteBake, CircleIsRoundAtAnySize) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"layers": [{"shape": "circle", "fill": "#FFFFFF"}]}}})");
+    for (int size : {8, 33, 200}) {
+        Image img = bakeSprite(s, size, size);
+        EXPECT_EQ(img.at(0, 0).a, 0) << size;
+        EXPECT_EQ(img.at(size / 2, size / 2).a, 255) << size;
+        // Coverage at the rim is close to the area inside the circle: about half at the boundary.
+        int total = 0;
+        for (size_t i = 3; i < img.rgba.size(); i += 4) total += img.rgba[i];
+        EXPECT_NEAR(total / 255.0, kPi * size * size / 4, size * 0.6) << size;
+    }
+}
+
+TEST(SpriteBake, FixedScaleKeepsRadiusWhileFitScaleGrowsIt) {
+    const char* json = R"({"sprites": {
+        "fixed": {"size": [100, 100], "scale": "fixed", "layers": [{"shape": "roundRect", "radius": 10, "fill": "#FFFFFF"}]},
+        "fit": {"size": [100, 100], "layers": [{"shape": "roundRect", "radius": 10, "fill": "#FFFFFF"}]}}})";
+    SpriteSheet sheet = parseSpriteSheet(json, "test");
+    Image fixed = bakeSprite(sheet.sprites["fixed"], 400, 300);
+    Image fit = bakeSprite(sheet.sprites["fit"], 400, 300);
+    // Point 8 px in along the diagonal: inside a 10 px corner is marginal, inside a 30 px corner is clear.
+    EXPECT_GT(fixed.at(5, 5).a, 200);
+    EXPECT_EQ(fit.at(5, 5).a, 0);
+    EXPECT_EQ(fit.at(200, 150).a, 255);
+}
+
+TEST(SpriteBake, LinearGradientRunsTopToBottom) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"layers": [
+        {"fill": {"type": "linear", "angle": 90, "stops": ["#FF0000", "#0000FF"]}}]}}})");
+    Image img = bakeSprite(s, 16, 64);
+    EXPECT_GT(img.at(8, 0).r, 240);
+    EXPECT_LT(img.at(8, 0).b, 15);
+    EXPECT_GT(img.at(8, 63).b, 240);
+    EXPECT_NEAR(img.at(8, 32).r, 127, 6);
+}
+
+TEST(SpriteBake, RadialGradientIsLightInTheCentreDarkAtTheRim) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"layers": [{"shape": "circle",
+        "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5, "stops": ["#FFFFFF", "#000000"]}}]}}})");
+    Image img = bakeSprite(s, 64, 64);
+    EXPECT_GT(img.at(32, 32).r, 240);
+    EXPECT_LT(img.at(32, 2).r, 30);
+}
+
+TEST(SpriteBake, BevelLightensTheTopAndDarkensTheBottom) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"size": [72, 72], "layers": [{"shape": "roundRect", "radius": 8,
+        "fill": "#FF5A5F", "bevel": {"size": 3, "light": 0.18, "dark": 0.22}}]}}})");
+    Image img = bakeSprite(s, 72, 72);
+    float middle = lightness(img.at(36, 36)), top = lightness(img.at(36, 1)), bottom = lightness(img.at(36, 70));
+    EXPECT_EQ(img.at(36, 36), (Rgba8{0xFF, 0x5A, 0x5F, 255}));
+    EXPECT_GT(top, middle * 1.1f);
+    EXPECT_LT(bottom, middle * 0.85f);
+}
+
+TEST(SpriteBake, StrokeSitsInsideTheEdge) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"size": [40, 40], "layers": [
+        {"fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 2}}]}}})");
+    Image img = bakeSprite(s, 40, 40);
+    EXPECT_EQ(img.at(0, 20), (Rgba8{0x3A, 0x3F, 0x9A, 255}));
+    EXPECT_EQ(img.at(1, 20), (Rgba8{0x3A, 0x3F, 0x9A, 255}));
+    EXPECT_EQ(img.at(3, 20), (Rgba8{0x1E, 0x22, 0x62, 255}));
+}
+
+TEST(SpriteBake, ShadowFallsBelowTheShape) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"size": [64, 64], "layers": [{"shape": "roundRect", "radius": 6,
+        "inset": [8, 8, 8, 16], "fill": "#FFFFFF", "shadow": {"color": "#000000", "offset": [0, 8], "blur": 3}}]}}})");
+    Image img = bakeSprite(s, 64, 64);
+    Rgba8 under = img.at(32, 52);
+    EXPECT_GT(under.a, 100);
+    EXPECT_LT(under.r, 20);
+    EXPECT_EQ(img.at(32, 2).a, 0) << "no shadow above";
+}
+
+TEST(SpriteBake, LayersStackInOrder) {
+    SpriteDesc s = only(R"({"sprites": {"s": {"layers": [
+        {"fill": "#FF0000"}, {"shape": "circle", "inset": 16, "fill": "#00FF00"}]}}})");
+    Image img = bakeSprite(s, 64, 64);
+    EXPECT_EQ(img.at(2, 2), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(img.at(32, 32), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST(SpriteBake, EveryIconDrawsInkInsideItsSquareOnly) {
+    for (const std::string& name : iconNames()) {
+        SpriteDesc s = only(std::string(R"({"sprites": {"s": {"layers": [{"shape": "icon", "icon": ")") + name +
+                            R"(", "fill": "#FFFFFF"}]}}})");
+        Image img = bakeSprite(s, 64, 64);
+        int ink = 0;
+        for (size_t i = 3; i < img.rgba.size(); i += 4) ink += img.rgba[i] > 128;
+        EXPECT_GT(ink, 64 * 64 / 20) << name;
+        EXPECT_LT(ink, 64 * 64 * 3 / 4) << name;
+        EXPECT_EQ(img.at(0, 0).a, 0) << name;
+    }
+}
+
+TEST(SpriteSheetParse, TemplatesFillParametersAndPaletteNames) {
+    SpriteSheet sheet = parseSpriteSheet(R"({
+        "palette": {"red": "#FF5A5F"},
+        "templates": {"block": {"size": [72, 72], "args": {"r": 4}, "layers": [{"shape": "roundRect", "radius": "$r", "fill": "$color"}]}},
+        "sprites": {"a": {"template": "block", "args": {"color": "red"}},
+                    "b": {"template": "block", "args": {"color": "#00FF00", "r": 12}, "size": [40, 40]}}})",
+                                         "test");
+    ASSERT_EQ(sheet.sprites.size(), 2u);
+    const SpriteDesc& a = sheet.sprites["a"];
+    EXPECT_EQ(a.nativeSize, (Vec2{72, 72}));
+    EXPECT_EQ(a.layers.at(0).fill.color, Color::fromHex("#FF5A5F").value());
+    EXPECT_FLOAT_EQ(a.layers[0].shape.cornerRadius, 4);
+    const SpriteDesc& b = sheet.sprites["b"];
+    EXPECT_EQ(b.nativeSize, (Vec2{40, 40}));
+    EXPECT_FLOAT_EQ(b.layers.at(0).shape.cornerRadius, 12);
+}
+
+struct BadSheet {
+    const char* name;
+    const char* json;
+    size_t sprites;  // how many still load
+};
+
+class MalformedSheet : public ::testing::TestWithParam<BadSheet> {};
+
+TEST_P(MalformedSheet, LogsAndFallsBackWithoutThrowing) {
+    test::LogRecorder log;
+    SpriteSheet sheet;
+    EXPECT_NO_THROW(sheet = parseSpriteSheet(GetParam().json, "bad.json"));
+    EXPECT_EQ(sheet.sprites.size(), GetParam().sprites);
+    EXPECT_FALSE(log.lines.empty());
+    for (auto& [name, desc] : sheet.sprites) EXPECT_NO_THROW(bakeSprite(desc, 16, 16));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedSheet,
+    ::testing::Values(
+        BadSheet{"TruncatedJson", R"({"sprites": {"a": )", 0}, BadSheet{"NotAnObject", "[1, 2]", 0},
+        BadSheet{"SpritesNotAnObject", R"({"sprites": 5})", 0},
+        BadSheet{"SpriteNotAnObject", R"({"sprites": {"a": 3, "b": {"layers": []}}})", 1},
+        BadSheet{"UnknownTemplate", R"({"sprites": {"a": {"template": "nope"}}})", 0},
+        BadSheet{"BadColour", R"({"sprites": {"a": {"layers": [{"fill": "#GG0000"}]}}})", 1},
+        BadSheet{"WrongTypes",
+                 R"({"sprites": {"a": {"size": "big", "layers": [{"shape": 7, "radius": "x", "inset": [1], "bevel": "y"}]}}})",
+                 1},
+        BadSheet{"OneStopGradient", R"({"sprites": {"a": {"layers": [{"fill": {"type": "linear", "stops": ["#FFF"]}}]}}})", 1},
+        BadSheet{"UnknownShapeAndIcon", R"({"sprites": {"a": {"layers": [{"shape": "blob"}, {"shape": "icon", "icon": "?"}, 4]}}})", 1},
+        BadSheet{"BadPathPoints", R"({"sprites": {"a": {"layers": [{"shape": "path", "points": [[0, 0], "x"]}]}}})", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SpriteLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = test::headlessRenderer(64, 64);
+        ASSERT_TRUE(renderer);
+        folder = std::filesystem::path(TEST_BINARY_DIR) / "gfx_sprite_library";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    std::unique_ptr<Renderer> renderer;
+    std::filesystem::path folder;
+};
+
+TEST_F(SpriteLibraryTest, BakesOncePerNameAndSize) {
+    SpriteLibrary sprites(*renderer);
+    ASSERT_TRUE(sprites.loadSheetText(R"({"sprites": {"dot": {"size": [32, 32], "layers": [{"shape": "circle"}]}}})",
+                                      "test"));
+    TextureRef a = sprites.get("dot", 40, 40);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width(), 40);
+    EXPECT_EQ(sprites.get("dot", 40, 40), a);
+    EXPECT_EQ(sprites.bakeCount(), 1u);
+    TextureRef b = sprites.get("dot", 20, 20);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(sprites.bakeCount(), 2u);
+    EXPECT_EQ(sprites.get("dot")->width(), 32) << "native size";
+}
+
+TEST_F(SpriteLibraryTest, UnknownNameAndMalformedSheetGiveThePlaceholder) {
+    test::LogRecorder log;
+    SpriteLibrary sprites(*renderer);
+    EXPECT_FALSE(sprites.loadSheetText("{not json", "broken.json"));
+    EXPECT_TRUE(log.mentions("broken.json"));
+    TextureRef missing = sprites.get("nothing", 24, 24);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->width(), 24);
+    sprites.get("nothing", 30, 30);
+    size_t mentions = 0;
+    for (const auto& line : log.lines) mentions += line.find("\"nothing\"") != std::string::npos;
+    EXPECT_EQ(mentions, 1u) << "a missing name is reported once";
+    EXPECT_EQ(sprites.get("nothing", 0, 10), nullptr);
+    EXPECT_FALSE(sprites.loadSheetFile((folder / "absent.json").string()));
+}
+
+TEST_F(SpriteLibraryTest, PngInAnImageFolderWinsOverTheSheet) {
+    ASSERT_TRUE(savePng(test::solidImage(10, 6, {1, 2, 3, 255}), (folder / "logo.png").string()));
+    SpriteLibrary sprites(*renderer);
+    sprites.loadSheetText(R"({"sprites": {"logo": {"size": [64, 64], "layers": [{"fill": "#FFFFFF"}]}}})", "test");
+    sprites.addImageFolder(folder.string());
+    EXPECT_EQ(sprites.nativeSize("logo"), (Vec2{10, 6}));
+    TextureRef logo = sprites.get("logo", 64, 64);
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->width(), 10) << "the picture is drawn scaled, not re-baked";
+    EXPECT_EQ(sprites.bakeCount(), 0u);
+}
+
+TEST_F(SpriteLibraryTest, LaterSheetsOverrideEarlierNames) {
+    SpriteLibrary sprites(*renderer);
+    sprites.loadSheetText(R"({"sprites": {"a": {"size": [10, 10], "layers": []}, "b": {"size": [5, 5], "layers": []}}})", "one");
+    sprites.loadSheetText(R"({"sprites": {"a": {"size": [20, 20], "layers": []}}})", "two");
+    EXPECT_EQ(sprites.nativeSize("a"), (Vec2{20, 20}));
+    EXPECT_EQ(sprites.nativeSize("b"), (Vec2{5, 5}));
+}
+
+TEST_F(SpriteLibraryTest, DefaultSheetLoadsCleanAndEverySpriteShows) {
+    test::LogRecorder log;
+    SpriteLibrary sprites(*renderer, Font::openDefault());
+    sprites.loadGame(std::string(TEST_SOURCE_DIR) + "/resources", "");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    std::vector<std::string> expected{"block_red", "block_orange", "block_yellow", "block_green", "block_cyan",
+                                      "block_blue", "block_purple", "block_pink", "cell_empty", "board",
+                                      "background", "button_primary", "button_secondary", "button_danger",
+                                      "panel", "backdrop", "coin", "star", "ribbon", "circle", "white",
+                                      "icon_check", "icon_cross", "icon_plus", "icon_heart", "icon_lock",
+                                      "icon_coin", "icon_gear", "icon_play", "icon_pause", "icon_home",
+                                      "icon_sound", "icon_music", "icon_vibrate"};
+    for (const auto& name : expected) EXPECT_TRUE(sprites.has(name)) << name;
+    for (const auto& name : sprites.names()) {
+        const SpriteDesc* desc = sprites.find(name);
+        Image img = bakeSprite(*desc, static_cast<int>(desc->nativeSize.x), static_cast<int>(desc->nativeSize.y));
+        int visible = 0;
+        for (size_t i = 3; i < img.rgba.size(); i += 4) visible += img.rgba[i] > 0;
+        EXPECT_GT(visible, static_cast<int>(img.rgba.size() / 4 / 10)) << name;
+    }
+    Image cell = bakeSprite(*sprites.find("block_red"), 72, 72);
+    EXPECT_EQ(cell.at(0, 0).a, 0) << "rounded corner";
+    EXPECT_EQ(cell.at(36, 40).a, 255);
+}
+
+}  // namespace
+}  // namespace eng
