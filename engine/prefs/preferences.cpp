@@ -1,12 +1,23 @@
 #include "engine/prefs/preferences.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_database.h"
 
 namespace eng {
+namespace {
+// Floats compare by bits: -0.0 must replace 0.0, and a NaN equals itself.
+bool sameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* x = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+}  // namespace
 
 Preferences::Preferences() = default;
 
@@ -97,8 +108,11 @@ void Preferences::set(std::string_view key, PrefValue value) {
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), Slot{std::move(value)}).first;
     } else {
-        it->second.value = std::move(value);
-        it->second.present = true;
+        Slot& slot = it->second;
+        // A clean slot mirrors the file, so storing its own value again is no change to commit.
+        if (slot.present && !slot.dirty && sameValue(slot.value, value)) return;
+        slot.value = std::move(value);
+        slot.present = true;
     }
     markDirty(*it);
 }

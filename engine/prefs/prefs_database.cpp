@@ -90,6 +90,10 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
         return std::move(result);
     };
 
+    // Memory statistics put a global mutex around every SQLite allocation; nothing here reads them. Only
+    // possible before SQLite initialises, and harmlessly refused after.
+    static const bool memoryStatsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)memoryStatsOff;
     int code = sqlite3_open_v2(file.c_str(), &self->db_,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) return fail(code, "open");
@@ -134,6 +138,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
     // NORMAL in WAL mode: a killed process keeps every finished commit; only a power cut may lose the last
     // ones.
     code = sqlite3_exec(self->db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+
     if (code != SQLITE_OK) return fail(code, "synchronous");
     if (fresh) {
         code = sqlite3_exec(self->db_, kCreateSchema, nullptr, nullptr, nullptr);
@@ -163,10 +168,7 @@ bool PrefsDatabase::prepareStatements() {
     };
     return prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_) &&
            prepare("ROLLBACK", &rollback_) &&
-           prepare(
-               "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-               &upsert_) &&
+           prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &upsert_) &&
            prepare("DELETE FROM prefs WHERE key = ?1", &erase_) && prepare("DELETE FROM prefs", &eraseAll_);
 }
 

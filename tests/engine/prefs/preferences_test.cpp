@@ -89,6 +89,25 @@ TEST_F(PrefsTest, UncommittedWritesAreReadableButNotYetOnDisk) {
     EXPECT_EQ(reader.getString("fresh"), "yes");
 }
 
+TEST_F(PrefsTest, RewritingTheStoredValueLeavesNothingToCommit) {
+    {
+        Preferences store;
+        ASSERT_TRUE(store.open(dir_));
+        store.setInt("a", 1);
+        store.setFloat("zero", 0.0f);
+        store.commit();
+        store.setInt("a", 1);
+        EXPECT_EQ(store.pendingChanges(), 0u);
+        // Equal as numbers, yet a different value: it must reach the file.
+        store.setFloat("zero", -0.0f);
+        EXPECT_EQ(store.pendingChanges(), 1u);
+    }
+    Preferences store;
+    ASSERT_TRUE(store.open(dir_));
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_TRUE(std::signbit(store.getFloat("zero", 1.0f)));
+}
+
 TEST_F(PrefsTest, EntriesListEveryKeySortedWithExactNumberText) {
     Preferences store;
     store.setFloat("b", 0.1f);
