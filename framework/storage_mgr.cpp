@@ -1,0 +1,216 @@
+#include "framework/storage_mgr.h"
+
+#include <algorithm>
+
+#include "framework/coin_data.h"
+#include "framework/event_center.h"
+#include "framework/global_value.h"
+#include "framework/text_number.h"
+
+const std::string* VoskarSDK_KeyIndex::find(std::string_view key) const {
+    for (const auto& [name, word] : entries_) {
+        if (name == key) return &word;
+    }
+    return nullptr;
+}
+
+bool VoskarSDK_KeyIndex::add(std::string_view key, std::string_view typeName) {
+    if (find(key)) return false;
+    entries_.emplace_back(std::string(key), std::string(typeName));
+    return true;
+}
+
+bool VoskarSDK_KeyIndex::erase(std::string_view key) {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& entry) { return entry.first == key; });
+    if (it == entries_.end()) return false;
+    entries_.erase(it);
+    return true;
+}
+
+std::string VoskarSDK_StorageMgr::FullKey(std::string_view key, bool addPrefix) {
+    return addPrefix ? VoskarSDK_GlobalValue::GameName + std::string(key) : std::string(key);
+}
+
+void VoskarSDK_StorageMgr::raiseChange() {
+    VoskarSDK_EventCenter::GetInstance().EventTrigger(ON_STORAGE_CHANGE);
+}
+
+void VoskarSDK_StorageMgr::SetString(std::string_view key, std::string_view val, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    eng::preferences().setString(full, val);
+    AddKey(full, "string");
+}
+
+std::string VoskarSDK_StorageMgr::GetString(std::string_view key, std::string_view defaultVal,
+                                            bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    AddKey(full, "string");
+    auto& prefs = eng::preferences();
+    if (!prefs.hasKey(full)) prefs.setString(full, defaultVal);
+    return prefs.getString(full, defaultVal);
+}
+
+void VoskarSDK_StorageMgr::SetInt(std::string_view key, int val, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    eng::preferences().setInt(full, val);
+    AddKey(full, "int");
+}
+
+int VoskarSDK_StorageMgr::GetInt(std::string_view key, int defaultVal, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    AddKey(full, "int");
+    auto& prefs = eng::preferences();
+    if (!prefs.hasKey(full)) prefs.setInt(full, defaultVal);
+    return prefs.getInt(full, defaultVal);
+}
+
+void VoskarSDK_StorageMgr::SetFloat(std::string_view key, float val, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    eng::preferences().setFloat(full, val);
+    AddKey(full, "float");
+}
+
+float VoskarSDK_StorageMgr::GetFloat(std::string_view key, float defaultVal, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    AddKey(full, "float");
+    auto& prefs = eng::preferences();
+    if (!prefs.hasKey(full)) prefs.setFloat(full, defaultVal);
+    return prefs.getFloat(full, defaultVal);
+}
+
+void VoskarSDK_StorageMgr::SetBool(std::string_view key, bool val, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    eng::preferences().setString(full, val ? "1" : "0");
+    AddKey(full, "bool");
+}
+
+bool VoskarSDK_StorageMgr::GetBool(std::string_view key, bool defaultVal, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    AddKey(full, "bool");
+    auto& prefs = eng::preferences();
+    if (!prefs.hasKey(full)) prefs.setString(full, defaultVal ? "1" : "0");
+    std::string text = prefs.getString(full);
+    if (auto word = framework_text::parseBoolWord(text)) return *word;
+    return text == "1";
+}
+
+bool VoskarSDK_StorageMgr::JudgeHasKey(std::string_view key, bool addPrefix) const {
+    return eng::preferences().hasKey(FullKey(key, addPrefix));
+}
+
+void VoskarSDK_StorageMgr::DelateAllKey() {
+    eng::preferences().deleteAll();
+}
+
+VoskarSDK_KeyIndex VoskarSDK_StorageMgr::GetAllKey() {
+    std::string text = eng::preferences().getString(AllKeyName, "{}");
+    if (cacheValid_ && text == cachedIndexText_) return cachedIndex_;
+
+    VoskarSDK_KeyIndex index;
+    if (auto parsed = eng::parseOrderedJson(text, AllKeyName)) {
+        if (parsed->is_object()) {
+            for (auto& [key, word] : parsed->items()) {
+                if (word.is_string())
+                    index.add(key, word.get<std::string>());
+                else
+                    eng::logWarn("storage: key index entry \"", key, "\" has no type word; left out");
+            }
+        } else {
+            eng::logWarn("storage: the key index \"allKey\" is not a JSON object; starting an empty index");
+        }
+    }
+    cachedIndexText_ = std::move(text);
+    cachedIndex_ = index;
+    cacheValid_ = true;
+    return index;
+}
+
+void VoskarSDK_StorageMgr::SetAllKey(const VoskarSDK_KeyIndex& allSavePrefs) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, word] : allSavePrefs.entries()) object[key] = word;
+    eng::preferences().setString(AllKeyName, eng::dumpJson(object));
+}
+
+void VoskarSDK_StorageMgr::AddKey(std::string_view key, std::string_view typeName) {
+    VoskarSDK_KeyIndex index = GetAllKey();
+    if (index.add(key, typeName)) SetAllKey(index);
+    raiseChange();
+}
+
+std::string VoskarSDK_StorageMgr::GetValInBuriedPointInfo(std::string_view typeName,
+                                                          std::string_view key) const {
+    auto& prefs = eng::preferences();
+    if (typeName == "string") return prefs.getString(key);
+    if (typeName == "int") return std::to_string(prefs.getInt(key));
+    if (typeName == "float") return framework_text::floatText(prefs.getFloat(key));
+    if (typeName == "bool") return prefs.getString(key) == "1" ? "True" : "False";
+    return {};
+}
+
+void VoskarSDK_StorageMgr::FixedKey(std::string_view key, std::string_view fixedVal) {
+    VoskarSDK_KeyIndex index = GetAllKey();
+    const std::string* member = index.find(key);
+    if (!member) return;
+    const std::string word = *member;
+    if (word == "string") {
+        SetString(key, fixedVal, false);
+    } else if (word == "int") {
+        if (auto value = framework_text::parseInt32(fixedVal)) SetInt(key, *value, false);
+    } else if (word == "float") {
+        if (auto value = framework_text::parseDecimal(fixedVal))
+            SetFloat(key, static_cast<float>(*value), false);
+    } else if (word == "bool") {
+        if (auto value = framework_text::parseBoolWord(fixedVal)) SetBool(key, *value, false);
+    }
+    announce(key);
+    raiseChange();
+}
+
+void VoskarSDK_StorageMgr::announce(std::string_view key) {
+    auto& events = VoskarSDK_EventCenter::GetInstance();
+    if (key.empty()) {
+        VoskarSDK_CoinData::OnInit();
+        events.EventTrigger(VoskarSDK_CoinData::ON_COIN_CHANGE);
+        events.EventTrigger(VoskarSDK_GlobalEventValue::soundTogChange);
+        events.EventTrigger(VoskarSDK_GlobalEventValue::musTogChange);
+        events.EventTrigger(VoskarSDK_GlobalEventValue::vibrateTogChange);
+        events.EventTrigger(VoskarSDK_GlobalEventValue::audioVolChange);
+    } else if (key == VoskarSDK_GlobalValue::MusicSwitch) {
+        events.EventTrigger(VoskarSDK_GlobalEventValue::musTogChange);
+    } else if (key == VoskarSDK_GlobalValue::SoundSwitch) {
+        events.EventTrigger(VoskarSDK_GlobalEventValue::soundTogChange);
+    } else if (key == VoskarSDK_GlobalValue::VibrateSwitch) {
+        events.EventTrigger(VoskarSDK_GlobalEventValue::vibrateTogChange);
+    } else if (key == VoskarSDK_GlobalValue::AudioVolControl) {
+        events.EventTrigger(VoskarSDK_GlobalEventValue::audioVolChange);
+    } else if (key == VoskarSDK_GlobalValue::Key_Gold) {
+        VoskarSDK_CoinData::OnInit();
+        events.EventTrigger(VoskarSDK_CoinData::ON_COIN_CHANGE);
+    }
+}
+
+void VoskarSDK_StorageMgr::DelateKey() {
+    eng::preferences().deleteAll();
+    announce("");
+    raiseChange();
+}
+
+void VoskarSDK_StorageMgr::DelateKey(std::string_view key) {
+    VoskarSDK_KeyIndex index = GetAllKey();
+    eng::preferences().deleteKey(key);
+    if (!index.erase(key)) return;
+    SetAllKey(index);
+    announce(key);
+    raiseChange();
+}
+
+void VoskarSDK_StorageMgr::DelateKey(std::string_view key, bool addPrefix) {
+    std::string full = FullKey(key, addPrefix);
+    VoskarSDK_KeyIndex index = GetAllKey();
+    eng::preferences().deleteKey(full);
+    if (!index.erase(full)) return;
+    SetAllKey(index);
+    announce(key);
+    raiseChange();
+}

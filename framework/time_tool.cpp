@@ -1,0 +1,96 @@
+#include "framework/time_tool.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "framework/text_number.h"
+
+namespace {
+
+// Days from 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's days_from_civil).
+std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) {
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
+}
+
+// The local wall-clock reading as if it were UTC: differences of these ignore daylight-saving jumps.
+std::int64_t wallSeconds(std::int64_t stamp) {
+    eng::LocalDateTime local = eng::localDateTime(stamp);
+    return daysFromCivil(local.year, static_cast<unsigned>(local.month), static_cast<unsigned>(local.day)) *
+               86400 +
+           local.hour * 3600 + local.minute * 60 + local.second;
+}
+
+}  // namespace
+
+std::int64_t VoskarSDK_TimeTool::GetTimeStamp(bool bflag) {
+    std::int64_t millis = eng::nowUnixMillis();
+    if (!bflag) return millis;
+    return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(millis) / 1000.0));
+}
+
+eng::LocalDateTime VoskarSDK_TimeTool::NormalizeTimpstamp(std::int64_t timpStamp) {
+    return eng::localDateTime(timpStamp);
+}
+
+std::string VoskarSDK_TimeTool::NormalizeStrTimpstamp(std::int64_t timpStamp) {
+    eng::LocalDateTime local = eng::localDateTime(timpStamp);
+    int hour12 = local.hour % 12 == 0 ? 12 : local.hour % 12;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month, local.day,
+                  hour12, local.minute, local.second);
+    return buffer;
+}
+
+std::string VoskarSDK_TimeTool::GetCurMonth(std::string_view langue, std::int64_t timpStamp) {
+    static const char* english[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int month = eng::localDateTime(timpStamp).month;
+    if (langue.substr(0, 2) == "zh") return std::to_string(month) + "月";
+    return english[month - 1];
+}
+
+bool VoskarSDK_TimeTool::IsSameDay(std::int64_t timpStamp1, std::int64_t timpStamp2) {
+    return eng::localDateTime(timpStamp1).sameDayAs(eng::localDateTime(timpStamp2));
+}
+
+std::int64_t VoskarSDK_TimeTool::WallClockSecondsBetween(std::int64_t fromStamp, std::int64_t toStamp) {
+    return wallSeconds(toStamp) - wallSeconds(fromStamp);
+}
+
+int VoskarSDK_TimeTool::GetIntervalDaysDir(std::int64_t timpStamp1, std::int64_t timpStamp2) {
+    if (IsSameDay(timpStamp1, timpStamp2)) return 0;
+    std::int64_t seconds = std::llabs(WallClockSecondsBetween(timpStamp1, timpStamp2));
+    int days = static_cast<int>(seconds / 86400);
+    eng::logDebug(days, "   奇怪啊");
+    eng::logDebug("  间隔天数：", days);
+    return days;
+}
+
+std::string VoskarSDK_TimeTool::DateStringFromNow(std::string_view dt) {
+    std::int64_t stamp = 0;
+    if (auto parsed = framework_text::parseInteger(dt)) {
+        stamp = *parsed;
+    } else {
+        eng::logWarn("time: \"", dt, "\" is not a time stamp; counting from 1970");
+    }
+    const std::int64_t age = WallClockSecondsBetween(stamp, GetTimeStamp(true));
+    eng::logDebug("time: age ", age, " s");
+    constexpr std::int64_t minute = 60, hour = 3600, day = 86400;
+    if (age > 90 * day) return "3个月前";
+    if (age > 60 * day) return "2个月前";
+    if (age > 30 * day) return "1个月前";
+    if (age > 14 * day) return "2周前";
+    if (age > 7 * day) return "1周前";
+    if (age > day) return std::to_string(age / day) + "天前";
+    if (age > hour) return std::to_string(age / hour) + "小时前";
+    if (age > minute) return std::to_string(age / minute) + "分钟前";
+    if (age >= 1) return std::to_string(age) + "秒前";
+    return "1秒前";
+}
