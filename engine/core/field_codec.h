@@ -119,7 +119,9 @@ inline void decodeField(const nlohmann::json& v, Color& out, TemplateContext& ct
     else
         ctx.warn("expected a colour");
 }
-inline void decodeField(const nlohmann::json& v, Handle<GameObject>& out, TemplateContext& ctx) {
+// Object references resolve once the whole subtree exists: a path may name a later sibling.
+template <class T>
+void decodeHandle(const nlohmann::json& v, Handle<T>& out, TemplateContext& ctx) {
     if (v.is_null()) {
         out = nullptr;
         return;
@@ -130,27 +132,19 @@ inline void decodeField(const nlohmann::json& v, Handle<GameObject>& out, Templa
     }
     ctx.afterBuild.push_back([&out, path = v.get<std::string>(), &ctx] {
         GameObject* target = ctx.resolve(path);
-        if (!target && !path.empty()) ctx.warn("no object at " + path);
-        out = target ? target->handle() : Handle<GameObject>();
+        if constexpr (std::is_same_v<T, GameObject>) {
+            if (!target && !path.empty()) ctx.warn("no object at " + path);
+            out = target ? target->handle() : Handle<GameObject>();
+        } else {
+            T* component = target ? target->getComponent<T>() : nullptr;
+            if (!component && !path.empty()) ctx.warn("no matching component at " + path);
+            out = component ? component->template handleAs<T>() : Handle<T>();
+        }
     });
 }
 template <class T>
-requires(!std::is_same_v<T, GameObject>) void decodeField(const nlohmann::json& v, Handle<T>& out,
-                                                          TemplateContext& ctx) {
-    if (v.is_null()) {
-        out = nullptr;
-        return;
-    }
-    if (!v.is_string()) {
-        ctx.warn("expected an object path");
-        return;
-    }
-    ctx.afterBuild.push_back([&out, path = v.get<std::string>(), &ctx] {
-        GameObject* target = ctx.resolve(path);
-        T* component = target ? target->getComponent<T>() : nullptr;
-        if (!component && !path.empty()) ctx.warn("no matching component at " + path);
-        out = component ? component->template handleAs<T>() : Handle<T>();
-    });
+void decodeField(const nlohmann::json& v, Handle<T>& out, TemplateContext& ctx) {
+    decodeHandle(v, out, ctx);
 }
 template <class V>
 void decodeField(const nlohmann::json& v, std::vector<V>& out, TemplateContext& ctx) {
