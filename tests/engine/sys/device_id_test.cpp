@@ -2,23 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
 namespace {
 
+// 'h' stands for a lowercase hexadecimal digit; every other pattern character must appear as written.
+bool hasShape(const std::string& text, const std::string& pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        if (pattern[i] == 'h' ? !hex : c != pattern[i]) return false;
+    }
+    return true;
+}
+
 TEST(DeviceId, HexIdHasTwoLowercaseDigitsPerByte) {
-    EXPECT_TRUE(std::regex_match(eng::randomHexId(), std::regex("[0-9a-f]{32}")));
+    EXPECT_TRUE(hasShape(eng::randomHexId(), std::string(32, 'h')));
     EXPECT_EQ(eng::randomHexId(5).size(), 10u);
     EXPECT_EQ(eng::randomHexId(0), "");
 }
 
 TEST(DeviceId, UuidIsVersionFourWithTheRfcVariant) {
     const std::string uuid = eng::randomUuid();
-    EXPECT_TRUE(std::regex_match(
-        uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << uuid;
+    EXPECT_TRUE(hasShape(uuid, "hhhhhhhh-hhhh-4hhh-hhhh-hhhhhhhhhhhh")) << uuid;
+    EXPECT_NE(std::string("89ab").find(uuid[19]), std::string::npos) << uuid;
 }
 
 TEST(DeviceId, IdsDoNotRepeat) {
