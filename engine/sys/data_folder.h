@@ -17,8 +17,8 @@ void setDataFolderOverride(const std::filesystem::path& folder);
 // path still returned, so callers fail on their own write with their own message.
 std::filesystem::path dataFolder();
 
-// The rule without touching the environment or the disk: XDG_DATA_HOME counts only when absolute (as the
-// XDG spec says); with neither it falls back to the temporary folder.
+// The rule without touching the environment or the disk: XDG_DATA_HOME counts only when absolute (per the
+// XDG base-directory rules); with neither it falls back to the temporary folder.
 std::filesystem::path resolveDataFolder(const std::string& app, const std::string& xdgDataHome,
                                         const std::string& home);
 
