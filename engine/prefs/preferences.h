@@ -3,6 +3,7 @@
 // the frame loop calls commit(), as one transaction of the keys changed since the last commit; so a process
 // killed at any moment loses at most the writes of its last frame and never leaves a damaged file.
 // With no directory opened the store works in memory only, which is what tests and tools want.
+// Main thread only, like the rest of the frame loop.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -27,9 +28,9 @@ class Preferences {
     Preferences& operator=(const Preferences&) = delete;
     ~Preferences();  // closes, committing what is pending
 
-    // Closes any open file, then loads <dir>/prefs.sqlite (creating dir and file as needed). A damaged file
-    // is moved aside and the store starts empty. Returns false when no file could be opened: the store then
-    // runs in memory only.
+    // Closes any open file (committing it) and drops what the store held, then loads <dir>/prefs.sqlite,
+    // creating dir and file as needed. A damaged file is moved aside and the store starts empty. Returns
+    // false when no file could be opened: the store then runs in memory only.
     bool open(const std::filesystem::path& dir);
     // Commits, closes the file and empties the store.
     void close();

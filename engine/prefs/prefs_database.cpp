@@ -6,7 +6,6 @@
 #include <ctime>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -43,26 +42,31 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
-// A row whose type and stored value disagree is not ours to guess at.
-std::optional<PrefValue> rowValue(sqlite3_stmt* statement) {
+// A row whose type and stored value disagree is not ours to guess at: false, and `out` is untouched.
+bool readRowValue(sqlite3_stmt* statement, PrefValue& out) {
     int storage = sqlite3_column_type(statement, 2);
     switch (sqlite3_column_int(statement, 1)) {
         case static_cast<int>(PrefType::Int): {
-            if (storage != SQLITE_INTEGER) return std::nullopt;
             sqlite3_int64 value = sqlite3_column_int64(statement, 2);
-            if (!std::in_range<int>(value)) return std::nullopt;
-            return PrefValue(static_cast<int>(value));
+            if (storage != SQLITE_INTEGER || !std::in_range<int>(value)) return false;
+            out.emplace<int>(static_cast<int>(value));
+            return true;
         }
         case static_cast<int>(PrefType::Float):
             // SQLite stores a bound NaN as NULL.
-            if (storage == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
-            if (storage != SQLITE_FLOAT) return std::nullopt;
-            return PrefValue(static_cast<float>(sqlite3_column_double(statement, 2)));
+            if (storage == SQLITE_NULL) {
+                out.emplace<float>(std::numeric_limits<float>::quiet_NaN());
+                return true;
+            }
+            if (storage != SQLITE_FLOAT) return false;
+            out.emplace<float>(static_cast<float>(sqlite3_column_double(statement, 2)));
+            return true;
         case static_cast<int>(PrefType::String):
-            if (storage != SQLITE_TEXT) return std::nullopt;
-            return PrefValue(columnText(statement, 2));
+            if (storage != SQLITE_TEXT) return false;
+            out.emplace<std::string>(columnText(statement, 2));
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 std::string timestampSuffix() {
@@ -147,8 +151,9 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
 
     int skipped = 0;
     code = query(self->db_, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
-        if (auto value = rowValue(row)) {
-            result.rows.emplace_back(columnText(row, 0), *std::move(value));
+        PrefValue value;
+        if (readRowValue(row, value)) {
+            result.rows.emplace_back(columnText(row, 0), std::move(value));
         } else {
             ++skipped;
         }
@@ -157,6 +162,8 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
     if (skipped > 0) logWarn("preferences: ", file.string(), ": skipped ", skipped, " rows of unknown type");
 
     if (!self->prepareStatements()) return fail(sqlite3_errcode(self->db_), "prepare");
+    // A frame must not stall on another process's lock; a busy commit is simply retried next frame.
+    sqlite3_busy_timeout(self->db_, 0);
     result.status = OpenStatus::Ok;
     result.database = std::move(self);
     return result;

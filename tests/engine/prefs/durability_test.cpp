@@ -1,5 +1,6 @@
 // What happens to the file when the process dies: killed mid-frame, or leaving through exit().
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +96,30 @@ TEST_F(PrefsTest, ProcessWideStoreCommitsWhenTheProgramExits) {
     eng::Preferences store;
     ASSERT_TRUE(store.open(dir_));
     EXPECT_EQ(store.getString("left"), "through exit");
+}
+
+TEST_F(PrefsTest, CommitBlockedByAnotherWriterKeepsChangesForTheNextFrame) {
+    eng::Preferences store;
+    ASSERT_TRUE(store.open(dir_));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.setInt("coins", 5);
+    EXPECT_FALSE(store.commit());
+    store.setInt("stars", 3);
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(complaints_.size(), 1u) << "one line per failing streak, not per frame";
+    EXPECT_EQ(store.getInt("coins"), 5);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(store.pendingChanges(), 0u);
+    eng::Preferences reader;
+    ASSERT_TRUE(reader.open(dir_));
+    EXPECT_EQ(reader.getInt("coins"), 5);
+    EXPECT_EQ(reader.getInt("stars"), 3);
 }
 
 }  // namespace
