@@ -8,11 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/gfx/renderer_life.h"
 #include "engine/gfx/sdl_context.h"
+#include "engine/gfx/software_blit.h"
 
 namespace eng {
 namespace {
 // Matches the software surface, so blits of our textures need no format conversion.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// The headless frame is opaque; without an alpha channel SDL picks its quicker blend loops.
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_RGB888;
 
 SDL_Rect toSdl(const PixelRect& r) {
     int x0 = static_cast<int>(std::floor(r.x + 0.5f)), y0 = static_cast<int>(std::floor(r.y + 0.5f));
@@ -55,7 +58,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
 
     if (config.headless) {
         self->surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, config.frameWidth, config.frameHeight, 32, kTextureFormat);
+            SDL_CreateRGBSurfaceWithFormat(0, config.frameWidth, config.frameHeight, 32, kFrameFormat);
         self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
         if (!self->renderer_) {
             logError("gfx: cannot create the headless software renderer: ", SDL_GetError());
@@ -169,10 +172,35 @@ void Renderer::clear(Color color) {
     }
 }
 
+bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
+    const gfx_detail::SoftwareCopy* copy = texture.softwareCopy();
+    if (!copy || !surface_ || levels_.size() != 1 || p.source || p.rotationDeg != 0 || p.flip != Flip::None ||
+        p.blend != BlendMode::Alpha || p.tint != Color::white())
+        return false;
+    SDL_Rect dst = toSdl(p.dest);
+    if (dst.w != copy->width || dst.h != copy->height) return false;
+    gfx_detail::ClipBox clip{0, 0, surface_->w, surface_->h};
+    if (!levels_.back().clips.empty()) {
+        SDL_Rect c = toSdl(levels_.back().clips.back());
+        clip = {std::max(0, c.x), std::max(0, c.y), std::min(surface_->w, c.x + c.w),
+                std::min(surface_->h, c.y + c.h)};
+    }
+    // Queued SDL drawing must land first so the order of draws holds.
+    SDL_RenderFlush(renderer_);
+    gfx_detail::blitOver(*copy, dst.x, dst.y, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
+                         clip);
+    return true;
+}
+
 void Renderer::draw(const Texture& texture, const DrawParams& p) {
     SDL_Texture* tex = texture.sdlTexture();
     if (!tex || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
-    SDL_SetTextureBlendMode(tex, toSdl(p.blend));
+    if (drawDirect(texture, p)) {
+        ++drawCalls_;
+        return;
+    }
+    bool copy = p.blend == BlendMode::Alpha && texture.opaque() && p.tint.a >= 1;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : toSdl(p.blend));
     SDL_SetTextureColorMod(tex, p.tint.r8(), p.tint.g8(), p.tint.b8());
     SDL_SetTextureAlphaMod(tex, p.tint.a8());
     SDL_Rect src{};
@@ -273,7 +301,12 @@ TextureRef Renderer::createTexture(const Image& image) {
                       kTextureFormat, converted.data(), image.width * 4);
     SDL_UpdateTexture(tex, nullptr, converted.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(life_, tex, image.width, image.height, false);
+    auto texture = std::make_shared<Texture>(life_, tex, image.width, image.height, false);
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    texture->setOpaque(opaque);
+    if (headless_) texture->setSoftwareCopy(gfx_detail::SoftwareCopy::from(image));
+    return texture;
 }
 
 TextureRef Renderer::decodeTexture(std::span<const uint8_t> bytes) {

@@ -104,6 +104,8 @@ class Renderer {
     void applyClip();
     Image readCurrent();
     void waitForFrameSlot();
+    // Headless fast path for plain unscaled draws into the frame; false when it does not apply.
+    bool drawDirect(const Texture& texture, const DrawParams& params);
 
     bool headless_ = true;
     int frameWidth_ = 0;

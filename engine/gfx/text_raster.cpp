@@ -28,16 +28,18 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& cover, int w, int h, flo
             if (weight > 0) taps.push_back({dx, dy, weight});
         }
     std::vector<uint8_t> out(cover.size(), 0);
+    // Spread from the covered pixels only: most of a label is empty, so this beats gathering per pixel.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float best = 0;
+            uint8_t c = cover[static_cast<size_t>(y) * w + x];
+            if (c == 0) continue;
             for (const Tap& t : taps) {
-                int sx = x + t.dx, sy = y + t.dy;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                best = std::max(best, cover[static_cast<size_t>(sy) * w + sx] * t.weight);
-                if (best >= 255) break;
+                int tx = x + t.dx, ty = y + t.dy;
+                if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+                uint8_t v = t.weight >= 1 ? c : static_cast<uint8_t>(c * t.weight);
+                uint8_t& o = out[static_cast<size_t>(ty) * w + tx];
+                if (v > o) o = v;
             }
-            out[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(best);
         }
     return out;
 }
@@ -74,17 +76,28 @@ TextPicture rasterizeText(Font& font, const TextLayout& layout, const TextStyle&
     picture.image = Image(w, h);
     picture.offset = {static_cast<float>(b.x0 - pad), static_cast<float>(b.y0 - pad)};
     const Color fill = style.color, line = style.outlineColor;
+    auto to8 = [](float v) { return static_cast<uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f); };
+    if (!outlined) {
+        // One colour: only the alpha varies, so no blending per pixel.
+        const uint8_t r = to8(fill.r), g = to8(fill.g), bl = to8(fill.b);
+        const uint32_t alpha = to8(fill.a);
+        for (size_t i = 0; i < cover.size(); ++i) {
+            if (cover[i] == 0) continue;
+            uint8_t* p = &picture.image.rgba[i * 4];
+            p[0] = r, p[1] = g, p[2] = bl, p[3] = static_cast<uint8_t>((cover[i] * alpha + 127) / 255);
+        }
+        return picture;
+    }
     for (size_t i = 0; i < cover.size(); ++i) {
         float fa = cover[i] / 255.0f * fill.a;
-        float oa = outlined ? outline[i] / 255.0f * line.a : 0.0f;
+        float oa = outline[i] / 255.0f * line.a;
         float a = fa + oa * (1 - fa);
         if (a <= 0) continue;
         float r = (fill.r * fa + line.r * oa * (1 - fa)) / a;
         float g = (fill.g * fa + line.g * oa * (1 - fa)) / a;
         float bl = (fill.b * fa + line.b * oa * (1 - fa)) / a;
         uint8_t* p = &picture.image.rgba[i * 4];
-        p[0] = static_cast<uint8_t>(std::lround(r * 255)), p[1] = static_cast<uint8_t>(std::lround(g * 255));
-        p[2] = static_cast<uint8_t>(std::lround(bl * 255)), p[3] = static_cast<uint8_t>(std::lround(a * 255));
+        p[0] = to8(r), p[1] = to8(g), p[2] = to8(bl), p[3] = to8(a);
     }
     return picture;
 }

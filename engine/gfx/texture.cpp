@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/gfx/renderer_life.h"
+#include "engine/gfx/software_blit.h"
 
 namespace eng {
 

@@ -10,7 +10,8 @@ namespace eng {
 
 namespace gfx_detail {
 struct RendererLife;
-}
+struct SoftwareCopy;
+}  // namespace gfx_detail
 
 class Texture {
   public:
@@ -23,6 +24,14 @@ class Texture {
     int width() const { return width_; }
     int height() const { return height_; }
     bool isTarget() const { return isTarget_; }
+    // Every pixel fully opaque: the renderer then copies instead of blending (a large saving in software).
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    // Headless renderers keep a CPU copy for their fast path; null otherwise.
+    const gfx_detail::SoftwareCopy* softwareCopy() const { return softwareCopy_.get(); }
+    void setSoftwareCopy(std::shared_ptr<const gfx_detail::SoftwareCopy> copy) {
+        softwareCopy_ = std::move(copy);
+    }
     // False once the renderer that made it is gone.
     bool valid() const;
     // For the renderer only; null when no longer valid.
@@ -34,6 +43,8 @@ class Texture {
     int width_;
     int height_;
     bool isTarget_;
+    bool opaque_ = false;
+    std::shared_ptr<const gfx_detail::SoftwareCopy> softwareCopy_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

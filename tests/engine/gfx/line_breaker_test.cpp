@@ -60,7 +60,9 @@ TEST(LineBreaker, LongLatinWordIsCutAndReportedForced) {
 }
 
 TEST(LineBreaker, ChineseParagraphNeverStartsALineWithClosingPunctuation) {
-    const char* text = "欢迎来到游戏！今天，我们一起玩：消除、合并、连线。准备好了吗？“开始”吧。（提示）可以使用道具；加油！";
+    const char* text =
+        "欢迎来到游戏！今天，我们一起玩：消除、合并、连线。准备好了吗？“开始”吧。（提示）可以使用道具；加油"
+        "！";
     std::u32string chars = decodeUtf8(text);
     for (float width = 2; width <= 12; ++width) {
         std::vector<float> advances(chars.size(), 1.0f);
@@ -84,7 +86,9 @@ TEST(LineBreaker, WidthCountsLetterSpacingBetweenCharactersOnly) {
 }
 
 TEST(Utf8, InvalidBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(decodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(decodeUtf8("a\xFF"
+                         "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(decodeUtf8("\xE4\xB8"), U"\uFFFD\uFFFD");  // cut-off sequence
     EXPECT_EQ(decodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");  // overlong form
     EXPECT_EQ(decodeUtf8("中文😀"), U"中文😀");

@@ -11,17 +11,18 @@ namespace eng {
 namespace {
 
 class Screen {
-public:
+  public:
     Screen(Renderer& r, SpriteLibrary& s, TextCache& t) : renderer_(r), sprites_(s), texts_(t) {}
     void sprite(const char* name, PixelRect at) {
-        if (auto tex = sprites_.get(name, static_cast<int>(at.w), static_cast<int>(at.h))) renderer_.draw(*tex, at);
+        if (auto tex = sprites_.get(name, static_cast<int>(at.w), static_cast<int>(at.h)))
+            renderer_.draw(*tex, at);
     }
     void text(std::string_view text, PixelRect box, TextStyle style) {
         auto label = texts_.get(text, style, {box.w, box.h});
         if (label->texture) renderer_.draw(*label->texture, label->destIn(box));
     }
 
-private:
+  private:
     Renderer& renderer_;
     SpriteLibrary& sprites_;
     TextCache& texts_;
@@ -55,14 +56,18 @@ TEST(Showcase, RendersTheDefaultLookToAPng) {
     screen.sprite("background", {0, 0, 720, 1280});
     // HUD
     screen.sprite("coin", {32, 48, 56, 56});
-    screen.text("1,280", {96, 48, 160, 56}, [] { auto s = style(44, true); s.hAlign = HAlign::Left; return s; }());
+    screen.text("1,280", {96, 48, 160, 56}, [] {
+        auto s = style(44, true);
+        s.hAlign = HAlign::Left;
+        return s;
+    }());
     screen.sprite("icon_heart", {440, 48, 56, 56});
     screen.text("5", {496, 48, 40, 56}, style(44, true));
     screen.sprite("button_round_settings", {624, 40, 72, 72});
     screen.text("第 12 关 · Level 12", {24, 128, 672, 64}, style(40, true));
     // Board with a few rows of blocks.
-    const char* blocks[] = {"block_red", "block_orange", "block_yellow", "block_green",
-                            "block_cyan", "block_blue", "block_purple", "block_pink"};
+    const char* blocks[] = {"block_red",  "block_orange", "block_yellow", "block_green",
+                            "block_cyan", "block_blue",   "block_purple", "block_pink"};
     screen.sprite("board", {40, 200, 640, 640});
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
@@ -72,15 +77,17 @@ TEST(Showcase, RendersTheDefaultLookToAPng) {
         }
     // Bubbles, stars, tiles and icons row.
     for (int i = 0; i < 8; ++i) {
-        static const char* bubbles[] = {"bubble_red", "bubble_orange", "bubble_yellow", "bubble_green",
-                                        "bubble_cyan", "bubble_blue", "bubble_purple", "bubble_pink"};
+        static const char* bubbles[] = {"bubble_red",  "bubble_orange", "bubble_yellow", "bubble_green",
+                                        "bubble_cyan", "bubble_blue",   "bubble_purple", "bubble_pink"};
         screen.sprite(bubbles[i], {40.0f + i * 82, 860, 72, 72});
     }
-    const char* icons[] = {"icon_check", "icon_cross", "icon_plus", "icon_minus", "icon_heart", "icon_star",
-                           "icon_lock", "icon_coin", "icon_gear", "icon_play", "icon_pause", "icon_home",
-                           "icon_sound", "icon_sound_off", "icon_music", "icon_vibrate", "icon_arrow",
-                           "icon_back", "icon_undo", "icon_refresh", "icon_hint"};
-    for (int i = 0; i < 21; ++i) screen.sprite(icons[i], {28.0f + (i % 11) * 62, 948.0f + (i / 11) * 60, 52, 52});
+    const char* icons[] = {"icon_check",   "icon_cross", "icon_plus",  "icon_minus",     "icon_heart",
+                           "icon_star",    "icon_lock",  "icon_coin",  "icon_gear",      "icon_play",
+                           "icon_pause",   "icon_home",  "icon_sound", "icon_sound_off", "icon_music",
+                           "icon_vibrate", "icon_arrow", "icon_back",  "icon_undo",      "icon_refresh",
+                           "icon_hint"};
+    for (int i = 0; i < 21; ++i)
+        screen.sprite(icons[i], {28.0f + (i % 11) * 62, 948.0f + (i / 11) * 60, 52, 52});
     // Buttons.
     screen.sprite("button_primary", {40, 1080, 300, 100});
     screen.text("开始游戏", {40, 1080, 300, 92}, buttonStyle(36));
@@ -105,7 +112,8 @@ TEST(Showcase, RendersTheDefaultLookToAPng) {
     screen.sprite("star", {304, 380, 112, 112});
     screen.sprite("star_empty", {428, 400, 96, 96});
     TextStyle body = style(28, false, Color::fromHex("#1B1F4A").value());
-    screen.text("你获得了两颗星，继续挑战下一关吧。Tap Next to keep your streak going!", {120, 510, 480, 130}, body);
+    screen.text("你获得了两颗星，继续挑战下一关吧。Tap Next to keep your streak going!", {120, 510, 480, 130},
+                body);
     screen.sprite("bar_track", {140, 660, 440, 32});
     screen.sprite("bar_fill", {140, 660, 300, 32});
     screen.sprite("coin", {250, 712, 48, 48});

@@ -18,7 +18,9 @@ SpriteDesc only(std::string_view json, std::string_view name = "s") {
     return it == sheet.sprites.end() ? SpriteDesc{} : it->second;
 }
 
-float lightness(Rgba8 c) { return (std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b})) / 2.0f; }
+float lightness(Rgba8 c) {
+    return (std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b})) / 2.0f;
+}
 
 TEST(SpriteBake, RoundedRectHasClearCornersOpaqueCentreAndSoftEdges) {
     SpriteDesc s = only(R"({"sprites": {"s": {"size": [64, 64],
@@ -84,7 +86,8 @@ TEST(SpriteBake, BevelLightensTheTopAndDarkensTheBottom) {
     SpriteDesc s = only(R"({"sprites": {"s": {"size": [72, 72], "layers": [{"shape": "roundRect", "radius": 8,
         "fill": "#FF5A5F", "bevel": {"size": 3, "light": 0.18, "dark": 0.22}}]}}})");
     Image img = bakeSprite(s, 72, 72);
-    float middle = lightness(img.at(36, 36)), top = lightness(img.at(36, 1)), bottom = lightness(img.at(36, 70));
+    float middle = lightness(img.at(36, 36)), top = lightness(img.at(36, 1)),
+          bottom = lightness(img.at(36, 70));
     EXPECT_EQ(img.at(36, 36), (Rgba8{0xFF, 0x5A, 0x5F, 255}));
     EXPECT_GT(top, middle * 1.1f);
     EXPECT_LT(bottom, middle * 0.85f);
@@ -119,8 +122,8 @@ TEST(SpriteBake, LayersStackInOrder) {
 
 TEST(SpriteBake, EveryIconDrawsInkInsideItsSquareOnly) {
     for (const std::string& name : iconNames()) {
-        SpriteDesc s = only(std::string(R"({"sprites": {"s": {"layers": [{"shape": "icon", "icon": ")") + name +
-                            R"(", "fill": "#FFFFFF"}]}}})");
+        SpriteDesc s = only(std::string(R"({"sprites": {"s": {"layers": [{"shape": "icon", "icon": ")") +
+                            name + R"(", "fill": "#FFFFFF"}]}}})");
         Image img = bakeSprite(s, 64, 64);
         int ink = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) ink += img.rgba[i] > 128;
@@ -172,16 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"SpriteNotAnObject", R"({"sprites": {"a": 3, "b": {"layers": []}}})", 1},
         BadSheet{"UnknownTemplate", R"({"sprites": {"a": {"template": "nope"}}})", 0},
         BadSheet{"BadColour", R"({"sprites": {"a": {"layers": [{"fill": "#GG0000"}]}}})", 1},
-        BadSheet{"WrongTypes",
-                 R"({"sprites": {"a": {"size": "big", "layers": [{"shape": 7, "radius": "x", "inset": [1], "bevel": "y"}]}}})",
+        BadSheet{
+            "WrongTypes",
+            R"({"sprites": {"a": {"size": "big", "layers": [{"shape": 7, "radius": "x", "inset": [1], "bevel": "y"}]}}})",
+            1},
+        BadSheet{"OneStopGradient",
+                 R"({"sprites": {"a": {"layers": [{"fill": {"type": "linear", "stops": ["#FFF"]}}]}}})", 1},
+        BadSheet{"UnknownShapeAndIcon",
+                 R"({"sprites": {"a": {"layers": [{"shape": "blob"}, {"shape": "icon", "icon": "?"}, 4]}}})",
                  1},
-        BadSheet{"OneStopGradient", R"({"sprites": {"a": {"layers": [{"fill": {"type": "linear", "stops": ["#FFF"]}}]}}})", 1},
-        BadSheet{"UnknownShapeAndIcon", R"({"sprites": {"a": {"layers": [{"shape": "blob"}, {"shape": "icon", "icon": "?"}, 4]}}})", 1},
-        BadSheet{"BadPathPoints", R"({"sprites": {"a": {"layers": [{"shape": "path", "points": [[0, 0], "x"]}]}}})", 1}),
+        BadSheet{"BadPathPoints",
+                 R"({"sprites": {"a": {"layers": [{"shape": "path", "points": [[0, 0], "x"]}]}}})", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SpriteLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         renderer = test::headlessRenderer(64, 64);
         ASSERT_TRUE(renderer);
@@ -195,8 +203,8 @@ protected:
 
 TEST_F(SpriteLibraryTest, BakesOncePerNameAndSize) {
     SpriteLibrary sprites(*renderer);
-    ASSERT_TRUE(sprites.loadSheetText(R"({"sprites": {"dot": {"size": [32, 32], "layers": [{"shape": "circle"}]}}})",
-                                      "test"));
+    ASSERT_TRUE(sprites.loadSheetText(
+        R"({"sprites": {"dot": {"size": [32, 32], "layers": [{"shape": "circle"}]}}})", "test"));
     TextureRef a = sprites.get("dot", 40, 40);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->width(), 40);
@@ -227,7 +235,8 @@ TEST_F(SpriteLibraryTest, UnknownNameAndMalformedSheetGiveThePlaceholder) {
 TEST_F(SpriteLibraryTest, PngInAnImageFolderWinsOverTheSheet) {
     ASSERT_TRUE(savePng(test::solidImage(10, 6, {1, 2, 3, 255}), (folder / "logo.png").string()));
     SpriteLibrary sprites(*renderer);
-    sprites.loadSheetText(R"({"sprites": {"logo": {"size": [64, 64], "layers": [{"fill": "#FFFFFF"}]}}})", "test");
+    sprites.loadSheetText(R"({"sprites": {"logo": {"size": [64, 64], "layers": [{"fill": "#FFFFFF"}]}}})",
+                          "test");
     sprites.addImageFolder(folder.string());
     EXPECT_EQ(sprites.nativeSize("logo"), (Vec2{10, 6}));
     TextureRef logo = sprites.get("logo", 64, 64);
@@ -238,7 +247,9 @@ TEST_F(SpriteLibraryTest, PngInAnImageFolderWinsOverTheSheet) {
 
 TEST_F(SpriteLibraryTest, LaterSheetsOverrideEarlierNames) {
     SpriteLibrary sprites(*renderer);
-    sprites.loadSheetText(R"({"sprites": {"a": {"size": [10, 10], "layers": []}, "b": {"size": [5, 5], "layers": []}}})", "one");
+    sprites.loadSheetText(
+        R"({"sprites": {"a": {"size": [10, 10], "layers": []}, "b": {"size": [5, 5], "layers": []}}})",
+        "one");
     sprites.loadSheetText(R"({"sprites": {"a": {"size": [20, 20], "layers": []}}})", "two");
     EXPECT_EQ(sprites.nativeSize("a"), (Vec2{20, 20}));
     EXPECT_EQ(sprites.nativeSize("b"), (Vec2{5, 5}));
@@ -249,17 +260,18 @@ TEST_F(SpriteLibraryTest, DefaultSheetLoadsCleanAndEverySpriteShows) {
     SpriteLibrary sprites(*renderer, Font::openDefault());
     sprites.loadGame(std::string(TEST_SOURCE_DIR) + "/resources", "");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
-    std::vector<std::string> expected{"block_red", "block_orange", "block_yellow", "block_green", "block_cyan",
-                                      "block_blue", "block_purple", "block_pink", "cell_empty", "board",
-                                      "background", "button_primary", "button_secondary", "button_danger",
-                                      "panel", "backdrop", "coin", "star", "ribbon", "circle", "white",
-                                      "icon_check", "icon_cross", "icon_plus", "icon_heart", "icon_lock",
-                                      "icon_coin", "icon_gear", "icon_play", "icon_pause", "icon_home",
-                                      "icon_sound", "icon_music", "icon_vibrate"};
+    std::vector<std::string> expected{
+        "block_red",        "block_orange",  "block_yellow", "block_green", "block_cyan", "block_blue",
+        "block_purple",     "block_pink",    "cell_empty",   "board",       "background", "button_primary",
+        "button_secondary", "button_danger", "panel",        "backdrop",    "coin",       "star",
+        "ribbon",           "circle",        "white",        "icon_check",  "icon_cross", "icon_plus",
+        "icon_heart",       "icon_lock",     "icon_coin",    "icon_gear",   "icon_play",  "icon_pause",
+        "icon_home",        "icon_sound",    "icon_music",   "icon_vibrate"};
     for (const auto& name : expected) EXPECT_TRUE(sprites.has(name)) << name;
     for (const auto& name : sprites.names()) {
         const SpriteDesc* desc = sprites.find(name);
-        Image img = bakeSprite(*desc, static_cast<int>(desc->nativeSize.x), static_cast<int>(desc->nativeSize.y));
+        Image img =
+            bakeSprite(*desc, static_cast<int>(desc->nativeSize.x), static_cast<int>(desc->nativeSize.y));
         int visible = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) visible += img.rgba[i] > 0;
         EXPECT_GT(visible, static_cast<int>(img.rgba.size() / 4 / 10)) << name;

@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { font = Font::openDefault(); }
     static void TearDownTestSuite() { font.reset(); }
     void SetUp() override {
@@ -72,7 +72,8 @@ TEST_F(TextTest, WrappedChineseKeepsPunctuationOffLineStartsAndInsideTheBox) {
         TextLayout layout = layoutText(*font, text, style(28), {width, 0});
         auto rows = lines(layout);
         ASSERT_GT(rows.size(), 1u);
-        for (size_t i = 1; i < rows.size(); ++i) EXPECT_FALSE(isClosingPunctuation(rows[i][0])) << "width " << width;
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_FALSE(isClosingPunctuation(rows[i][0])) << "width " << width;
         EXPECT_LE(layout.contentSize.x, width);
     }
 }
@@ -171,10 +172,11 @@ TEST_F(TextTest, CacheReturnsTheSameLabelUntilAnInputChanges) {
     bolded.bold = true;
     aligned.hAlign = HAlign::Left;
     spaced.letterSpacing = 1;
-    std::vector<Change> changes{{"text", "得分 121", s, {200, 40}},   {"colour", "得分 120", recoloured, {200, 40}},
-                                {"size", "得分 120", resized, {200, 40}}, {"outline", "得分 120", outlined, {200, 40}},
-                                {"bold", "得分 120", bolded, {200, 40}},  {"alignment", "得分 120", aligned, {200, 40}},
-                                {"spacing", "得分 120", spaced, {200, 40}}, {"box", "得分 120", s, {220, 40}}};
+    std::vector<Change> changes{
+        {"text", "得分 121", s, {200, 40}},         {"colour", "得分 120", recoloured, {200, 40}},
+        {"size", "得分 120", resized, {200, 40}},   {"outline", "得分 120", outlined, {200, 40}},
+        {"bold", "得分 120", bolded, {200, 40}},    {"alignment", "得分 120", aligned, {200, 40}},
+        {"spacing", "得分 120", spaced, {200, 40}}, {"box", "得分 120", s, {220, 40}}};
     size_t renders = cache.renderCount();
     for (const auto& change : changes) {
         auto label = cache.get(change.text, change.style, change.box);

@@ -1,0 +1,34 @@
+#pragma once
+// Internal: a fast path for the headless frame. SDL's software blitter blends every pixel; sprites and labels
+// are mostly runs of fully opaque or fully clear pixels, so a copy kept as runs lets those be copied or
+// skipped outright. Used only for plain draws (no rotation, flip, scaling or tint) into the frame surface.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/image.h"
+
+namespace eng::gfx_detail {
+
+struct SoftwareCopy {
+    struct Run {
+        uint16_t begin, end;  // x range in the row
+        bool opaque;          // copy when true, blend when false
+    };
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;    // premultiplied 0xAARRGGBB
+    std::vector<uint32_t> rowStart;  // index of each row's first run in `runs` (height + 1 entries)
+    std::vector<Run> runs;
+
+    static std::shared_ptr<const SoftwareCopy> from(const Image& image);
+};
+
+struct ClipBox {
+    int x0, y0, x1, y1;
+};
+
+// Composites `copy` with its top-left at (x, y) into a 32-bit xRGB surface, within `clip`.
+void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip);
+
+}  // namespace eng::gfx_detail
