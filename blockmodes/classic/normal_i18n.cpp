@@ -1,0 +1,6 @@
+#include "blockmodes/classic/normal_i18n.h"
+
+I18nCatalogue& Q5_BNormal_i18nMgr::catalogue() {
+    static I18nCatalogue catalogue("Q5_BNormal_i18nMgr", [] { return std::string(baseName); });
+    return catalogue;
+}

@@ -1,0 +1,6 @@
+#include "blockmodes/picturepuzzle/puzzle_i18n.h"
+
+I18nCatalogue& Q5_BPuzzle_i18nMgr::catalogue() {
+    static I18nCatalogue catalogue("Q5_BPuzzle_i18nMgr", [] { return std::string(baseName); });
+    return catalogue;
+}

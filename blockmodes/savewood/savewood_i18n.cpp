@@ -1,0 +1,6 @@
+#include "blockmodes/savewood/savewood_i18n.h"
+
+I18nCatalogue& Q5_BSaveWood_i18nMgr::catalogue() {
+    static I18nCatalogue catalogue("Q5_BSaveWood_i18nMgr", [] { return std::string(baseName); });
+    return catalogue;
+}

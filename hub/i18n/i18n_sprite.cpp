@@ -1,0 +1,27 @@
+#include "hub/i18n/i18n_sprite.h"
+
+#include "hub/i18n/i18n_catalogue.h"
+#include "hub/i18n/i18n_widgets.h"
+
+I18nSprite::~I18nSprite() {
+    catalogue_.addOrDelSprite(*this, false);
+}
+
+void I18nSprite::setI18n_string(std::string path) {
+    i8n_string = std::move(path);
+    setSprite();
+}
+
+void I18nSprite::setSprite() {
+    if (isDestroyed() || !i18n_widgets::hasImage(gameObject())) return;
+    if (auto picture = catalogue_.getSprite(i8n_string)) i18n_widgets::showPicture(gameObject(), *picture);
+}
+
+void I18nSprite::onEnable() {
+    catalogue_.addOrDelSprite(*this, true);
+    setSprite();
+}
+
+void I18nSprite::onDestroy() {
+    catalogue_.addOrDelSprite(*this, false);
+}
