@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/world.h"
+#include "hub/i18n/i18n_resources.h"
+#include "hub/i18n/i18n_text.h"
 #include "hub/i18n/label_keys.h"
 
 namespace {
@@ -84,6 +87,20 @@ TEST(TaskDescriptions, EveryTaskKindHasAHubTextWithItsTarget) {
         // The login task is done once a day; every other row states its target.
         if (idPart != "login") {
             EXPECT_TRUE(placeholdersOf(zh.value(std::string(descKey), "")).count("#0")) << descKey;
+        }
+    }
+}
+
+TEST(LocalisedPictures, EveryNamedPictureExistsInBothLanguages) {
+    eng::World world(kResources);
+    for (const auto& module : i18n_keys::kPictures) {
+        for (auto name : module.names) {
+            for (const char* language : {"zh", "en"}) {
+                const auto picture =
+                    i18n_resources::loadPicture(i18n_text::picturePath(module.root, language, name));
+                ASSERT_TRUE(picture.has_value()) << module.root << " " << language << " " << name;
+                EXPECT_GT(picture->width(), 0);
+            }
         }
     }
 }
