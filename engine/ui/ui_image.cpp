@@ -1,0 +1,96 @@
+#include "engine/ui/ui_image.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/gfx/renderer.h"
+#include "engine/ui/sprite_source.h"
+#include "engine/ui/ui_runtime.h"
+
+namespace eng {
+
+Vec2 UiImage::pictureNativeSize() const {
+    if (texture_) return {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+    UiRuntime* runtime = UiRuntime::find(world());
+    if (!runtime || sprite.empty()) return transform().size();
+    return runtime->sprites().nativeSize(sprite);
+}
+
+void UiImage::setNativeSize() {
+    transform().setSize(pictureNativeSize());
+}
+
+Rect UiImage::pictureRect() const {
+    Rect r = transform().rect();
+    if (!preserveAspect || (sprite.empty() && !texture_)) return r;
+    Vec2 native = pictureNativeSize();
+    if (native.x <= 0 || native.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float scale = std::min(r.w / native.x, r.h / native.y);
+    Vec2 fitted = native * scale;
+    return {r.x + (r.w - fitted.x) * 0.5f, r.y + (r.h - fitted.y) * 0.5f, fitted.x, fitted.y};
+}
+
+TextureRef UiImage::textureFor(DrawContext& context, int width, int height) {
+    if (texture_) return texture_;
+    if (sprite.empty()) return context.sprites.white();
+    bool grey = greyOut || materialLook().greyscale;
+    if (type == ImageType::Filled && fill.method == FillMethod::Radial360 && fill.amount < 1) {
+        // Pie cuts are made on the CPU once per amount; countdowns step in 1/256ths.
+        FillSpec cut = fill;
+        cut.amount = std::round(clamp01(fill.amount) * 256) / 256;
+        std::string key = cat("radial", cut.origin, cut.clockwise, cut.amount, grey);
+        return context.sprites.masked(sprite, width, height, key,
+                                      [cut](Vec2 uv) { return fillContains(cut, uv); });
+    }
+    return grey ? context.sprites.greyTexture(sprite, width, height)
+                : context.sprites.texture(sprite, width, height);
+}
+
+void UiImage::draw(DrawContext& context) {
+    if (type == ImageType::Filled && fill.amount <= 0) return;
+    Rect r = pictureRect();
+    int width = static_cast<int>(std::lround(r.w * context.restScale));
+    int height = static_cast<int>(std::lround(r.h * context.restScale));
+    if (width <= 0 || height <= 0) return;
+    TextureRef texture = textureFor(context, width, height);
+    if (!texture) return;
+    DrawParams params;
+    params.tint = drawColor(context.alpha);
+    if (params.tint.a <= 0) return;
+    params.blend = materialLook().blend;
+    Rect shown = r;
+    if (type == ImageType::Filled && fill.method != FillMethod::Radial360) {
+        Rect part = linearFillRect(fill);
+        shown = {r.x + part.x * r.w, r.y + part.y * r.h, part.w * r.w, part.h * r.h};
+        float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        params.source = PixelRect{part.x * tw, (1 - part.y - part.h) * th, part.w * tw, part.h * th};
+    }
+    ScreenQuad quad = placeRect(context.worldToScreen, context.targetHeight, transform(), shown);
+    params.dest = quad.dest;
+    params.rotationDeg = quad.rotationDeg;
+    params.flip = quad.flip;
+    context.renderer.draw(*texture, params);
+}
+
+bool UiImage::raycastHit(Vec2 screenPoint, const Affine& worldToScreen) const {
+    Vec2 local;
+    if (!screenToLocal(screenPoint, worldToScreen, local)) return false;
+    Rect r = transform().rect();
+    if (!r.contains(local)) return false;
+    if (alphaHitTestMinimumThreshold <= 0 || texture_ || sprite.empty()) return true;
+    UiRuntime* runtime = UiRuntime::find(world());
+    if (!runtime) return true;
+    Rect picture = pictureRect();
+    if (!picture.contains(local)) return false;
+    int width = std::max(1, static_cast<int>(std::lround(picture.w)));
+    int height = std::max(1, static_cast<int>(std::lround(picture.h)));
+    const Image* pixels = runtime->sprites().pixels(sprite, width, height);
+    if (!pixels || pixels->empty()) return true;
+    int x =
+        std::clamp(static_cast<int>((local.x - picture.x) / picture.w * pixels->width), 0, pixels->width - 1);
+    int y = std::clamp(static_cast<int>((1 - (local.y - picture.y) / picture.h) * pixels->height), 0,
+                       pixels->height - 1);
+    return pixels->at(x, y).a / 255.0f >= alphaHitTestMinimumThreshold;
+}
+
+}  // namespace eng

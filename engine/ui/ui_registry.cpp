@@ -1,0 +1,297 @@
+// Template names and fields of every UI component (see engine/core/template_builder.cpp for the format).
+#include <initializer_list>
+#include <utility>
+
+#include "engine/core/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/collider_2d.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/hole_mask.h"
+#include "engine/ui/physics_raycaster_2d.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sorting_layers.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_runtime.h"
+
+namespace eng {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A base-class member seen as a member of T, so ComponentDefinition<T>::field accepts it.
+template <class T, class Base, class V>
+V T::*member(V Base::*m) {
+    return static_cast<V T::*>(m);
+}
+
+// An enum field written as its name or its number.
+template <class E>
+void decodeEnum(const Json& v, E& out, TemplateContext& ctx,
+                std::initializer_list<std::pair<const char*, E>> names) {
+    if (v.is_number_integer()) {
+        int index = v.get<int>();
+        if (index >= 0 && index < static_cast<int>(names.size())) {
+            out = static_cast<E>(index);
+            return;
+        }
+    } else if (v.is_string()) {
+        for (auto& [name, value] : names) {
+            if (v.get<std::string>() == name) {
+                out = value;
+                return;
+            }
+        }
+    }
+    ctx.warn("unknown value " + v.dump());
+}
+
+void decodeSortingLayer(const Json& v, int& out, TemplateContext& ctx) {
+    if (v.is_string())
+        out = sortingLayerFromName(v.get<std::string>());
+    else
+        decodeField(v, out, ctx);
+}
+
+template <class T>
+void graphicFields(ComponentDefinition<T> def) {
+    def.field("color", member<T>(&Graphic::color))
+        .field("raycastTarget", member<T>(&Graphic::raycastTarget))
+        .field("material", member<T>(&Graphic::material));
+}
+
+template <class T>
+void selectableFields(ComponentDefinition<T> def) {
+    def.field("interactable", member<T>(&Selectable::interactable))
+        .field("targetGraphic", member<T>(&Selectable::targetGraphic))
+        .field("colorTint", member<T>(&Selectable::colorTint))
+        .field("normalColor", member<T>(&Selectable::normalColor))
+        .field("pressedColor", member<T>(&Selectable::pressedColor))
+        .field("disabledColor", member<T>(&Selectable::disabledColor))
+        .field("scaleOnPress", member<T>(&Selectable::scaleOnPress))
+        .field("pressedScale", member<T>(&Selectable::pressedScale));
+}
+
+void decodeCalls(Button& button, const Json& v, TemplateContext& ctx) {
+    if (!v.is_array()) {
+        ctx.warn("onClick must be an array of {target, method, argument}");
+        return;
+    }
+    for (const Json& entry : v) {
+        if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string()) {
+            ctx.warn("onClick entry without a method");
+            continue;
+        }
+        PersistentCall call;
+        call.target = entry.value("target", std::string("."));
+        call.method = entry["method"].get<std::string>();
+        if (auto arg = entry.find("argument"); arg != entry.end()) decodeField(*arg, call.argument, ctx);
+        button.persistentCalls.push_back(call);
+    }
+    Button* target = &button;
+    ctx.afterBuild.push_back([target, &ctx] {
+        for (PersistentCall& call : target->persistentCalls) {
+            GameObject* object = ctx.resolve(call.target);
+            if (!object) ctx.warn("onClick target missing: " + call.target);
+            call.resolved = object ? object->handle() : Handle<GameObject>();
+        }
+    });
+}
+
+void registerRendering() {
+    defineComponent<Camera>("Camera")
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("cullingMask", &Camera::cullingMask)
+        .field("depth", &Camera::depth)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("clearFlags", std::function<void(Camera&, const Json&, TemplateContext&)>(
+                                 [](Camera& c, const Json& v, TemplateContext& ctx) {
+                                     decodeEnum(v, c.clearFlags, ctx,
+                                                {{"SolidColor", CameraClear::SolidColor},
+                                                 {"Nothing", CameraClear::Nothing},
+                                                 {"Depth", CameraClear::Nothing}});
+                                 }));
+    defineComponent<Canvas>("Canvas")
+        .field("worldCamera", &Canvas::worldCamera)
+        .field("planeDistance", &Canvas::planeDistance)
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("overrideSorting", &Canvas::overrideSorting)
+        .field("scaleFactor", &Canvas::scaleFactor)
+        .field("sortingLayer", std::function<void(Canvas&, const Json&, TemplateContext&)>(
+                                   [](Canvas& c, const Json& v, TemplateContext& ctx) {
+                                       decodeSortingLayer(v, c.sortingLayer, ctx);
+                                   }))
+        .field("renderMode", std::function<void(Canvas&, const Json&, TemplateContext&)>(
+                                 [](Canvas& c, const Json& v, TemplateContext& ctx) {
+                                     decodeEnum(v, c.renderMode, ctx,
+                                                {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                 {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                 {"WorldSpace", RenderMode::WorldSpace}});
+                                 }));
+    defineComponent<CanvasScaler>("CanvasScaler")
+        .field("scaleFactor", &CanvasScaler::scaleFactor)
+        .field("referenceResolution", &CanvasScaler::referenceResolution)
+        .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .field("uiScaleMode", std::function<void(CanvasScaler&, const Json&, TemplateContext&)>(
+                                  [](CanvasScaler& s, const Json& v, TemplateContext& ctx) {
+                                      decodeEnum(v, s.uiScaleMode, ctx,
+                                                 {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                                                  {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+                                  }));
+    defineComponent<GraphicRaycaster>("GraphicRaycaster")
+        .field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+    defineComponent<SpriteRenderer>("SpriteRenderer")
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .field("material", &SpriteRenderer::material)
+        .field("size", &SpriteRenderer::size)
+        .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
+        .field("sortingLayer", std::function<void(SpriteRenderer&, const Json&, TemplateContext&)>(
+                                   [](SpriteRenderer& s, const Json& v, TemplateContext& ctx) {
+                                       decodeSortingLayer(v, s.sortingLayer, ctx);
+                                   }));
+}
+
+void registerGraphics() {
+    auto image = defineComponent<UiImage>("Image");
+    graphicFields(image);
+    image.field("sprite", &UiImage::sprite)
+        .field("preserveAspect", &UiImage::preserveAspect)
+        .field("alphaHitTestMinimumThreshold", &UiImage::alphaHitTestMinimumThreshold)
+        .field("greyOut", &UiImage::greyOut)
+        .field("fillAmount", std::function<void(UiImage&, const Json&, TemplateContext&)>(
+                                 [](UiImage& i, const Json& v, TemplateContext& ctx) {
+                                     decodeField(v, i.fill.amount, ctx);
+                                 }))
+        .field("fillOrigin", std::function<void(UiImage&, const Json&, TemplateContext&)>(
+                                 [](UiImage& i, const Json& v, TemplateContext& ctx) {
+                                     decodeField(v, i.fill.origin, ctx);
+                                 }))
+        .field("fillClockwise", std::function<void(UiImage&, const Json&, TemplateContext&)>(
+                                    [](UiImage& i, const Json& v, TemplateContext& ctx) {
+                                        decodeField(v, i.fill.clockwise, ctx);
+                                    }))
+        .field("fillMethod", std::function<void(UiImage&, const Json&, TemplateContext&)>(
+                                 [](UiImage& i, const Json& v, TemplateContext& ctx) {
+                                     decodeEnum(v, i.fill.method, ctx,
+                                                {{"Horizontal", FillMethod::Horizontal},
+                                                 {"Vertical", FillMethod::Vertical},
+                                                 {"Radial360", FillMethod::Radial360}});
+                                 }))
+        .field("imageType", std::function<void(UiImage&, const Json&, TemplateContext&)>(
+                                [](UiImage& i, const Json& v, TemplateContext& ctx) {
+                                    decodeEnum(v, i.type, ctx,
+                                               {{"Simple", ImageType::Simple},
+                                                {"Sliced", ImageType::Sliced},
+                                                {"Filled", ImageType::Filled}});
+                                }));
+    graphicFields(defineComponent<RawImage>("RawImage"));
+    auto text = defineComponent<Text>("Text");
+    graphicFields(text);
+    text.field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .field("bold", &Text::bold)
+        .field("wrap", &Text::wrap)
+        .field("bestFit", &Text::bestFit)
+        .field("minSize", &Text::minSize)
+        .field("maxSize", &Text::maxSize)
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("letterSpacing", &Text::letterSpacing)
+        .field("outlineColor", &Text::outlineColor)
+        .field("outlineWidth", &Text::outlineWidth)
+        .field("alignment", std::function<void(Text&, const Json&, TemplateContext&)>(
+                                [](Text& t, const Json& v, TemplateContext& ctx) {
+                                    decodeEnum(v, t.alignment, ctx,
+                                               {{"UpperLeft", TextAnchor::UpperLeft},
+                                                {"UpperCenter", TextAnchor::UpperCenter},
+                                                {"UpperRight", TextAnchor::UpperRight},
+                                                {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                {"MiddleRight", TextAnchor::MiddleRight},
+                                                {"LowerLeft", TextAnchor::LowerLeft},
+                                                {"LowerCenter", TextAnchor::LowerCenter},
+                                                {"LowerRight", TextAnchor::LowerRight}});
+                                }));
+    defineComponent<Outline>("Outline")
+        .field("effectColor", &Outline::effectColor)
+        .field("effectDistance", &Outline::effectDistance);
+    auto hole = defineComponent<HoleMask>("HoleMask");
+    graphicFields(hole);
+    hole.field("holeCenter", &HoleMask::holeCenter)
+        .field("holeSize", &HoleMask::holeSize)
+        .field("shape",
+               std::function<void(HoleMask&, const Json&, TemplateContext&)>([](HoleMask& h, const Json& v,
+                                                                                TemplateContext& ctx) {
+                   decodeEnum(v, h.shape, ctx, {{"Rect", HoleShape::Rect}, {"Circle", HoleShape::Circle}});
+               }));
+    defineComponent<CanvasGroup>("CanvasGroup")
+        .field("alpha", &CanvasGroup::alpha)
+        .field("interactable", &CanvasGroup::interactable)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    defineComponent<RectMask>("RectMask2D").field("showMaskGraphic", &RectMask::showMaskGraphic);
+    defineComponent<RectMask>("Mask").field("showMaskGraphic", &RectMask::showMaskGraphic);
+}
+
+void registerInputAndWidgets() {
+    defineComponent<BoxCollider2D>("BoxCollider2D")
+        .field("size", &BoxCollider2D::size)
+        .field("offset", member<BoxCollider2D>(&Collider2D::offset))
+        .field("isTrigger", member<BoxCollider2D>(&Collider2D::isTrigger));
+    defineComponent<CircleCollider2D>("CircleCollider2D")
+        .field("radius", &CircleCollider2D::radius)
+        .field("offset", member<CircleCollider2D>(&Collider2D::offset))
+        .field("isTrigger", member<CircleCollider2D>(&Collider2D::isTrigger));
+    defineComponent<PhysicsRaycaster2D>("PhysicsRaycaster2D")
+        .field("eventMask", &PhysicsRaycaster2D::eventMask);
+    auto button = defineComponent<Button>("Button");
+    selectableFields(button);
+    button.field("onClick", std::function<void(Button&, const Json&, TemplateContext&)>(decodeCalls));
+    auto toggle = defineComponent<Toggle>("Toggle");
+    selectableFields(toggle);
+    toggle.field("isOn", &Toggle::initialIsOn)
+        .field("graphic", &Toggle::checkGraphic)
+        .field("group", &Toggle::group);
+    defineComponent<ToggleGroup>("ToggleGroup").field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    auto slider = defineComponent<Slider>("Slider");
+    selectableFields(slider);
+    slider.field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .field("value", &Slider::initialValue)
+        .field("fillRect", &Slider::fillRect)
+        .field("handleRect", &Slider::handleRect)
+        .field("direction", std::function<void(Slider&, const Json&, TemplateContext&)>(
+                                [](Slider& s, const Json& v, TemplateContext& ctx) {
+                                    decodeEnum(v, s.direction, ctx,
+                                               {{"LeftToRight", SliderDirection::LeftToRight},
+                                                {"RightToLeft", SliderDirection::RightToLeft},
+                                                {"BottomToTop", SliderDirection::BottomToTop},
+                                                {"TopToBottom", SliderDirection::TopToBottom}});
+                                }));
+}
+
+}  // namespace
+
+void registerUiComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerRendering();
+    registerGraphics();
+    registerInputAndWidgets();
+}
+
+}  // namespace eng
