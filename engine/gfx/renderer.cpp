@@ -108,10 +108,15 @@ Renderer::~Renderer() {
     if (renderer_ || window_ || surface_) gfx_detail::releaseSdl();
 }
 
+void Renderer::outputSize(int& width, int& height) const {
+    // Not SDL_GetRendererOutputSize: with the frame target bound it reports the target's size.
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+}
+
 PixelRect Renderer::viewport() const {
     if (headless_) return {0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
     int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    outputSize(outW, outH);
     float scale = std::min(static_cast<float>(outW) / frameWidth_, static_cast<float>(outH) / frameHeight_);
     float w = frameWidth_ * scale, h = frameHeight_ * scale;
     return {std::floor((outW - w) / 2), std::floor((outH - h) / 2), std::round(w), std::round(h)};
@@ -122,7 +127,7 @@ Vec2 Renderer::windowToFrame(Vec2 windowPixel) const {
     // Input arrives in window points; output pixels differ on high-DPI screens.
     int winW = 1, winH = 1, outW = 1, outH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    outputSize(outW, outH);
     Vec2 out{windowPixel.x * outW / std::max(1, winW), windowPixel.y * outH / std::max(1, winH)};
     PixelRect vp = viewport();
     if (vp.w <= 0 || vp.h <= 0) return {};

@@ -100,6 +100,7 @@ class Renderer {
         std::vector<PixelRect> clips;
     };
     SDL_Texture* frameBase() const;
+    void outputSize(int& width, int& height) const;
     void bindTop();
     void applyClip();
     Image readCurrent();

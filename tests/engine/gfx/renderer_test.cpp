@@ -69,6 +69,40 @@ TEST_F(RendererTest, TextureAlphaBlendsAndScalesToTheDestination) {
     EXPECT_EQ(pixel(31, 31), (Rgba8{0, 255, 0, 255}));
 }
 
+// Unscaled, untinted draws into the headless frame take a copy-or-blend fast path; it must agree with SDL's
+// blending and honour clips and the frame's edges.
+TEST_F(RendererTest, PlainDrawsBlendLikeSdlAndStayInsideClipAndFrame) {
+    Image image(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) image.set(x, y, x < 4 ? Rgba8{255, 0, 0, 128} : Rgba8{0, 0, 255, 255});
+    auto tex = renderer->createTexture(image);
+    renderer->beginFrame(Color{0, 1, 0, 1});
+    renderer->draw(*tex, PixelRect{0, 0, 8, 8});
+    Rgba8 fast = pixel(1, 1);
+    renderer->draw(*tex, PixelRect{20, 0, 16, 16});  // scaled: SDL's own blitter
+    EXPECT_TRUE(near(fast, pixel(21, 1), 2)) << fast << " vs " << pixel(21, 1);
+    EXPECT_TRUE(near(fast, {128, 127, 0, 255})) << fast;
+    EXPECT_EQ(pixel(6, 6), (Rgba8{0, 0, 255, 255}));
+
+    renderer->beginFrame(Color::black());
+    renderer->pushClip({10, 10, 3, 3});
+    renderer->draw(*tex, PixelRect{8, 8, 8, 8});
+    renderer->popClip();
+    EXPECT_EQ(pixel(9, 9), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(pixel(12, 12), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(13, 13), (Rgba8{0, 0, 0, 255}));
+    // Partly outside the frame on every side.
+    renderer->draw(*tex, PixelRect{-4, -4, 8, 8});
+    renderer->draw(*tex, PixelRect{60, 44, 8, 8});
+    EXPECT_EQ(pixel(1, 1), (Rgba8{0, 0, 255, 255}));
+    EXPECT_TRUE(near(pixel(63, 47), {128, 0, 0, 255})) << pixel(63, 47);
+    // Drawing order holds between queued SDL fills and direct draws.
+    renderer->fillRect({60, 44, 4, 4}, Color::white());
+    EXPECT_EQ(pixel(63, 47), (Rgba8{255, 255, 255, 255}));
+    renderer->draw(*tex, PixelRect{60, 44, 8, 8});
+    EXPECT_TRUE(near(pixel(63, 47), {255, 127, 127, 255})) << pixel(63, 47);
+}
+
 TEST_F(RendererTest, SourceRectFlipAndRotationPickTheRightPixels) {
     // Left half red, right half blue.
     Image image(4, 2);
