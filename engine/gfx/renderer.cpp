@@ -51,6 +51,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     }
     if (!gfx_detail::acquireSdl(config.headless)) return nullptr;
     std::unique_ptr<Renderer> self(new Renderer());
+    self->sdlAcquired_ = true;
     self->headless_ = config.headless;
     self->frameWidth_ = config.frameWidth;
     self->frameHeight_ = config.frameHeight;
@@ -105,7 +106,7 @@ Renderer::~Renderer() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
-    if (renderer_ || window_ || surface_) gfx_detail::releaseSdl();
+    if (sdlAcquired_) gfx_detail::releaseSdl();
 }
 
 void Renderer::outputSize(int& width, int& height) const {

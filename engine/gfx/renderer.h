@@ -108,6 +108,7 @@ class Renderer {
     // Headless fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
 
+    bool sdlAcquired_ = false;
     bool headless_ = true;
     int frameWidth_ = 0;
     int frameHeight_ = 0;

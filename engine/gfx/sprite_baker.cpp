@@ -177,6 +177,7 @@ Color strokeOver(Color base, Color stroke, float amount) {
 
 void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
     PlacedShape shape(layer, canvas.width, canvas.height, unit, font);
+    const PaintSampler paint(layer.fill);
     const bool shadowed = layer.shadowColor.a > 0;
     const Vec2 shadowShift = layer.shadowOffset * unit;
     const float blur = std::max(0.5f, layer.shadowBlur * unit);
@@ -203,7 +204,7 @@ void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
             float cover = clamp01(0.5f - d);
             if (cover <= 0) continue;
             Vec2 uv = shape.uv(p);
-            Color c = layer.hasFill ? layer.fill.at(uv) : Color::clear();
+            Color c = layer.hasFill ? paint.at(uv) : Color::clear();
             if (bevel > 0 && c.a > 0) {
                 float top = clamp01(0.5f + shape.distance(p - Vec2{0, bevel}));
                 float bottom = clamp01(0.5f + shape.distance(p + Vec2{0, bevel}));
@@ -227,14 +228,24 @@ void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
 }  // namespace
 
 Color Paint::at(Vec2 uv) const {
-    if (kind == Kind::Solid || stops.size() < 2) return stops.empty() ? color : stops.front().color;
+    return PaintSampler(*this).at(uv);
+}
+
+PaintSampler::PaintSampler(const Paint& paint) : paint_(paint) {
+    Vec2 dir{std::cos(paint.angleDeg * kDeg2Rad), std::sin(paint.angleDeg * kDeg2Rad)};
+    float extent = (std::fabs(dir.x) + std::fabs(dir.y)) * 0.5f;
+    direction_ = dir / (extent * 2);
+}
+
+Color PaintSampler::at(Vec2 uv) const {
+    const auto& stops = paint_.stops;
+    if (paint_.kind == Paint::Kind::Solid || stops.size() < 2)
+        return stops.empty() ? paint_.color : stops.front().color;
     float t = 0;
-    if (kind == Kind::Linear) {
-        Vec2 dir{std::cos(angleDeg * kDeg2Rad), std::sin(angleDeg * kDeg2Rad)};
-        float extent = (std::fabs(dir.x) + std::fabs(dir.y)) * 0.5f;
-        t = (uv - Vec2{0.5f, 0.5f}).dot(dir) / extent * 0.5f + 0.5f;
+    if (paint_.kind == Paint::Kind::Linear) {
+        t = (uv - Vec2{0.5f, 0.5f}).dot(direction_) + 0.5f;
     } else {
-        t = Vec2::distance(uv, center) / std::max(0.001f, radius);
+        t = Vec2::distance(uv, paint_.center) / std::max(0.001f, paint_.radius);
     }
     t = clamp01(t);
     if (t <= stops.front().position) return stops.front().color;
@@ -261,8 +272,9 @@ Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font) {
         float a = clamp01(p[3]);
         if (a <= 0) continue;
         uint8_t* out = &image.rgba[i * 4];
-        for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::lround(clamp01(p[k] / a) * 255));
-        out[3] = static_cast<uint8_t>(std::lround(a * 255));
+        float inverse = 255.0f / a;
+        for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::min(p[k] * inverse, 255.0f) + 0.5f);
+        out[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
     }
     return image;
 }

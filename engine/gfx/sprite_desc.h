@@ -21,12 +21,23 @@ struct Paint {
     std::vector<GradientStop> stops;  // sorted by position; at least two for gradients
     float angleDeg = 90;              // linear: direction the stops run in, 90 = top to bottom (y down)
     Vec2 center{0.5f, 0.5f};          // radial: fraction of the shape's box
-    float radius = 0.5f;              // radial: fraction of the box's larger side
+    float radius = 0.5f;              // radial: distance in box fractions (u and v) where the last stop sits
     // Colour at a point given as a fraction (u, v) of the shape's box.
     Color at(Vec2 uv) const;
 };
 
 enum class ShapeKind : uint8_t { Rect, Ellipse, Polygon, Star, Triangle, Arrow, Path, Icon, Glyph };
+
+// A paint with its per-gradient set-up done once, for sampling every pixel of a bake.
+class PaintSampler {
+  public:
+    explicit PaintSampler(const Paint& paint);
+    Color at(Vec2 uv) const;
+
+  private:
+    const Paint& paint_;
+    Vec2 direction_;
+};
 
 struct Shape {
     ShapeKind kind = ShapeKind::Rect;
