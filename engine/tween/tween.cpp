@@ -76,7 +76,7 @@ AsyncOp TweenRef::asyncOp() const {
 bool TweenRef::editable(const char* what) const {
     if (!core_) return false;
     if (core_->started) {
-        logWarn("tween ", what, " ignored: the tween has already started");
+        logWarn(what, " ignored: the tween or sequence has already started");
         return false;
     }
     return true;

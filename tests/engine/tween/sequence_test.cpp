@@ -78,14 +78,18 @@ TEST_F(Sequences, TheSequenceEaseShapesTheWholeTimeline) {
 }
 
 TEST_F(Sequences, RestartLoopsBeginEachPassFromTheFirstChildsStartValue) {
-    // Pulse: to 1.05 then back to 1, repeated; every pass starts at 1, not at the second child's start.
+    // Wait, grow, shrink back, repeated: during the wait of every later pass the scale is the first child's
+    // start, not the second child's.
     auto seq = eng::sequence();
-    seq.append(eng::tweenScale(h, 2.0f, 0.5f).setEase(Ease::Linear))
+    seq.appendInterval(0.25f)
+        .append(eng::tweenScale(h, 2.0f, 0.5f).setEase(Ease::Linear))
         .append(eng::tweenScale(h, 1.0f, 0.5f).setEase(Ease::Linear))
         .setLoops(-1);
-    advance(1.125f);
+    advance(1.375f);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    advance(0.25f);
     EXPECT_FLOAT_EQ(scale(), 1.25f);
-    advance(2);
+    advance(2.5f);
     EXPECT_FLOAT_EQ(scale(), 1.25f);
 }
 
