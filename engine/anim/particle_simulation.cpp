@@ -13,6 +13,8 @@ ParticleSimulation::ParticleSimulation() : random_(random().generator()()) {}
 void ParticleSimulation::play() {
     playing_ = true;
     startCycle();
+    // A single burst has nothing more to emit: the effect is over once its particles are.
+    if (!settings.looping && settings.emissionRate <= 0) playing_ = false;
 }
 
 void ParticleSimulation::startCycle() {

@@ -57,7 +57,8 @@ class ParticleSimulation {
 
     ParticleSettings settings;
 
-    // Starts an emission cycle (firing its burst), also when already playing.
+    // Starts an emission cycle (firing its burst), also when already playing. A one-shot burst
+    // (not looping, no emission rate) stops playing at once; its particles live on.
     void play();
     // Stops emitting; particles alive live out their lifetime.
     void stop() { playing_ = false; }
