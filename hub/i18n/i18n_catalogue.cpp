@@ -7,6 +7,13 @@
 #include "hub/i18n/i18n_label.h"
 #include "hub/i18n/i18n_sprite.h"
 
+namespace {
+template <class T>
+bool isRegistered(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+}  // namespace
+
 I18nCatalogue::I18nCatalogue(std::string copyName, std::function<std::string()> root)
     : copyName_(std::move(copyName)), root_(std::move(root)) {}
 
@@ -42,13 +49,17 @@ void I18nCatalogue::reloadLabel() {
     labelData_ = std::move(parsed);
     hasTable_ = true;
     reportedMissing_.clear();
-    const auto labels = labelArr_;  // a render may register or drop components
-    for (I18nLabel* label : labels) label->setEndValue();
+    // Walk a copy, and skip any component a render dropped meanwhile, so a text change that destroys or
+    // creates labels cannot invalidate the walk.
+    const auto labels = labelArr_;
+    for (I18nLabel* label : labels)
+        if (isRegistered(labelArr_, label)) label->setEndValue();
 }
 
 void I18nCatalogue::reloadSprite() {
     const auto sprites = spriteArr_;
-    for (I18nSprite* sprite : sprites) sprite->resetValue();
+    for (I18nSprite* sprite : sprites)
+        if (isRegistered(spriteArr_, sprite)) sprite->resetValue();
 }
 
 std::optional<std::string> I18nCatalogue::lookUp(std::string_view key, const I18nParams* para,

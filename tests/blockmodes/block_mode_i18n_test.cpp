@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui_runtime.h"
 #include "framework/global_value.h"
 #include "hub/i18n/label_keys.h"
 #include "hub/i18n/q5_block_i18n.h"
@@ -74,6 +75,7 @@ TEST_F(BlockModeCopies, NineGridCopyReadsTheCurrentGamesFolder) {
 }
 
 TEST_F(BlockModeCopies, TemplatesBuildEveryModesLabelByName) {
+    eng::registerUiComponents();
     registerBlockModeI18nComponents();
     registerQ5_BLOCK_i18nComponents();
     struct Case {

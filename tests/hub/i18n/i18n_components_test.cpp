@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_runtime.h"
 #include "hub/i18n/i18n_family.h"
 #include "tests/hub/i18n/i18n_test_support.h"
 
@@ -122,6 +123,7 @@ TEST_F(LabelComponents, ImageEnabledAgainStaysRegisteredOnce) {
 }
 
 TEST_F(LabelComponents, TemplatesSetKeyAndParametersByName) {
+    eng::registerUiComponents();
     defineI18nComponents<Test_i18nLabel, Test_i18nSprite>("Test");
     const auto description = nlohmann::json::parse(R"({
         "name": "row",

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -24,12 +24,14 @@ nlohmann::json readTable(std::string_view root, std::string_view language) {
     return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
+// "#" followed by digits. Scanned by hand: std::regex trips GCC 12's false uninitialised warnings.
 std::set<std::string> placeholdersOf(const std::string& text) {
-    static const std::regex placeholder("#[0-9]+");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
-         ++it)
-        found.insert(it->str());
+    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > at + 1) found.insert(text.substr(at, end - at));
+    }
     return found;
 }
 
