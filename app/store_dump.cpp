@@ -14,9 +14,15 @@ nlohmann::ordered_json storeToJson(const eng::Preferences& store) {
         item["key"] = entry.key;
         item["type"] = eng::prefTypeName(entry.type);
         switch (entry.type) {
-            case eng::PrefType::Int: item["value"] = std::stoll(entry.value); break;
-            case eng::PrefType::Float: item["value"] = std::stod(entry.value); break;
-            case eng::PrefType::String: item["value"] = entry.value; break;
+            case eng::PrefType::Int:
+                item["value"] = std::stoll(entry.value);
+                break;
+            case eng::PrefType::Float:
+                item["value"] = std::stod(entry.value);
+                break;
+            case eng::PrefType::String:
+                item["value"] = entry.value;
+                break;
         }
         keys.push_back(std::move(item));
     }

@@ -1,8 +1,7 @@
 #pragma once
 // Every stored key with its type and value, as the JSON the --dump-store flag writes.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 class Preferences;

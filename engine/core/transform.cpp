@@ -188,11 +188,10 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 void Transform::makeRect() {
     if (isRect_) return;
-    // Keep the current local position: with centred anchors the anchored position is measured from
-    // the parent's centre, so convert once.
-    Vec3 local = position_;
+    // A new rect starts with its anchored position where its plain position was (zero for a fresh
+    // object), as UI objects are created.
     isRect_ = true;
-    setLocalPosition(local);
+    anchored_ = {position_.x, position_.y};
 }
 
 void Transform::setPivot(Vec2 v) {

@@ -124,6 +124,12 @@ class World {
     // ---- templates ----
     // Builds an object subtree from a template under parent; awake/onEnable run after every field is set.
     GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+    GameObject* instantiate(const char* templatePath, GameObject* parent = nullptr) {
+        return instantiate(std::string_view(templatePath), parent);
+    }
+    GameObject* instantiate(const std::string& templatePath, GameObject* parent = nullptr) {
+        return instantiate(std::string_view(templatePath), parent);
+    }
     GameObject* instantiate(const nlohmann::json& description, GameObject* parent = nullptr,
                             std::string_view sourceName = "template");
     // Clones a live object that was built from a template (its template plus its current name,

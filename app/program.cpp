@@ -1,0 +1,264 @@
+#include "app/program.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/demo_scene.h"
+#include "app/store_dump.h"
+#include "app/tree_dump.h"
+#include "engine/anim/anim_registry.h"
+#include "engine/audio/audio_service.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_library.h"
+#include "engine/gfx/text_cache.h"
+#include "engine/host/desktop_host.h"
+#include "engine/net/http_client.h"
+#include "engine/prefs/preferences.h"
+#include "engine/sys/data_folder.h"
+#include "engine/sys/language.h"
+#include "engine/sys/quit.h"
+#include "engine/sys/screen.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_runtime.h"
+
+#ifndef PB_RESOURCE_DIR
+#define PB_RESOURCE_DIR "resources"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+
+// Script coordinates are reference units with the origin at the top-left.
+eng::Vec2 scriptToScreen(float x, float y) {
+    float scale = eng::Screen::referenceScale();
+    return {x * scale, static_cast<float>(eng::Screen::height()) - y * scale};
+}
+
+}  // namespace
+
+Program::Program(ProgramOptions options) : options_(std::move(options)) {}
+
+Program::~Program() {
+    ui_.reset();
+    world_.reset();
+    texts_.reset();
+    sprites_.reset();
+    renderer_.reset();
+    eng::preferences().close();
+}
+
+std::string Program::resourceRoot() const {
+    // Next to the working directory first (an installed copy), then the source tree the build came from.
+    for (const char* candidate : {"resources", PB_RESOURCE_DIR}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return PB_RESOURCE_DIR;
+}
+
+bool Program::start() {
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            eng::logError("cannot read script ", options_.script);
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parseScript(text.str());
+        if (!parsed.error.empty()) {
+            eng::logError(parsed.error);
+            return false;
+        }
+        script_ = std::move(parsed.steps);
+    }
+    if (options_.seed) eng::random().seed(*options_.seed);
+    if (options_.lang == "zh") eng::setSystemLanguageOverride("Chinese (Simplified)");
+    if (options_.lang == "en") eng::setSystemLanguageOverride("English");
+
+    if (!options_.dataDir.empty()) eng::setDataFolderOverride(options_.dataDir);
+    eng::preferences().open(eng::dataFolder());
+
+    eng::RendererConfig config;
+    config.headless = options_.headless;
+    config.title = "Puzzle Box 方块拼图";
+    if (options_.width > 0) {
+        config.frameWidth = options_.width;
+        config.frameHeight = options_.height;
+    }
+    renderer_ = eng::Renderer::create(config);
+    if (!renderer_) {
+        eng::logError("no renderer could be created", options_.headless ? "" : " (try --headless)");
+        return false;
+    }
+    eng::setScreenFacts({renderer_->frameWidth(), renderer_->frameHeight(), renderer_->dpi()});
+
+    std::string root = resourceRoot();
+    auto font = eng::Font::openDefault();
+    sprites_ = std::make_unique<eng::SpriteLibrary>(*renderer_, font);
+    sprites_->loadGame(root, "");
+    texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
+
+    world_ = std::make_unique<eng::World>(root);
+    ui_ = std::make_unique<eng::UiRuntime>(*world_,
+                                           eng::UiServices{renderer_.get(), sprites_.get(), texts_.get()});
+    eng::installTweens(*world_);
+    eng::registerAnimComponents();
+    eng::AudioSettings audio;
+    eng::installAudio(*world_, audio);
+
+    eng::DesktopHostSettings hostSettings;
+    hostSettings.applyAll(options_.hostSettings);
+    eng::installHost(std::make_unique<eng::DesktopHost>(hostSettings));
+    eng::host().setMessenger(
+        [this](const std::string& object, const std::string& method, const std::string& payload) {
+            world_->sendMessage(object, method, payload);
+        });
+    http_ = std::make_unique<eng::HttpClient>();
+    world_->addSystem(eng::FramePhase::Update, [this](float dt) {
+        eng::host().update(dt);
+        http_->poll();
+    });
+    world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
+
+    registerDemoScene(*world_);
+    std::string first = options_.scene.empty() ? kDemoScene : options_.scene;
+    if (!world_->hasScene(first)) {
+        eng::logError("unknown scene ", first);
+        return false;
+    }
+    world_->loadScene(first);
+    return true;
+}
+
+bool Program::runScriptInputs(int frame) {
+    bool ok = true;
+    while (nextInput_ < script_.size() && script_[nextInput_].frame <= frame) {
+        const ScriptStep& step = script_[nextInput_++];
+        switch (step.action) {
+            case ScriptAction::Tap:
+                if (!ui_->script().tap(step.paths[0])) {
+                    eng::logError("script line ", step.line, ": cannot tap ", step.paths[0]);
+                    ok = false;
+                }
+                break;
+            case ScriptAction::TapAt:
+                ui_->script().tapScreen(scriptToScreen(step.numbers[0], step.numbers[1]));
+                break;
+            case ScriptAction::Drag:
+                if (!ui_->script().drag(step.paths[0], step.paths[1], static_cast<int>(step.numbers[0]))) {
+                    eng::logError("script line ", step.line, ": cannot drag ", step.paths[0], " to ",
+                                  step.paths[1]);
+                    ok = false;
+                }
+                break;
+            case ScriptAction::DragAt:
+                ui_->script().dragScreen(scriptToScreen(step.numbers[0], step.numbers[1]),
+                                         scriptToScreen(step.numbers[2], step.numbers[3]),
+                                         static_cast<int>(step.numbers[4]));
+                break;
+            default:
+                break;  // outputs run after the frame is drawn
+        }
+    }
+    return ok;
+}
+
+bool Program::runScriptOutputs(int frame) {
+    bool ok = true;
+    while (nextOutput_ < script_.size() && script_[nextOutput_].frame <= frame) {
+        const ScriptStep& step = script_[nextOutput_++];
+        switch (step.action) {
+            case ScriptAction::Screenshot:
+                if (!renderer_->savePng(step.paths[0])) {
+                    eng::logError("script line ", step.line, ": screenshot ", step.paths[0], " not written");
+                    ok = false;
+                }
+                break;
+            case ScriptAction::DumpTree:
+                ok = writeJsonFile(step.paths[0], treeToJson(*world_)) && ok;
+                break;
+            case ScriptAction::DumpStore:
+                ok = writeJsonFile(step.paths[0], storeToJson(eng::preferences())) && ok;
+                break;
+            case ScriptAction::Expect: {
+                eng::GameObject* object = world_->find(step.paths[0]);
+                if (!object || !object->activeInHierarchy()) {
+                    eng::logError("script line ", step.line, ": expected ", step.paths[0],
+                                  object ? " to be active" : " to exist");
+                    ok = false;
+                }
+                break;
+            }
+            case ScriptAction::Quit:
+                quitByScript_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return ok;
+}
+
+bool Program::pumpWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        ui_->input().handleSdlEvent(event, renderer_.get());
+    }
+    return true;
+}
+
+bool Program::writeOutputs() {
+    bool ok = true;
+    if (!options_.screenshot.empty() && !renderer_->savePng(options_.screenshot)) {
+        eng::logError("screenshot ", options_.screenshot, " not written");
+        ok = false;
+    }
+    if (!options_.dumpTree.empty()) ok = writeJsonFile(options_.dumpTree, treeToJson(*world_)) && ok;
+    eng::preferences().commit();
+    if (!options_.dumpStore.empty())
+        ok = writeJsonFile(options_.dumpStore, storeToJson(eng::preferences())) && ok;
+    return ok;
+}
+
+int Program::run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame) {
+        if (!options_.headless && !pumpWindowEvents()) break;
+        if (!runScriptInputs(frame)) failed_ = true;
+        float dt = kFixedStep;
+        if (!options_.headless) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        world_->step(dt);
+        renderer_->present();
+        if (!runScriptOutputs(frame)) failed_ = true;
+        if (failed_ || quitByScript_ || eng::quitRequested()) break;
+        // A headless run without a frame limit ends once its script is through.
+        if (options_.headless && options_.frames < 0 && nextOutput_ >= script_.size() &&
+            nextInput_ >= script_.size() && !ui_->script().busy())
+            break;
+    }
+    if (!writeOutputs()) failed_ = true;
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+// The desktop program: builds the engine services from the command line, runs the frame loop in a
+// window or headless, plays a script, and writes the screenshot and dumps asked for at exit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+
+namespace eng {
+class World;
+class Renderer;
+class SpriteLibrary;
+class TextCache;
+class UiRuntime;
+class HttpClient;
+}  // namespace eng
+
+namespace app {
+
+class Program {
+  public:
+    explicit Program(ProgramOptions options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Sets everything up; false (with a line on stderr) when the program cannot start.
+    bool start();
+    // Runs until quit, the frame limit or the end of a failed script; returns the exit code.
+    int run();
+
+    eng::World& world() { return *world_; }
+
+  private:
+    bool runScriptInputs(int frame);
+    bool runScriptOutputs(int frame);
+    bool writeOutputs();
+    bool pumpWindowEvents();
+    std::string resourceRoot() const;
+
+    ProgramOptions options_;
+    std::vector<ScriptStep> script_;
+    size_t nextInput_ = 0;
+    size_t nextOutput_ = 0;
+    bool quitByScript_ = false;
+    bool failed_ = false;
+
+    std::unique_ptr<eng::Renderer> renderer_;
+    std::unique_ptr<eng::SpriteLibrary> sprites_;
+    std::unique_ptr<eng::TextCache> texts_;
+    std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::UiRuntime> ui_;
+    std::unique_ptr<eng::HttpClient> http_;
+};
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "app/tree_dump.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
+
+namespace app {
+
+namespace {
+
+// Screen (y-up pixels) bounds of an object, through its canvas or the main camera.
+std::optional<eng::Rect> screenRectOf(const eng::GameObject& object) {
+    const eng::Transform& t = object.transform();
+    eng::Affine toScreen;
+    if (eng::Canvas* canvas = eng::canvasOf(object)) {
+        toScreen = canvas->worldToScreen();
+    } else if (eng::Camera* camera = eng::Camera::main(object.world())) {
+        eng::Vec2 p = camera->worldToScreenPoint(t.position()).xy();
+        return eng::Rect{p.x, p.y, 0, 0};
+    } else {
+        return std::nullopt;
+    }
+    eng::Vec2 corners[4];
+    t.worldCorners(corners);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto& c : corners) {
+        eng::Vec2 s = toScreen.apply(c);
+        minX = std::min(minX, s.x);
+        maxX = std::max(maxX, s.x);
+        minY = std::min(minY, s.y);
+        maxY = std::max(maxY, s.y);
+    }
+    return eng::Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+void addObject(const eng::GameObject& object, nlohmann::ordered_json& out) {
+    nlohmann::ordered_json item;
+    item["path"] = object.path();
+    item["activeSelf"] = object.activeSelf();
+    item["activeInHierarchy"] = object.activeInHierarchy();
+    if (auto rect = screenRectOf(object)) {
+        // Reference units with the origin at the top-left, the way scripts address the screen.
+        float scale = eng::Screen::referenceScale();
+        float top = static_cast<float>(eng::Screen::height()) - (rect->y + rect->h);
+        item["rect"] = {rect->x / scale, top / scale, rect->w / scale, rect->h / scale};
+    }
+    if (auto* text = object.getComponent<eng::Text>()) item["text"] = text->text;
+    out.push_back(std::move(item));
+    for (auto& child : object.children()) {
+        if (!child->isDestroyed()) addObject(*child, out);
+    }
+}
+
+}  // namespace
+
+nlohmann::ordered_json treeToJson(eng::World& world) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    for (eng::GameObject* root : world.roots()) {
+        if (!root->isDestroyed()) addObject(*root, objects);
+    }
+    nlohmann::ordered_json document;
+    document["scene"] = world.activeSceneName();
+    document["objects"] = std::move(objects);
+    return document;
+}
+
+}  // namespace app
