@@ -1,0 +1,81 @@
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/gfx/image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pb_program_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int runWithScript(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        app::ProgramOptions options;
+        options.headless = true;
+        options.script = (dir / "script.txt").string();
+        options.dataDir = (dir / "data").string();
+        options.dumpTree = (dir / "tree.json").string();
+        options.screenshot = (dir / "last.png").string();
+        app::Program program(options);
+        if (!program.start()) return -1;
+        return program.run();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ProgramTest, ScriptedTapsChangeTheDemoBoardAndTheScreenshotShowsIt) {
+    int code = runWithScript(
+        "at 3 tap Canvas/Board/Cell_0_0\nat 8 tap Canvas/Board/Cell_9_9\nat 20 expect Canvas/Board\n"
+        "at 21 screenshot " +
+        (dir / "shot.png").string() + "\nat 22 quit\n");
+    ASSERT_EQ(code, 0);
+    auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+    EXPECT_EQ(tree["scene"], "Demo");
+    std::string counter;
+    for (const auto& object : tree["objects"]) {
+        if (object["path"] == "Canvas/Counter") counter = object.value("text", "");
+    }
+    EXPECT_EQ(counter, "点击 Taps: 2");
+
+    eng::Image shot = eng::loadImageFile((dir / "shot.png").string());
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(shot.width, 720);
+    EXPECT_EQ(shot.height, 1280);
+    // The tapped top-left cell is painted, not the empty-cell tone around it.
+    auto painted = shot.at(90, 330);
+    auto empty = shot.at(150, 330);
+    EXPECT_NE(painted.r, empty.r);
+    EXPECT_TRUE(fs::exists(dir / "last.png"));
+}
+
+TEST_F(ProgramTest, FailedExpectationEndsWithNonZeroCode) {
+    EXPECT_EQ(runWithScript("at 2 expect Canvas/NoSuchThing\nat 30 quit\n"), 1);
+}
+
+TEST_F(ProgramTest, TapOnMissingObjectFails) {
+    EXPECT_EQ(runWithScript("at 2 tap Canvas/Nowhere\n"), 1);
+}
+
+TEST(ProgramBinaryTest, HelpAndBadFlags) {
+    std::string binary = std::string(TEST_BINARY_DIR) + "/app/puzzlebox";
+    ASSERT_TRUE(fs::exists(binary));
+    EXPECT_EQ(WEXITSTATUS(std::system((binary + " --help > /dev/null").c_str())), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((binary + " --bogus 2> /dev/null").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((binary + " --headless --scene NoScene 2> /dev/null").c_str())), 1);
+}
+
+}  // namespace
