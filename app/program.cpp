@@ -109,6 +109,7 @@ bool Program::start() {
     std::string root = resourceRoot();
     auto font = eng::Font::openDefault();
     sprites_ = std::make_unique<eng::SpriteLibrary>(*renderer_, font);
+    sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 

@@ -1,6 +1,9 @@
 #include "engine/gfx/sprite_library.h"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -32,17 +35,17 @@ bool SpriteLibrary::loadSheetFile(const std::string& path) {
         logWarn("sprites: no sheet at ", path);
         return false;
     }
-    SpriteSheet sheet = loadSpriteSheetFile(path);
-    if (sheet.sprites.empty()) return false;
-    sheet_.merge(std::move(sheet));
-    clearCache();
-    return true;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return loadSheetText(text.str(), path);
 }
 
 bool SpriteLibrary::loadSheetText(std::string_view json, std::string_view source) {
     SpriteSheet sheet = parseSpriteSheet(json, source);
     if (sheet.sprites.empty()) return false;
     sheet_.merge(std::move(sheet));
+    sheetFingerprint_ = BakeCache::fingerprint(sheetFingerprint_, json);
     clearCache();
     return true;
 }
@@ -128,8 +131,16 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
                 logWarn("sprites: no sprite named \"", name, "\"; drawing a placeholder");
             desc = &placeholder();
         }
-        ++bakeCount_;
-        texture = renderer_.createTexture(bakeSprite(*desc, width, height, font_.get()));
+        bool worthAFile = static_cast<long>(width) * height >= BakeCache::kMinPixels && bakeCache_.enabled();
+        uint64_t fingerprint = worthAFile ? BakeCache::fingerprint(sheetFingerprint_, key) : 0;
+        std::optional<Image> picture =
+            worthAFile ? bakeCache_.load(fingerprint, width, height) : std::nullopt;
+        if (!picture) {
+            ++bakeCount_;
+            picture = bakeSprite(*desc, width, height, font_.get());
+            if (worthAFile) bakeCache_.store(fingerprint, *picture);
+        }
+        texture = renderer_.createTexture(*picture);
     }
     baked_.emplace(std::move(key), texture);
     return texture;

@@ -7,6 +7,7 @@
 // Ask for the size a sprite rests at, not every size of a running animation: a button pressed to 0.95 or a
 // tile pulsing to 1.25 should draw its resting bake scaled through DrawParams::dest, or each frame would
 // bake a new texture.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/bake_cache.h"
 #include "engine/gfx/sprite_sheet.h"
 #include "engine/gfx/texture.h"
 
@@ -36,6 +38,8 @@ class SpriteLibrary {
     // looked up in <root>/<game>/ then <root>/common/. An empty game loads only the common sheet.
     void loadGame(const std::string& resourceRoot, const std::string& game);
     void addImageFolder(const std::string& folder);
+    // Keeps large bakes on disk between runs (off until a folder is given).
+    void setBakeCacheFolder(const std::filesystem::path& folder) { bakeCache_.setFolder(folder); }
 
     bool has(std::string_view name) const;
     // Size in units the sprite is designed at; 64 x 64 for unknown names.
@@ -63,6 +67,8 @@ class SpriteLibrary {
     std::unordered_set<std::string> reportedMissing_;
     size_t bakeCount_ = 0;
     std::string keyScratch_;
+    BakeCache bakeCache_;
+    uint64_t sheetFingerprint_ = 0;  // of every sheet text loaded, in order
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "framework/ab_load_mgr.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -15,7 +16,7 @@ class ABLoadMgrTest : public FrameworkTest {
     void SetUp() override {
         FrameworkTest::SetUp();
         // Every test gets its own folder, so cache entries of earlier tests never match.
-        folder_ = fs::path(TEST_BINARY_DIR) / "framework_ab_test" /
+        folder_ = fs::path(TEST_BINARY_DIR) / ("framework_ab_test_" + std::to_string(::getpid())) /
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder_);
         fs::create_directories(folder_);

@@ -1,6 +1,7 @@
 #include "framework/res_mgr.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,7 @@ class ResourceTest : public FrameworkTest {
   protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        root_ = fs::path(TEST_BINARY_DIR) / "framework_res_test";
+        root_ = fs::path(TEST_BINARY_DIR) / ("framework_res_test_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         write("ZaPi/prefab/other/gold.json", R"({"name":"gold"})");
         write("VoskarSDK/prefab/other/gold.json", R"({"name":"sdk_gold"})");

@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton_animation.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -121,7 +122,7 @@ TEST_F(SkeletonAnimationTest, SkinCanHideAPart) {
 }
 
 TEST_F(SkeletonAnimationTest, MalformedOrMissingFileGivesAnEmptySkeletonThatCompletesAtOnce) {
-    auto root = std::filesystem::path(TEST_BINARY_DIR) / "anim_broken_resources";
+    auto root = std::filesystem::path(TEST_BINARY_DIR) / ("anim_broken_resources_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "spine");
     std::ofstream(root / "spine" / "broken.json") << "{\"parts\": [ {\"name\": ";
     World broken(root);

@@ -1,6 +1,7 @@
 #include "engine/audio/clip_loader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +45,7 @@ class ClipLoader : public test::AudioWithAndWithoutDevice {
   protected:
     void SetUp() override {
         test::AudioWithAndWithoutDevice::SetUp();
-        dir = fs::path(TEST_BINARY_DIR) / "clip_loader_test" / (deviceOpen() ? "device" : "silent");
+        dir = fs::path(TEST_BINARY_DIR) / ("clip_loader_test_" + std::to_string(::getpid())) / (deviceOpen() ? "device" : "silent");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

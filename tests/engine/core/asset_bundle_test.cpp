@@ -1,6 +1,7 @@
 #include "engine/core/asset_bundle.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 class AssetBundleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(TEST_BINARY_DIR) / "asset_bundle_test";
+        dir_ = fs::path(TEST_BINARY_DIR) / ("asset_bundle_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         previous_ = eng::setLogSink([this](eng::LogLevel level, std::string_view line) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -193,7 +194,7 @@ class SpriteLibraryTest : public ::testing::Test {
     void SetUp() override {
         renderer = test::headlessRenderer(64, 64);
         ASSERT_TRUE(renderer);
-        folder = std::filesystem::path(TEST_BINARY_DIR) / "gfx_sprite_library";
+        folder = std::filesystem::path(TEST_BINARY_DIR) / ("gfx_sprite_library_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

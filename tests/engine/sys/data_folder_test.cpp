@@ -1,6 +1,7 @@
 #include "engine/sys/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,7 @@ TEST(ResolveDataFolder, FallsBackToHomeThenTemp) {
 class DataFolderOnDisk : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(TEST_BINARY_DIR) / "sys_data_folder_test";
+        root_ = fs::path(TEST_BINARY_DIR) / ("sys_data_folder_test_" + std::to_string(::getpid()));
         fs::remove_all(root_);
     }
     void TearDown() override {
