@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_caret.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/text_input_backend.h"
 #include "engine/ui/ui_runtime.h"
 
@@ -41,6 +42,8 @@ void InputField::awake() {
     t.setAnchors({0, 0}, {1, 1});
     t.setSizeDelta({0, 0});
     caretObject->addComponent<InputCaret>()->field = handleAs<InputField>();
+    // A layout group on the field must not give the caret a slot.
+    caretObject->addComponent<LayoutElement>()->ignoreLayout = true;
     text_ = appendTyped("", text_, contentType, characterLimit);
     refreshShown();
 }

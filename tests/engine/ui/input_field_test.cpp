@@ -71,7 +71,10 @@ class Field : public testing::Test {
         field->addEndEditListener([this](const std::string& v) { endEdits.push_back(v); });
         world.step(kFrame);
     }
-    ~Field() override { setTextInputBackend(nullptr); }
+    ~Field() override {
+        field->deactivate();
+        setTextInputBackend(nullptr);
+    }
     void tap(Vec2 screen) {
         ui.input().pointerDown(screen);
         world.step(kFrame);
@@ -79,14 +82,15 @@ class Field : public testing::Test {
         world.step(kFrame);
     }
 
+    // Before the world: tearing the world down disables the field, which ends its edit.
     RecordingBackend backend;
+    std::vector<std::string> changes, endEdits;
     World world;
     UiRuntime ui;
     Canvas* canvas = nullptr;
     Text* text = nullptr;
     UiImage* hint = nullptr;
     InputField* field = nullptr;
-    std::vector<std::string> changes, endEdits;
 };
 
 TEST_F(Field, ClickFocusesAndStartsTextInputThenTypingShowsInTheLabel) {
