@@ -194,7 +194,8 @@ class SpriteLibraryTest : public ::testing::Test {
     void SetUp() override {
         renderer = test::headlessRenderer(64, 64);
         ASSERT_TRUE(renderer);
-        folder = std::filesystem::path(TEST_BINARY_DIR) / ("gfx_sprite_library_" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::path(TEST_BINARY_DIR) / ("gfx_sprite_library_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -280,6 +281,65 @@ TEST_F(SpriteLibraryTest, DefaultSheetLoadsCleanAndEverySpriteShows) {
     Image cell = bakeSprite(*sprites.find("block_red"), 72, 72);
     EXPECT_EQ(cell.at(0, 0).a, 0) << "rounded corner";
     EXPECT_EQ(cell.at(36, 40).a, 255);
+}
+
+TEST_F(SpriteLibraryTest, LargeBakesComeBackFromTheDiskCacheOnTheNextRun) {
+    const char* sheet =
+        R"({"sprites": {"bg": {"size": [200, 200], "layers": [{"shape": "roundRect", "radius": 20,
+        "fill": {"type": "linear", "angle": 90, "stops": ["#2B2F77", "#141852"]}}]}}})";
+    auto cache = folder / "bakes";
+    {
+        SpriteLibrary sprites(*renderer);
+        sprites.setBakeCacheFolder(cache);
+        ASSERT_TRUE(sprites.loadSheetText(sheet, "test"));
+        ASSERT_TRUE(sprites.get("bg", 200, 200));
+        EXPECT_EQ(sprites.bakeCount(), 1u);
+    }
+    SpriteLibrary again(*renderer);
+    again.setBakeCacheFolder(cache);
+    ASSERT_TRUE(again.loadSheetText(sheet, "test"));
+    ASSERT_TRUE(again.get("bg", 200, 200));
+    EXPECT_EQ(again.bakeCount(), 0u) << "read back, not painted";
+
+    // A changed sheet must not reuse the old picture.
+    SpriteLibrary changed(*renderer);
+    changed.setBakeCacheFolder(cache);
+    ASSERT_TRUE(
+        changed.loadSheetText(std::string(sheet).replace(std::string(sheet).find("20,"), 3, "30,"), "test"));
+    ASSERT_TRUE(changed.get("bg", 200, 200));
+    EXPECT_EQ(changed.bakeCount(), 1u);
+}
+
+TEST_F(SpriteLibraryTest, BakeCacheGivesBackThePixelsItStored) {
+    BakeCache cache;
+    cache.setFolder(folder / "raw");
+    Image picture(130, 140);
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 7);
+    cache.store(42, picture);
+    auto back = cache.load(42, 130, 140);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgba, picture.rgba);
+    EXPECT_FALSE(cache.load(42, 140, 130)) << "another size is another picture";
+    EXPECT_FALSE(cache.load(43, 130, 140));
+}
+
+TEST_F(SpriteLibraryTest, DamagedCacheFilesArePaintedAgain) {
+    const char* sheet = R"({"sprites": {"bg": {"size": [200, 200], "layers": [{"fill": "#FF0000"}]}}})";
+    auto cache = folder / "bakes";
+    {
+        SpriteLibrary sprites(*renderer);
+        sprites.setBakeCacheFolder(cache);
+        sprites.loadSheetText(sheet, "test");
+        sprites.get("bg", 200, 200);
+    }
+    for (auto& entry : std::filesystem::directory_iterator(cache)) {
+        std::filesystem::resize_file(entry.path(), 100);  // cut short, as a crash mid-write could
+    }
+    SpriteLibrary again(*renderer);
+    again.setBakeCacheFolder(cache);
+    again.loadSheetText(sheet, "test");
+    ASSERT_TRUE(again.get("bg", 200, 200));
+    EXPECT_EQ(again.bakeCount(), 1u);
 }
 
 }  // namespace
