@@ -28,7 +28,9 @@
 #include "engine/sys/quit.h"
 #include "engine/sys/screen.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/scroll_wheel.h"
 #include "engine/ui/ui_runtime.h"
 
 #ifndef PB_RESOURCE_DIR
@@ -219,6 +221,15 @@ bool Program::pumpWindowEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (event.type == SDL_MOUSEWHEEL) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            eng::Vec2 frame = renderer_->windowToFrame({static_cast<float>(x), static_cast<float>(y)});
+            eng::Vec2 screen{frame.x, static_cast<float>(eng::Screen::height()) - frame.y};
+            eng::sendScrollWheel(*world_, screen, {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            continue;
+        }
+        if (eng::handleTextInputEvent(*world_, event)) continue;
         ui_->input().handleSdlEvent(event, renderer_.get());
     }
     return true;

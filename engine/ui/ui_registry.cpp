@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/registry.h"
+#include "engine/ui/widget_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -292,6 +293,7 @@ void registerUiComponents() {
     registerRendering();
     registerGraphics();
     registerInputAndWidgets();
+    registerUiWidgetComponents();
 }
 
 }  // namespace eng
