@@ -89,6 +89,7 @@ void GameObject::attachComponent(std::shared_ptr<Component> component) {
     component->owner_ = this;
     Component& raw = *component;
     components_.push_back(std::move(component));
+    componentsChanged();
     world_.onComponentAttached(raw);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -72,11 +74,21 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     }
     template <class T>
     T* getComponent() const {
-        for (auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !componentGone(*component))
-                return typed;
+        // Lookups are remembered per type until the component list changes: the UI walks ask every
+        // object for several types every frame, and a dynamic_cast per component per ask adds up.
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : lookupCache_) {
+            if (type == key) return static_cast<T*>(found);
         }
-        return nullptr;
+        T* result = nullptr;
+        for (auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !componentGone(*component)) {
+                result = typed;
+                break;
+            }
+        }
+        lookupCache_.emplace_back(key, static_cast<void*>(result));
+        return result;
     }
     template <class T>
     bool hasComponent() const {
@@ -143,6 +155,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         for (auto& child : children_) child->collectInChildren<T>(out, includeInactive);
     }
     static bool componentGone(const Component& component);
+    void componentsChanged() { lookupCache_.clear(); }
 
     World& world_;
     Transform transform_{*this};
@@ -157,6 +170,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookupCache_;
     std::shared_ptr<const nlohmann::json> templateSource_;
 };
 

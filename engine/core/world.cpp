@@ -311,8 +311,10 @@ void World::destroyObjectNow(GameObject& object) {
         for (auto& c : components) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            o->componentsChanged();
             if (c->awoken_) c->onDestroy();
         }
+        o->componentsChanged();
         o->destroyed_ = true;
     }
     detachFromParent(object);
@@ -323,9 +325,11 @@ void World::destroyComponentNow(Component& component) {
     auto keepAlive = component.shared_from_this();
     if (component.enabledCalled_) deactivateComponent(component);
     component.destroyed_ = true;
+    component.owner_->componentsChanged();
     if (component.awoken_) component.onDestroy();
     auto& list = component.owner_->components_;
     std::erase_if(list, [&](auto& p) { return p.get() == &component; });
+    component.owner_->componentsChanged();
 }
 
 GameObject* World::find(std::string_view pathOrName) const {

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/gfx/renderer_life.h"
@@ -57,15 +59,16 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     self->frameHeight_ = config.frameHeight;
     self->life_ = std::make_shared<gfx_detail::RendererLife>();
 
-    if (config.headless) {
-        self->surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, config.frameWidth, config.frameHeight, 32, kFrameFormat);
-        self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
-        if (!self->renderer_) {
-            logError("gfx: cannot create the headless software renderer: ", SDL_GetError());
-            return nullptr;
-        }
-    } else {
+    // Both modes paint into a software surface (one drawing path, the same pixels); a window only adds a
+    // renderer of its own that shows the finished frame, scaled once.
+    self->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, config.frameWidth, config.frameHeight, 32, kFrameFormat);
+    self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
+    if (!self->renderer_) {
+        logError("gfx: cannot create the software renderer: ", SDL_GetError());
+        return nullptr;
+    }
+    if (!config.headless) {
         int w = config.windowWidth > 0 ? config.windowWidth : config.frameWidth / 2;
         int h = config.windowHeight > 0 ? config.windowHeight : config.frameHeight / 2;
         self->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -74,15 +77,15 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
             logError("gfx: cannot open a window: ", SDL_GetError());
             return nullptr;
         }
-        Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        self->renderer_ = SDL_CreateRenderer(self->window_, -1, flags | SDL_RENDERER_ACCELERATED);
-        if (!self->renderer_) self->renderer_ = SDL_CreateRenderer(self->window_, -1, flags);
-        if (!self->renderer_) {
+        Uint32 flags = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        self->windowRenderer_ = SDL_CreateRenderer(self->window_, -1, flags | SDL_RENDERER_ACCELERATED);
+        if (!self->windowRenderer_) self->windowRenderer_ = SDL_CreateRenderer(self->window_, -1, flags);
+        if (!self->windowRenderer_) {
             logError("gfx: cannot create a window renderer: ", SDL_GetError());
             return nullptr;
         }
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(self->renderer_, &info) == 0) {
+        if (SDL_GetRendererInfo(self->windowRenderer_, &info) == 0) {
             self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         }
         float ddpi = 0;
@@ -90,10 +93,16 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
         if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
             self->dpi_ = ddpi;
         }
-        self->frame_ = self->createTarget(config.frameWidth, config.frameHeight);
-        if (!self->frame_) return nullptr;
+        self->windowFrame_ =
+            SDL_CreateTexture(self->windowRenderer_, kFrameFormat, SDL_TEXTUREACCESS_STREAMING,
+                              config.frameWidth, config.frameHeight);
+        if (!self->windowFrame_) {
+            logError("gfx: cannot create the window's frame texture: ", SDL_GetError());
+            return nullptr;
+        }
         // The one scale of the whole frame should be smooth, not blocky.
-        SDL_SetTextureScaleMode(self->frame_->sdlTexture(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(self->windowFrame_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(self->windowFrame_, SDL_BLENDMODE_NONE);
     }
     self->beginFrame(Color::black());
     return self;
@@ -101,9 +110,11 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
 
 Renderer::~Renderer() {
     levels_.clear();
-    frame_.reset();
+    recorded_.clear();
     if (life_) life_->alive = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (windowFrame_) SDL_DestroyTexture(windowFrame_);
+    if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlAcquired_) gfx_detail::releaseSdl();
@@ -115,7 +126,7 @@ void Renderer::outputSize(int& width, int& height) const {
 }
 
 PixelRect Renderer::viewport() const {
-    if (headless_) return {0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+    if (!window_) return {0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
     int outW = 0, outH = 0;
     outputSize(outW, outH);
     float scale = std::min(static_cast<float>(outW) / frameWidth_, static_cast<float>(outH) / frameHeight_);
@@ -124,7 +135,7 @@ PixelRect Renderer::viewport() const {
 }
 
 Vec2 Renderer::windowToFrame(Vec2 windowPixel) const {
-    if (headless_) return windowPixel;
+    if (!window_) return windowPixel;
     // Input arrives in window points; output pixels differ on high-DPI screens.
     int winW = 1, winH = 1, outW = 1, outH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
@@ -136,7 +147,7 @@ Vec2 Renderer::windowToFrame(Vec2 windowPixel) const {
 }
 
 SDL_Texture* Renderer::frameBase() const {
-    return frame_ ? frame_->sdlTexture() : nullptr;
+    return nullptr;  // the surface itself
 }
 
 void Renderer::bindTop() {
@@ -164,10 +175,58 @@ void Renderer::beginFrame(Color clearColor) {
     levels_.push_back({});
     bindTop();
     drawCalls_ = 0;
+    recorded_.clear();
+    frameHash_ = 0xcbf29ce484222325ull;
     clear(clearColor);
 }
 
+void Renderer::hashCommand(uint64_t kind, const void* bytes, size_t size) {
+    uint64_t h = frameHash_ ^ (kind * 0x9e3779b97f4a7c15ull);
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= 0x100000001b3ull;
+    }
+    frameHash_ = h;
+}
+
+void Renderer::playRecorded() {
+    if (recorded_.empty()) return;
+    auto commands = std::move(recorded_);
+    recorded_.clear();
+    // Played at frame level, where they were recorded.
+    for (const Recorded& c : commands) {
+        switch (c.kind) {
+            case Recorded::Kind::Clear:
+                clearNow(c.color);
+                break;
+            case Recorded::Kind::Draw:
+                drawNow(*c.texture, c.params);
+                break;
+            case Recorded::Kind::Fill:
+                fillRectNow(c.rect, c.color);
+                break;
+            case Recorded::Kind::PushClip:
+                pushClipNow(c.rect);
+                break;
+            case Recorded::Kind::PopClip:
+                popClipNow();
+                break;
+        }
+    }
+    frameTouched_ = true;
+}
+
 void Renderer::clear(Color color) {
+    if (recording()) {
+        recorded_.push_back({Recorded::Kind::Clear, nullptr, {}, {}, color});
+        hashCommand(1, &color, sizeof color);
+        return;
+    }
+    clearNow(color);
+}
+
+void Renderer::clearNow(Color color) {
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     if (!levels_.empty() && !levels_.back().clips.empty()) {
         SDL_Rect clip = toSdl(levels_.back().clips.back());
@@ -199,6 +258,28 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
 }
 
 void Renderer::draw(const Texture& texture, const DrawParams& p) {
+    if (recording()) {
+        if (!texture.valid() || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
+        // The texture is kept alive until the frame is shown; its serial stands for its pixels.
+        recorded_.push_back(
+            {Recorded::Kind::Draw, std::const_pointer_cast<Texture>(texture.shared_from_this()), p, {}, {}});
+        uint64_t serial = texture.serial();
+        hashCommand(2, &serial, sizeof serial);
+        hashCommand(3, &p.dest, sizeof p.dest);
+        PixelRect source = p.source.value_or(PixelRect{-1, -1, -1, -1});
+        hashCommand(4, &source, sizeof source);
+        float shape[3] = {p.rotationDeg, p.pivot.x, p.pivot.y};
+        hashCommand(5, shape, sizeof shape);
+        hashCommand(6, &p.tint, sizeof p.tint);
+        int modes[2] = {static_cast<int>(p.flip), static_cast<int>(p.blend)};
+        hashCommand(7, modes, sizeof modes);
+        ++drawCalls_;
+        return;
+    }
+    drawNow(texture, p);
+}
+
+void Renderer::drawNow(const Texture& texture, const DrawParams& p) {
     SDL_Texture* tex = texture.sdlTexture();
     if (!tex || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
     if (drawDirect(texture, p)) {
@@ -231,6 +312,17 @@ void Renderer::draw(const Texture& texture, const PixelRect& dest, Color tint) {
 
 void Renderer::fillRect(const PixelRect& rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    if (recording()) {
+        recorded_.push_back({Recorded::Kind::Fill, nullptr, {}, rect, color});
+        hashCommand(8, &rect, sizeof rect);
+        hashCommand(9, &color, sizeof color);
+        ++drawCalls_;
+        return;
+    }
+    fillRectNow(rect, color);
+}
+
+void Renderer::fillRectNow(const PixelRect& rect, Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -239,13 +331,31 @@ void Renderer::fillRect(const PixelRect& rect, Color color) {
 }
 
 void Renderer::pushClip(const PixelRect& rect) {
+    if (recording()) {
+        recorded_.push_back({Recorded::Kind::PushClip, nullptr, {}, rect, {}});
+        hashCommand(10, &rect, sizeof rect);
+        return;
+    }
+    pushClipNow(rect);
+}
+
+void Renderer::popClip() {
+    if (recording()) {
+        recorded_.push_back({Recorded::Kind::PopClip, nullptr, {}, {}, {}});
+        hashCommand(11, nullptr, 0);
+        return;
+    }
+    popClipNow();
+}
+
+void Renderer::pushClipNow(const PixelRect& rect) {
     if (levels_.empty()) levels_.push_back({});
     auto& clips = levels_.back().clips;
     clips.push_back(clips.empty() ? rect : clips.back().intersect(rect));
     applyClip();
 }
 
-void Renderer::popClip() {
+void Renderer::popClipNow() {
     if (levels_.empty() || levels_.back().clips.empty()) {
         logWarn("gfx: popClip without a matching pushClip");
         return;
@@ -281,6 +391,7 @@ void Renderer::pushTarget(const TextureRef& target) {
         logWarn("gfx: pushTarget with a texture that is not a live render target");
         return;
     }
+    playRecorded();
     levels_.push_back({target, {}});
     bindTop();
 }
@@ -311,7 +422,7 @@ TextureRef Renderer::createTexture(const Image& image) {
     bool opaque = true;
     for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
     texture->setOpaque(opaque);
-    if (headless_) texture->setSoftwareCopy(gfx_detail::SoftwareCopy::from(image));
+    texture->setSoftwareCopy(gfx_detail::SoftwareCopy::from(image));
     return texture;
 }
 
@@ -337,6 +448,7 @@ Image Renderer::readCurrent() {
 }
 
 Image Renderer::readPixels() {
+    playRecorded();
     if (levels_.size() <= 1) return readCurrent();
     // The frame sits at the bottom of the stack; read it without disturbing the pushed targets.
     std::vector<TargetLevel> saved;
@@ -374,31 +486,60 @@ void Renderer::waitForFrameSlot() {
     const uint64_t slot = frequency / 60;
     uint64_t now = SDL_GetPerformanceCounter();
     if (lastPresentTicks_ != 0 && now - lastPresentTicks_ < slot) {
-        uint64_t remainingMs = (slot - (now - lastPresentTicks_)) * 1000 / frequency;
-        if (remainingMs > 1) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
-        while (SDL_GetPerformanceCounter() - lastPresentTicks_ < slot) {
-        }
+        // Sleep, do not spin: an idle game should leave the core alone.
+        uint64_t remainingUs = (slot - (now - lastPresentTicks_)) * 1000000 / frequency;
+        std::this_thread::sleep_for(std::chrono::microseconds(remainingUs));
         now = SDL_GetPerformanceCounter();
     }
     lastPresentTicks_ = now;
 }
 
+void Renderer::showFrame() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(windowFrame_, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < frameHeight_; ++y) {
+            std::memcpy(
+                static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+                static_cast<size_t>(frameWidth_) * 4);
+        }
+        SDL_UnlockTexture(windowFrame_);
+    }
+    SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(windowRenderer_);
+    SDL_Rect dst = toSdl(viewport());
+    SDL_RenderCopy(windowRenderer_, windowFrame_, nullptr, &dst);
+    if (!vsync_) waitForFrameSlot();
+    SDL_RenderPresent(windowRenderer_);
+}
+
 void Renderer::present() {
-    if (headless_) {
+    if (!window_) {
         SDL_RenderFlush(renderer_);
         return;
     }
-    levels_.clear();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     PixelRect vp = viewport();
-    SDL_Rect dst = toSdl(vp);
-    SDL_SetTextureBlendMode(frame_->sdlTexture(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_->sdlTexture(), nullptr, &dst);
-    if (!vsync_) waitForFrameSlot();
-    SDL_RenderPresent(renderer_);
+    bool unchanged = shownValid_ && !frameTouched_ && frameHash_ == shownHash_ && vp.x == shownViewport_.x &&
+                     vp.y == shownViewport_.y && vp.w == shownViewport_.w && vp.h == shownViewport_.h;
+    if (unchanged) {
+        recorded_.clear();
+        ++framesSkipped_;
+        waitForFrameSlot();
+    } else {
+        levels_.clear();
+        levels_.push_back({});
+        bindTop();
+        playRecorded();
+        SDL_RenderFlush(renderer_);
+        showFrame();
+        shownHash_ = frameHash_;
+        shownViewport_ = vp;
+        shownValid_ = true;
+        ++framesShown_;
+    }
+    frameTouched_ = false;
+    levels_.clear();
     levels_.push_back({});
     bindTop();
 }

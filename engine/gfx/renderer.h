@@ -92,6 +92,9 @@ class Renderer {
 
     // Draw calls issued since beginFrame() (for the profiler overlay and benchmarks).
     int drawCallsThisFrame() const { return drawCalls_; }
+    // Window mode: frames drawn exactly like the one on screen are neither painted nor presented again.
+    int framesShown() const { return framesShown_; }
+    int framesSkipped() const { return framesSkipped_; }
 
   private:
     Renderer() = default;
@@ -105,6 +108,34 @@ class Renderer {
     void applyClip();
     Image readCurrent();
     void waitForFrameSlot();
+    void drawNow(const Texture& texture, const DrawParams& params);
+    void fillRectNow(const PixelRect& rect, Color color);
+    void clearNow(Color color);
+    void pushClipNow(const PixelRect& rect);
+    void popClipNow();
+    // Window mode keeps the frame's commands until present(), so an unchanged frame costs nothing.
+    bool recording() const { return window_ && levels_.size() == 1; }
+    void hashCommand(uint64_t kind, const void* bytes, size_t size);
+    void playRecorded();
+    void showFrame();
+
+    struct Recorded {
+        enum class Kind { Clear, Draw, Fill, PushClip, PopClip } kind;
+        TextureRef texture;
+        DrawParams params;
+        PixelRect rect;
+        Color color;
+    };
+    std::vector<Recorded> recorded_;
+    uint64_t frameHash_ = 0;
+    uint64_t shownHash_ = 0;
+    bool shownValid_ = false;
+    bool frameTouched_ = false;  // painted outside the recording (targets, read-backs) since the last show
+    PixelRect shownViewport_;
+    int framesShown_ = 0;
+    int framesSkipped_ = 0;
+    SDL_Renderer* windowRenderer_ = nullptr;
+    SDL_Texture* windowFrame_ = nullptr;
     // Headless fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
 
@@ -117,7 +148,6 @@ class Renderer {
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    TextureRef frame_;  // window mode: the logical frame, scaled to the window at present()
     std::shared_ptr<gfx_detail::RendererLife> life_;
     std::vector<TargetLevel> levels_;
     int drawCalls_ = 0;

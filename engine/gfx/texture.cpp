@@ -9,7 +9,10 @@ namespace eng {
 
 Texture::Texture(std::shared_ptr<gfx_detail::RendererLife> life, SDL_Texture* texture, int width, int height,
                  bool isTarget)
-    : life_(std::move(life)), texture_(texture), width_(width), height_(height), isTarget_(isTarget) {}
+    : life_(std::move(life)), texture_(texture), width_(width), height_(height), isTarget_(isTarget) {
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
+}
 
 Texture::~Texture() {
     // SDL_DestroyRenderer already freed the pixels of a dead renderer.

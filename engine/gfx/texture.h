@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A picture living in a renderer. Shared by handle (TextureRef): the UI, the sprite cache and the text cache
 // may all hold the same one. The pixels belong to the renderer: once it is destroyed every texture it made
 // turns invalid (width/height stay readable) and is never freed twice.
@@ -13,7 +14,7 @@ struct RendererLife;
 struct SoftwareCopy;
 }  // namespace gfx_detail
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
   public:
     Texture(std::shared_ptr<gfx_detail::RendererLife> life, SDL_Texture* texture, int width, int height,
             bool isTarget);
@@ -32,6 +33,8 @@ class Texture {
     void setSoftwareCopy(std::shared_ptr<const gfx_detail::SoftwareCopy> copy) {
         softwareCopy_ = std::move(copy);
     }
+    // Unique for the process: tells textures apart even when memory is reused.
+    uint64_t serial() const { return serial_; }
     // False once the renderer that made it is gone.
     bool valid() const;
     // For the renderer only; null when no longer valid.
@@ -44,6 +47,7 @@ class Texture {
     int height_;
     bool isTarget_;
     bool opaque_ = false;
+    uint64_t serial_;
     std::shared_ptr<const gfx_detail::SoftwareCopy> softwareCopy_;
 };
 

@@ -161,3 +161,28 @@ TEST_F(TreeTest, InstanceIdsAreUniqueAndNamesMutable) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Marker : eng::Component {};
+struct OtherMarker : eng::Component {};
+
+TEST(ComponentLookupTest, RememberedLookupsFollowAddsAndDestroys) {
+    eng::World world;
+    auto* object = world.createObject("o");
+    EXPECT_EQ(object->getComponent<Marker>(), nullptr);  // remembered as none
+    auto* first = object->addComponent<Marker>();
+    EXPECT_EQ(object->getComponent<Marker>(), first);
+    EXPECT_EQ(object->getComponent<eng::Component>(), first);
+    auto* other = object->addComponent<OtherMarker>();
+    EXPECT_EQ(object->getComponent<OtherMarker>(), other);
+    world.destroy(first);
+    EXPECT_EQ(object->getComponent<Marker>(), first);  // still there until the end of the frame
+    world.step(0.01f);
+    EXPECT_EQ(object->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->getComponent<eng::Component>(), other);
+    world.destroyImmediate(other);
+    EXPECT_EQ(object->getComponent<eng::Component>(), nullptr);
+}
+
+}  // namespace
