@@ -216,12 +216,14 @@ Tween startTween(std::unique_ptr<Tweener> tweener, float duration, const Handle<
 void bindTarget(TweenCore& core, const Handle<GameObject>& target) {
     core.target = TargetLink{};
     core.target.object = target.weak();
+    core.target.objectRaw = target.get();
     core.target.bound = true;
 }
 
 void bindTarget(TweenCore& core, const Handle<Component>& target) {
     core.target = TargetLink{};
     core.target.component = target.weak();
+    core.target.componentRaw = target.get();
     core.target.bound = true;
 }
 

@@ -13,15 +13,16 @@ constexpr long long kMaxStepCallbacksPerMove = 64;
 
 bool TargetLink::alive() const {
     if (!bound) return true;
-    if (auto c = component.lock()) return !c->isDestroyed();
-    if (auto o = object.lock()) return !o->isDestroyed();
+    if (componentRaw) return !component.expired() && !componentRaw->isDestroyed();
+    if (objectRaw) return !object.expired() && !objectRaw->isDestroyed();
     return false;
 }
 
 GameObject* TargetLink::owner() const {
     if (!bound) return nullptr;
-    if (auto c = component.lock()) return c->isDestroyed() ? nullptr : &c->gameObject();
-    if (auto o = object.lock()) return o->isDestroyed() ? nullptr : o.get();
+    if (componentRaw)
+        return !component.expired() && !componentRaw->isDestroyed() ? &componentRaw->gameObject() : nullptr;
+    if (objectRaw) return !object.expired() && !objectRaw->isDestroyed() ? objectRaw : nullptr;
     return nullptr;
 }
 

@@ -36,6 +36,10 @@ class Tweener {
 struct TargetLink {
     std::weak_ptr<GameObject> object;
     std::weak_ptr<Component> component;
+    // Raw pointers beside the weak ones: a liveness test is then an expiry check, with no atomic
+    // reference counting per tween per frame. Read only while the weak pointer has not expired.
+    GameObject* objectRaw = nullptr;
+    Component* componentRaw = nullptr;
     bool bound = false;
 
     bool alive() const;
