@@ -104,6 +104,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
         SDL_SetTextureScaleMode(self->windowFrame_, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(self->windowFrame_, SDL_BLENDMODE_NONE);
     }
+    self->recordFrames_ = config.skipUnchangedFrames.value_or(!config.headless);
     self->beginFrame(Color::black());
     return self;
 }
@@ -515,8 +516,9 @@ void Renderer::showFrame() {
 }
 
 void Renderer::present() {
-    if (!window_) {
+    if (!recordFrames_) {
         SDL_RenderFlush(renderer_);
+        if (window_) showFrame();
         return;
     }
     PixelRect vp = viewport();
@@ -525,14 +527,14 @@ void Renderer::present() {
     if (unchanged) {
         recorded_.clear();
         ++framesSkipped_;
-        waitForFrameSlot();
+        if (window_) waitForFrameSlot();  // headless runs go as fast as they can
     } else {
         levels_.clear();
         levels_.push_back({});
         bindTop();
         playRecorded();
         SDL_RenderFlush(renderer_);
-        showFrame();
+        if (window_) showFrame();
         shownHash_ = frameHash_;
         shownViewport_ = vp;
         shownValid_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The drawing surface of a game: a fixed-size logical frame (720 x 1280 for portrait games) that is either
 // shown in a resizable window, letter-boxed and scaled once as a whole at present(), or kept headless in a
 // software surface (tests, benchmarks, screenshots). Everything is drawn in frame pixels, y down.
@@ -34,6 +35,9 @@ struct RendererConfig {
     int windowWidth = 0;
     int windowHeight = 0;
     bool vsync = true;
+    // Keep each frame's draw list and paint and show it only when it differs from the last one shown.
+    // On for windows (an idle screen then costs almost nothing); headless it is off unless asked for.
+    std::optional<bool> skipUnchangedFrames;
 };
 
 class Renderer {
@@ -114,7 +118,7 @@ class Renderer {
     void pushClipNow(const PixelRect& rect);
     void popClipNow();
     // Window mode keeps the frame's commands until present(), so an unchanged frame costs nothing.
-    bool recording() const { return window_ && levels_.size() == 1; }
+    bool recording() const { return recordFrames_ && levels_.size() == 1; }
     void hashCommand(uint64_t kind, const void* bytes, size_t size);
     void playRecorded();
     void showFrame();
@@ -127,6 +131,7 @@ class Renderer {
         Color color;
     };
     std::vector<Recorded> recorded_;
+    bool recordFrames_ = false;
     uint64_t frameHash_ = 0;
     uint64_t shownHash_ = 0;
     bool shownValid_ = false;
