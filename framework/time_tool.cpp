@@ -9,22 +9,11 @@
 
 namespace {
 
-// Days from 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's days_from_civil).
-std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) {
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
-    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
-}
-
 // The local wall-clock reading as if it were UTC: differences of these ignore daylight-saving jumps.
 std::int64_t wallSeconds(std::int64_t stamp) {
     eng::LocalDateTime local = eng::localDateTime(stamp);
-    return daysFromCivil(local.year, static_cast<unsigned>(local.month), static_cast<unsigned>(local.day)) *
-               86400 +
-           local.hour * 3600 + local.minute * 60 + local.second;
+    return eng::daysFromCivil(local.year, local.month, local.day) * 86400 + local.hour * 3600 +
+           local.minute * 60 + local.second;
 }
 
 }  // namespace

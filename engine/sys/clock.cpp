@@ -10,17 +10,14 @@ std::optional<std::int64_t>& clockOverride() {
     return unixMillis;
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
-std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) {
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const auto yearOfEra = static_cast<unsigned>(year - era * 400);
-    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
-}
-
 }  // namespace
+
+std::int64_t daysFromCivil(int year, int month, int day) {
+    using namespace std::chrono;
+    auto date = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                std::chrono::day{static_cast<unsigned>(day)};
+    return sys_days{date}.time_since_epoch().count();
+}
 
 std::int64_t nowUnixMillis() {
     if (clockOverride()) return *clockOverride();
@@ -80,9 +77,8 @@ std::int64_t localMidnightAfterDays(const LocalDateTime& local, int days) {
 }
 
 int calendarDaysBetween(const LocalDateTime& from, const LocalDateTime& to) {
-    return static_cast<int>(
-        daysFromCivil(to.year, static_cast<unsigned>(to.month), static_cast<unsigned>(to.day)) -
-        daysFromCivil(from.year, static_cast<unsigned>(from.month), static_cast<unsigned>(from.day)));
+    return static_cast<int>(daysFromCivil(to.year, to.month, to.day) -
+                            daysFromCivil(from.year, from.month, from.day));
 }
 
 }  // namespace eng

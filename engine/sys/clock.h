@@ -24,6 +24,8 @@ struct LocalDateTime {
     }
 };
 
+// Days from 1970-01-01 to a (proleptic Gregorian) calendar date; the month runs 1..12.
+std::int64_t daysFromCivil(int year, int month, int day);
 std::int64_t nowUnixMillis();
 std::int64_t nowUnixSeconds();
 // std::nullopt returns to the real clock.

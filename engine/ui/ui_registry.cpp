@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/registry.h"
-#include "engine/ui/widget_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -18,68 +17,24 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sorting_layers.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/template_fields.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_runtime.h"
+#include "engine/ui/widget_registry.h"
 
 namespace eng {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// A base-class member seen as a member of T, so ComponentDefinition<T>::field accepts it.
-template <class T, class Base, class V>
-V T::*member(V Base::*m) {
-    return static_cast<V T::*>(m);
-}
-
-// An enum field written as its name or its number.
-template <class E>
-void decodeEnum(const Json& v, E& out, TemplateContext& ctx,
-                std::initializer_list<std::pair<const char*, E>> names) {
-    if (v.is_number_integer()) {
-        int index = v.get<int>();
-        if (index >= 0 && index < static_cast<int>(names.size())) {
-            out = static_cast<E>(index);
-            return;
-        }
-    } else if (v.is_string()) {
-        for (auto& [name, value] : names) {
-            if (v.get<std::string>() == name) {
-                out = value;
-                return;
-            }
-        }
-    }
-    ctx.warn("unknown value " + v.dump());
-}
+using namespace ui_fields;
 
 void decodeSortingLayer(const Json& v, int& out, TemplateContext& ctx) {
     if (v.is_string())
         out = sortingLayerFromName(v.get<std::string>());
     else
         decodeField(v, out, ctx);
-}
-
-template <class T>
-void graphicFields(ComponentDefinition<T> def) {
-    def.field("color", member<T>(&Graphic::color))
-        .field("raycastTarget", member<T>(&Graphic::raycastTarget))
-        .field("material", member<T>(&Graphic::material));
-}
-
-template <class T>
-void selectableFields(ComponentDefinition<T> def) {
-    def.field("interactable", member<T>(&Selectable::interactable))
-        .field("targetGraphic", member<T>(&Selectable::targetGraphic))
-        .field("colorTint", member<T>(&Selectable::colorTint))
-        .field("normalColor", member<T>(&Selectable::normalColor))
-        .field("pressedColor", member<T>(&Selectable::pressedColor))
-        .field("disabledColor", member<T>(&Selectable::disabledColor))
-        .field("scaleOnPress", member<T>(&Selectable::scaleOnPress))
-        .field("pressedScale", member<T>(&Selectable::pressedScale));
 }
 
 void decodeCalls(Button& button, const Json& v, TemplateContext& ctx) {
@@ -214,16 +169,7 @@ void registerGraphics() {
         .field("outlineWidth", &Text::outlineWidth)
         .field("alignment", std::function<void(Text&, const Json&, TemplateContext&)>(
                                 [](Text& t, const Json& v, TemplateContext& ctx) {
-                                    decodeEnum(v, t.alignment, ctx,
-                                               {{"UpperLeft", TextAnchor::UpperLeft},
-                                                {"UpperCenter", TextAnchor::UpperCenter},
-                                                {"UpperRight", TextAnchor::UpperRight},
-                                                {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                {"MiddleRight", TextAnchor::MiddleRight},
-                                                {"LowerLeft", TextAnchor::LowerLeft},
-                                                {"LowerCenter", TextAnchor::LowerCenter},
-                                                {"LowerRight", TextAnchor::LowerRight}});
+                                    decodeTextAnchor(v, t.alignment, ctx);
                                 }));
     defineComponent<Outline>("Outline")
         .field("effectColor", &Outline::effectColor)

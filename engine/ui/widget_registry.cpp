@@ -11,42 +11,21 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/shine_effect.h"
+#include "engine/ui/template_fields.h"
 #include "engine/ui/trail.h"
 
 namespace eng {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// A base-class member seen as a member of T, so ComponentDefinition<T>::field accepts it.
-template <class T, class Base, class V>
-V T::*member(V Base::*m) {
-    return static_cast<V T::*>(m);
-}
+using namespace ui_fields;
 
 // An enum written as its name or its number.
 template <class E>
 std::function<void(const Json&, E&, TemplateContext&)> enumCodec(
     std::initializer_list<std::pair<const char*, E>> names) {
     std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
-    return [table](const Json& v, E& out, TemplateContext& ctx) {
-        if (v.is_number_integer()) {
-            int index = v.get<int>();
-            if (index >= 0 && index < static_cast<int>(table.size())) {
-                out = static_cast<E>(index);
-                return;
-            }
-        } else if (v.is_string()) {
-            for (auto& [name, value] : table) {
-                if (v.get<std::string>() == name) {
-                    out = value;
-                    return;
-                }
-            }
-        }
-        ctx.warn("unknown value " + v.dump());
-    };
+    return [table](const Json& v, E& out, TemplateContext& ctx) { decodeEnumFrom(v, out, ctx, table); };
 }
 
 template <class T, class Base, class E>
@@ -55,15 +34,7 @@ std::function<void(T&, const Json&, TemplateContext&)> enumField(
     return [m, codec](T& c, const Json& v, TemplateContext& ctx) { codec(v, c.*m, ctx); };
 }
 
-const auto kAnchors = enumCodec<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                                             {"UpperCenter", TextAnchor::UpperCenter},
-                                             {"UpperRight", TextAnchor::UpperRight},
-                                             {"MiddleLeft", TextAnchor::MiddleLeft},
-                                             {"MiddleCenter", TextAnchor::MiddleCenter},
-                                             {"MiddleRight", TextAnchor::MiddleRight},
-                                             {"LowerLeft", TextAnchor::LowerLeft},
-                                             {"LowerCenter", TextAnchor::LowerCenter},
-                                             {"LowerRight", TextAnchor::LowerRight}});
+const std::function<void(const Json&, TextAnchor&, TemplateContext&)> kAnchors = decodeTextAnchor;
 
 // [left, right, top, bottom] or {"left": .., "right": .., "top": .., "bottom": ..}.
 void decodePadding(const Json& v, RectPadding& out, TemplateContext& ctx) {
@@ -108,13 +79,6 @@ void linearGroup(const char* name) {
         .field("childForceExpandWidth", member<T>(&LinearLayoutGroup::childForceExpandWidth))
         .field("childForceExpandHeight", member<T>(&LinearLayoutGroup::childForceExpandHeight))
         .field("reverseArrangement", member<T>(&LinearLayoutGroup::reverseArrangement));
-}
-
-template <class T>
-void graphicFields(ComponentDefinition<T>& def) {
-    def.field("color", member<T>(&Graphic::color))
-        .field("raycastTarget", member<T>(&Graphic::raycastTarget))
-        .field("material", member<T>(&Graphic::material));
 }
 
 void registerLayout() {
@@ -178,13 +142,8 @@ void registerScrollAndInput() {
         .field("clipViewport", &ScrollRect::clipViewport)
         .method("StopMovement", &ScrollRect::stopMovement);
 
+    selectableFields(defineComponent<InputField>("InputField"));
     defineComponent<InputField>("InputField")
-        .field("interactable", member<InputField>(&Selectable::interactable))
-        .field("targetGraphic", member<InputField>(&Selectable::targetGraphic))
-        .field("colorTint", member<InputField>(&Selectable::colorTint))
-        .field("normalColor", member<InputField>(&Selectable::normalColor))
-        .field("pressedColor", member<InputField>(&Selectable::pressedColor))
-        .field("disabledColor", member<InputField>(&Selectable::disabledColor))
         .field("textComponent", &InputField::textComponent)
         .field("placeholder", &InputField::placeholder)
         .field("text", std::function<void(InputField&, const Json&, TemplateContext&)>(

@@ -10,7 +10,7 @@
 #include "engine/anim/anim_registry.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {

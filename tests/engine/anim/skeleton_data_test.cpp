@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,7 @@
 #include "audio_fixture.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "audio_fixture.h"
 #include "engine/audio/audio_source.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {

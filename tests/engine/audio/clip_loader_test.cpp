@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "audio_fixture.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {

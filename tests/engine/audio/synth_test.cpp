@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/clip_loader.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {
