@@ -46,9 +46,12 @@ World::World(std::filesystem::path resourceRoot) : resources_(std::move(resource
 }
 
 World::~World() {
-    auto roots = scene_.roots;
+    // Taken out first, so each destroy does not search the whole root list (quadratic for big scenes).
+    auto roots = std::move(scene_.roots);
+    scene_.roots.clear();
     for (auto& root : roots) destroyObjectNow(*root);
-    auto persistent = persistent_;
+    auto persistent = std::move(persistent_);
+    persistent_.clear();
     for (auto& root : persistent) destroyObjectNow(*root);
     for (auto& entry : routines_) {
         if (entry->handle) entry->handle.destroy();
@@ -721,7 +724,8 @@ void World::runSceneSwitch() {
 }
 
 void World::switchScene(const std::string& name) {
-    auto oldRoots = scene_.roots;
+    auto oldRoots = std::move(scene_.roots);
+    scene_.roots.clear();
     for (auto& root : oldRoots) destroyObjectNow(*root);
     scene_.roots.clear();
     scene_.name = name;
