@@ -21,7 +21,7 @@
 #include "engine/gfx/sprite_library.h"
 #include "engine/gfx/text_cache.h"
 #include "engine/host/desktop_host.h"
-#include "engine/net/http_client.h"
+#include "engine/net/shared_client.h"
 #include "engine/prefs/preferences.h"
 #include "engine/sys/data_folder.h"
 #include "engine/sys/language.h"
@@ -130,10 +130,9 @@ bool Program::start() {
         [this](const std::string& object, const std::string& method, const std::string& payload) {
             world_->sendMessage(object, method, payload);
         });
-    http_ = std::make_unique<eng::HttpClient>();
-    world_->addSystem(eng::FramePhase::Update, [this](float dt) {
+    world_->addSystem(eng::FramePhase::Update, [](float dt) {
         eng::host().update(dt);
-        http_->poll();
+        eng::httpClient().poll();
     });
     world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
 

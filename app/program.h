@@ -14,7 +14,6 @@ class Renderer;
 class SpriteLibrary;
 class TextCache;
 class UiRuntime;
-class HttpClient;
 }  // namespace eng
 
 namespace app {
@@ -52,7 +51,6 @@ class Program {
     std::unique_ptr<eng::TextCache> texts_;
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::UiRuntime> ui_;
-    std::unique_ptr<eng::HttpClient> http_;
 };
 
 }  // namespace app
