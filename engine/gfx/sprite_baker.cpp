@@ -39,6 +39,7 @@ class PlacedShape {
     Vec2 halfSize() const { return half_; }
     Vec2 center() const { return center_; }
     bool rotated() const { return layer_.rotationDeg != 0; }
+    float cornerRadius() const { return corner_; }
 
     Vec2 local(Vec2 p) const {
         Vec2 d = p - center_;
@@ -175,7 +176,7 @@ Color strokeOver(Color base, Color stroke, float amount) {
     return {mix(stroke.r, base.r), mix(stroke.g, base.g), mix(stroke.b, base.b), a};
 }
 
-void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
+void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font, bool allowRowRuns) {
     PlacedShape shape(layer, canvas.width, canvas.height, unit, font);
     const PaintSampler paint(layer.fill);
     const bool shadowed = layer.shadowColor.a > 0;
@@ -192,8 +193,31 @@ void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
         x1 = std::min(canvas.width, static_cast<int>(std::ceil(shape.center().x + reach.x)));
         y1 = std::min(canvas.height, static_cast<int>(std::ceil(shape.center().y + reach.y)));
     }
+    // Deep inside an unrotated box nothing varies along a row when the layer has no shadow or gloss and its
+    // paint changes only vertically: cover is full, stroke and bevel bands are zero. There the first pixel
+    // of each row is worked out in full and the rest of the run repeats it.
+    int runX0 = 0, runX1 = 0, runY0 = 0, runY1 = 0;
+    if (allowRowRuns && layer.shape.kind == ShapeKind::Rect && !shape.rotated() && !shadowed &&
+        layer.glossAlpha <= 0 && paint.constantAlongX()) {
+        float margin = std::max(stroke, bevel) + shape.cornerRadius() + 2;
+        Vec2 lo = shape.center() - shape.halfSize() + Vec2{margin, margin};
+        Vec2 hi = shape.center() + shape.halfSize() - Vec2{margin, margin};
+        runX0 = static_cast<int>(std::ceil(lo.x - 0.5f));
+        runX1 = static_cast<int>(std::floor(hi.x - 0.5f)) + 1;
+        runY0 = static_cast<int>(std::ceil(lo.y - 0.5f));
+        runY1 = static_cast<int>(std::floor(hi.y - 0.5f)) + 1;
+    }
     for (int y = y0; y < y1; ++y) {
+        const bool rowHasRun = y >= runY0 && y < runY1 && runX1 > runX0;
+        bool runKnown = false;
+        Color runColor;
+        float runAlpha = 0;
         for (int x = x0; x < x1; ++x) {
+            const bool inRun = rowHasRun && x >= runX0 && x < runX1;
+            if (inRun && runKnown) {
+                canvas.over(x, y, runColor, runAlpha);
+                continue;
+            }
             Vec2 p{x + 0.5f, y + 0.5f};
             if (shadowed) {
                 float ds = shape.distance(p - shadowShift);
@@ -221,7 +245,13 @@ void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font) {
                 float band = clamp01(0.5f + d + stroke) * layer.strokeColor.a;
                 c = strokeOver(c, layer.strokeColor, band);
             }
-            canvas.over(x, y, c, c.a * cover * layer.opacity);
+            float alpha = c.a * cover * layer.opacity;
+            if (inRun) {
+                runKnown = true;
+                runColor = c;
+                runAlpha = alpha;
+            }
+            canvas.over(x, y, c, alpha);
         }
     }
 }
@@ -233,8 +263,16 @@ Color Paint::at(Vec2 uv) const {
 
 PaintSampler::PaintSampler(const Paint& paint) : paint_(paint) {
     Vec2 dir{std::cos(paint.angleDeg * kDeg2Rad), std::sin(paint.angleDeg * kDeg2Rad)};
+    // cos(90 degrees) is not exactly zero in floats; a vertical gradient must not lean.
+    if (std::fabs(dir.x) < 1e-6f) dir.x = 0;
+    if (std::fabs(dir.y) < 1e-6f) dir.y = 0;
     float extent = (std::fabs(dir.x) + std::fabs(dir.y)) * 0.5f;
     direction_ = dir / (extent * 2);
+}
+
+bool PaintSampler::constantAlongX() const {
+    if (paint_.kind == Paint::Kind::Solid || paint_.stops.size() < 2) return true;
+    return paint_.kind == Paint::Kind::Linear && direction_.x == 0;
 }
 
 Color PaintSampler::at(Vec2 uv) const {
@@ -259,13 +297,13 @@ Color PaintSampler::at(Vec2 uv) const {
     return stops.back().color;
 }
 
-Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font) {
+Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bool allowRowRuns) {
     if (width <= 0 || height <= 0) return {};
     Canvas canvas{width, height, std::vector<float>(static_cast<size_t>(width) * height * 4, 0.0f)};
     float unit = sprite.fixedScale ? 1.0f
                                    : std::min(width / std::max(1.0f, sprite.nativeSize.x),
                                               height / std::max(1.0f, sprite.nativeSize.y));
-    for (const Layer& layer : sprite.layers) drawLayer(canvas, layer, unit, font);
+    for (const Layer& layer : sprite.layers) drawLayer(canvas, layer, unit, font, allowRowRuns);
     Image image(width, height);
     for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
         const float* p = &canvas.px[i * 4];

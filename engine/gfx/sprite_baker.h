@@ -9,6 +9,9 @@ namespace eng {
 class Font;
 
 // `font` draws glyph layers; without one they stay empty. A non-positive size gives an empty image.
-Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font = nullptr);
+// allowRowRuns: paint the deep inside of plain boxes a row at a time (same pixels, much faster); off only to
+// compare against the pixel-by-pixel path.
+Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font = nullptr,
+                 bool allowRowRuns = true);
 
 }  // namespace eng

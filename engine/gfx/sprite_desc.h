@@ -33,6 +33,8 @@ class PaintSampler {
   public:
     explicit PaintSampler(const Paint& paint);
     Color at(Vec2 uv) const;
+    // True when the colour never depends on the horizontal position (solid, or a vertical gradient).
+    bool constantAlongX() const;
 
   private:
     const Paint& paint_;

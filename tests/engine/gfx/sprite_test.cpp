@@ -344,3 +344,27 @@ TEST_F(SpriteLibraryTest, DamagedCacheFilesArePaintedAgain) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// The row-at-a-time fill of deep box interiors must give exactly the pixels of the pixel-by-pixel path.
+TEST(SpriteBakerRowRuns, SamePixelsAsThePixelByPixelPath) {
+    SpriteSheet sheet = loadSpriteSheetFile(std::string(TEST_SOURCE_DIR) + "/resources/common/sprites.json");
+    ASSERT_FALSE(sheet.sprites.empty());
+    const std::pair<int, int> sizes[] = {{64, 64}, {260, 96}, {300, 420}, {720, 1280}};
+    int compared = 0;
+    for (const auto& [name, desc] : sheet.sprites) {
+        for (auto [w, h] : sizes) {
+            if (w * h > 200000 && name != "background") continue;  // keep the test quick
+            Image fast = bakeSprite(desc, w, h, nullptr, true);
+            Image slow = bakeSprite(desc, w, h, nullptr, false);
+            ASSERT_EQ(fast.rgba, slow.rgba) << name << " at " << w << "x" << h;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+}  // namespace
+}  // namespace eng
