@@ -42,6 +42,18 @@ void setLocalPos(GameObject& o, Vec3 v) {
     o.transform().setLocalPosition(v);
 }
 
+// One axis (0 = x, 1 = y) of a position read and written through Get and Set; the other axes stay.
+template <Vec3 (*Get)(GameObject&), void (*Set)(GameObject&, Vec3)>
+Tween axisMove(const ObjectHandle& target, int axis, float value, float duration) {
+    return propertyTween<float>(
+        target, value, duration, [axis](GameObject& o) { return axis == 0 ? Get(o).x : Get(o).y; },
+        [axis](GameObject& o, float v) {
+            Vec3 p = Get(o);
+            (axis == 0 ? p.x : p.y) = v;
+            Set(o, p);
+        });
+}
+
 // Shortest way: the start moves by whole turns to within half a turn of the end, so the tween lands on
 // exactly the angle asked for (the jump at the start is a whole number of turns and does not show).
 void shortestTurn(float& from, float& to) {
@@ -79,39 +91,19 @@ Tween tweenMove(const ObjectHandle& target, Vec3 to, float duration) {
     return propertyTween<Vec3>(target, to, duration, worldPos, setWorldPos);
 }
 Tween tweenMoveX(const ObjectHandle& target, float x, float duration) {
-    return propertyTween<float>(
-        target, x, duration, [](GameObject& o) { return worldPos(o).x; },
-        [](GameObject& o, float v) {
-            Vec3 p = worldPos(o);
-            setWorldPos(o, {v, p.y, p.z});
-        });
+    return axisMove<worldPos, setWorldPos>(target, 0, x, duration);
 }
 Tween tweenMoveY(const ObjectHandle& target, float y, float duration) {
-    return propertyTween<float>(
-        target, y, duration, [](GameObject& o) { return worldPos(o).y; },
-        [](GameObject& o, float v) {
-            Vec3 p = worldPos(o);
-            setWorldPos(o, {p.x, v, p.z});
-        });
+    return axisMove<worldPos, setWorldPos>(target, 1, y, duration);
 }
 Tween tweenLocalMove(const ObjectHandle& target, Vec3 to, float duration) {
     return propertyTween<Vec3>(target, to, duration, localPos, setLocalPos);
 }
 Tween tweenLocalMoveX(const ObjectHandle& target, float x, float duration) {
-    return propertyTween<float>(
-        target, x, duration, [](GameObject& o) { return localPos(o).x; },
-        [](GameObject& o, float v) {
-            Vec3 p = localPos(o);
-            setLocalPos(o, {v, p.y, p.z});
-        });
+    return axisMove<localPos, setLocalPos>(target, 0, x, duration);
 }
 Tween tweenLocalMoveY(const ObjectHandle& target, float y, float duration) {
-    return propertyTween<float>(
-        target, y, duration, [](GameObject& o) { return localPos(o).y; },
-        [](GameObject& o, float v) {
-            Vec3 p = localPos(o);
-            setLocalPos(o, {p.x, v, p.z});
-        });
+    return axisMove<localPos, setLocalPos>(target, 1, y, duration);
 }
 Tween tweenMoveBy(const ObjectHandle& target, Vec3 by, float duration) {
     return tweenMove(target, by, duration).setRelative();
