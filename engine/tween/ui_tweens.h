@@ -37,6 +37,26 @@ concept HasNormalizedPosition = requires(T& widget, Vec2 p) {
     widget.setNormalizedPosition(p);
 };
 
+// Widgets that keep these values as plain members (color, alpha, fill.amount) work too.
+template <class T>
+concept HasColorField = !HasColor<T> && requires(T & widget) {
+    { widget.color } -> std::convertible_to<Color>;
+};
+template <class T>
+concept HasAlphaField = !HasAlpha<T> && requires(T & widget) {
+    { widget.alpha } -> std::convertible_to<float>;
+};
+template <class T>
+concept HasFillField = !HasFillAmount<T> && requires(T & widget) {
+    { widget.fill.amount } -> std::convertible_to<float>;
+};
+template <class T>
+concept ColorWidget = HasColor<T> || HasColorField<T>;
+template <class T>
+concept AlphaWidget = HasAlpha<T> || HasAlphaField<T>;
+template <class T>
+concept FillWidget = HasFillAmount<T> || HasFillField<T>;
+
 namespace detail {
 template <class T, class V, class Get, class Set>
 Tween widgetTween(const Handle<T>& widget, V to, float duration, Get get, Set set) {
@@ -45,33 +65,77 @@ Tween widgetTween(const Handle<T>& widget, V to, float duration, Get get, Set se
     return tweenTo([raw, get] { return get(*raw); }, [raw, set](V v) { set(*raw, v); }, to, duration)
         .setTarget(widget);
 }
+
+template <ColorWidget T>
+Color readColor(T& w) {
+    if constexpr (HasColor<T>)
+        return Color(w.color());
+    else
+        return Color(w.color);
+}
+template <ColorWidget T>
+void writeColor(T& w, Color c) {
+    if constexpr (HasColor<T>)
+        w.setColor(c);
+    else
+        w.color = c;
+}
+template <AlphaWidget T>
+float readAlpha(T& w) {
+    if constexpr (HasAlpha<T>)
+        return static_cast<float>(w.alpha());
+    else
+        return static_cast<float>(w.alpha);
+}
+template <AlphaWidget T>
+void writeAlpha(T& w, float a) {
+    if constexpr (HasAlpha<T>)
+        w.setAlpha(a);
+    else
+        w.alpha = a;
+}
+template <FillWidget T>
+float readFill(T& w) {
+    if constexpr (HasFillAmount<T>)
+        return static_cast<float>(w.fillAmount());
+    else
+        return static_cast<float>(w.fill.amount);
+}
+template <FillWidget T>
+void writeFill(T& w, float f) {
+    if constexpr (HasFillAmount<T>)
+        w.setFillAmount(f);
+    else
+        w.fill.amount = f;
+}
 }  // namespace detail
 
-template <HasColor T>
+template <ColorWidget T>
 Tween tweenColor(const Handle<T>& widget, Color to, float duration) {
     return detail::widgetTween(
-        widget, to, duration, [](T& w) { return Color(w.color()); },
-        [](T& w, Color c) { w.setColor(c.withAlpha(clamp01(c.a))); });
+        widget, to, duration, [](T& w) { return detail::readColor(w); },
+        [](T& w, Color c) { detail::writeColor(w, c.withAlpha(clamp01(c.a))); });
 }
 
 template <class T>
-requires HasAlpha<T> || HasColor<T> Tween tweenFade(const Handle<T>& widget, float alpha, float duration) {
-    if constexpr (HasAlpha<T>) {
+requires AlphaWidget<T> || ColorWidget<T> Tween tweenFade(const Handle<T>& widget, float alpha,
+                                                          float duration) {
+    if constexpr (AlphaWidget<T>) {
         return detail::widgetTween(
-            widget, alpha, duration, [](T& w) { return static_cast<float>(w.alpha()); },
-            [](T& w, float a) { w.setAlpha(clamp01(a)); });
+            widget, alpha, duration, [](T& w) { return detail::readAlpha(w); },
+            [](T& w, float a) { detail::writeAlpha(w, clamp01(a)); });
     } else {
         return detail::widgetTween(
-            widget, alpha, duration, [](T& w) { return Color(w.color()).a; },
-            [](T& w, float a) { w.setColor(Color(w.color()).withAlpha(clamp01(a))); });
+            widget, alpha, duration, [](T& w) { return detail::readColor(w).a; },
+            [](T& w, float a) { detail::writeColor(w, detail::readColor(w).withAlpha(clamp01(a))); });
     }
 }
 
-template <HasFillAmount T>
+template <FillWidget T>
 Tween tweenFillAmount(const Handle<T>& widget, float to, float duration) {
     return detail::widgetTween(
-        widget, clamp01(to), duration, [](T& w) { return static_cast<float>(w.fillAmount()); },
-        [](T& w, float f) { w.setFillAmount(clamp01(f)); });
+        widget, clamp01(to), duration, [](T& w) { return detail::readFill(w); },
+        [](T& w, float f) { detail::writeFill(w, clamp01(f)); });
 }
 
 template <HasNormalizedPosition T>
