@@ -13,6 +13,7 @@
 #include "app/tree_dump.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source_component.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -120,6 +121,7 @@ bool Program::start() {
                                            eng::UiServices{renderer_.get(), sprites_.get(), texts_.get()});
     eng::installTweens(*world_);
     eng::registerAnimComponents();
+    eng::registerAudioComponents();
     eng::AudioSettings audio;
     eng::installAudio(*world_, audio);
 
