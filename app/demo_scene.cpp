@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/audio/audio_source_component.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -23,6 +25,21 @@ class DemoBoard : public eng::Component {
   public:
     eng::Handle<eng::Text> counter;
     int taps = 0;
+
+    // A star burst over the board with a fanfare; the effect removes itself when its animation ends.
+    void celebrate() {
+        auto* effect = world().createObject("StarBurst", &gameObject());
+        effect->transform().setSizeDelta({300, 300});
+        auto* sound = effect->addComponent<eng::AudioSourceComponent>();
+        sound->setClipPath("common/audio/win");
+        sound->play();
+        auto* skeleton = effect->addComponent<eng::SkeletonAnimation>();
+        skeleton->setDataPath("common/spine/star_burst");
+        eng::Handle<eng::GameObject> handle = effect->handle();
+        skeleton->setAnimation(0, "animation", false)->onComplete([handle](eng::TrackEntry&) {
+            if (auto* done = handle.get()) done->world().destroy(done);
+        });
+    }
 
     void reset() {
         taps = 0;
@@ -78,7 +95,8 @@ class DemoBoard : public eng::Component {
 void registerDemoScene(eng::World& world) {
     eng::defineComponent<DemoBoard>("DemoBoard")
         .field("counter", &DemoBoard::counter)
-        .method("Reset", &DemoBoard::reset);
+        .method("Reset", &DemoBoard::reset)
+        .method("Celebrate", &DemoBoard::celebrate);
     world.registerScene(kDemoScene, [](eng::World& w) {
         if (!w.instantiate("demo/DemoScene")) eng::logError("demo scene template is missing");
     });

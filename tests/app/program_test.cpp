@@ -62,6 +62,16 @@ TEST_F(ProgramTest, ScriptedTapsChangeTheDemoBoardAndTheScreenshotShowsIt) {
     EXPECT_TRUE(fs::exists(dir / "last.png"));
 }
 
+TEST_F(ProgramTest, PlayButtonShowsAStarBurstThatRemovesItself) {
+    ASSERT_EQ(runWithScript("at 3 tap Canvas/PlayButton\nat 15 expect Canvas/Board/StarBurst\nat 100 quit\n"),
+              0);
+    auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+    for (const auto& object : tree["objects"]) {
+        EXPECT_EQ(object["path"].get<std::string>().find("StarBurst"), std::string::npos)
+            << "the effect ended";
+    }
+}
+
 TEST_F(ProgramTest, FailedExpectationEndsWithNonZeroCode) {
     EXPECT_EQ(runWithScript("at 2 expect Canvas/NoSuchThing\nat 30 quit\n"), 1);
 }
