@@ -46,6 +46,8 @@ void addObject(const eng::GameObject& object, nlohmann::ordered_json& out) {
         float top = static_cast<float>(eng::Screen::height()) - (rect->y + rect->h);
         item["rect"] = {rect->x / scale, top / scale, rect->w / scale, rect->h / scale};
     }
+    eng::Rect world = object.transform().worldRect();
+    item["worldRect"] = {world.x, world.y, world.w, world.h};
     if (auto* text = object.getComponent<eng::Text>()) item["text"] = text->text;
     out.push_back(std::move(item));
     for (auto& child : object.children()) {

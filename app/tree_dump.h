@@ -1,6 +1,7 @@
 #pragma once
 // The live object tree as the JSON the --dump-tree flag writes: the scene name, then per object its path,
-// active flags, rectangle on screen (reference units, origin top-left, as script coordinates) and text.
+// active flags, "rect" on screen (reference units, origin top-left, as script coordinates), "worldRect"
+// (world units, y up) and its text if it has one.
 #include <nlohmann/json.hpp>
 
 namespace eng {
