@@ -37,7 +37,7 @@ struct RendererConfig {
     bool vsync = true;
     // Keep each frame's draw list and paint and show it only when it differs from the last one shown.
     // On for windows (an idle screen then costs almost nothing); headless it is off unless asked for.
-    std::optional<bool> skipUnchangedFrames;
+    std::optional<bool> skipUnchangedFrames = std::nullopt;
 };
 
 class Renderer {
