@@ -2,8 +2,9 @@
 # Remaining arguments are the libraries it uses (public).
 function(add_module_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  # A "rules" subfolder is its own render-free library (see add_rules_library).
-  list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/rules/")
+  # A "rules" subfolder (also one of a mode folder, as in blockmodes/classic/rules) is its own render-free
+  # library (see add_rules_library).
+  list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/([^/]+/)?rules/")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -18,7 +19,7 @@ endfunction()
 # One GoogleTest program per test folder; every *_test.cpp below it joins.
 function(add_module_tests name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
-  list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/rules/")
+  list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/([^/]+/)?rules/")
   if(NOT srcs)
     return()
   endif()
