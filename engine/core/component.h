@@ -14,12 +14,12 @@
 namespace eng {
 
 class World;
+class CloneMap;
 
 class Component : public std::enable_shared_from_this<Component> {
   public:
     Component() = default;
     virtual ~Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
@@ -61,6 +61,13 @@ class Component : public std::enable_shared_from_this<Component> {
     bool callMethod(std::string_view method, const std::string& argument = {});
 
   protected:
+    // Copies carry the derived type's values only: a copy is unattached, not awoken, not started.
+    Component(const Component&) : std::enable_shared_from_this<Component>() {}
+
+    // After this component was copied from a live one: re-point references into the copied subtree
+    // that the registered fields do not cover (fields registered as members are re-pointed already).
+    virtual void remapReferences(const CloneMap&) {}
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}

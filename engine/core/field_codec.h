@@ -20,19 +20,33 @@
 namespace eng {
 
 class World;
+struct TemplateBuild;
 
+// One template's view of a build: nested templates get their own context, so the references they hold
+// resolve against their own root. The builder keeps `object` and `field` current for log lines.
 struct TemplateContext {
     World& world;
-    GameObject* root = nullptr;                     // the subtree's root, for object references
+    GameObject* root = nullptr;                     // the template's root, for object references
     std::string source;                             // template name, for log lines
     std::vector<std::function<void()>> afterBuild;  // reference fixes run once the subtree exists
+    GameObject* object = nullptr;                   // the object being filled
+    std::string field;                              // the field being set ("" outside fields)
+    TemplateBuild* build = nullptr;                 // the instantiation (repeated warnings are counted)
 
     GameObject* resolve(const std::string& path) const {
         if (!root || path.empty()) return nullptr;
         if (path == ".") return root;
         return root->find(path);
     }
-    void warn(const std::string& what) const { logWarn("template ", source, ": ", what); }
+    // Where a value was read, kept by deferred fixes that may warn later.
+    struct Where {
+        GameObject* object;
+        std::string field;
+    };
+    Where here() const { return {object, field}; }
+    // One line naming the template, the object path and the field.
+    void warnAt(const Where& where, const std::string& what) const;
+    void warn(const std::string& what) const { warnAt(here(), what); }
 };
 
 inline void decodeField(const nlohmann::json& v, float& out, TemplateContext& ctx) {
@@ -130,14 +144,14 @@ void decodeHandle(const nlohmann::json& v, Handle<T>& out, TemplateContext& ctx)
         ctx.warn("expected an object path");
         return;
     }
-    ctx.afterBuild.push_back([&out, path = v.get<std::string>(), &ctx] {
+    ctx.afterBuild.push_back([&out, path = v.get<std::string>(), &ctx, where = ctx.here()] {
         GameObject* target = ctx.resolve(path);
         if constexpr (std::is_same_v<T, GameObject>) {
-            if (!target && !path.empty()) ctx.warn("no object at " + path);
+            if (!target && !path.empty()) ctx.warnAt(where, "no object at " + path);
             out = target ? target->handle() : Handle<GameObject>();
         } else {
             T* component = target ? target->getComponent<T>() : nullptr;
-            if (!component && !path.empty()) ctx.warn("no matching component at " + path);
+            if (!component && !path.empty()) ctx.warnAt(where, "no matching component at " + path);
             out = component ? component->template handleAs<T>() : Handle<T>();
         }
     });

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/field_codec.h"
 
@@ -27,6 +28,10 @@ struct ComponentType {
     std::function<std::shared_ptr<Component>()> create;
     std::map<std::string, FieldSetter, std::less<>> fields;
     std::map<std::string, Method, std::less<>> methods;
+    // A copy of a live component's current values; empty when the type cannot be copied.
+    std::function<std::shared_ptr<Component>(const Component&)> copy;
+    // Re-points a copy's member references into the copied subtree.
+    std::vector<std::function<void(Component&, const CloneMap&)>> remaps;
 };
 
 class ComponentRegistry {
@@ -42,6 +47,15 @@ class ComponentRegistry {
     std::unordered_map<std::type_index, ComponentType*> byType_;
 };
 
+template <class V>
+constexpr bool kIsHandle = false;
+template <class U>
+constexpr bool kIsHandle<Handle<U>> = true;
+template <class V>
+constexpr bool kIsReference = kIsHandle<V>;
+template <class U>
+constexpr bool kIsReference<std::vector<Handle<U>>> = true;
+
 template <class T>
 class ComponentDefinition {
   public:
@@ -53,6 +67,16 @@ class ComponentDefinition {
         type_.fields[name] = [member](Component& c, const nlohmann::json& value, TemplateContext& context) {
             decodeField(value, static_cast<T&>(c).*member, context);
         };
+        if constexpr (kIsReference<V>) {
+            type_.remaps.push_back([member](Component& c, const CloneMap& map) {
+                V& value = static_cast<T&>(c).*member;
+                if constexpr (kIsHandle<V>) {
+                    value = map.map(value);
+                } else {
+                    for (auto& item : value) item = map.map(item);
+                }
+            });
+        }
         return *this;
     }
     // A field with its own setter: setter(component, json value, context).
@@ -91,6 +115,13 @@ ComponentDefinition<T> defineComponent(std::string name) {
     auto& type = ComponentRegistry::instance().add(std::move(name), typeid(T), [] {
         return std::static_pointer_cast<Component>(std::make_shared<T>());
     });
+    if constexpr (std::is_copy_constructible_v<T>) {
+        if (!type.copy) {
+            type.copy = [](const Component& live) {
+                return std::static_pointer_cast<Component>(std::make_shared<T>(static_cast<const T&>(live)));
+            };
+        }
+    }
     return ComponentDefinition<T>(type);
 }
 

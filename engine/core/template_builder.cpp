@@ -1,5 +1,7 @@
 // Building object subtrees from template descriptions (see docs/ARCHITECTURE.md for the format).
+#include <deque>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -7,39 +9,152 @@
 
 namespace eng {
 
+// One instantiation: every template context it opened, its object budget, and its warnings, which are
+// gathered so that a warning repeated in a loop is logged once with a count.
+struct TemplateBuild {
+    World& world;
+    GameObject* parent;  // object paths in log lines start below it
+    std::deque<TemplateContext> scopes;
+    int objects = 0;
+    bool stopped = false;
+
+    struct Repeated {
+        std::string line;
+        int count;
+    };
+    std::vector<Repeated> warnings;
+    std::unordered_map<std::string, size_t> byKey;
+
+    void report(std::string key, std::string line) {
+        auto [it, fresh] = byKey.try_emplace(std::move(key), warnings.size());
+        if (fresh)
+            warnings.push_back({std::move(line), 1});
+        else
+            ++warnings[it->second].count;
+    }
+    void flush() {
+        for (const auto& warning : warnings) {
+            if (warning.count == 1)
+                logWarn(warning.line);
+            else
+                logWarn(warning.line, " (", warning.count, " times)");
+        }
+        warnings.clear();
+        byKey.clear();
+    }
+};
+
 namespace {
 
-constexpr int kMaxTemplateNesting = 16;
+std::string pathBelow(const GameObject* object, const GameObject* top) {
+    std::string path;
+    for (const GameObject* at = object; at && at != top; at = at->parent())
+        path = path.empty() ? at->name() : at->name() + "/" + path;
+    return path;
+}
 
-Vec2 readVec2(const nlohmann::json& node, const char* key, Vec2 fallback, TemplateContext& ctx) {
+}  // namespace
+
+void TemplateContext::warnAt(const Where& where, const std::string& what) const {
+    std::string line = "template " + source;
+    if (where.object) line += ", object " + pathBelow(where.object, build ? build->parent : nullptr);
+    if (!where.field.empty()) line += ", field " + where.field;
+    line += ": " + what;
+    if (build)
+        build->report(source + '\x1f' + where.field + '\x1f' + what, std::move(line));
+    else
+        logWarn(line);
+}
+
+namespace {
+
+constexpr int kMaxTemplateNesting = 16;  // templates inside templates
+constexpr int kMaxObjectDepth = 256;     // levels of children in one instantiation
+constexpr int kObjectBudget = 20000;     // objects one instantiation may build
+
+using Json = nlohmann::json;
+
+// Sets ctx.field for the life of a scope, so warnings name the field being read.
+class FieldScope {
+  public:
+    FieldScope(TemplateContext& ctx, std::string field) : ctx_(ctx), saved_(std::move(ctx.field)) {
+        ctx.field = std::move(field);
+    }
+    ~FieldScope() { ctx_.field = std::move(saved_); }
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+  private:
+    TemplateContext& ctx_;
+    std::string saved_;
+};
+
+// The value at key when it has the wanted type; a value of another type is logged and left out.
+const Json* typed(const Json& node, const char* key, Json::value_t wanted, const char* expected,
+                  TemplateContext& ctx) {
+    auto it = node.find(key);
+    if (it == node.end()) return nullptr;
+    bool ok = it->type() == wanted ||
+              (wanted == Json::value_t::number_float && it->is_number()) ||
+              (wanted == Json::value_t::number_integer && it->is_number_integer());
+    if (!ok) {
+        FieldScope scope(ctx, key);
+        ctx.warn(std::string("expected ") + expected + ", got " + it->type_name() + "; the default is kept");
+        return nullptr;
+    }
+    return &*it;
+}
+const Json* typedString(const Json& n, const char* key, TemplateContext& ctx) {
+    return typed(n, key, Json::value_t::string, "text", ctx);
+}
+const Json* typedBool(const Json& n, const char* key, TemplateContext& ctx) {
+    return typed(n, key, Json::value_t::boolean, "true or false", ctx);
+}
+const Json* typedNumber(const Json& n, const char* key, TemplateContext& ctx) {
+    return typed(n, key, Json::value_t::number_float, "a number", ctx);
+}
+const Json* typedObject(const Json& n, const char* key, TemplateContext& ctx) {
+    return typed(n, key, Json::value_t::object, "an object", ctx);
+}
+const Json* typedArray(const Json& n, const char* key, TemplateContext& ctx) {
+    return typed(n, key, Json::value_t::array, "an array", ctx);
+}
+
+template <class V>
+V readValue(const Json& node, const char* key, V fallback, TemplateContext& ctx) {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
+    FieldScope scope(ctx, std::string("rect.") + key);
     decodeField(*it, fallback, ctx);
     return fallback;
 }
 
-void applyTransform(GameObject& object, const nlohmann::json& node, TemplateContext& ctx) {
-    Transform& t = object.transform();
-    if (auto rect = node.find("rect"); rect != node.end() && rect->is_object()) {
-        t.makeRect();
-        if (rect->value("stretch", false)) t.setAnchors({0, 0}, {1, 1});
-        t.setAnchors(readVec2(*rect, "anchorMin", t.anchorMin(), ctx),
-                     readVec2(*rect, "anchorMax", t.anchorMax(), ctx));
-        t.setPivot(readVec2(*rect, "pivot", t.pivot(), ctx));
-        if (rect->contains("offsetMin") || rect->contains("offsetMax") || rect->value("stretch", false)) {
-            t.setOffsets(readVec2(*rect, "offsetMin", {0, 0}, ctx),
-                         readVec2(*rect, "offsetMax", {0, 0}, ctx));
-        } else {
-            t.setSizeDelta(readVec2(*rect, "size", t.sizeDelta(), ctx));
-        }
-        if (rect->contains("pos")) t.setAnchoredPosition(readVec2(*rect, "pos", {0, 0}, ctx));
+void applyRect(Transform& t, const Json& rect, TemplateContext& ctx) {
+    t.makeRect();
+    bool stretch = false;
+    if (const Json* s = typedBool(rect, "stretch", ctx)) stretch = s->get<bool>();
+    if (stretch) t.setAnchors({0, 0}, {1, 1});
+    t.setAnchors(readValue(rect, "anchorMin", t.anchorMin(), ctx), readValue(rect, "anchorMax", t.anchorMax(), ctx));
+    t.setPivot(readValue(rect, "pivot", t.pivot(), ctx));
+    if (rect.contains("offsetMin") || rect.contains("offsetMax") || stretch) {
+        t.setOffsets(readValue(rect, "offsetMin", Vec2{0, 0}, ctx), readValue(rect, "offsetMax", Vec2{0, 0}, ctx));
+    } else if (rect.contains("size")) {
+        t.setSizeDelta(readValue(rect, "size", t.sizeDelta(), ctx));
     }
+    if (rect.contains("pos")) t.setAnchoredPosition(readValue(rect, "pos", Vec2{0, 0}, ctx));
+}
+
+void applyTransform(GameObject& object, const Json& node, TemplateContext& ctx) {
+    Transform& t = object.transform();
+    if (const Json* rect = typedObject(node, "rect", ctx)) applyRect(t, *rect, ctx);
     if (auto pos = node.find("position"); pos != node.end()) {
+        FieldScope scope(ctx, "position");
         Vec3 p = t.localPosition();
         decodeField(*pos, p, ctx);
         t.setLocalPosition(p);
     }
     if (auto scale = node.find("scale"); scale != node.end()) {
+        FieldScope scope(ctx, "scale");
         if (scale->is_number()) {
             float s = scale->get<float>();
             t.setLocalScale({s, s, s});
@@ -49,105 +164,210 @@ void applyTransform(GameObject& object, const nlohmann::json& node, TemplateCont
             t.setLocalScale(s);
         }
     }
-    if (auto rot = node.find("rotation"); rot != node.end() && rot->is_number())
-        t.setLocalRotation(rot->get<float>());
+    if (const Json* rot = typedNumber(node, "rotation", ctx)) t.setLocalRotation(rot->get<float>());
 }
 
-void applyComponents(GameObject& object, const nlohmann::json& node, TemplateContext& ctx) {
-    auto list = node.find("components");
-    if (list == node.end()) return;
-    if (!list->is_array()) {
-        ctx.warn("\"components\" must be an array");
-        return;
+// Sets one template field; a value the field's reader cannot take is logged and the field keeps its value.
+void setField(const ComponentType& type, const ComponentType::FieldSetter& setter, Component& component,
+              const std::string& key, const Json& value, TemplateContext& ctx) {
+    FieldScope scope(ctx, type.name + "." + key);
+    try {
+        setter(component, value, ctx);
+    } catch (const Json::exception&) {
+        ctx.warn("unreadable value " + value.dump() + "; the default is kept");
     }
+}
+
+// The component of exactly this registered type on object (merging targets), or nullptr.
+Component* componentOfType(GameObject& object, const ComponentType& type) {
+    for (const auto& component : object.components()) {
+        if (!component->isDestroyed() && std::type_index(typeid(*component)) == type.type) return component.get();
+    }
+    return nullptr;
+}
+
+// With merge, an entry whose type the object already has sets that component's fields instead of adding
+// a second one (instance overrides).
+void applyComponents(GameObject& object, const Json& node, TemplateContext& ctx, bool merge) {
+    const Json* list = typedArray(node, "components", ctx);
+    if (!list) return;
     static const std::set<std::string, std::less<>> reserved = {"type", "enabled"};
     for (const auto& entry : *list) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            ctx.warn("component without a type on " + object.name());
+            FieldScope scope(ctx, "components");
+            ctx.warn("a component without a type is left out");
             continue;
         }
-        std::string typeName = entry["type"].get<std::string>();
+        const std::string& typeName = entry["type"].get_ref<const std::string&>();
         const ComponentType* type = ComponentRegistry::instance().find(typeName);
         if (!type) {
+            FieldScope scope(ctx, "components");
             ctx.warn("unknown component type " + typeName);
             continue;
         }
-        auto component = type->create();
-        Component& raw = *component;
-        if (entry.contains("enabled") && entry["enabled"].is_boolean() && !entry["enabled"].get<bool>())
-            raw.setEnabled(false);
-        object.attachComponent(std::move(component));
+        Component* target = merge ? componentOfType(object, *type) : nullptr;
+        if (!target) {
+            auto component = type->create();
+            target = component.get();
+            if (const Json* enabled = typedBool(entry, "enabled", ctx); enabled && !enabled->get<bool>())
+                target->setEnabled(false);
+            object.attachComponent(std::move(component));
+        } else if (const Json* enabled = typedBool(entry, "enabled", ctx)) {
+            target->setEnabled(enabled->get<bool>());
+        }
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             if (reserved.count(it.key())) continue;
             auto field = type->fields.find(it.key());
             if (field == type->fields.end()) {
+                FieldScope scope(ctx, it.key());
                 ctx.warn(typeName + " has no field " + it.key());
                 continue;
             }
-            field->second(raw, it.value(), ctx);
+            setField(*type, field->second, *target, it.key(), it.value(), ctx);
         }
     }
 }
 
-GameObject* buildNode(World& world, const nlohmann::json& node, GameObject* parent, TemplateContext& ctx,
-                      int depth);
-
-// {"template": "path", ...overrides}: another template's subtree with this node's name, activity and
-// transform.
-GameObject* buildNested(World& world, const nlohmann::json& node, GameObject* parent, TemplateContext& ctx,
-                        int depth) {
-    std::string path = node["template"].is_string() ? node["template"].get<std::string>() : "";
-    auto nested = world.resources().loadJson(path);
-    if (!nested || !nested->is_object()) {
-        ctx.warn("nested template missing: " + path);
-        return nullptr;
-    }
-    GameObject* object = buildNode(world, *nested, parent, ctx, depth + 1);
-    if (!object) return nullptr;
-    if (node.contains("name") && node["name"].is_string()) object->setName(node["name"].get<std::string>());
-    applyTransform(*object, node, ctx);
-    applyComponents(*object, node, ctx);
-    if (node.contains("active") && node["active"].is_boolean()) object->setActive(node["active"].get<bool>());
-    return object;
-}
-
-GameObject* buildNode(World& world, const nlohmann::json& node, GameObject* parent, TemplateContext& ctx,
-                      int depth) {
-    if (depth > kMaxTemplateNesting) {
-        ctx.warn("templates nest too deeply (a template includes itself?)");
-        return nullptr;
-    }
-    if (!node.is_object()) {
-        ctx.warn("a template node must be an object");
-        return nullptr;
-    }
-    if (node.contains("template")) return buildNested(world, node, parent, ctx, depth);
-    std::string name = node.value("name", std::string("Object"));
-    GameObject* object = world.createObject(name, parent);
-    if (!ctx.root) ctx.root = object;
-    if (node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>())
-        object->setActive(false);
+void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx) {
     if (auto layer = node.find("layer"); layer != node.end()) {
-        if (layer->is_number_integer())
-            object->setLayer(layer->get<int>());
-        else if (layer->is_string()) {
-            int index = world.layerFromName(layer->get<std::string>());
+        if (layer->is_number_integer()) {
+            object.setLayer(layer->get<int>());
+        } else if (layer->is_string()) {
+            int index = ctx.world.layerFromName(layer->get<std::string>());
+            FieldScope scope(ctx, "layer");
             if (index < 0)
                 ctx.warn("unknown layer " + layer->get<std::string>());
             else
-                object->setLayer(index);
+                object.setLayer(index);
+        } else {
+            FieldScope scope(ctx, "layer");
+            ctx.warn("expected a layer name or number; the default is kept");
         }
     }
-    if (node.contains("tag") && node["tag"].is_string()) object->setTag(node["tag"].get<std::string>());
+    if (const Json* tag = typedString(node, "tag", ctx)) object.setTag(tag->get<std::string>());
+}
+
+// {"Path/To/Child": {"text": "OK", "active": false, "rect": {...}, "components": [...]}}: any other key
+// is a field of the first component on that child that has a field of that name ("text", "sprite", "key").
+void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
+    static const std::set<std::string, std::less<>> structural = {"active", "rect",   "position", "scale",
+                                                                  "rotation", "layer", "tag",      "components"};
+    GameObject* savedObject = ctx.object;
+    ctx.object = &target;
+    applyTransform(target, spec, ctx);
+    applyLayerAndTag(target, spec, ctx);
+    applyComponents(target, spec, ctx, true);
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        if (structural.count(it.key())) continue;
+        bool applied = false;
+        for (const auto& component : target.components()) {
+            const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(*component)));
+            if (!type) continue;
+            auto field = type->fields.find(it.key());
+            if (field == type->fields.end()) continue;
+            setField(*type, field->second, *component, it.key(), it.value(), ctx);
+            applied = true;
+            break;
+        }
+        if (!applied) {
+            FieldScope scope(ctx, it.key());
+            ctx.warn("no component here has a field " + it.key());
+        }
+    }
+    if (const Json* active = typedBool(spec, "active", ctx)) target.setActive(active->get<bool>());
+    ctx.object = savedObject;
+}
+
+GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth);
+
+void buildChildren(const Json& node, GameObject& object, TemplateContext& ctx, int nesting, int depth) {
+    const Json* children = typedArray(node, "children", ctx);
+    if (!children) return;
+    for (const auto& child : *children) {
+        if (ctx.build->stopped) return;
+        buildNode(child, &object, ctx, nesting, depth + 1);
+        ctx.object = &object;
+    }
+}
+
+// {"template": "path", "name", "active", "rect", "components" (merged), "overrides", "children" (added)}:
+// another template's subtree, changed where this node says. The nested template resolves its own
+// references against its own root; what this node sets resolves against the template it is written in.
+GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth) {
+    TemplateBuild& build = *ctx.build;
+    const Json* pathValue = typedString(node, "template", ctx);
+    if (!pathValue) return nullptr;
+    const std::string& path = pathValue->get_ref<const std::string&>();
+    if (nesting >= kMaxTemplateNesting) {
+        FieldScope scope(ctx, "template");
+        ctx.warn("templates nest more than " + std::to_string(kMaxTemplateNesting) + " deep at " + path +
+                 " (does a template include itself?); that part is left out");
+        return nullptr;
+    }
+    auto nested = ctx.world.resources().loadJson(path);
+    if (!nested || !nested->is_object()) {
+        FieldScope scope(ctx, "template");
+        ctx.warn("nested template missing: " + path);
+        return nullptr;
+    }
+    TemplateContext& inner = build.scopes.emplace_back(TemplateContext{ctx.world, nullptr, path, {}, nullptr, {}, &build});
+    GameObject* object = buildNode(*nested, parent, inner, nesting + 1, depth);
+    if (!object) return nullptr;
+    if (!ctx.root) ctx.root = object;
+    ctx.object = object;
+    if (const Json* name = typedString(node, "name", ctx)) object->setName(name->get<std::string>());
+    applyLayerAndTag(*object, node, ctx);
     applyTransform(*object, node, ctx);
-    applyComponents(*object, node, ctx);
-    if (auto children = node.find("children"); children != node.end()) {
-        if (!children->is_array())
-            ctx.warn("\"children\" must be an array");
-        else {
-            for (const auto& child : *children) buildNode(world, child, object, ctx, depth);
+    applyComponents(*object, node, ctx, true);
+    if (const Json* overrides = typedObject(node, "overrides", ctx)) {
+        for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+            GameObject* target = it.key() == "." ? object : object->find(it.key());
+            FieldScope scope(ctx, "overrides");
+            if (!target)
+                ctx.warn("no child " + it.key() + " in " + path);
+            else if (!it.value().is_object())
+                ctx.warn("the override of " + it.key() + " must be an object");
+            else
+                applyOverride(*target, it.value(), ctx);
         }
     }
+    buildChildren(node, *object, ctx, nesting, depth);
+    ctx.object = object;
+    if (const Json* active = typedBool(node, "active", ctx)) object->setActive(active->get<bool>());
+    return object;
+}
+
+GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth) {
+    TemplateBuild& build = *ctx.build;
+    if (build.stopped) return nullptr;
+    if (!node.is_object()) {
+        FieldScope scope(ctx, "children");
+        ctx.warn("a template node must be an object");
+        return nullptr;
+    }
+    if (depth > kMaxObjectDepth) {
+        FieldScope scope(ctx, "children");
+        ctx.warn("objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep; the rest is left out");
+        return nullptr;
+    }
+    if (node.contains("template")) return buildInstance(node, parent, ctx, nesting, depth);
+    if (build.objects >= kObjectBudget) {
+        build.stopped = true;
+        ctx.object = parent;
+        FieldScope scope(ctx, "");
+        ctx.warn("stopped at " + std::to_string(kObjectBudget) + " objects, the most one instantiation may build");
+        return nullptr;
+    }
+    ++build.objects;
+    GameObject* object = ctx.world.createObject("Object", parent);
+    if (!ctx.root) ctx.root = object;
+    ctx.object = object;
+    if (const Json* name = typedString(node, "name", ctx)) object->setName(name->get<std::string>());
+    if (const Json* active = typedBool(node, "active", ctx); active && !active->get<bool>()) object->setActive(false);
+    applyLayerAndTag(*object, node, ctx);
+    applyTransform(*object, node, ctx);
+    applyComponents(*object, node, ctx, false);
+    buildChildren(node, *object, ctx, nesting, depth);
     return object;
 }
 
@@ -164,50 +384,25 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
     return object;
 }
 
-GameObject* World::instantiate(const nlohmann::json& description, GameObject* parent,
-                               std::string_view sourceName) {
+GameObject* World::instantiate(const nlohmann::json& description, GameObject* parent, std::string_view sourceName) {
     GameObject* root = nullptr;
+    TemplateBuild build{*this, parent, {}, 0, false, {}, {}};
     {
         BuildScope scope(*this);
-        TemplateContext ctx{*this, nullptr, std::string(sourceName), {}};
-        root = buildNode(*this, description, parent, ctx, 0);
+        TemplateContext& ctx =
+            build.scopes.emplace_back(TemplateContext{*this, nullptr, std::string(sourceName), {}, nullptr, {}, &build});
+        root = buildNode(description, parent, ctx, 0, 0);
         if (root) {
-            ctx.root = root;
-            for (auto& fix : ctx.afterBuild) fix();
+            // Every context's fixes, once the whole subtree (nested templates included) exists. A nested
+            // context opens after the one that includes it, so going backwards lets what the including
+            // template sets win over what the nested one said.
+            for (auto scopeCtx = build.scopes.rbegin(); scopeCtx != build.scopes.rend(); ++scopeCtx) {
+                for (auto& fix : scopeCtx->afterBuild) fix();
+            }
         }
     }
-    if (root && !root->templateSource())
-        root->setTemplateSource(std::make_shared<const nlohmann::json>(description));
+    build.flush();
     return root;
-}
-
-GameObject* World::clone(GameObject* original, GameObject* parent) {
-    if (!original || original->isDestroyed()) return nullptr;
-    if (!original->templateSource()) {
-        logWarn("clone of ", original->name(), ": it was not built from a template; an empty copy is made");
-        GameObject* copy = createObject(original->name(), parent);
-        copy->transform().setLocalPosition(original->transform().localPosition());
-        copy->transform().setLocalScale(original->transform().localScale());
-        return copy;
-    }
-    GameObject* copy = instantiate(*original->templateSource(), parent, original->name());
-    if (!copy) return nullptr;
-    copy->setTemplateSource(original->templateSource());
-    copy->setName(original->name() + "(Clone)");
-    Transform& from = original->transform();
-    Transform& to = copy->transform();
-    if (from.isRect()) {
-        to.setAnchors(from.anchorMin(), from.anchorMax());
-        to.setPivot(from.pivot());
-        to.setSizeDelta(from.sizeDelta());
-        to.setAnchoredPosition(from.anchoredPosition());
-    } else {
-        to.setLocalPosition(from.localPosition());
-    }
-    to.setLocalScale(from.localScale());
-    to.setLocalRotation(from.localRotation());
-    copy->setActive(original->activeSelf());
-    return copy;
 }
 
 }  // namespace eng

@@ -132,8 +132,8 @@ class World {
     }
     GameObject* instantiate(const nlohmann::json& description, GameObject* parent = nullptr,
                             std::string_view sourceName = "template");
-    // Clones a live object that was built from a template (its template plus its current name,
-    // activity and local transform). Objects built by code clone as empty objects with a log line.
+    // Copies a live object: its subtree (children built by code too) with every component's current
+    // values; references into the subtree point into the copy. The copy is named "<name>(Clone)".
     GameObject* clone(GameObject* original, GameObject* parent = nullptr);
 
     // ---- scenes ----

@@ -1,8 +1,14 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/clone_map.h"
 #include "engine/core/log.h"
 
 namespace eng {
+
+void Button::remapReferences(const CloneMap& map) {
+    for (PersistentCall& call : persistentCalls) call.resolved = map.map(call.resolved);
+    listeners_.clear();
+}
 
 int Button::addListener(std::function<void()> listener) {
     listeners_.emplace_back(++lastListenerId_, std::move(listener));

@@ -23,12 +23,16 @@ class Button : public Selectable, public IPointerClickHandler {
 
     int addListener(std::function<void()> listener);
     void removeListener(int id);
-    void removeAllListeners();  // code listeners only, as in the usual engine
+    void removeAllListeners();  // code listeners only; the template's calls stay
     std::vector<PersistentCall> persistentCalls;
 
     // Runs the click as a press would (when interactable); subclasses add to what a click does.
     virtual void click();
     void onPointerClick(PointerEventData& data) override;
+
+  protected:
+    // A copy keeps the template's calls (re-pointed into the copy) but not the listeners code added.
+    void remapReferences(const CloneMap& map) override;
 
   private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;

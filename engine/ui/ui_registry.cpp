@@ -48,16 +48,17 @@ void decodeCalls(Button& button, const Json& v, TemplateContext& ctx) {
             continue;
         }
         PersistentCall call;
-        call.target = entry.value("target", std::string("."));
+        call.target = ".";
+        if (auto target = entry.find("target"); target != entry.end()) decodeField(*target, call.target, ctx);
         call.method = entry["method"].get<std::string>();
         if (auto arg = entry.find("argument"); arg != entry.end()) decodeField(*arg, call.argument, ctx);
         button.persistentCalls.push_back(call);
     }
     Button* target = &button;
-    ctx.afterBuild.push_back([target, &ctx] {
+    ctx.afterBuild.push_back([target, &ctx, where = ctx.here()] {
         for (PersistentCall& call : target->persistentCalls) {
             GameObject* object = ctx.resolve(call.target);
-            if (!object) ctx.warn("onClick target missing: " + call.target);
+            if (!object) ctx.warnAt(where, "onClick target missing: " + call.target);
             call.resolved = object ? object->handle() : Handle<GameObject>();
         }
     });
