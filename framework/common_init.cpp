@@ -1,6 +1,9 @@
 #include "framework/common_init.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/gfx/sprite_library.h"
+#include "engine/ui/ui_runtime.h"
 #include "framework/canvas_dont_destory.h"
 #include "framework/check_data.h"
 #include "framework/coin_data.h"
@@ -54,7 +57,14 @@ void VoskarSDK_CommonInit::SetInitGold(int gold) {
     VoskarSDK_CoinData::CoinInitVal = std::to_string(gold);
 }
 
+void VoskarSDK_CommonInit::SwitchGameArt() {
+    eng::World* world = eng::World::currentOrNull();
+    eng::UiRuntime* ui = world ? eng::UiRuntime::find(*world) : nullptr;
+    if (ui && ui->services().sprites) ui->services().sprites->setGame(VoskarSDK_GlobalValue::GameName);
+}
+
 void VoskarSDK_CommonInit::BaseInit(bool isAddBuriedPointInfoModule) {
+    SwitchGameArt();
     VoskarSDK_CoinData::OnInit();
     VoskarSDK_CheckData::OnInit();
     if (isInitOver) return;

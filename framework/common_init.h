@@ -57,6 +57,10 @@ class VoskarSDK_CommonInit {
     // Forgets that the once-only part ran: a fresh process state for tests and tools.
     static void ResetProcessState() { isInitOver = false; }
 
+    // The current game's sprite sheet replaces the previous game's in the sprite library (shared sprites
+    // stay); every Init does it. Nothing without a UI runtime.
+    static void SwitchGameArt();
+
   private:
     static void BaseInit(bool isAddBuriedPointInfoModule);
     static void InitAuditStatue();

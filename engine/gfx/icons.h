@@ -1,8 +1,7 @@
 #pragma once
-// Built-in vector icons, drawn as signed distance fields in a unit square (x right, y down). Each icon is a
-// few primitives joined or cut out, so it stays crisp at any bake size.
-#include <string>
-#include <string_view>
+// Vector icons, drawn as signed distance fields in a unit square (x right, y down). Each icon is a few
+// primitives joined or cut out, so it stays crisp at any bake size. Icons are data: sprite sheets describe
+// them in their "icons" section (sprite_sheet.h); this file only measures them.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -22,9 +21,6 @@ struct IconPart {
 
 using Icon = std::vector<IconPart>;
 
-// Null for an unknown name.
-const Icon* findIcon(std::string_view name);
-std::vector<std::string> iconNames();
 // Signed distance (unit-square units) from p to the icon; negative inside.
 float iconDistance(const Icon& icon, Vec2 p);
 

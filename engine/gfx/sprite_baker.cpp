@@ -32,7 +32,7 @@ class PlacedShape {
         cos_ = std::cos(rad), sin_ = std::sin(rad);
         corner_ = std::min({s.cornerRadius * unit, half_.x, half_.y});
         buildPolygon();
-        if (s.kind == ShapeKind::Icon) icon_ = findIcon(s.icon);
+        if (s.kind == ShapeKind::Icon) icon_ = s.iconShape.get();
         if (s.kind == ShapeKind::Glyph && font && !s.text.empty()) buildGlyph(*font);
     }
 

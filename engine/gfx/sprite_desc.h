@@ -2,10 +2,12 @@
 // A procedural sprite as data: a stack of layers, each a shape with a paint and optional effects. Parsed from
 // a JSON sheet (sprite_sheet.h documents the format) and turned into pixels by bakeSprite().
 // Lengths are in sprite units: the sprite's native size, or frame pixels for fixed-scale sprites.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/icons.h"
 
 namespace eng {
 
@@ -43,14 +45,15 @@ class PaintSampler {
 
 struct Shape {
     ShapeKind kind = ShapeKind::Rect;
-    float cornerRadius = 0;        // Rect, Polygon, Star, Triangle: rounding of the corners
-    int sides = 6;                 // Polygon
-    int starPoints = 5;            // Star
-    float innerRatio = 0.5f;       // Star: inner radius / outer radius
-    std::vector<Vec2> pathPoints;  // Path: corners as fractions of the box
-    std::string icon;              // Icon: a built-in vector glyph (see icons.h)
-    std::string text;              // Glyph: UTF-8 text drawn with the sheet's font
-    bool bold = true;              // Glyph
+    float cornerRadius = 0;                 // Rect, Polygon, Star, Triangle: rounding of the corners
+    int sides = 6;                          // Polygon
+    int starPoints = 5;                     // Star
+    float innerRatio = 0.5f;                // Star: inner radius / outer radius
+    std::vector<Vec2> pathPoints;           // Path: corners as fractions of the box
+    std::string icon;                       // Icon: the name it was given (for log lines)
+    std::shared_ptr<const Icon> iconShape;  // Icon: resolved when the sheet is parsed; null draws nothing
+    std::string text;                       // Glyph: UTF-8 text drawn with the sheet's font
+    bool bold = true;                       // Glyph
     bool keepAspect = false;  // fit a square (circle, icon, polygon) centred in the box instead of stretching
 };
 

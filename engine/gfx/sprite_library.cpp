@@ -1,5 +1,6 @@
 #include "engine/gfx/sprite_library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -24,43 +25,81 @@ const SpriteDesc& placeholder() {
     }();
     return desc;
 }
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font)
     : renderer_(renderer), font_(std::move(font)) {}
 
 bool SpriteLibrary::loadSheetFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    auto text = readFile(path);
+    if (!text) {
         logWarn("sprites: no sheet at ", path);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadSheetText(text.str(), path);
+    return loadSheetText(*text, path);
 }
 
 bool SpriteLibrary::loadSheetText(std::string_view json, std::string_view source) {
-    SpriteSheet sheet = parseSpriteSheet(json, source);
-    if (sheet.sprites.empty()) return false;
-    sheet_.merge(std::move(sheet));
-    sheetFingerprint_ = BakeCache::fingerprint(sheetFingerprint_, json);
+    SpriteSheet sheet = parseSpriteSheet(json, source, &shared_);
+    if (sheet.sprites.empty() && sheet.icons.empty()) return false;
+    shared_.merge(std::move(sheet));
+    sharedFingerprint_ = BakeCache::fingerprint(sharedFingerprint_, json);
     clearCache();
     return true;
 }
 
 void SpriteLibrary::loadGame(const std::string& resourceRoot, const std::string& game) {
     namespace fs = std::filesystem;
-    fs::path root(resourceRoot);
-    loadSheetFile((root / "common" / "sprites.json").string());
-    if (!game.empty()) {
-        std::error_code ec;
-        fs::path gameSheet = root / game / "sprites.json";
-        if (fs::exists(gameSheet, ec)) loadSheetFile(gameSheet.string());
-        addImageFolder((root / game).string());
+    resourceRoot_ = resourceRoot;
+    fs::path common = fs::path(resourceRoot) / "common";
+    loadSheetFile((common / "sprites.json").string());
+    if (std::find(imageFolders_.begin(), imageFolders_.end(), common.string()) == imageFolders_.end())
+        addImageFolder(common.string());
+    setGame(game);
+}
+
+void SpriteLibrary::dropGame() {
+    gameSheet_ = {};
+    game_.clear();
+    gamePrefix_.clear();
+    gameImageFolder_.clear();
+    gameFingerprint_ = 0;
+    pngs_.clear();
+    clearCache();
+}
+
+void SpriteLibrary::setGame(const std::string& game) {
+    if (game == game_) return;
+    dropGame();
+    if (game.empty()) return;
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(resourceRoot_) / game;
+    if (auto text = readFile((folder / "sprites.json").string())) {
+        setGameSheetText(game, *text, (folder / "sprites.json").string());
+    } else {
+        game_ = game;
+        gamePrefix_ = game + "/";
     }
-    addImageFolder((root / "common").string());
+    gameImageFolder_ = folder.string();
+}
+
+bool SpriteLibrary::setGameSheetText(const std::string& game, std::string_view json,
+                                     std::string_view source) {
+    dropGame();
+    game_ = game;
+    gamePrefix_ = game + "/";
+    gameSheet_ = parseSpriteSheet(json, source, &shared_);
+    gameFingerprint_ = BakeCache::fingerprint(BakeCache::fingerprint(0, game), json);
+    return !gameSheet_.sprites.empty();
 }
 
 void SpriteLibrary::addImageFolder(const std::string& folder) {
@@ -69,42 +108,73 @@ void SpriteLibrary::addImageFolder(const std::string& folder) {
     baked_.clear();
 }
 
+SpriteLibrary::Lookup SpriteLibrary::lookup(std::string_view name) const {
+    Lookup out;
+    out.plainName = name;
+    if (name.starts_with(kCommonPrefix)) {
+        out.plainName = name.substr(kCommonPrefix.size());
+        out.sharedOnly = true;
+    } else if (!gamePrefix_.empty() && name.starts_with(gamePrefix_)) {
+        out.plainName = name.substr(gamePrefix_.size());
+        out.gameOnly = true;
+    }
+    if (!out.sharedOnly) {
+        if (auto it = gameSheet_.sprites.find(out.plainName); it != gameSheet_.sprites.end()) {
+            out.desc = &it->second;
+            return out;
+        }
+    }
+    if (!out.gameOnly) {
+        if (auto it = shared_.sprites.find(out.plainName); it != shared_.sprites.end())
+            out.desc = &it->second;
+    }
+    return out;
+}
+
 bool SpriteLibrary::has(std::string_view name) const {
     return find(name) != nullptr;
 }
 
 const SpriteDesc* SpriteLibrary::find(std::string_view name) const {
-    auto it = sheet_.sprites.find(name);
-    return it == sheet_.sprites.end() ? nullptr : &it->second;
+    return lookup(name).desc;
 }
 
 std::vector<std::string> SpriteLibrary::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, desc] : sheet_.sprites) out.push_back(name);
+    for (const auto& [name, desc] : shared_.sprites) out.push_back(name);
+    for (const auto& [name, desc] : gameSheet_.sprites)
+        if (!shared_.sprites.contains(name)) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
 Vec2 SpriteLibrary::nativeSize(std::string_view name) const {
     auto& self = const_cast<SpriteLibrary&>(*this);
-    if (TextureRef png = self.pngOverride(std::string(name)))
+    if (TextureRef png = self.pngOverride(name))
         return {static_cast<float>(png->width()), static_cast<float>(png->height())};
     const SpriteDesc* desc = find(name);
     return desc ? desc->nativeSize : placeholder().nativeSize;
 }
 
-TextureRef SpriteLibrary::pngOverride(const std::string& name) {
-    if (imageFolders_.empty()) return nullptr;
-    if (auto it = pngs_.find(name); it != pngs_.end()) return it->second;
+TextureRef SpriteLibrary::pngOverride(std::string_view name) {
+    if (imageFolders_.empty() && gameImageFolder_.empty()) return nullptr;
+    std::string key(name);
+    if (auto it = pngs_.find(key); it != pngs_.end()) return it->second;
+    Lookup where = lookup(name);
+    std::vector<std::string_view> folders;
+    if (!where.sharedOnly && !gameImageFolder_.empty()) folders.push_back(gameImageFolder_);
+    if (!where.gameOnly)
+        for (const auto& folder : imageFolders_) folders.push_back(folder);
     TextureRef found;
-    for (const auto& folder : imageFolders_) {
+    for (std::string_view folder : folders) {
         std::error_code ec;
-        std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
+        std::filesystem::path path = std::filesystem::path(folder) / (std::string(where.plainName) + ".png");
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         Image image = loadImageFile(path.string());
         if (!image.empty()) found = renderer_.createTexture(image);
         if (found) break;
     }
-    pngs_.emplace(name, found);
+    pngs_.emplace(std::move(key), found);
     return found;
 }
 
@@ -123,16 +193,23 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
     if (auto it = baked_.find(keyScratch_); it != baked_.end()) return it->second;
 
     std::string key = keyScratch_;
-    TextureRef texture = pngOverride(std::string(name));
+    TextureRef texture = pngOverride(name);
     if (!texture) {
-        const SpriteDesc* desc = find(name);
+        Lookup where = lookup(name);
+        const SpriteDesc* desc = where.desc;
+        // A game's sprite may use the shared sheet's templates and icons, so it depends on both texts.
+        auto inGame = gameSheet_.sprites.find(where.plainName);
+        bool fromGame = desc && inGame != gameSheet_.sprites.end() && &inGame->second == desc;
         if (!desc) {
             if (reportedMissing_.insert(std::string(name)).second)
                 logWarn("sprites: no sprite named \"", name, "\"; drawing a placeholder");
             desc = &placeholder();
         }
         bool worthAFile = static_cast<long>(width) * height >= BakeCache::kMinPixels && bakeCache_.enabled();
-        uint64_t fingerprint = worthAFile ? BakeCache::fingerprint(sheetFingerprint_, key) : 0;
+        uint64_t fingerprint =
+            worthAFile ? BakeCache::fingerprint(
+                             fromGame ? sharedFingerprint_ ^ gameFingerprint_ : sharedFingerprint_, key)
+                       : 0;
         std::optional<Image> picture =
             worthAFile ? bakeCache_.load(fingerprint, width, height) : std::nullopt;
         if (!picture) {

@@ -1,8 +1,14 @@
 #pragma once
 // Sprites by name, as textures baked at the exact pixel size they are drawn at (cached by name and size).
-// Sheets are merged in load order, so load the common sheet first and the game's after it. A PNG named
-// <folder>/<sprite name>.png in an image folder wins over the sheet (first folder first); it is drawn
-// scaled by the renderer, and its native size is the file's size.
+//
+// Two namespaces: the shared sheets (resources/common/sprites.json and any loaded with loadSheetFile/Text,
+// merged in load order) and the current game's sheet (resources/<Game>/sprites.json), swapped by setGame().
+// A plain name looks in the game's sheet first, then the shared one; "common/name" names only the shared
+// sprite and "<Game>/name" only the current game's. The game's sheet may use the shared sheet's colours,
+// templates and icons.
+//
+// A PNG named <folder>/<sprite name>.png wins over the sheet (the game's folder first, then the shared
+// image folders); it is drawn scaled by the renderer, and its native size is the file's size.
 //
 // Ask for the size a sprite rests at, not every size of a running animation: a button pressed to 0.95 or a
 // tile pulsing to 1.25 should draw its resting bake scaled through DrawParams::dest, or each frame would
@@ -27,16 +33,24 @@ class Renderer;
 
 class SpriteLibrary {
   public:
+    static constexpr std::string_view kCommonPrefix = "common/";
+
     // `font` draws glyph layers; may be null.
     explicit SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font = nullptr);
 
-    // Adds the sheet's sprites (same names replace earlier ones). False when the file is missing or malformed
-    // (logged); the library keeps what it had.
+    // Adds the sheet's sprites to the shared namespace (same names replace earlier ones). False when the
+    // file is missing or malformed (logged); the library keeps what it had.
     bool loadSheetFile(const std::string& path);
     bool loadSheetText(std::string_view json, std::string_view source);
-    // The usual set-up: <root>/common/sprites.json then <root>/<game>/sprites.json, with PNG overrides
-    // looked up in <root>/<game>/ then <root>/common/. An empty game loads only the common sheet.
+    // The usual set-up: <root>/common/sprites.json (with <root>/common/ as an image folder), then
+    // setGame(game). An empty game loads only the common sheet.
     void loadGame(const std::string& resourceRoot, const std::string& game);
+    // Unloads the current game's sheet and loads <root>/<game>/sprites.json when there is one (a game
+    // without a sheet of its own is fine). The same game again does nothing; an empty name only unloads.
+    void setGame(const std::string& game);
+    // A game sheet from text, replacing the current one (tests and tools).
+    bool setGameSheetText(const std::string& game, std::string_view json, std::string_view source);
+    const std::string& game() const { return game_; }
     void addImageFolder(const std::string& folder);
     // Keeps large bakes on disk between runs (off until a folder is given).
     void setBakeCacheFolder(const std::filesystem::path& folder) { bakeCache_.setFolder(folder); }
@@ -49,18 +63,33 @@ class SpriteLibrary {
     TextureRef get(std::string_view name, int width, int height);
     TextureRef get(std::string_view name);  // at its native size
     const SpriteDesc* find(std::string_view name) const;
+    // Every name a plain lookup finds (game and shared), sorted.
     std::vector<std::string> names() const;
+    const SpriteSheet& sharedSheet() const { return shared_; }
+    const SpriteSheet& gameSheet() const { return gameSheet_; }
 
     // Bakes done so far (cache misses); tests and the profiler read it.
     size_t bakeCount() const { return bakeCount_; }
     void clearCache();
 
   private:
-    TextureRef pngOverride(const std::string& name);
+    struct Lookup {
+        const SpriteDesc* desc = nullptr;
+        std::string_view plainName;  // without a namespace prefix
+        bool gameOnly = false, sharedOnly = false;
+    };
+    Lookup lookup(std::string_view name) const;
+    TextureRef pngOverride(std::string_view name);
+    void dropGame();
 
     Renderer& renderer_;
     std::shared_ptr<Font> font_;
-    SpriteSheet sheet_;
+    std::string resourceRoot_;
+    SpriteSheet shared_;
+    SpriteSheet gameSheet_;
+    std::string game_;
+    std::string gamePrefix_;  // "<game>/"
+    std::string gameImageFolder_;
     std::vector<std::string> imageFolders_;
     std::unordered_map<std::string, TextureRef> baked_;
     std::unordered_map<std::string, TextureRef> pngs_;  // null entry: no PNG for that name
@@ -68,7 +97,8 @@ class SpriteLibrary {
     size_t bakeCount_ = 0;
     std::string keyScratch_;
     BakeCache bakeCache_;
-    uint64_t sheetFingerprint_ = 0;  // of every sheet text loaded, in order
+    uint64_t sharedFingerprint_ = 0;  // of every shared sheet text loaded, in order
+    uint64_t gameFingerprint_ = 0;
 };
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/gfx/icons.h"
+#include "engine/gfx/icon_data.h"
 
 namespace eng {
 namespace {
@@ -18,6 +18,15 @@ struct Context {
     std::string_view source;
     std::string sprite;
     std::map<std::string, Color, std::less<>> palette;
+    const SpriteSheet* own = nullptr;
+    const SpriteSheet* shared = nullptr;
+    std::shared_ptr<const Icon> icon(std::string_view name) const {
+        for (const SpriteSheet* sheet : {own, shared}) {
+            if (!sheet) continue;
+            if (auto it = sheet->icons.find(name); it != sheet->icons.end()) return it->second;
+        }
+        return nullptr;
+    }
     template <class... Args>
     void warn(const Args&... args) const {
         logWarn("sprites ", source, ": ", sprite, ": ", args...);
@@ -150,7 +159,15 @@ Layer parseLayer(const Json& j, const Context& ctx) {
     s.cornerRadius = std::max(0.0f, jsonGet(j, "radius", 0.0f));
     s.sides = std::clamp(jsonGet(j, "sides", s.sides), 3, 64);
     s.innerRatio = std::clamp(jsonGet(j, "innerRatio", s.innerRatio), 0.05f, 1.0f);
-    s.icon = jsonGet(j, "icon", "");
+    if (auto icon = j.find("icon"); icon != j.end() && icon->is_array()) {
+        // Parts written in the layer itself, for a one-off picture.
+        s.icon = "(inline)";
+        if (auto parsed = parseIcon(*icon, [&](const std::string& what) { ctx.warn(what); }))
+            s.iconShape = std::make_shared<const Icon>(std::move(*parsed));
+    } else {
+        s.icon = jsonGet(j, "icon", "");
+        if (!s.icon.empty()) s.iconShape = ctx.icon(s.icon);
+    }
     s.text = jsonGet(j, "text", "");
     s.bold = jsonGet(j, "bold", s.bold);
     s.keepAspect = jsonGet(j, "square", s.keepAspect);
@@ -168,7 +185,7 @@ Layer parseLayer(const Json& j, const Context& ctx) {
             s.pathPoints.clear();
         }
     }
-    if (s.kind == ShapeKind::Icon && !findIcon(s.icon)) {
+    if (s.kind == ShapeKind::Icon && !s.iconShape) {
         ctx.warn("unknown icon \"", s.icon, "\"; the layer stays empty");
         layer.hasFill = false;
     }
@@ -240,6 +257,44 @@ void substitute(Json& node, const Json& args) {
     }
 }
 
+// "block_{color}": {"template": "block", "each": {"color": ["red", "blue"]}} is one sprite per value
+// ("block_red", "block_blue"), each with that value among its args. Several keys give every combination.
+std::vector<std::pair<std::string, Json>> expandFamily(const std::string& pattern, const Json& raw,
+                                                       Context& ctx) {
+    ctx.sprite = pattern;
+    std::vector<std::pair<std::string, Json>> members{{pattern, raw}};
+    const Json& each = raw["each"];
+    if (!each.is_object() || each.empty()) {
+        ctx.warn("\"each\" must map argument names to lists of values; skipped");
+        return {};
+    }
+    for (auto key = each.begin(); key != each.end(); ++key) {
+        if (!key->is_array() || key->empty()) {
+            ctx.warn("\"each\": \"", key.key(), "\" must be a list of values; skipped");
+            return {};
+        }
+        std::string marker = "{" + key.key() + "}";
+        std::vector<std::pair<std::string, Json>> grown;
+        for (const auto& [name, body] : members) {
+            for (const Json& value : *key) {
+                std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+                std::string member = name;
+                for (size_t at = member.find(marker); at != std::string::npos; at = member.find(marker, at))
+                    member.replace(at, marker.size(), text);
+                Json copy = body;
+                if (!copy.contains("args") || !copy["args"].is_object()) copy["args"] = Json::object();
+                copy["args"][key.key()] = value;
+                grown.emplace_back(member, std::move(copy));
+            }
+        }
+        members = std::move(grown);
+    }
+    for (auto& [name, body] : members) body.erase("each");
+    if (members.size() > 1 && members.front().first == members.back().first)
+        ctx.warn("the family name has no {argument} marker, so its members share one name");
+    return members;
+}
+
 std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, const Json& templates,
                                       Context& ctx) {
     ctx.sprite = name;
@@ -286,9 +341,12 @@ std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, 
 
 void SpriteSheet::merge(SpriteSheet&& other) {
     for (auto& [name, desc] : other.sprites) sprites[name] = std::move(desc);
+    for (auto& [name, icon] : other.icons) icons[name] = std::move(icon);
+    for (auto& [name, colour] : other.palette) palette[name] = colour;
+    templates.update(other.templates);
 }
 
-SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source) {
+SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source, const SpriteSheet* shared) {
     SpriteSheet sheet;
     try {
         auto doc = parseJson(text, source);
@@ -297,19 +355,41 @@ SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source) {
             logError("sprites ", source, ": the document must be an object; no sprites loaded");
             return sheet;
         }
-        Context ctx{source, "palette", {}};
+        Context ctx{source, "palette", shared ? shared->palette : decltype(Context::palette){}};
         if (auto palette = doc->find("palette"); palette != doc->end() && palette->is_object()) {
             for (auto it = palette->begin(); it != palette->end(); ++it) {
                 if (auto c = parseColor(it.value(), ctx)) ctx.palette[it.key()] = *c;
             }
         }
-        Json templates = doc->value("templates", Json::object());
+        ctx.own = &sheet;
+        ctx.shared = shared;
+        if (auto icons = doc->find("icons"); icons != doc->end()) {
+            if (!icons->is_object()) ctx.warn("\"icons\" must be an object of part lists");
+            for (auto it = icons->begin(); icons->is_object() && it != icons->end(); ++it) {
+                ctx.sprite = "icon " + it.key();
+                if (auto icon = parseIcon(it.value(), [&](const std::string& what) { ctx.warn(what); }))
+                    sheet.icons[it.key()] = std::make_shared<const Icon>(std::move(*icon));
+            }
+        }
+        Json templates = shared ? shared->templates : Json::object();
+        if (auto own = doc->find("templates"); own != doc->end() && own->is_object()) templates.update(*own);
+        sheet.palette = ctx.palette;
+        sheet.templates = templates;
         auto sprites = doc->find("sprites");
         if (sprites == doc->end() || !sprites->is_object()) {
             logError("sprites ", source, ": no \"sprites\" object; no sprites loaded");
             return sheet;
         }
+        // Families first, so a sprite written out by name replaces the family member of that name.
         for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+            if (!it->is_object() || !it->contains("each")) continue;
+            for (auto& [name, raw] : expandFamily(it.key(), *it, ctx)) {
+                if (sprites->contains(name)) continue;
+                if (auto desc = parseSprite(name, raw, templates, ctx)) sheet.sprites[name] = *desc;
+            }
+        }
+        for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+            if (it->is_object() && it->contains("each")) continue;
             if (auto desc = parseSprite(it.key(), it.value(), templates, ctx))
                 sheet.sprites[it.key()] = *desc;
         }
@@ -317,11 +397,12 @@ SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source) {
         // The helpers check types first; this is the last guard so a sheet can never stop the game.
         logError("sprites ", source, ": unreadable sheet (", e.what(), "); no sprites loaded");
         sheet.sprites.clear();
+        sheet.icons.clear();
     }
     return sheet;
 }
 
-SpriteSheet loadSpriteSheetFile(const std::string& path) {
+SpriteSheet loadSpriteSheetFile(const std::string& path, const SpriteSheet* shared) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         logWarn("sprites: cannot read sheet ", path);
@@ -329,7 +410,7 @@ SpriteSheet loadSpriteSheetFile(const std::string& path) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return parseSpriteSheet(buffer.str(), path);
+    return parseSpriteSheet(buffer.str(), path, shared);
 }
 
 Color adjustLightness(const Color& c, float amount) {

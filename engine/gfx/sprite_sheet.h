@@ -3,12 +3,15 @@
 // an error and yields an empty sheet; a bad sprite or field logs a warning and falls back (sprite dropped,
 // field at its default).
 //
-// FORMAT (resources/<Game>/sprites.json; resources/common/sprites.json is the shared default sheet)
+// FORMAT (resources/common/sprites.json is shared by every game; resources/<Game>/sprites.json holds the
+// game's own sprites, see SpriteLibrary)
 //
 // {
 //   "palette":   { "red": "#FF5A5F", ... },            colour names usable wherever a colour goes
+//   "icons":     { "check": [ ...part... ], ... },     vector icons (icon_data.h lists the parts)
 //   "templates": { "block": { ...sprite... }, ... },   sprites with "$param" strings, filled by "args"
 //   "sprites":   { "block_red": { "template": "block", "args": { "color": "red" } },
+//                  "bubble_{color}": { "template": "bubble", "each": { "color": ["red", "blue"] } },
 //                  "panel": { "size": [560, 720], "scale": "fixed", "layers": [ ...layer... ] } }
 // }
 //
@@ -17,14 +20,14 @@
 //         pixels at any size: panels and buttons baked at their exact size keep radius 16 / 28);
 //         "layers": drawn first to last; "template" + "args": copy a template, replacing every string
 //         "$name" with args.name (keys in the sprite override the template's; the template's
-//         own "args" are defaults).
+//         own "args" are defaults); "each": a family, one sprite per value with "{name}" in the key
+//         replaced by it and args.name set to it (a sprite written out under a member's name wins).
 // Layer:  "shape": "rect" | "roundRect" | "ellipse" | "circle" | "polygon" | "hexagon" | "star" | "triangle"
 //                  | "arrow" | "path" | "icon" | "glyph"                                (default "rect")
 //         "points": star points (a number) or path corners [[x, y], ...] as fractions of the layer box
 //         "radius": corner radius in units (rect, roundRect, polygon, star, triangle)
 //         "sides": polygon sides (6);  "points" (a number), "innerRatio": star (5, 0.5)
-//         "icon": built-in icon name (check, cross, plus, minus, heart, star, lock, coin, gear, play, pause,
-//                 home, sound, sound_off, music, vibrate, arrow, back, undo, refresh, close, settings)
+//         "icon": an icon name of this sheet or the shared sheet, or a part list written in place
 //         "text", "bold": glyph text (UTF-8) drawn with the sheet's font, fitted to the layer box
 //         "box": [x, y, w, h] fractions of the sprite (default [0, 0, 1, 1]);
 //         "inset": n or [left, top, right, bottom] units off the box;  "offset": [dx, dy] units
@@ -41,6 +44,8 @@
 // Colour: "#RRGGBB" | "#RRGGBBAA" | palette name | "none"
 //         | { "color": c, "lighten": f, "darken": f, "alpha": a }   lightness change as in bevels
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -50,14 +55,20 @@ namespace eng {
 
 struct SpriteSheet {
     std::map<std::string, SpriteDesc, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<const Icon>, std::less<>> icons;
+    // Kept so a game's sheet can use the shared sheet's colour names and templates.
+    std::map<std::string, Color, std::less<>> palette;
+    nlohmann::json templates = nlohmann::json::object();
     // Later sheets win: a game's sheet overrides names of the common one.
     void merge(SpriteSheet&& other);
 };
 
-// `source` names the file in log lines.
-SpriteSheet parseSpriteSheet(std::string_view json, std::string_view source);
+// `source` names the file in log lines. Icons, colour names and templates not in the sheet itself are looked
+// up in `shared`.
+SpriteSheet parseSpriteSheet(std::string_view json, std::string_view source,
+                             const SpriteSheet* shared = nullptr);
 // Empty (and logged) when the file cannot be read.
-SpriteSheet loadSpriteSheetFile(const std::string& path);
+SpriteSheet loadSpriteSheetFile(const std::string& path, const SpriteSheet* shared = nullptr);
 
 // Lightness change used by bevels and colour objects: amount > 0 lightens, < 0 darkens (relative, HSL).
 Color adjustLightness(const Color& color, float amount);

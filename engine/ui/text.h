@@ -42,6 +42,10 @@ class Text : public Graphic {
     float letterSpacing = 0;  // canvas units after each character
     Color outlineColor = Color::clear();
     float outlineWidth = 0;
+    // The named style the look came from (ui_styles.h), and the fields set by hand, which a style leaves
+    // alone (TextLook::Field bits; templates set them, code may too).
+    std::string style;
+    uint32_t lookFieldsSet = 0;
 
     void setText(std::string value) { text = std::move(value); }
     // Size the text wants: unwrapped width; height when wrapped at the rect width.

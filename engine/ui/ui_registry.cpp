@@ -1,8 +1,10 @@
 // Template names and fields of every UI component (see engine/core/template_builder.cpp for the format).
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_runtime.h"
+#include "engine/ui/ui_styles.h"
 #include "engine/ui/widget_registry.h"
 
 namespace eng {
@@ -62,6 +65,45 @@ void decodeCalls(Button& button, const Json& v, TemplateContext& ctx) {
             call.resolved = object ? object->handle() : Handle<GameObject>();
         }
     });
+}
+
+// A Text field a style also sets: marked as set by hand, so a style applied later leaves it.
+template <class V>
+std::function<void(Text&, const Json&, TemplateContext&)> lookField(V Text::*field, uint32_t bit) {
+    return [field, bit](Text& text, const Json& v, TemplateContext& ctx) {
+        decodeField(v, text.*field, ctx);
+        text.lookFieldsSet |= bit;
+    };
+}
+
+std::optional<std::string> styleName(const Json& v, TemplateContext& ctx) {
+    if (v.is_string()) return v.get<std::string>();
+    ctx.warn("\"style\" must be a style name, not " + v.dump());
+    return std::nullopt;
+}
+
+void decodeTextStyle(Text& text, const Json& v, TemplateContext& ctx) {
+    auto name = styleName(v, ctx);
+    if (!name) return;
+    const TextLook* look = uiStyles(ctx.world.resources()).text(*name);
+    if (!look) {
+        ctx.warn("unknown text style \"" + *name + "\"; the text keeps its defaults");
+        return;
+    }
+    look->applyTo(text);
+    text.style = *name;
+}
+
+// Applied once the subtree exists, so the label below the button and the Image beside it are there.
+void decodeButtonStyle(Button& button, const Json& v, TemplateContext& ctx) {
+    auto name = styleName(v, ctx);
+    if (!name) return;
+    if (!uiStyles(ctx.world.resources()).button(*name)) {
+        ctx.warn("unknown button style \"" + *name + "\"; the button keeps its look");
+        return;
+    }
+    Button* target = &button;
+    ctx.afterBuild.push_back([target, style = *name] { applyButtonStyle(*target, style); });
 }
 
 void registerRendering() {
@@ -158,20 +200,23 @@ void registerGraphics() {
     auto text = defineComponent<Text>("Text");
     graphicFields(text);
     text.field("text", &Text::text)
-        .field("fontSize", &Text::fontSize)
-        .field("bold", &Text::bold)
         .field("wrap", &Text::wrap)
-        .field("bestFit", &Text::bestFit)
-        .field("minSize", &Text::minSize)
-        .field("maxSize", &Text::maxSize)
-        .field("lineSpacing", &Text::lineSpacing)
-        .field("letterSpacing", &Text::letterSpacing)
-        .field("outlineColor", &Text::outlineColor)
-        .field("outlineWidth", &Text::outlineWidth)
+        .field("fontSize", lookField(&Text::fontSize, TextLook::FontSize))
+        .field("bold", lookField(&Text::bold, TextLook::Bold))
+        .field("color", lookField(member<Text>(&Graphic::color), TextLook::TextColor))
+        .field("bestFit", lookField(&Text::bestFit, TextLook::BestFit))
+        .field("minSize", lookField(&Text::minSize, TextLook::MinSize))
+        .field("maxSize", lookField(&Text::maxSize, TextLook::MaxSize))
+        .field("lineSpacing", lookField(&Text::lineSpacing, TextLook::LineSpacing))
+        .field("letterSpacing", lookField(&Text::letterSpacing, TextLook::LetterSpacing))
+        .field("outlineColor", lookField(&Text::outlineColor, TextLook::OutlineColor))
+        .field("outlineWidth", lookField(&Text::outlineWidth, TextLook::OutlineWidth))
         .field("alignment", std::function<void(Text&, const Json&, TemplateContext&)>(
                                 [](Text& t, const Json& v, TemplateContext& ctx) {
                                     decodeTextAnchor(v, t.alignment, ctx);
-                                }));
+                                    t.lookFieldsSet |= TextLook::Alignment;
+                                }))
+        .field("style", std::function<void(Text&, const Json&, TemplateContext&)>(decodeTextStyle));
     defineComponent<Outline>("Outline")
         .field("effectColor", &Outline::effectColor)
         .field("effectDistance", &Outline::effectDistance);
@@ -206,7 +251,8 @@ void registerInputAndWidgets() {
         .field("eventMask", &PhysicsRaycaster2D::eventMask);
     auto button = defineComponent<Button>("Button");
     selectableFields(button);
-    button.field("onClick", std::function<void(Button&, const Json&, TemplateContext&)>(decodeCalls));
+    button.field("onClick", std::function<void(Button&, const Json&, TemplateContext&)>(decodeCalls))
+        .field("style", std::function<void(Button&, const Json&, TemplateContext&)>(decodeButtonStyle));
     auto toggle = defineComponent<Toggle>("Toggle");
     selectableFields(toggle);
     toggle.field("isOn", &Toggle::initialIsOn)

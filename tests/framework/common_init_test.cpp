@@ -1,10 +1,16 @@
 #include "framework/common_init.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_library.h"
+#include "engine/ui/ui_runtime.h"
 #include "framework/canvas_dont_destory.h"
 #include "framework/check_data.h"
 #include "framework/coin_data.h"
@@ -137,6 +143,39 @@ TEST_F(CommonInitTest, WithoutANativeSideBothSwitchesAreOn) {
     VoskarSDK_CommonInit::Init("ZaPi", table);
     EXPECT_TRUE(VoskarSDK_GlobalValue::isAudit);
     EXPECT_TRUE(VoskarSDK_GlobalValue::isOpenVedio);
+}
+
+}  // namespace
+
+namespace {
+
+// Each Init swaps the game's own sprite sheet into the program's sprite library; shared sprites stay.
+TEST_F(CommonInitTest, EveryInitSwapsTheGamesSpriteSheet) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("common_init_art_" + std::to_string(::getpid()));
+    fs::create_directories(root / "common");
+    fs::create_directories(root / "GameA");
+    std::ofstream(root / "common" / "sprites.json") << R"({"sprites": {"shared": {"layers": []}}})";
+    std::ofstream(root / "GameA" / "sprites.json") << R"({"sprites": {"a_only": {"layers": []}}})";
+    eng::RendererConfig config;
+    config.frameWidth = 32;
+    config.frameHeight = 32;
+    auto renderer = eng::Renderer::create(config);
+    ASSERT_TRUE(renderer);
+    {
+        eng::SpriteLibrary sprites(*renderer);
+        sprites.loadGame(root.string(), "");
+        eng::UiRuntime ui(world, {renderer.get(), &sprites, nullptr});
+
+        VoskarSDK_CommonInit::Init("GameA", table, false);
+        EXPECT_EQ(sprites.game(), "GameA");
+        EXPECT_TRUE(sprites.has("a_only"));
+        VoskarSDK_CommonInit::Init("GameB", table, false);
+        EXPECT_EQ(sprites.game(), "GameB");
+        EXPECT_FALSE(sprites.has("a_only"));
+        EXPECT_TRUE(sprites.has("shared"));
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

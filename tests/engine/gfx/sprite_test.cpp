@@ -2,9 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/gfx/font.h"
-#include "engine/gfx/icons.h"
 #include "engine/gfx/sprite_baker.h"
 #include "engine/gfx/sprite_library.h"
 #include "engine/gfx/sprite_sheet.h"
@@ -13,8 +13,8 @@
 namespace eng {
 namespace {
 
-SpriteDesc only(std::string_view json, std::string_view name = "s") {
-    SpriteSheet sheet = parseSpriteSheet(json, "test");
+SpriteDesc only(std::string_view json, std::string_view name = "s", const SpriteSheet* shared = nullptr) {
+    SpriteSheet sheet = parseSpriteSheet(json, "test", shared);
     auto it = sheet.sprites.find(name);
     return it == sheet.sprites.end() ? SpriteDesc{} : it->second;
 }
@@ -121,10 +121,13 @@ TEST(SpriteBake, LayersStackInOrder) {
     EXPECT_EQ(img.at(32, 32), (Rgba8{0, 255, 0, 255}));
 }
 
-TEST(SpriteBake, EveryIconDrawsInkInsideItsSquareOnly) {
-    for (const std::string& name : iconNames()) {
+TEST(SpriteBake, EveryIconOfTheCommonSheetDrawsInkInsideItsSquareOnly) {
+    SpriteSheet common = loadSpriteSheetFile(std::string(TEST_SOURCE_DIR) + "/resources/common/sprites.json");
+    ASSERT_FALSE(common.icons.empty());
+    for (const auto& [name, icon] : common.icons) {
         SpriteDesc s = only(std::string(R"({"sprites": {"s": {"layers": [{"shape": "icon", "icon": ")") +
-                            name + R"(", "fill": "#FFFFFF"}]}}})");
+                                name + R"(", "fill": "#FFFFFF"}]}}})",
+                            "s", &common);
         Image img = bakeSprite(s, 64, 64);
         int ink = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) ink += img.rgba[i] > 128;
@@ -149,6 +152,65 @@ TEST(SpriteSheetParse, TemplatesFillParametersAndPaletteNames) {
     const SpriteDesc& b = sheet.sprites["b"];
     EXPECT_EQ(b.nativeSize, (Vec2{40, 40}));
     EXPECT_FLOAT_EQ(b.layers.at(0).shape.cornerRadius, 12);
+}
+
+TEST(SpriteSheetParse, FamiliesMakeOneSpritePerValueAndWrittenOutNamesWin) {
+    SpriteSheet sheet = parseSpriteSheet(R"({
+        "templates": {"dot": {"size": [8, 8], "layers": [{"shape": "circle", "fill": "$color"}]}},
+        "sprites": {"dot_{color}": {"template": "dot", "each": {"color": ["#FF0000", "#00FF00"]}},
+                    "dot_#00FF00": {"template": "dot", "size": [20, 20], "args": {"color": "#0000FF"}},
+                    "tile_{face}_{tone}": {"template": "dot", "args": {"color": "#FFFFFF"},
+                                           "each": {"face": ["a", "b"], "tone": ["light", "dark"]}}}})",
+                                         "test");
+    EXPECT_EQ(sheet.sprites.size(), 6u);
+    EXPECT_EQ(sheet.sprites["dot_#FF0000"].layers.at(0).fill.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(sheet.sprites["dot_#00FF00"].nativeSize, (Vec2{20, 20})) << "the written-out sprite wins";
+    EXPECT_EQ(sheet.sprites["dot_#00FF00"].layers.at(0).fill.color, (Color{0, 0, 1, 1}));
+    for (const char* name : {"tile_a_light", "tile_a_dark", "tile_b_light", "tile_b_dark"})
+        EXPECT_TRUE(sheet.sprites.contains(name)) << name;
+}
+
+TEST(SpriteSheetParse, IconsComeFromTheSheetTheSharedSheetOrTheLayerItself) {
+    SpriteSheet shared = parseSpriteSheet(R"({"palette": {"ink": "#102030"},
+        "icons": {"dot": [{"circle": [0.5, 0.5], "r": 0.3}]},
+        "templates": {"badge": {"layers": [{"shape": "icon", "icon": "$icon", "fill": "ink"}]}},
+        "sprites": {"plain": {"layers": []}}})",
+                                          "shared");
+    SpriteSheet game = parseSpriteSheet(R"({
+        "icons": {"bar": [{"box": [0.5, 0.5, 0.8, 0.2]}]},
+        "sprites": {"a": {"template": "badge", "args": {"icon": "dot"}},
+                    "b": {"template": "badge", "args": {"icon": "bar"}},
+                    "c": {"layers": [{"shape": "icon", "icon": [{"line": [[0.1, 0.1], [0.9, 0.9]], "width": 0.2}]}]}}})",
+                                        "game", &shared);
+    for (const char* name : {"a", "b", "c"}) {
+        ASSERT_TRUE(game.sprites.contains(name)) << name;
+        EXPECT_TRUE(game.sprites[name].layers.at(0).shape.iconShape) << name;
+    }
+    EXPECT_EQ(game.sprites["a"].layers[0].fill.color, Color::fromHex("#102030").value())
+        << "the shared palette reaches the game's sheet";
+    Image dot = bakeSprite(game.sprites["a"], 40, 40);
+    EXPECT_GT(dot.at(20, 20).a, 200);
+    EXPECT_EQ(dot.at(3, 20).a, 0);
+    Image bar = bakeSprite(game.sprites["b"], 40, 40);
+    EXPECT_GT(bar.at(6, 20).a, 200);
+    EXPECT_EQ(bar.at(20, 8).a, 0);
+}
+
+TEST(IconParts, MalformedPartsAreSkippedWithAWarning) {
+    test::LogRecorder log;
+    SpriteSheet sheet = parseSpriteSheet(R"({"icons": {
+        "mixed": [{"circle": "centre"}, {"line": [[0, 0]]}, {"box": [1, 2]}, {"blob": 1}, 3,
+                  {"circle": [0.5, 0.5], "r": 0.2}],
+        "nothing": [{"polygon": [[0, 0], [1, 1]]}],
+        "notAList": {"circle": [0.5, 0.5]}},
+        "sprites": {"s": {"layers": [{"shape": "icon", "icon": "nothing"}]}}})",
+                                         "test");
+    ASSERT_TRUE(sheet.icons.contains("mixed"));
+    EXPECT_EQ(sheet.icons["mixed"]->size(), 1u);
+    EXPECT_FALSE(sheet.icons.contains("nothing"));
+    EXPECT_FALSE(sheet.icons.contains("notAList"));
+    EXPECT_GE(log.lines.size(), 7u);
+    EXPECT_TRUE(log.mentions("unknown icon \"nothing\""));
 }
 
 struct BadSheet {
@@ -255,6 +317,45 @@ TEST_F(SpriteLibraryTest, LaterSheetsOverrideEarlierNames) {
     sprites.loadSheetText(R"({"sprites": {"a": {"size": [20, 20], "layers": []}}})", "two");
     EXPECT_EQ(sprites.nativeSize("a"), (Vec2{20, 20}));
     EXPECT_EQ(sprites.nativeSize("b"), (Vec2{5, 5}));
+}
+
+TEST_F(SpriteLibraryTest, GameSheetsAreANamespaceSwappedWithTheGame) {
+    std::filesystem::create_directories(folder / "common");
+    std::filesystem::create_directories(folder / "GameA");
+    std::filesystem::create_directories(folder / "GameB");
+    auto write = [&](const std::string& path, const std::string& text) {
+        std::ofstream(folder / path) << text;
+    };
+    write("common/sprites.json",
+          R"({"templates": {"box": {"size": ["$w", 8], "layers": [{"fill": "#FFFFFF"}]}},
+        "sprites": {"shared": {"template": "box", "args": {"w": 10}}, "face": {"template": "box", "args": {"w": 11}}}})");
+    write("GameA/sprites.json", R"({"sprites": {"face": {"template": "box", "args": {"w": 20}},
+        "only_a": {"template": "box", "args": {"w": 21}}}})");
+    write("GameB/sprites.json", R"({"sprites": {"face": {"template": "box", "args": {"w": 30}}}})");
+
+    SpriteLibrary sprites(*renderer);
+    sprites.loadGame(folder.string(), "GameA");
+    EXPECT_EQ(sprites.nativeSize("face").x, 20) << "the game's sprite first";
+    EXPECT_EQ(sprites.nativeSize("common/face").x, 11);
+    EXPECT_EQ(sprites.nativeSize("GameA/face").x, 20);
+    EXPECT_EQ(sprites.nativeSize("shared").x, 10);
+    EXPECT_FALSE(sprites.has("GameA/shared")) << "a game-qualified name looks only in the game";
+    EXPECT_TRUE(sprites.has("only_a"));
+    TextureRef faceA = sprites.get("face", 20, 8);
+
+    sprites.setGame("GameB");
+    EXPECT_EQ(sprites.game(), "GameB");
+    EXPECT_FALSE(sprites.has("only_a")) << "the old game's sheet is unloaded";
+    EXPECT_FALSE(sprites.has("GameA/face"));
+    EXPECT_EQ(sprites.nativeSize("face").x, 30);
+    EXPECT_NE(sprites.get("face", 20, 8), faceA) << "no bake of the old game is reused";
+    EXPECT_EQ(sprites.nativeSize("shared").x, 10) << "common sprites stay";
+
+    sprites.setGame("NoSheet");
+    EXPECT_EQ(sprites.nativeSize("face").x, 11);
+    sprites.setGame("");
+    EXPECT_EQ(sprites.game(), "");
+    EXPECT_EQ(sprites.nativeSize("face").x, 11);
 }
 
 TEST_F(SpriteLibraryTest, DefaultSheetLoadsCleanAndEverySpriteShows) {

@@ -1,0 +1,136 @@
+// The whole art set at once: every sheet under resources/ loads without a warning, every sprite of every
+// sheet bakes visible pixels into one contact sheet, and every sprite a template names exists.
+#include "engine/gfx/contact_sheet.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/resources.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/sprite_library.h"
+#include "gfx_test_support.h"
+
+namespace eng {
+namespace {
+namespace fs = std::filesystem;
+
+fs::path resourceRoot() {
+    return fs::path(TEST_SOURCE_DIR) / "resources";
+}
+
+// Game folders that carry a sheet of their own.
+std::vector<std::string> gamesWithSheets() {
+    std::vector<std::string> games;
+    for (const auto& entry : fs::directory_iterator(resourceRoot())) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name != "common" && fs::exists(entry.path() / "sprites.json"))
+            games.push_back(name);
+    }
+    std::sort(games.begin(), games.end());
+    return games;
+}
+
+class ContactSheetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        renderer = test::headlessRenderer(64, 64);
+        ASSERT_TRUE(renderer);
+        folder = fs::temp_directory_path() / ("contact_sheet_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::unique_ptr<Renderer> renderer;
+    fs::path folder;
+};
+
+TEST_F(ContactSheetTest, EverySpriteOfEverySheetLoadsCleanAndShows) {
+    auto font = Font::openDefault();
+    std::vector<std::unique_ptr<SpriteLibrary>> libraries;
+    std::vector<const SpriteDesc*> all;
+    std::vector<std::string> problems;
+    {
+        test::LogRecorder log;
+        auto common = std::make_unique<SpriteLibrary>(*renderer, font);
+        common->loadGame(resourceRoot().string(), "");
+        for (const auto& [name, desc] : common->sharedSheet().sprites) all.push_back(&desc);
+        libraries.push_back(std::move(common));
+        for (const std::string& game : gamesWithSheets()) {
+            auto library = std::make_unique<SpriteLibrary>(*renderer, font);
+            library->loadGame(resourceRoot().string(), game);
+            if (library->gameSheet().sprites.empty())
+                problems.push_back(game + "/sprites.json has no sprite");
+            for (const auto& [name, desc] : library->gameSheet().sprites) all.push_back(&desc);
+            libraries.push_back(std::move(library));
+        }
+        problems.insert(problems.end(), log.lines.begin(), log.lines.end());
+    }
+    ASSERT_GT(all.size(), 60u) << "the common sheet alone holds more";
+    ContactSheet sheet = renderContactSheet(all, 96, font.get(), 12);
+    for (const std::string& name : sheet.empty) problems.push_back("empty sprite " + name);
+    // Set PB_CONTACT_SHEET to a path to keep the picture for a look.
+    const char* keep = std::getenv("PB_CONTACT_SHEET");
+    fs::path out = keep && *keep ? fs::path(keep) : folder / "contact_sheet.png";
+    ASSERT_TRUE(savePng(sheet.image, out.string()));
+    EXPECT_GT(fs::file_size(out), 10000u);
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST_F(ContactSheetTest, AnEmptySpriteIsReported) {
+    SpriteSheet sheet = parseSpriteSheet(R"({"sprites": {
+        "seen": {"layers": [{"shape": "circle", "fill": "#FF0000"}]},
+        "blank": {"layers": [{"fill": "none"}]}}})",
+                                         "test");
+    std::vector<const SpriteDesc*> sprites{&sheet.sprites["seen"], &sheet.sprites["blank"]};
+    ContactSheet out = renderContactSheet(sprites, 32, nullptr, 2);
+    EXPECT_EQ(out.empty, std::vector<std::string>{"blank"});
+    EXPECT_EQ(out.image.width, 2 * (32 + 8) + 8);
+}
+
+void collectSpriteNames(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        if (auto it = node.find("sprite"); it != node.end() && it->is_string())
+            out.push_back(it->get<std::string>());
+        for (const auto& child : node) collectSpriteNames(child, out);
+    } else if (node.is_array()) {
+        for (const auto& child : node) collectSpriteNames(child, out);
+    }
+}
+
+TEST_F(ContactSheetTest, EverySpriteATemplateNamesExists) {
+    Resources pictures(resourceRoot());
+    std::map<std::string, std::unique_ptr<SpriteLibrary>> byGame;
+    std::vector<std::string> missing;
+    for (const auto& entry : fs::recursive_directory_iterator(resourceRoot())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string file = entry.path().filename().string();
+        if (file == "sprites.json" || file == "styles.json") continue;
+        fs::path relative = fs::relative(entry.path(), resourceRoot());
+        std::string game = relative.begin()->string();
+        if (game == "common") game.clear();
+        std::ifstream in(entry.path());
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded()) continue;  // malformed files are the template check's business
+        std::vector<std::string> names;
+        collectSpriteNames(doc, names);
+        if (names.empty()) continue;
+        auto& library = byGame[game];
+        if (!library) {
+            library = std::make_unique<SpriteLibrary>(*renderer);
+            library->loadGame(resourceRoot().string(), game);
+        }
+        for (const std::string& name : names) {
+            if (name.empty() || library->has(name) || pictures.exists(name, {".png", ".jpg", ".jpeg"}))
+                continue;
+            missing.push_back(relative.string() + ": " + name);
+        }
+    }
+    for (const std::string& line : missing) ADD_FAILURE() << "no sprite or picture named " << line;
+}
+
+}  // namespace
+}  // namespace eng
