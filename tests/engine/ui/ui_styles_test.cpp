@@ -145,7 +145,9 @@ TEST(SharedStyles, LoadCleanAndNameSpritesAndTextStylesThatExist) {
         EXPECT_NE(sheet.button(name), nullptr) << name;
     for (const auto& [name, look] : sheet.buttons()) {
         EXPECT_TRUE(sprites.sprites.contains(look.sprite)) << name << ": " << look.sprite;
-        if (!look.label.empty()) EXPECT_NE(sheet.text(look.label), nullptr) << name;
+        if (!look.label.empty()) {
+            EXPECT_NE(sheet.text(look.label), nullptr) << name;
+        }
     }
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
