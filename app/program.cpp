@@ -30,7 +30,6 @@
 #include "engine/sys/screen.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/scroll_wheel.h"
 #include "engine/ui/ui_runtime.h"
 
@@ -107,7 +106,8 @@ bool Program::start() {
         eng::logError("no renderer could be created", options_.headless ? "" : " (try --headless)");
         return false;
     }
-    eng::setScreenFacts({renderer_->frameWidth(), renderer_->frameHeight(), renderer_->dpi()});
+    eng::Screen::setSize(renderer_->frameWidth(), renderer_->frameHeight());
+    eng::Screen::setDpi(renderer_->dpi());
 
     std::string root = resourceRoot();
     auto font = eng::Font::openDefault();
@@ -227,7 +227,8 @@ bool Program::pumpWindowEvents() {
             SDL_GetMouseState(&x, &y);
             eng::Vec2 frame = renderer_->windowToFrame({static_cast<float>(x), static_cast<float>(y)});
             eng::Vec2 screen{frame.x, static_cast<float>(eng::Screen::height()) - frame.y};
-            eng::sendScrollWheel(*world_, screen, {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            eng::sendScrollWheel(*world_, screen,
+                                 {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             continue;
         }
         if (eng::handleTextInputEvent(*world_, event)) continue;

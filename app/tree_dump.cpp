@@ -1,27 +1,25 @@
 #include "app/tree_dump.h"
 
 #include "engine/core/world.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_space.h"
 
 namespace app {
 
 namespace {
 
-// Screen (y-up pixels) bounds of an object, through its canvas or the main camera.
+// Screen (y-up pixels) bounds of an object, through its canvas or the camera that draws it.
 std::optional<eng::Rect> screenRectOf(const eng::GameObject& object) {
     const eng::Transform& t = object.transform();
-    eng::Affine toScreen;
-    if (eng::Canvas* canvas = eng::canvasOf(object)) {
-        toScreen = canvas->worldToScreen();
-    } else if (eng::Camera* camera = eng::Camera::main(object.world())) {
-        eng::Vec2 p = camera->worldToScreenPoint(t.position()).xy();
+    if (!eng::canvasOf(object)) {
+        if (!eng::Camera::main(object.world())) return std::nullopt;
+        eng::Vec2 p = eng::UiSpace::screenPosition(object);
         return eng::Rect{p.x, p.y, 0, 0};
-    } else {
-        return std::nullopt;
     }
+    eng::Affine toScreen = eng::UiSpace::worldToScreen(object);
     eng::Vec2 corners[4];
     t.worldCorners(corners);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;

@@ -3,26 +3,40 @@
 #include "engine/core/log.h"
 
 namespace eng {
+
 namespace {
-
-ScreenFacts& currentFacts() {
-    static ScreenFacts facts;
-    return facts;
-}
-
+int gWidth = 720;
+int gHeight = 1280;
+float gDpi = 160;
 }  // namespace
 
-ScreenFacts screenFacts() {
-    return currentFacts();
+int Screen::width() {
+    return gWidth;
 }
 
-void setScreenFacts(const ScreenFacts& facts) {
-    if (facts.widthPixels <= 0 || facts.heightPixels <= 0 || !(facts.dpi > 0.0f)) {
-        logWarn("screen facts ignored: ", facts.widthPixels, "x", facts.heightPixels, " at ", facts.dpi,
-                " dpi");
+int Screen::height() {
+    return gHeight;
+}
+
+float Screen::dpi() {
+    return gDpi;
+}
+
+void Screen::setSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logWarn("screen: size ", width, "x", height, " ignored");
         return;
     }
-    currentFacts() = facts;
+    gWidth = width;
+    gHeight = height;
+}
+
+void Screen::setDpi(float dpi) {
+    if (!(dpi > 0)) {
+        logWarn("screen: dpi ", dpi, " ignored");
+        return;
+    }
+    gDpi = dpi;
 }
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/gfx/renderer.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 
 namespace eng {
 

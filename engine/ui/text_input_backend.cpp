@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 
 namespace eng {
 

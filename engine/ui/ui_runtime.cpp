@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 
 namespace eng {
 

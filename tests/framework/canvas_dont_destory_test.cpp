@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sys/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/ui_space.h"
 #include "framework_fixture.h"
 
 namespace {
@@ -68,6 +70,42 @@ TEST_F(CanvasTest, CanvasServicesLiveOnTheOverlayObject) {
     OverlayService& service = OverlayService::GetInstance();
     EXPECT_EQ(&service.gameObject(), &VoskarSDK_CanvasDontDestory::GetInstance().gameObject());
     EXPECT_EQ(&OverlayService::GetInstance(), &service);
+}
+
+}  // namespace
+
+namespace {
+
+// A coin placed on the persistent overlay at a scene button's place. The overlay is a camera canvas (camera
+// units), the scene's canvas an overlay (screen pixels): copying the button's world position across puts the
+// coin a hundred screens away; converting through the UI space puts it on the button.
+TEST_F(CanvasTest, ACoinMovedOntoASceneButtonShowsOnTheButton) {
+    eng::Screen::setSize(720, 1280);
+    eng::GameObject* scene = world.createObject("Canvas");
+    scene->transform().makeRect();
+    scene->addComponent<eng::CanvasScaler>()->uiScaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    scene->addComponent<eng::Canvas>()->layout();
+    eng::GameObject* button = world.createObject("Play", scene);
+    button->transform().makeRect();
+    button->transform().setSizeDelta({200, 80});
+
+    eng::Transform& overlay = VoskarSDK_CanvasDontDestory::GetInstance().GetCanvas();
+    eng::GameObject* coin = world.createObject("coin", &overlay.gameObject());
+    coin->transform().makeRect();
+
+    coin->transform().setPosition(button->transform().position());
+    eng::Vec2 copied = eng::UiSpace::screenPosition(*coin);
+    EXPECT_NEAR(copied.x, 36360, 0.5f) << "the fault a copied position makes";
+    EXPECT_NEAR(copied.y, 64640, 0.5f);
+
+    eng::GameObject* placed = world.createObject("coin", &overlay.gameObject());
+    placed->transform().makeRect();
+    eng::UiSpace::moveOnto(*placed, *button);
+    eng::Vec2 shown = eng::UiSpace::screenPosition(*placed);
+    EXPECT_NEAR(shown.x, 360, 0.01f);
+    EXPECT_NEAR(shown.y, 640, 0.01f);
+    EXPECT_NEAR(placed->transform().position().z, overlay.position().z, 1e-4f)
+        << "still on the overlay's plane";
 }
 
 }  // namespace

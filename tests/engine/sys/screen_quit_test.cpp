@@ -5,14 +5,17 @@
 
 namespace {
 
-TEST(ScreenFacts, InvalidFactsKeepThePreviousOnes) {
-    eng::setScreenFacts({1080, 2340, 420.0f});
-    eng::setScreenFacts({0, 2340, 420.0f});
-    eng::setScreenFacts({1080, 2340, 0.0f});
-    const eng::ScreenFacts facts = eng::screenFacts();
-    EXPECT_EQ(facts.widthPixels, 1080);
-    EXPECT_EQ(facts.heightPixels, 2340);
-    EXPECT_FLOAT_EQ(facts.dpi, 420.0f);
+TEST(Screen, InvalidSizesAndDpiKeepThePreviousOnes) {
+    eng::Screen::setSize(1080, 2340);
+    eng::Screen::setDpi(420.0f);
+    eng::Screen::setSize(0, 2340);
+    eng::Screen::setSize(1080, -1);
+    eng::Screen::setDpi(0.0f);
+    EXPECT_EQ(eng::Screen::width(), 1080);
+    EXPECT_EQ(eng::Screen::height(), 2340);
+    EXPECT_FLOAT_EQ(eng::Screen::dpi(), 420.0f);
+    EXPECT_FLOAT_EQ(eng::Screen::referenceScale(), 1.5f);
+    eng::Screen::setSize(720, 1280);
 }
 
 TEST(QuitRequest, StaysRaisedUntilCleared) {

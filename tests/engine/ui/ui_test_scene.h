@@ -9,7 +9,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/pointer_event.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/ui_image.h"
 
 namespace eng::test {
