@@ -2,7 +2,8 @@
 // Named events delivered synchronously on the caller's stack. A name's kind (no argument, or one argument of
 // one type) is fixed by its first listener; using a name with another kind is refused with a log line.
 // A trigger calls the listeners registered when it starts: adds and removes made by a running listener take
-// effect from the next trigger.
+// effect from the next trigger. A listener bound to a component that has since been destroyed is not called
+// and is dropped.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,8 +100,18 @@ class VoskarSDK_EventCenter : public VoskarSDK_BaseManager<VoskarSDK_EventCenter
         auto* info = entry<Args...>(name, false);
         if (!info || info->actions.empty()) return;
         // The list of the moment: a listener may add or remove listeners (even itself) while this runs.
+        // Listeners whose component is gone are skipped and dropped.
         const auto snapshot = info->actions;
-        for (const auto& action : snapshot) action(args...);
+        bool anyGone = false;
+        for (const auto& action : snapshot) {
+            if (action.alive())
+                action(args...);
+            else
+                anyGone = true;
+        }
+        if (!anyGone) return;
+        if (auto* now = entry<Args...>(name, false))
+            std::erase_if(now->actions, [](const VoskarSDK_Action<Args...>& action) { return !action.alive(); });
     }
 
     std::unordered_map<std::string, std::unique_ptr<VoskarSDK_IEventInfo>> eventDic_;

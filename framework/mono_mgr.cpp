@@ -9,8 +9,15 @@ void MonoControllerBase::removeLast(List& list, const VoskarSDK_Action<>& fun) {
     }
 }
 
-void MonoControllerBase::callAll(const List& list) {
+void MonoControllerBase::callAll(List& list) {
     if (list.empty()) return;
     const List snapshot = list;
-    for (const auto& fun : snapshot) fun();
+    bool anyGone = false;
+    for (const auto& fun : snapshot) {
+        if (fun.alive())
+            fun();
+        else
+            anyGone = true;
+    }
+    if (anyGone) std::erase_if(list, [](const VoskarSDK_Action<>& fun) { return !fun.alive(); });
 }

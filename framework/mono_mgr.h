@@ -30,8 +30,9 @@ class MonoControllerBase : public eng::Component {
   private:
     using List = std::vector<VoskarSDK_Action<>>;
     static void removeLast(List& list, const VoskarSDK_Action<>& fun);
-    // A listener may add or remove listeners while the list runs; it runs on a copy.
-    static void callAll(const List& list);
+    // A listener may add or remove listeners while the list runs; it runs on a copy. Listeners whose
+    // component is gone are skipped and dropped.
+    static void callAll(List& list);
 
     List updateEvent_;
     List fixedupdateEvent_;
@@ -70,6 +71,10 @@ class MonoHostManager {
 
     // Runs the routine's first step at once; later steps in the frame loop. Returns the routine's id.
     int StartRoutine(eng::Routine routine) { return controller().startRoutine(std::move(routine)); }
+    // The same, for a routine that belongs to a component: it stops once that component is destroyed.
+    int StartRoutine(eng::Routine routine, const eng::Component& boundTo) {
+        return controller().startRoutineBoundTo(boundTo, std::move(routine));
+    }
     void StopRoutine(int routineId) { controller().stopRoutine(routineId); }
     void StopAllRoutines() { controller().stopAllRoutines(); }
 

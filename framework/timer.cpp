@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "framework/callback.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ int VoskarSDKTimer::Forever(TimerHandler methodName, float time, float repeatRat
     auto& t = tables();
     TimerNode node;
     node.callback = std::move(methodName);
+    if (const auto* owned = node.callback.target<eng::OwnedCall>())
+        node.callOwner = owned->owner();
+    else if (const auto* action = node.callback.target<VoskarSDK_Action<>>())
+        node.callOwner = action->owner();
     node.repeat = repeat;
     node.repeatRate = repeatRate;
     node.time = time;
@@ -93,6 +98,7 @@ void VoskarSDKTimer::RunPass(float dt) {
     for (std::size_t i = 0, count = t.timers.size(); i < count; ++i) {
         TimerNode& node = t.timers[i];
         if (node.hasObj && !node.isRemoved && ownerGone(node)) node.isRemoved = true;
+        if (!node.isRemoved && !node.callOwner.alive()) node.isRemoved = true;
         if (node.isRemoved) {
             anyRemoved = true;
             continue;

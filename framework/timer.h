@@ -1,6 +1,8 @@
 #pragma once
 // Frame-driven timers: call a function after t seconds, or every r seconds n times or without end, optionally
-// bound to an owner object so the timer ends by itself once the owner is destroyed or switched off. There is
+// bound to an owner object so the timer ends by itself once the owner is destroyed or switched off. A
+// callback that belongs to a component (eng::bindTo, or a VoskarSDK_Action bound to one) ends its timer
+// once that component is destroyed, owner object or not. There is
 // no clock and no thread: one pass a frame, from the component on the persistent overlay canvas, adds the
 // frame's scaled time to every timer. Each timer fires at most once a pass; an overshoot carries over.
 //
@@ -12,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/owned_call.h"
 
 class VoskarSDKTimer : public eng::Component {
   public:
@@ -30,6 +33,9 @@ class VoskarSDKTimer : public eng::Component {
         std::weak_ptr<eng::GameObject> obj;
         eng::GameObject* objRaw = nullptr;
         bool hasObj = false;
+        // The component the callback belongs to (a callback made by eng::bindTo or a component-bound
+        // VoskarSDK_Action): the timer is dropped once it is gone.
+        eng::CallOwner callOwner;
     };
 
     // First firing after `time` seconds, then every `repeatRate` seconds, `repeat` times in all (0 or less:

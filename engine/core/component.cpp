@@ -18,6 +18,10 @@ bool Component::isActiveAndEnabled() const {
 int Component::startRoutine(Routine routine) {
     return world().startRoutine(this, std::move(routine));
 }
+
+int Component::startRoutineBoundTo(const Component& boundTo, Routine routine) {
+    return world().startRoutine(this, std::move(routine), &boundTo);
+}
 void Component::stopRoutine(int routineId) {
     world().stopRoutine(routineId);
 }

@@ -44,6 +44,8 @@ class Component : public std::enable_shared_from_this<Component> {
     // Routines: run until their first wait at once, then resume in the routine phase of each frame.
     // They stop when this component is destroyed or its object becomes inactive.
     int startRoutine(Routine routine);
+    // A routine hosted here whose code belongs to boundTo: it also stops once boundTo is destroyed.
+    int startRoutineBoundTo(const Component& boundTo, Routine routine);
     void stopRoutine(int routineId);
     void stopAllRoutines();
 

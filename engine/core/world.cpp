@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/owned_call.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ struct World::RoutineEntry {
     int id = 0;
     Handle<Component> owner;
     bool hasOwner = false;
+    CallOwner boundTo;  // the component the routine's code belongs to, when it runs on another host
     Routine::Handle handle;
     int suspendFrame = 0;
     int childId = 0;  // Child waits: the routine this one waits for
@@ -470,8 +472,9 @@ void World::onActivationChanged(GameObject& object, bool nowActive) {
 
 // ---------------------------------------------------------------- routines
 
-int World::startRoutine(Component* owner, Routine routine) {
+int World::startRoutine(Component* owner, Routine routine, const Component* boundTo) {
     if (!routine.valid()) return 0;
+    if (boundTo && !CallOwner(*boundTo).alive()) return 0;
     if (owner && (owner->isDestroyed() || !owner->gameObject().activeInHierarchy())) {
         logWarn("routine not started: ", owner->gameObject().name(), " is inactive");
         return 0;
@@ -480,6 +483,7 @@ int World::startRoutine(Component* owner, Routine routine) {
     entry->id = ++lastRoutineId_;
     entry->hasOwner = owner != nullptr;
     if (owner) entry->owner = owner->handle();
+    if (boundTo) entry->boundTo = CallOwner(*boundTo);
     entry->handle = routine.release();
     RoutineEntry* raw = entry.get();
     routines_.push_back(std::move(entry));
@@ -521,6 +525,7 @@ bool World::resumeRoutine(RoutineEntry& entry) {
                 child->id = ++lastRoutineId_;
                 child->owner = entry.owner;
                 child->hasOwner = entry.hasOwner;
+                child->boundTo = entry.boundTo;
                 child->handle = Routine::Handle::from_address(wait.child.address());
                 wait.child = {};
                 entry.childId = child->id;
@@ -566,6 +571,10 @@ void World::runRoutines() {
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry* e = routines_[i].get();
         if (e->finished) continue;
+        if (!e->boundTo.alive()) {
+            e->finished = true;
+            continue;
+        }
         if (e->hasOwner) {
             Component* owner = e->owner.get();
             if (!owner || !owner->gameObject().activeInHierarchy()) {

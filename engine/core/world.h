@@ -161,7 +161,8 @@ class World {
     void onActivationChanged(GameObject& object, bool nowActive);
     void onComponentAttached(Component& component);
     void onComponentEnabledChanged(Component& component);
-    int startRoutine(Component* owner, Routine routine);
+    // boundTo: the component the routine's code belongs to when another one hosts it; it stops with it.
+    int startRoutine(Component* owner, Routine routine, const Component* boundTo = nullptr);
     void stopRoutine(int routineId);
     void stopRoutinesOf(const Component* owner);
     int addInvoke(Component* owner, std::string method, std::function<void()> call, float delay, float rate);

@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/owned_call.h"
+
 namespace eng::detail {
 namespace {
 
 // A frame far longer than a short looping pass would otherwise call onStepComplete without bound.
 constexpr long long kMaxStepCallbacksPerMove = 64;
+
+// A callback to run: set, and not one whose component is gone (such a callback is dropped here).
+bool callable(std::function<void()>& call) {
+    if (!call) return false;
+    if (ownerGone(call)) {
+        call = nullptr;
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -48,7 +60,7 @@ void TweenCore::begin(bool fireCallbacks) {
                          [](const SequenceStep& a, const SequenceStep& b) { return a.at < b.at; });
         stepsSorted_ = true;
     }
-    if (fireCallbacks && onStart) {
+    if (fireCallbacks && callable(onStart)) {
         auto call = onStart;
         call();
     }
@@ -75,9 +87,9 @@ void TweenCore::moveTo(double newPosition, bool fireCallbacks) {
         // A zero-length timeline (or an empty sequence, even an endless one) ends the moment it plays.
         render(0, 1.0, fireCallbacks);
         if (killed) return;
-        if (fireCallbacks && onUpdate) onUpdate();
+        if (fireCallbacks && callable(onUpdate)) onUpdate();
         if (!completed) {
-            if (fireCallbacks && onStepComplete) onStepComplete();
+            if (fireCallbacks && callable(onStepComplete)) onStepComplete();
             markComplete(fireCallbacks);
         }
         return;
@@ -96,8 +108,8 @@ void TweenCore::moveTo(double newPosition, bool fireCallbacks) {
     }
     render(pass, local / duration, fireCallbacks);
     if (killed) return;
-    if (fireCallbacks && onUpdate) onUpdate();
-    if (fireCallbacks && onStepComplete && !backward) {
+    if (fireCallbacks && callable(onUpdate)) onUpdate();
+    if (fireCallbacks && callable(onStepComplete) && !backward) {
         auto finishedPasses = [&](double p) {
             return p >= total ? static_cast<long long>(loops)
                               : static_cast<long long>(std::floor(p / duration));
@@ -116,7 +128,7 @@ void TweenCore::moveTo(double newPosition, bool fireCallbacks) {
 
 void TweenCore::markComplete(bool fireCallbacks) {
     completed = true;
-    if (fireCallbacks && onComplete) {
+    if (fireCallbacks && callable(onComplete)) {
         auto call = onComplete;
         call();
     }
@@ -177,7 +189,9 @@ void TweenCore::stepChildren(double to, bool fireCallbacks) {
     for (auto& step : steps) {
         if (step.at > to) break;
         if (step.callback) {
-            if (fireCallbacks && from < step.at) {
+            // A step's callback stays in place (the step is a callback step); one whose component is gone is
+            // skipped.
+            if (fireCallbacks && from < step.at && !ownerGone(step.callback)) {
                 auto call = step.callback;
                 call();
                 if (killed) return;
@@ -213,7 +227,7 @@ void TweenCore::finishNow() {
     int pass = static_cast<int>(std::floor(std::max(0.0, position - delay) / duration));
     render(pass, 1.0, true);
     if (killed) return;
-    if (onUpdate) onUpdate();
+    if (callable(onUpdate)) onUpdate();
     markComplete(true);
 }
 
@@ -237,7 +251,7 @@ void TweenCore::kill() {
         if (step.tween) step.tween->killQuietly();
     }
     done.finish();
-    if (onKill) {
+    if (callable(onKill)) {
         auto call = onKill;
         call();
     }
