@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -38,22 +39,32 @@ BlockLineSet buildLineSet(int rows, int cols, bool withBoxes) {
 
 }  // namespace
 
+namespace {
+// One bit per cell of codes[begin, end), bit 0 for begin: (empty, filled). Written without branches or a
+// variable word index so the compiler turns it into vector compares.
+std::pair<uint64_t, uint64_t> codeBits(const int* codes, int begin, int end) {
+    uint64_t empty = 0, filled = 0;
+    for (int i = begin; i < end; ++i) {
+        const int code = codes[i];
+        const uint64_t bit = uint64_t{1} << (i - begin);
+        empty |= code == BlockCode::Empty ? bit : 0;
+        filled |= blockCodeFilled(code) ? bit : 0;
+    }
+    return {empty, filled};
+}
+}  // namespace
+
 BoardBits BoardBits::of(const BlockStage& stage) {
     BoardBits board;
     board.rows = stage.rows();
     board.cols = stage.cols();
     const int count = board.rows * board.cols;
     const int* codes = stage.data();
-    uint64_t emptyWords[2] = {0, 0};
-    uint64_t filledWords[2] = {0, 0};
-    for (int i = 0; i < count; ++i) {
-        const uint64_t bit = uint64_t{1} << (i & 63);
-        const int code = codes[i];
-        if (code == BlockCode::Empty) emptyWords[i >> 6] |= bit;
-        if (blockCodeFilled(code)) filledWords[i >> 6] |= bit;
-    }
-    board.empty = (BlockBits{emptyWords[1]} << 64) | emptyWords[0];
-    board.filled = (BlockBits{filledWords[1]} << 64) | filledWords[0];
+    const auto [emptyLow, filledLow] = codeBits(codes, 0, std::min(count, 64));
+    const auto [emptyHigh, filledHigh] =
+        count > 64 ? codeBits(codes, 64, count) : std::pair<uint64_t, uint64_t>{};
+    board.empty = (BlockBits{emptyHigh} << 64) | emptyLow;
+    board.filled = (BlockBits{filledHigh} << 64) | filledLow;
     return board;
 }
 
@@ -115,10 +126,24 @@ const BlockLineSet& blockLineSet(int rows, int cols, bool withBoxes) {
     return sets[slot];
 }
 
-BlockLine blockLineCells(const BlockLineMask& line, int cols) {
-    BlockLine cells;
-    cells.reserve(BlockStage::kMaxSide);
-    // Ascending bits are row-major order: a box row by row, a column from the top.
-    forEachBlockBit(line.cells, [&](int index) { cells.push_back({index / cols, index % cols}); });
+BlockLine blockLineCells(const BlockLineMask& line) {
+    // Built from the line's kind and number rather than by walking its bits: no division per cell.
+    const int length = blockBitCount(line.cells);
+    BlockLine cells(static_cast<size_t>(length));
+    BlockCell* out = cells.data();
+    switch (line.kind) {
+        case BlockLineKind::Row:
+            for (int m = 0; m < length; ++m) out[m] = {line.index, m};
+            break;
+        case BlockLineKind::Column:
+            for (int n = 0; n < length; ++n) out[n] = {n, line.index};
+            break;
+        case BlockLineKind::Box: {
+            const int top = line.index / 3 * 3;
+            const int left = line.index % 3 * 3;
+            for (int k = 0; k < length; ++k) out[k] = {top + k / 3, left + k % 3};
+            break;
+        }
+    }
     return cells;
 }

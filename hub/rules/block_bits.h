@@ -68,6 +68,7 @@ struct BlockLineMask {
 
 struct BlockLineSet {
     static constexpr int kMaxLines = 9 + 2 * BlockStage::kMaxSide;
+    static_assert(kMaxLines <= 32, "full-line scans keep one bit per line in 32 bits");
     std::array<BlockLineMask, kMaxLines> lines{};
     int count = 0;
 };
@@ -77,4 +78,4 @@ struct BlockLineSet {
 const BlockLineSet& blockLineSet(int rows, int cols, bool withBoxes);
 
 // The cells of one line: boxes row by row, rows left to right, columns top to bottom.
-BlockLine blockLineCells(const BlockLineMask& line, int cols);
+BlockLine blockLineCells(const BlockLineMask& line);

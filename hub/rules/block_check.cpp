@@ -1,6 +1,8 @@
 #include "hub/rules/block_check.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -32,9 +34,14 @@ void forEachFullLine(const BoardBits& board, BlockBits filled, bool withBoxes, V
 }
 
 BlockLines fullLines(const BoardBits& board, BlockBits filled, bool withBoxes) {
+    const BlockLineSet& set = blockLineSet(board.rows, board.cols, withBoxes);
+    uint32_t full = 0;  // bit k: line k of the set
+    for (int k = 0; k < set.count; ++k)
+        full |= (set.lines[static_cast<size_t>(k)].cells & ~filled) == 0 ? uint32_t{1} << k : 0;
     BlockLines lines;
-    forEachFullLine(board, filled, withBoxes,
-                    [&](const BlockLineMask& line) { lines.push_back(blockLineCells(line, board.cols)); });
+    lines.reserve(static_cast<size_t>(std::popcount(full)));
+    for (; full != 0; full &= full - 1)
+        lines.push_back(blockLineCells(set.lines[static_cast<size_t>(std::countr_zero(full))]));
     return lines;
 }
 

@@ -105,4 +105,100 @@ TEST_F(BlockLines, EmptyCellsAreOnlyMinusOne) {
     EXPECT_EQ(Q5_BLOCK_Check::getStageEmptyNum(board({".#0", "2..", "J*B"})), 3);
 }
 
+// The lines read cell by cell off a copy of the board with the drop written in: boxes (nine-grid only),
+// rows from the top, columns from the left.
+::BlockLines linesByCellWalk(BlockStage stage, const BlockItem& shape, BlockCell origin, bool boxes) {
+    for (const BlockOffset& cell : shape.cells()) {
+        const int n = origin.n + cell.i, m = origin.m + cell.j;
+        if (n >= 0 && n < stage.rows() && m >= 0 && m < stage.cols()) stage.at(n, m) = BlockCode::Block;
+    }
+    ::BlockLines lines;
+    auto keepIfFull = [&](const BlockLine& line) {
+        for (const BlockCell& c : line)
+            if (!blockCodeFilled(stage.at(c.n, c.m))) return;
+        lines.push_back(line);
+    };
+    if (boxes && stage.rows() >= 9 && stage.cols() >= 9) {
+        for (int box = 0; box < 9; ++box) {
+            BlockLine line;
+            for (int k = 0; k < 9; ++k) line.push_back({box / 3 * 3 + k / 3, box % 3 * 3 + k % 3});
+            keepIfFull(line);
+        }
+    }
+    for (int n = 0; n < stage.rows(); ++n) {
+        BlockLine line;
+        for (int m = 0; m < stage.cols(); ++m) line.push_back({n, m});
+        keepIfFull(line);
+    }
+    for (int m = 0; m < stage.cols(); ++m) {
+        BlockLine line;
+        for (int n = 0; n < stage.rows(); ++n) line.push_back({n, m});
+        keepIfFull(line);
+    }
+    return lines;
+}
+
+struct LineWalkCase {
+    const char* name;
+    int rows, cols;
+    bool nineGrid;
+};
+
+class BlockLinesAgainstCellWalk : public ::testing::TestWithParam<LineWalkCase> {
+  protected:
+    block_test::RulesState saved;
+};
+
+TEST_P(BlockLinesAgainstCellWalk, DropsOnRandomBoardsCompleteTheSameLinesInTheSameOrder) {
+    const LineWalkCase& c = GetParam();
+    Q5_BLOCK_Check::isSudoku = c.nineGrid;
+    const std::vector<BlockMatrix> shapes = {{{1}},
+                                             {{1, 1, 1, 1, 1}},
+                                             {{1}, {1}, {1}, {1}},
+                                             {{1, 1}, {1, 1}},
+                                             {{0, 1, 1}, {1, 1, 0}},
+                                             {{1, 0, 0}, {1, 1, 1}},
+                                             {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
+    // Mostly filled boards so lines complete often; the odd codes are neither filled nor empty.
+    const int codes[] = {BlockCode::Empty,
+                         BlockCode::Block,
+                         BlockCode::Block,
+                         BlockCode::Block,
+                         BlockCode::Block,
+                         BlockCode::Star,
+                         BlockCode::Bomb,
+                         12,
+                         0,
+                         2};
+    eng::Random random(static_cast<uint64_t>(c.rows * 31 + c.cols + (c.nineGrid ? 7 : 0)));
+    for (int round = 0; round < 400; ++round) {
+        BlockStage stage(c.rows, c.cols);
+        const float gaps = random.rangeF(0.0f, 0.25f);
+        for (int n = 0; n < c.rows; ++n)
+            for (int m = 0; m < c.cols; ++m)
+                stage.at(n, m) = random.chance(gaps)
+                                     ? BlockCode::Empty
+                                     : codes[random.range(0, static_cast<int>(std::size(codes)))];
+        const BlockItem shape(1, 1, shapes[static_cast<size_t>(round) % shapes.size()]);
+        const BlockCell origin{random.range(-2, c.rows + 1), random.range(-2, c.cols + 1)};
+        const ::BlockLines expected = linesByCellWalk(stage, shape, origin, c.nineGrid);
+        ASSERT_EQ(Q5_BLOCK_Check::checkClearNumAfterSet(shape, origin, stage), expected)
+            << "round " << round << " origin " << origin.n << "," << origin.m;
+        ASSERT_EQ(Q5_BLOCK_Check::countClearAfterSet(shape, origin, stage), static_cast<int>(expected.size()))
+            << "round " << round;
+        ASSERT_EQ(Q5_BLOCK_Check::getCanClearList(stage),
+                  linesByCellWalk(stage, BlockItem(), {0, 0}, c.nineGrid))
+            << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BlockLinesAgainstCellWalk,
+                         ::testing::Values(LineWalkCase{"Classic10x10", 10, 10, false},
+                                           LineWalkCase{"NineGrid9x9", 9, 9, true},
+                                           LineWalkCase{"NineGrid10x10", 10, 10, true},
+                                           LineWalkCase{"Plain9x9", 9, 9, false},
+                                           LineWalkCase{"Narrow7x4", 7, 4, false},
+                                           LineWalkCase{"NineGridTooSmallForBoxes8x10", 8, 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
