@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/voice_mixer.h"
@@ -16,6 +18,15 @@ namespace {
 bool deviceTaken = false;
 
 constexpr int kDefaultVoices = 32;
+
+// SDL's dummy driver plays nothing and sleeps one buffer's length between callbacks, then twice that when
+// the device closes: a short buffer keeps closing (and so the end of every headless run) within a few ms.
+constexpr int kDummyDriverFrames = 128;
+
+bool dummyDriver() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name && std::string_view(name) == "dummy";
+}
 
 }  // namespace
 
@@ -47,8 +58,10 @@ bool AudioSystem::open(const AudioSettings& settings) {
     // Asking for the clip format with no allowed changes makes SDL convert for us, so clips never
     // need converting at play time.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels,
-                            std::max(64, settings.bufferFrames), nullptr, 0) != 0) {
+    int frames = std::max(64, settings.bufferFrames);
+    if (dummyDriver()) frames = std::min(frames, kDummyDriverFrames);
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, frames, nullptr, 0) !=
+        0) {
         std::string why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
