@@ -250,27 +250,30 @@ bool Program::writeOutputs() {
     return ok;
 }
 
-int Program::run() {
+bool Program::runFrame(int frame) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame) {
-        if (!options_.headless && !pumpWindowEvents()) break;
-        if (!runScriptInputs(frame)) failed_ = true;
-        float dt = kFixedStep;
-        if (!options_.headless) {
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
-        world_->step(dt);
-        renderer_->present();
-        if (!runScriptOutputs(frame)) failed_ = true;
-        if (failed_ || quitByScript_ || eng::quitRequested()) break;
-        // A headless run without a frame limit ends once its script is through.
-        if (options_.headless && options_.frames < 0 && nextOutput_ >= script_.size() &&
-            nextInput_ >= script_.size() && !ui_->script().busy())
-            break;
+    if (!options_.headless && !pumpWindowEvents()) return false;
+    if (!runScriptInputs(frame)) failed_ = true;
+    float dt = kFixedStep;
+    if (!options_.headless) {
+        auto now = Clock::now();
+        dt = lastFrameTime_ ? std::chrono::duration<float>(now - *lastFrameTime_).count() : kFixedStep;
+        lastFrameTime_ = now;
     }
+    world_->step(dt);
+    renderer_->present();
+    if (!runScriptOutputs(frame)) failed_ = true;
+    if (failed_ || quitByScript_ || eng::quitRequested()) return false;
+    // A headless run without a frame limit ends once its script is through.
+    if (options_.headless && options_.frames < 0 && nextOutput_ >= script_.size() &&
+        nextInput_ >= script_.size() && !ui_->script().busy())
+        return false;
+    return true;
+}
+
+int Program::run() {
+    for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame)
+        if (!runFrame(frame)) break;
     if (!writeOutputs()) failed_ = true;
     return failed_ ? 1 : 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop program: builds the engine services from the command line, runs the frame loop in a
 // window or headless, plays a script, and writes the screenshot and dumps asked for at exit.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ class Program {
     bool start();
     // Runs until quit, the frame limit or the end of a failed script; returns the exit code.
     int run();
+    // One pass of the loop (window events, script inputs, step, present, script outputs); false once the
+    // run should end. run() is this in a loop plus the outputs at exit; benchmarks call it directly.
+    bool runFrame(int frame);
 
     eng::World& world() { return *world_; }
 
@@ -45,6 +50,7 @@ class Program {
     size_t nextOutput_ = 0;
     bool quitByScript_ = false;
     bool failed_ = false;
+    std::optional<std::chrono::steady_clock::time_point> lastFrameTime_;
 
     std::unique_ptr<eng::Renderer> renderer_;
     std::unique_ptr<eng::SpriteLibrary> sprites_;

@@ -31,4 +31,4 @@ BENCHMARK(BM_TemplateCheckOverResources)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// main() is in program_bench.cpp: it adds one frame benchmark per registered scene.

@@ -664,6 +664,13 @@ bool World::hasScene(std::string_view name) const {
     return sceneRegistry_.count(std::string(name)) > 0;
 }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : sceneRegistry_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void World::loadScene(std::string_view name, std::function<void()> onLoaded) {
     if (!hasScene(name)) {
         logError("scene ", name, " is not registered; staying in ", scene_.name);

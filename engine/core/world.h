@@ -139,6 +139,8 @@ class World {
     // ---- scenes ----
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // Every registered scene, sorted.
+    std::vector<std::string> sceneNames() const;
     // Switches at the end of this frame; onLoaded runs after the new scene is built, before it starts.
     void loadScene(std::string_view name, std::function<void()> onLoaded = {});
     SceneLoad loadSceneAsync(std::string_view name, std::function<void()> onLoaded = {});

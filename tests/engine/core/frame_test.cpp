@@ -114,6 +114,13 @@ TEST_F(FrameTest, UnknownSceneKeepsTheCurrentOne) {
     EXPECT_NE(world.find("inA"), nullptr);
 }
 
+TEST_F(FrameTest, SceneNamesListEachRegisteredSceneOnceInOrder) {
+    world.registerScene("Home", [](eng::World&) {});
+    world.registerScene("Board", [](eng::World&) {});
+    world.registerScene("Home", [](eng::World& w) { w.createObject("again"); });
+    EXPECT_EQ(world.sceneNames(), (std::vector<std::string>{"Board", "Home"}));
+}
+
 TEST_F(FrameTest, HeldBackgroundLoadStopsAtNinetyPercent) {
     world.registerScene("Home", [](eng::World& w) { w.createObject("home"); });
     auto load = world.loadSceneAsync("Home");
