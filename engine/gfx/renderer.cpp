@@ -61,8 +61,11 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
 
     // Both modes paint into a software surface (one drawing path, the same pixels); a window only adds a
     // renderer of its own that shows the finished frame, scaled once.
+    // The frame's pixels are our own, aligned like every picture's copy (see pixel_buffer.h).
+    self->framePixels_ = gfx_detail::PixelBuffer(static_cast<size_t>(config.frameWidth) * config.frameHeight);
     self->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, config.frameWidth, config.frameHeight, 32, kFrameFormat);
+        SDL_CreateRGBSurfaceWithFormatFrom(self->framePixels_.data(), config.frameWidth, config.frameHeight,
+                                           32, config.frameWidth * 4, kFrameFormat);
     self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
     if (!self->renderer_) {
         logError("gfx: cannot create the software renderer: ", SDL_GetError());

@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/gfx/draw_types.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/pixel_buffer.h"
 #include "engine/gfx/texture.h"
 
 struct SDL_Renderer;
@@ -151,6 +152,7 @@ class Renderer {
     float dpi_ = 96;
     bool vsync_ = false;
     SDL_Window* window_ = nullptr;
+    gfx_detail::PixelBuffer framePixels_;  // declared before surface_, which points into it
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<gfx_detail::RendererLife> life_;

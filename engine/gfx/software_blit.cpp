@@ -24,7 +24,7 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
     auto copy = std::make_shared<SoftwareCopy>();
     copy->width = image.width;
     copy->height = image.height;
-    copy->pixels.resize(static_cast<size_t>(image.width) * image.height);
+    copy->pixels = PixelBuffer(static_cast<size_t>(image.width) * image.height);
     copy->rowStart.reserve(static_cast<size_t>(image.height) + 1);
     for (int y = 0; y < image.height; ++y) {
         copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/pixel_buffer.h"
 
 namespace eng::gfx_detail {
 
@@ -17,7 +18,7 @@ struct SoftwareCopy {
     };
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;    // premultiplied 0xAARRGGBB
+    PixelBuffer pixels;              // premultiplied 0xAARRGGBB
     std::vector<uint32_t> rowStart;  // index of each row's first run in `runs` (height + 1 entries)
     std::vector<Run> runs;
 
