@@ -32,6 +32,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_wheel.h"
 #include "engine/ui/ui_runtime.h"
+#include "hub/hub_registry.h"
 
 #ifndef PB_RESOURCE_DIR
 #define PB_RESOURCE_DIR "resources"
@@ -114,6 +115,7 @@ bool Program::start() {
     sprites_ = std::make_unique<eng::SpriteLibrary>(*renderer_, font);
     sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
+    sprites_->loadSheetFile(root + "/Q5_BLOCK/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);
@@ -139,7 +141,9 @@ bool Program::start() {
     world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
 
     registerDemoScene(*world_);
-    std::string first = options_.scene.empty() ? kDemoScene : options_.scene;
+    registerHubComponents();
+    registerHubScenes(*world_);
+    std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {
         eng::logError("unknown scene ", first);
         return false;

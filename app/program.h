@@ -20,6 +20,9 @@ class UiRuntime;
 
 namespace app {
 
+// The scene a plain start opens.
+inline constexpr const char* kFirstScene = "Q5_BLOCK_Loading";
+
 class Program {
   public:
     explicit Program(ProgramOptions options);

@@ -25,6 +25,7 @@ class ProgramTest : public ::testing::Test {
         std::ofstream(dir / "script.txt") << script;
         app::ProgramOptions options;
         options.headless = true;
+        options.scene = "Demo";
         options.script = (dir / "script.txt").string();
         options.dataDir = (dir / "data").string();
         options.dumpTree = (dir / "tree.json").string();

@@ -1,0 +1,8 @@
+#pragma once
+// Makes the hub's components available to templates and registers its two scenes.
+namespace eng {
+class World;
+}
+
+void registerHubComponents();
+void registerHubScenes(eng::World& world);

@@ -1,0 +1,44 @@
+#pragma once
+// What the hub asks of the services beside it: sound, toasts, rewarded videos, analytics, adverts and the
+// coin flight. Each call goes to its hook when a service has filled it and otherwise to a plain stand-in
+// here (sounds on a persistent source, toasts and adverts as log lines, videos answered as failed), so the
+// hub runs before and without those services.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class GameObject;
+}
+
+struct Q5_BLOCK_ServiceHooks {
+    static inline std::function<void(const std::string& name)> playEffect;
+    static inline std::function<void(const std::string& text)> showToast;
+    static inline std::function<void(std::function<void()> success, std::function<void()> fail)> lookVideo;
+    static inline std::function<bool()> hasVideo;
+    static inline std::function<void(const std::string& name)> eventGameDot;
+    static inline std::function<void()> showBanner;
+    static inline std::function<void()> showSpotByPause;
+    static inline std::function<void()> showSpotByOther;
+    static inline std::function<bool()> isShenhe;
+    static inline std::function<void()> clearAudioData;
+    // Flies coins between two objects (world positions) and calls done when the last lands.
+    static inline std::function<void(eng::GameObject& from, eng::GameObject& to, std::function<void()> done)>
+        flyCoins;
+};
+
+namespace hub_services {
+void playEffect(std::string_view name);
+void showToast(const std::string& text);
+void lookVideo(std::function<void()> success, std::function<void()> fail);
+bool hasVideo();
+void eventGameDot(std::string_view name);
+void showBanner();
+void showSpotByPause();
+void showSpotByOther();
+bool isShenhe();
+void clearAudioData();
+void flyCoins(eng::GameObject& from, eng::GameObject& to, std::function<void()> done);
+// Resource folder of the hub's sound clips.
+inline constexpr const char* kSoundFolder = "Q5_BLOCK/audio/";
+}  // namespace hub_services

@@ -1,0 +1,175 @@
+#include "hub/q5_block_task_page.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/timer.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_award_dia.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
+
+// ---- row ----
+
+void Q5_BLOCK_TaskItem::initItem() {
+    iconList = {{"singleCube", icon_singleCube}, {"coin", icon_coin}, {"rotateCube", icon_rotateCube}, {"pliers", icon_pliers}};
+    if (auto* label = desc.get())
+        label->setText(Q5_BLOCK_i18nMgr::getLabel(itemData.descKey, I18nParams{std::to_string(itemData.times), std::nullopt}));
+    if (auto* icon = taskIcon.get()) {
+        // Task icons are sprites named after the configuration's icon.
+        icon->setSprite("task_" + itemData.iconSf);
+    }
+    auto* pattern = awardItem.get();
+    auto* box = awardBox.get();
+    if (!pattern || !box) return;
+    float x = 0;
+    for (const auto& a : itemData.award) {
+        eng::GameObject* copy = world().clone(pattern, box);
+        if (!copy) continue;
+        copy->setActive(true);
+        copy->transform().setLocalScale({1, 1, 1});
+        copy->transform().setLocalPosition({x, 0, 0});
+        auto icon = iconList.find(a.type);
+        if (icon == iconList.end()) eng::logWarn("task award \"", a.type, "\" has no picture");
+        if (auto* image = copy->find("bg/icon"); image && icon != iconList.end()) {
+            if (auto* ui = image->getComponent<eng::UiImage>()) ui->setSprite(icon->second);
+        }
+        std::string amount = std::to_string(a.value);
+        if (auto* num = copy->find("num/Text")) {
+            if (auto* label = num->getComponent<eng::Text>()) label->setText(amount);
+        }
+        x += 140 + 5 * static_cast<float>(amount.size() - 1);
+    }
+}
+
+void Q5_BLOCK_TaskItem::updatePro(int cur, int times, int btnStatus) {
+    if (auto* label = proNum.get()) label->setText(std::to_string(cur) + "/" + std::to_string(times));
+    if (auto* b = btnUnGet.get()) b->setActive(btnStatus == 1);
+    if (auto* b = btnGet.get()) b->setActive(btnStatus == 2);
+    if (auto* b = btnGeted.get()) b->setActive(btnStatus == 3);
+    if (btnStatus == 1) return;
+    auto h = gameObject().handle();
+    VoskarSDKTimer::Once(0.05f, [h, btnStatus] {
+        auto* row = h.get();
+        if (!row) return;
+        if (btnStatus == 3)
+            row->transform().setAsLastSibling();
+        else
+            row->transform().setAsFirstSibling();
+    }, &gameObject());
+}
+
+void Q5_BLOCK_TaskItem::getClick() {
+    hub_services::playEffect("btn");
+    if (!Q5_BLOCK_Global::setTaskGeted(taskType, itemData.type)) {
+        eng::logWarn("task ", itemData.type, " has no record entry; nothing to claim");
+        return;
+    }
+    // Marked first, then paid: a second press finds the task claimed.
+    for (const auto& a : itemData.award) {
+        if (a.type == "coin")
+            Q5_BLOCK_CoinMgr::add(a.value);
+        else
+            Q5_BLOCK_Global::getPropNumByKey(a.type, a.value);
+    }
+    if (auto* b = btnGet.get()) b->setActive(false);
+    if (auto* b = btnGeted.get()) b->setActive(true);
+    auto awards = itemData.award;
+    Q5_BLOCK_Global::showUiPrefabCommon("awardDia", true, [awards](eng::GameObject& dialog) {
+        if (auto* dia = dialog.getComponent<Q5_BLOCK_AwardDia>()) dia->itemData = awards;
+    });
+}
+
+// ---- page ----
+
+std::vector<taskItem> Q5_BLOCK_TaskPage::getTaskData(const std::string& type) {
+    std::vector<taskItem> out;
+    if (!Q5_BLOCK_Global::taskConfig) return out;
+    if (const auto* list = hubFind(*Q5_BLOCK_Global::taskConfig, type)) {
+        for (const auto& task : *list) {
+            if (task.isShow) out.push_back(task);
+        }
+    }
+    return out;
+}
+
+void Q5_BLOCK_TaskPage::start() {
+    initList();
+    curTab = 3;
+    tabClickFun(1);
+    updateDot();
+    VoskarSDKTimer::Forever([this] { updateDot(); }, 0.5f, 0.5f, 0, &gameObject());
+}
+
+void Q5_BLOCK_TaskPage::buildRows(const std::string& type, eng::CanvasGroup& list) {
+    auto* pattern = rowTemplate.get();
+    if (!pattern) return;
+    auto record = Q5_BLOCK_Global::getMyTask();
+    for (const auto& task : getTaskData(type)) {
+        const HubOrderedMap<taskRecordItem>* entries = nullptr;
+        if (record) entries = type == "day" ? &record->day : &record->achieve;
+        if (!entries || !hubFind(*entries, task.type)) {
+            eng::logWarn("task ", task.type, " has no record entry; not shown");
+            continue;
+        }
+        eng::GameObject* row = makeRow(*pattern, list);
+        auto* item = row ? row->getComponent<Q5_BLOCK_TaskItem>() : nullptr;
+        if (!item) continue;
+        item->taskType = type;
+        item->itemData = task;
+        item->initItem();
+    }
+    if (record) updateItemStatus(list.gameObject(), type == "day" ? record->day : record->achieve);
+}
+
+void Q5_BLOCK_TaskPage::initList() {
+    auto* day = contentDay.get();
+    auto* achieve = contentAchieve.get();
+    if (day) day->alpha = 0;
+    if (achieve) achieve->alpha = 0;
+    if (day) buildRows("day", *day);
+    auto* self = &gameObject();
+    eng::Handle<Q5_BLOCK_TaskPage> page = handleAs<Q5_BLOCK_TaskPage>();
+    VoskarSDKTimer::Once(0.5f, [page] {
+        auto* p = page.get();
+        if (p && p->contentAchieve.get()) p->buildRows("achieve", *p->contentAchieve.get());
+    }, self);
+    VoskarSDKTimer::Once(1.0f / 30.0f, [page] {
+        if (auto* p = page.get()) p->scrollTop();
+    }, self);
+    VoskarSDKTimer::Once(0.2f, [page] {
+        auto* p = page.get();
+        if (!p) return;
+        if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
+        if (auto* a = p->contentAchieve.get()) a->alpha = 1;
+    }, self);
+}
+
+void Q5_BLOCK_TaskPage::updateItemStatus(eng::GameObject& parent, const HubOrderedMap<taskRecordItem>& record) {
+    for (const auto& child : parent.children()) {
+        auto* item = child->getComponent<Q5_BLOCK_TaskItem>();
+        if (!item) continue;
+        const auto* entry = hubFind(record, item->itemData.type);
+        if (!entry) continue;
+        int status = entry->geted ? 3 : entry->cur < entry->times ? 1 : 2;
+        item->updatePro(entry->cur, entry->times, status);
+    }
+}
+
+void Q5_BLOCK_TaskPage::updateDot() {
+    auto* tab = btnTab1.get();
+    auto* parent = tab ? tab->parent() : nullptr;
+    if (!parent) return;
+    if (auto* dot = parent->find("tabclick1/dot")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("day"));
+    if (auto* dot = parent->find("tabclick2/dot")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("achieve"));
+}
+
+void Q5_BLOCK_TaskPage::closePage() {
+    hub_services::playEffect("btn");
+    world().destroy(&gameObject());
+}

@@ -1,0 +1,651 @@
+#!/usr/bin/env python3
+"""Writes the block hub's content under resources/Q5_BLOCK: scenes, dialog and item templates, the task and
+store configuration, skeleton data, sound descriptions and the hub's sprite sheet. Run from the repo root."""
+import json
+import os
+
+ROOT = "resources/Q5_BLOCK"
+OUTLINE = {"outlineColor": "#1B1F4A66", "outlineWidth": 2}
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
+            "size": list(size)}
+
+
+def node(name, r=None, comps=None, children=None, active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["rect"] = r if r is not None else rect()
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def stretch():
+    return {"stretch": True}
+
+
+def image(sprite, raycast=False, **extra):
+    c = {"type": "Image", "sprite": sprite}
+    if not raycast:
+        c["raycastTarget"] = False
+    c.update(extra)
+    return c
+
+
+def text(t="", size=28, color="#FFFFFF", bold=False, align="MiddleCenter", outline=True, **extra):
+    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "bold": bold, "alignment": align,
+         "bestFit": True, "maxSize": size, "minSize": max(12, size // 2)}
+    if outline:
+        c.update(OUTLINE)
+    c.update(extra)
+    return c
+
+
+def label(key, size=28, color="#FFFFFF", bold=True, align="MiddleCenter", outline=True, params=None):
+    comps = [text("", size, color, bold, align, outline), {"type": "Q5_BLOCK_i18nLabel", "key": key}]
+    if params:
+        comps[1]["params"] = params
+    return comps
+
+
+def click(target, method, argument=None):
+    call = {"target": target, "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    return {"type": "Button", "onClick": [call]}
+
+
+def button(name, pos, size, sprite, target, method, argument=None, key=None, label_size=34, anchor=(0.5, 0.5),
+           children=None, active=True):
+    kids = []
+    if key:
+        kids.append(node("Label", stretch(), label(key, label_size)))
+    kids += children or []
+    return node(name, rect(pos, size, anchor), [image(sprite, True), click(target, method, argument)], kids, active)
+
+
+def dialog(name, component, panel_size, title_key, panel_children, root_extra=None, close=None):
+    """A dialog root with "mask" and "panel"; the panel carries a ribbon title and a close button."""
+    comps = [component] if component else []
+    comps += root_extra or []
+    kids = [node("Title", rect((0, panel_size[1] / 2 - 6), (440, 104), (0.5, 0.5)), [image("ribbon")],
+                 [node("Text", rect((0, 14), (360, 64)), label(title_key, 40))])]
+    if close:
+        kids.append(node("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)),
+                         [image("button_round_close", True), click(close[0], close[1])]))
+    return node(name, stretch(), comps, [
+        node("mask", stretch(), [image("backdrop", True)]),
+        node("panel", rect((0, 0), panel_size), [image("panel")], kids + panel_children),
+    ])
+
+
+# ---------------------------------------------------------------- sprites
+
+def sprites():
+    def icon(name, color):
+        return {"template": "icon", "args": {"name": name, "color": color}}
+
+    def block(color):
+        return {"template": "block", "args": {"color": color}}
+
+    sheet = {
+        "prop_singleCube": block("orange"),
+        "prop_rotateCube": icon("refresh", "cyan"),
+        "prop_pliers": icon("cross", "pink"),
+        "prop_magnet": icon("arrow", "red"),
+        "switch_on": {"template": "button", "args": {"top": "green", "bottom": "green_dark", "dark": "#178A4E"}},
+        "switch_off": {"template": "button", "args": {"top": "grey", "bottom": "grey_dark", "dark": "#5E6388"}},
+        "knob": {"size": [56, 56], "layers": [{"shape": "circle", "inset": 2, "fill": "white",
+                                               "stroke": {"color": "#D5D8EC", "width": 2}}]},
+        "mode_classic": block("green"),
+        "mode_hard": block("red"),
+        "mode_time": icon("refresh", "yellow"),
+        "mode_sudoku": block("purple"),
+        "hub_task": icon("check", "green"),
+        "hub_sign": icon("star", "star"),
+        "hub_store": icon("coin", "gold"),
+        "hub_more": icon("play", "cyan"),
+        "task_login": icon("home", "blue"),
+        "task_online": icon("refresh", "cyan"),
+        "task_coin": icon("coin", "gold"),
+        "task_bomb": icon("heart", "red"),
+        "task_record": icon("star", "star"),
+        "task_props": icon("plus", "purple"),
+        "task_clear": icon("check", "green"),
+        "task_gem": icon("star", "pink"),
+        "task_sign": icon("lock", "orange"),
+        "task_pliers": icon("cross", "pink"),
+        "row_card": {"size": [760, 190], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 24, "fill": "#EEF0FB", "bevel": {"size": 4, "light": 0, "dark": 0.12}}]},
+        "day_cell": {"size": [104, 104], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 16, "fill": "#FFF6E0", "bevel": {"size": 3, "light": 0, "dark": 0.15}}]},
+        "day_choose": {"size": [112, 112], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 18, "fill": "none", "stroke": {"color": "green", "width": 6}}]},
+        "tab_on": {"template": "button", "args": {"top": "orange", "bottom": "#E07B00", "dark": "#A85C00"}},
+        "tab_off": {"template": "button", "args": {"top": "#C9CCE3", "bottom": "#A7ABC9", "dark": "#7E83A8"}},
+        "gift_box": {"size": [160, 160], "layers": [
+            {"shape": "roundRect", "radius": 14, "box": [0.1, 0.38, 0.8, 0.56], "fill": "red"},
+            {"shape": "roundRect", "radius": 10, "box": [0.04, 0.24, 0.92, 0.2], "fill": "red_dark"},
+            {"shape": "roundRect", "radius": 4, "box": [0.44, 0.24, 0.12, 0.7], "fill": "yellow"},
+            {"shape": "circle", "box": [0.28, 0.06, 0.2, 0.2], "fill": "yellow"},
+            {"shape": "circle", "box": [0.52, 0.06, 0.2, 0.2], "fill": "yellow"}]},
+        "hand": {"size": [96, 120], "layers": [
+            {"shape": "roundRect", "radius": 16, "box": [0.36, 0, 0.28, 0.6], "fill": "#FFE3C2",
+             "stroke": {"color": "#B07A4C", "width": 3}},
+            {"shape": "roundRect", "radius": 28, "box": [0.14, 0.42, 0.76, 0.58], "fill": "#FFE3C2",
+             "stroke": {"color": "#B07A4C", "width": 3}}]},
+        "curtain_half": {"size": [380, 1400], "layers": [
+            {"fill": {"type": "linear", "angle": 0, "stops": ["#B8323A", "#E2545C", "#B8323A"]}},
+            {"shape": "roundRect", "box": [0, 0.97, 1, 0.03], "fill": "#FFD23F"}]},
+    }
+    common = json.load(open("resources/common/sprites.json"))
+    # Palette names and templates are per sheet: the hub's sheet carries the common ones.
+    data = {"palette": common["palette"], "templates": common["templates"], "sprites": sheet}
+    with open(os.path.join(ROOT, "sprites.json"), "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- scenes
+
+def canvas_root(comps, children):
+    return {"name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]}, "components": [
+        {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
+         "matchWidthOrHeight": 0},
+        {"type": "GraphicRaycaster"}] + comps, "children": children}
+
+
+def coin_counter(name, pos, anchor=(0, 1), pivot=(0, 0.5)):
+    return {"template": "Q5_BLOCK/prefab/item/coinItem", "name": name, "rect": rect(pos, (230, 64), anchor, pivot)}
+
+
+def coin_item():
+    write("prefab/item/coinItem.json", coin_item_node())
+
+
+def coin_item_node():
+    return node("coinItem", rect((0, 0), (230, 64)),
+                [image("bar_track"), {"type": "Q5_BLOCK_CoinItem", "numLab": "num", "addBtn": "btnAdd"}], [
+        node("icon", rect((10, 0), (56, 56), (0, 0.5), (0, 0.5)), [image("coin")]),
+        node("num", rect((74, 0), (100, 50), (0, 0.5), (0, 0.5)), [text("0", 32, bold=True, align="MiddleLeft")]),
+        node("btnAdd", rect((-6, 0), (52, 52), (1, 0.5), (1, 0.5)),
+             [image("button_primary", True), click(".", "addClickCall")],
+             [node("plus", rect((0, 0), (34, 34)), [image("icon_plus")])]),
+    ])
+
+
+def loading_scene():
+    write("scene/Loading.json", canvas_root(
+        [{"type": "Q5_BLOCK_Loading", "bar": "barBg/bar", "jumpScene": "Q5_BLOCK_Home",
+          "taskTxt": "Q5_BLOCK/config/task"}],
+        [node("Background", stretch(), [image("background")]),
+         node("logo", rect((0, 200), (300, 300)), [image("board")], active=False),
+         node("blocks", rect((0, 120), (360, 240)), None, [
+             node("b%d" % i, rect(((i % 4) * 90 - 135, (i // 4) * -90 + 45), (84, 84)),
+                  [image("block_" + c), {"type": "Q5_BLOCK_TweenAction", "actionType": 1}])
+             for i, c in enumerate(["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"])]),
+         node("barBg", rect((0, 260), (520, 40), (0.5, 0)), [image("bar_track")], [
+             node("bar", stretch(), [image("bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0.1)])]),
+         node("tip", rect((0, 320), (520, 50), (0.5, 0)), label("loading", 30))]))
+
+
+def home_scene():
+    modes = [("btnNormal", "normal", "home_normal", "button_primary", "mode_classic"),
+             ("btnDifficult", "difficult", "home_difficult", "button_danger", "mode_hard"),
+             ("btnTime", "timeMode", "home_time", "button_secondary", "mode_time"),
+             ("btnSudoku", "sudoku", "home_sudoku", "button_primary", "mode_sudoku")]
+    game_btns = []
+    for i, (name, arg, key, sprite, icon) in enumerate(modes):
+        game_btns.append(node(name, rect((0, 150 - i * 140), (520, 116)),
+                              [image(sprite, True), click(".", "btnCall", arg),
+                               {"type": "Q5_BLOCK_TweenAction", "actionType": 1}] if i == 0 else
+                              [image(sprite, True), click(".", "btnCall", arg)], [
+            node("icon", rect((40, 4), (72, 72), (0, 0.5), (0, 0.5)), [image(icon)]),
+            node("Label", rect((40, 4), (360, 80)), label(key, 40))]))
+    assist = [("btnTask", "taskPage", "home_task", "hub_task", True),
+              ("btnSign", "signPage", "home_sign", "hub_sign", True),
+              ("btnStore", "storePage", "home_store", "hub_store", False),
+              ("btnMore", "moreGame", "home_more", "hub_more", False)]
+    assist_nodes = []
+    for i, (name, arg, key, icon, dot) in enumerate(assist):
+        kids = [node("icon", rect((0, 16), (76, 76)), [image(icon)]),
+                node("Label", rect((0, -48), (160, 40)), label(key, 24))]
+        if dot:
+            kids.append(node("dot", rect((-8, -8), (36, 36), (1, 1), (1, 1)), [image("badge")], active=False))
+        assist_nodes.append(node(name, rect((-255 + i * 170, 0), (150, 150)),
+                                 [image("button_secondary", True), click(".", "btnCall", arg)], kids))
+    deco = [node("d%d" % i, rect((-210 + i * 60, 0), (56, 56)), [image("block_" + c)])
+            for i, c in enumerate(["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"])]
+    write("scene/Home.json", canvas_root(
+        [{"type": "Q5_BLOCK_Home", "assistBtns": "btns", "GameBtns": "GameBtns", "moreBtn": "btns/btnMore"}],
+        [node("Background", stretch(), [image("background")]),
+         node("logo", rect((0, -260), (400, 200), (0.5, 1)), [image("board")], active=False),
+         node("deco", rect((0, -250), (480, 60), (0.5, 1)), None, deco),
+         node("board", rect((0, 190), (600, 190)), [image("board")], [
+             node("row%d" % r, rect((0, 50 - r * 60), (540, 56)), None, [
+                 node("c%d" % c, rect((-240 + c * 60, 0), (56, 56)),
+                      [image(["block_cyan", "cell_empty", "block_yellow", "block_pink"][(r * 3 + c) % 4])])
+                 for c in range(9)]) for r in range(2)]),
+         coin_counter("coinShowItem", (24, -56)),
+         node("btnSetting", rect((-24, -56), (84, 84), (1, 1), (1, 0.5)),
+              [image("button_round_settings", True), click(".", "btnCall", "setting")]),
+         node("GameBtns", rect((0, -150), (560, 600)), [{"type": "CanvasGroup"}], game_btns),
+         node("btns", rect((0, 150), (700, 160), (0.5, 0)), None, assist_nodes),
+         node("age", rect((24, 24), (80, 96), (0, 0), (0, 0)))]))
+
+
+# ---------------------------------------------------------------- dialogs
+
+def setting_dialog():
+    rows = []
+    for i, (key, icon, field) in enumerate([("setting_music", "icon_music", "musicSwitch"),
+                                            ("setting_sound", "icon_sound", "effectSwitch"),
+                                            ("setting_vibrate", "icon_vibrate", "shakeSwitch")]):
+        rows.append(node(field, rect((0, -170 - i * 120), (520, 100), (0.5, 1)), None, [
+            node("icon", rect((20, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon, color="#3A86FF")]),
+            node("Label", rect((100, 0), (220, 60), (0, 0.5), (0, 0.5)),
+                 label(key, 34, color="#1B1F4A", align="MiddleLeft", outline=False)),
+            node("switch", rect((-20, 0), (180, 72), (1, 0.5), (1, 0.5)),
+                 [image("switch_on", True), click(".", "switchClick", str(i))], [
+                node("knob", rect((60, 4), (56, 56)), [image("knob")])])]))
+    btns = [button("btnContinue", (0, -560), (400, 96), "button_primary", ".", "continueGame",
+                   key="btn_continue", anchor=(0.5, 1)),
+            button("btnRestart", (-105, -680), (190, 90), "button_secondary", ".", "restartGame",
+                   key="btn_restart", label_size=30, anchor=(0.5, 1)),
+            button("btnHome", (105, -680), (190, 90), "button_danger", ".", "homeClick",
+                   key="btn_home", label_size=30, anchor=(0.5, 1)),
+            button("btnLevels", (0, -790), (400, 90), "button_secondary", ".", "showLevelPage",
+                   key="btn_levels", label_size=30, anchor=(0.5, 1), active=False)]
+    comp = {"type": "Q5_BLOCK_Setting",
+            "musicSwitch": ["panel/musicSwitch/switch", "panel/musicSwitch/switch/knob"],
+            "effectSwitch": ["panel/effectSwitch/switch", "panel/effectSwitch/switch/knob"],
+            "shakeSwitch": ["panel/shakeSwitch/switch", "panel/shakeSwitch/switch/knob"],
+            "on_sf": "switch_on", "off_sf": "switch_off"}
+    d = dialog("setting", comp, (600, 900), "setting_music", rows + [node("btns", stretch(), None, btns)],
+               close=(".", "continueGame"))
+    # The title is the localised picture "set".
+    d["children"][1]["children"][0] = node("title", rect((0, -70), (300, 90), (0.5, 1)),
+                                           [image("ribbon"), {"type": "Q5_BLOCK_i18nSprite", "key": "set"}])
+    # Switch clicks reach the dialog root from panel/<row>/switch.
+    for row in rows:
+        row["children"][2]["components"][1]["onClick"][0]["target"] = "."
+    for b in btns:
+        b["components"][1]["onClick"][0]["target"] = "."
+    write("prefab/setting.json", d)
+
+
+def more_dialog():
+    games = [("target", "more_target", "button_primary", "icon_star"), ("bomb", "more_bomb", "button_danger", "icon_heart"),
+             ("puzzle", "more_puzzle", "button_secondary", "icon_lock"), ("wuvo", "more_wood", "button_primary", "icon_arrow"),
+             ("momv", "more_colour", "button_secondary", "icon_refresh"), ("2048", "more_2048", "button_primary", "icon_plus"),
+             ("dunel", "more_bubble", "button_secondary", "icon_play"), ("pivra", "more_tile", "button_danger", "icon_check")]
+    kids = []
+    for i, (arg, key, sprite, icon) in enumerate(games):
+        col, row = i % 2, i // 2
+        kids.append(node("btn_" + arg, rect((-128 + col * 256, -170 - row * 130), (240, 112), (0.5, 1)),
+                         [image(sprite, True), click(".", "btnCall", arg)], [
+            node("icon", rect((22, 4), (52, 52), (0, 0.5), (0, 0.5)), [image(icon)]),
+            node("Label", rect((30, 4), (150, 60)), label(key, 28))]))
+    write("prefab/moreGameDia.json", dialog("moreGameDia", {"type": "Q5_BLOCK_MoreGameDia"}, (600, 720),
+                                            "more_title", kids, close=(".", "closeDia")))
+
+
+def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
+    tabs = node("tabs", rect((0, -140), (540, 90), (0.5, 1)), None, [
+        node("tabclick1", rect((-135, 0), (260, 84)), [image("tab_off", True), click("/Canvas/" + name, "tabClick", "1")],
+             [node("Label", stretch(), label(tab_keys[0], 30)),
+              node("dot", rect((-4, -4), (30, 30), (1, 1), (1, 1)), [image("badge")], active=False)]),
+        node("tabclick2", rect((135, 0), (260, 84)), [image("tab_off", True), click("/Canvas/" + name, "tabClick", "2")],
+             [node("Label", stretch(), label(tab_keys[1], 30)),
+              node("dot", rect((-4, -4), (30, 30), (1, 1), (1, 1)), [image("badge")], active=False)]),
+        node("btnTab1", rect((-135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[0], 30))]),
+        node("btnTab2", rect((135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[1], 30))],
+             active=False)])
+
+    def scroll(n):
+        return node("scroll%d" % n, rect((0, -40), (600, 760)),
+                    [{"type": "ScrollRect", "content": "viewport/content", "viewport": "viewport", "horizontal": False,
+                      "vertical": True}], [
+            node("viewport", stretch(), [image("white", True, color="#FFFFFF00"), {"type": "Mask"}], [
+                node("content", rect((0, 0), (600, 760), (0.5, 1), (0.5, 1)),
+                     [{"type": "CanvasGroup"},
+                      {"type": "VerticalLayoutGroup", "spacing": -36, "childAlignment": "UpperCenter",
+                       "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                       "childForceExpandHeight": False, "padding": [0, 0, 0, 0]},
+                      {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])])], active=n == 1)
+
+    comp = {"type": comp_type, "contentDay": "panel/scroll1/viewport/content",
+            "contentAchieve": "panel/scroll2/viewport/content", "btnTab1": "panel/tabs/btnTab1",
+            "btnTab2": "panel/tabs/btnTab2", "scrolls": ["panel/scroll1", "panel/scroll2"]}
+    comp.update(extra_comp)
+    root = node(name, stretch(), [comp], [
+        node("mask", stretch(), [image("backdrop", True)]),
+        node("panel", rect((0, -20), (660, 1080)), [image("panel")], [
+            node("Title", rect((0, 534), (440, 104)), [image("ribbon")],
+                 [node("Text", rect((0, 14), (360, 64)), label(title, 40))]),
+            node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
+                 [image("button_round_close", True), click("/Canvas/" + name, "closePage")]),
+            tabs, scroll(1), scroll(2)] + extra_children)])
+    return root
+
+
+def award_cell(name, icon_path_parent=True):
+    """An award: a round tile with its picture at bg/icon and its amount at num/Text."""
+    return node(name, rect((0, 0), (120, 120), (0, 0.5), (0, 0.5)), None, [
+        node("bg", rect((0, 10), (100, 100)), [image("circle", color="#DDE2F7")],
+             [node("icon", rect((0, 0), (72, 72)), [image("icon_coin")])]),
+        node("num", rect((0, -48), (120, 40)), [image("badge", color="#1B1F4A")],
+             [node("Text", stretch(), [text("0", 26, bold=True)])])], active=False)
+
+
+def task_page():
+    write("prefab/item/taskItem.json", node("taskItem", rect((0, 0), (760, 190)),
+        [image("row_card"), {"type": "Q5_BLOCK_TaskItem", "taskIcon": "icon", "desc": "desc", "proNum": "pro",
+                             "btnGet": "btnGet", "btnGeted": "btnGeted", "btnUnGet": "btnUnGet",
+                             "awardItem": "awards/awardItem", "awardBox": "awards"}], [
+        node("icon", rect((30, 0), (96, 96), (0, 0.5), (0, 0.5)), [image("task_login")]),
+        node("desc", rect((150, 46), (360, 50), (0, 0.5), (0, 0.5)),
+             [text("", 32, "#1B1F4A", True, "MiddleLeft", outline=False)]),
+        node("pro", rect((-40, 46), (150, 44), (1, 0.5), (1, 0.5)),
+             [text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
+        node("awards", rect((150, -36), (320, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
+        node("btnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)),
+             [image("button_primary", True), click(".", "getClick")], [node("Label", stretch(), label("btn_claim", 30))]),
+        node("btnGeted", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), [image("button_disabled")],
+             [node("Label", stretch(), label("btn_claimed", 28))], active=False),
+        node("btnUnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), [image("button_secondary")],
+             [node("Label", stretch(), label("btn_unfinished", 26))], active=False)], active=False))
+    write("prefab/taskPage.json", list_page("taskPage", "Q5_BLOCK_TaskPage", "task_title",
+                                            ("task_tab_day", "task_tab_achieve"),
+                                            {"taskItem": "panel/rowTemplate"},
+                                            [{"template": "Q5_BLOCK/prefab/item/taskItem", "name": "rowTemplate",
+                                              "active": False}]))
+
+
+def store_page():
+    write("prefab/item/storeItem.json", node("storeItem", rect((0, 0), (760, 190)),
+        [image("row_card"), {"type": "Q5_BLOCK_StoreItem", "itemValue": "value"}], [
+        node("coin", rect((40, 0), (110, 110), (0, 0.5), (0, 0.5)), [image("coin")]),
+        node("value", rect((180, 0), (240, 80), (0, 0.5), (0, 0.5)),
+             [text("+0", 52, "#E09A12", True, "MiddleLeft", outline=False)]),
+        node("btnVideo", rect((-30, 0), (230, 96), (1, 0.5), (1, 0.5)),
+             [image("button_primary", True), click(".", "VideoClick", "btnVideo")], [
+            node("icon", rect((24, 0), (44, 44), (0, 0.5), (0, 0.5)), [image("icon_play")]),
+            node("Label", rect((26, 0), (150, 60)), label("store_free", 32))])], active=False))
+    write("prefab/item/exchangeItem.json", node("exchangeItem", rect((0, 0), (760, 190)),
+        [image("row_card"), {"type": "Q5_BLOCK_StoreItem", "priceLab": "btnBuy/price", "hasLab": "has/num",
+                             "awardItem": "awards/awardItem", "awardBox": "awards"}], [
+        node("awards", rect((40, 6), (340, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
+        node("has", rect((-270, 50), (200, 40), (1, 0.5), (1, 0.5)), None, [
+            node("Label", rect((0, 0), (140, 40), (0, 0.5), (0, 0.5)),
+                 label("store_owned", 24, color="#1B1F4A", align="MiddleLeft", outline=False, params=[""])),
+            node("num", rect((140, 0), (30, 40), (0, 0.5), (0, 0.5)),
+                 [text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])]),
+        node("btnBuy", rect((-30, -10), (230, 96), (1, 0.5), (1, 0.5)),
+             [image("button_secondary", True), click(".", "coinClick")], [
+            node("icon", rect((24, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("coin")]),
+            node("price", rect((30, 0), (120, 60)), [text("0", 36, bold=True)])])], active=False))
+    counter = coin_counter("coinShowItem", (24, -30), (0, 1), (0, 0.5))
+    write("prefab/storePage.json", list_page("storePage", "Q5_BLOCK_StorePage", "store_title",
+                                             ("store_tab_gift", "store_tab_exchange"),
+                                             {"taskItem": "panel/rowTemplate", "exchangeItem": "panel/exchangeTemplate",
+                                              "txt": "Q5_BLOCK/config/store"},
+                                             [{"template": "Q5_BLOCK/prefab/item/storeItem", "name": "rowTemplate",
+                                               "active": False},
+                                              {"template": "Q5_BLOCK/prefab/item/exchangeItem",
+                                               "name": "exchangeTemplate", "active": False}]))
+    # The coin counter sits on the page itself (the coin flights land on its icon).
+    page = json.load(open(os.path.join(ROOT, "prefab/storePage.json")))
+    page["children"].append(counter)
+    write("prefab/storePage.json", page)
+
+
+def sign_page():
+    write("prefab/item/dayItem.json", node("dayItem", rect((0, 0), (104, 104), (0, 1), (0.5, 0.5)),
+        [image("day_cell", True), {"type": "Button"}], [
+        node("Image", rect((0, 0), (112, 112)), [image("day_choose")], active=False),
+        node("dayNum", rect((0, 0), (90, 60)), [text("1", 40, "#1B1F4A", True, outline=False)]),
+        node("finish", rect((26, -26), (48, 48)), [image("icon_check", color="#3DDC84")], active=False)], active=False))
+    week = [node("w%d" % i, rect((75 + i * 120 - 420, -30), (100, 40), (0.5, 1)),
+                 [text(d, 26, "#7E83A8", True, outline=False)]) for i, d in enumerate("日一二三四五六")]
+    root = node("signPage", stretch(), [
+        {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
+         "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [
+        node("mask", stretch(), [image("backdrop", True)]),
+        node("panel", rect((0, 0), (680, 1080)), [image("panel")], [
+            node("Title", rect((0, 534), (460, 104)), [image("ribbon")],
+                 [node("Text", rect((0, 14), (380, 64)), label("sign_title", 40))]),
+            node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
+                 [image("button_round_close", True), click(".", "btnCall", "back")]),
+            node("month", rect((0, -120), (400, 56), (0.5, 1)), [text("", 40, "#3A86FF", True, outline=False)]),
+            node("week", rect((0, -170), (840, 40), (0.5, 1)), None, week),
+            node("days", rect((-420, -180), (840, 720), (0.5, 1), (0, 1)), [{"type": "CanvasGroup"}]),
+            {"template": "Q5_BLOCK/prefab/item/dayItem", "name": "dayTemplate", "active": False},
+            node("tip", rect((0, 150), (560, 50), (0.5, 0)),
+                 label("sign_award", 26, color="#7E83A8", outline=False)),
+            node("btnGo", rect((0, 70), (300, 100), (0.5, 0)),
+                 [image("button_primary", True), click(".", "btnCall", "chall")],
+                 [node("Label", stretch(), label("sign_go", 40))])]),
+        node("box", rect((200, -430), (120, 120)), [image("gift_box", True), click(".", "btnCall", "box")]),
+        coin_counter("coinShowItem", (24, -30), (0, 1), (0, 0.5))])
+    # Seven columns of 120 fit a 680-wide panel when the grid is scaled.
+    root["children"][1]["children"][4]["scale"] = 0.76
+    write("prefab/signPage.json", root)
+
+
+def gift_dialogs():
+    write("prefab/openGift.json", node("openGift", stretch(), [
+        {"type": "Q5_BLOCK_OpenGift", "giftAnima": "box", "mask": "mask", "btnGet": "btnGet", "btnVideo": "btnVideo",
+         "awardItem": "awardItem", "iconsf": ["coin", "prop_singleCube", "prop_rotateCube"]}], [
+        node("mask", stretch(), [image("backdrop", True), {"type": "CanvasGroup"}]),
+        node("title", rect((0, 330), (460, 104)), [image("ribbon")],
+             [node("Text", rect((0, 14), (380, 64)), label("gift_title", 40))]),
+        node("box", rect((0, 0), (360, 360)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/gift"}]),
+        node("awardItem", rect((0, 0), (120, 150)), None, [
+            node("Image", rect((0, 20), (100, 100)), [image("coin")]),
+            node("Text", rect((0, -50), (140, 50)), [text("x1", 36, bold=True)])], active=False),
+        node("btnGet", rect((0, -300), (320, 100)), [image("button_secondary", True), click(".", "getClick")],
+             [node("Label", stretch(), label("btn_claim", 36))]),
+        node("btnVideo", rect((0, -420), (360, 104)), [image("button_primary", True), click(".", "videoClick", "btnVideo"),
+                                                       {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], [
+            node("icon", rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("icon_play")]),
+            node("Label", rect((24, 0), (240, 70)), label("btn_double", 36)),
+            video_mask()])]))
+    write("prefab/awardDia.json", dialog("awardDia", {"type": "Q5_BLOCK_AwardDia", "content": "panel/content",
+                                                      "awardItem": "panel/awardItem", "btnSure": "panel/btnSure",
+                                                      "btnAgain": "panel/btnAgain", "btnClose": "panel/btnClose"},
+                                         (600, 620), "award_title", [
+        node("content", rect((0, 60), (520, 200)),
+             [{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
+               "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+               "childForceExpandHeight": False}]),
+        node("awardItem", rect((0, 0), (130, 170)), None, [
+            node("bg", rect((0, 20), (120, 120)), [image("circle", color="#DDE2F7")]),
+            node("icon", rect((0, 20), (84, 84)), [image("coin")]),
+            node("num", rect((0, -60), (130, 46)), [text("0", 36, "#1B1F4A", True, outline=False)])], active=False),
+        button("btnSure", (0, -200), (320, 100), "button_primary", ".", "closeDia", key="btn_ok",
+               active=False),
+        node("btnAgain", rect((0, -200), (360, 104)),
+             [image("button_primary", True), click(".", "videoClick", "panel/btnAgain"),
+              {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], [
+            node("icon", rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("icon_play")]),
+            node("Label", rect((24, 0), (250, 70)), label("btn_claim_again", 34)), video_mask()], active=False),
+        node("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)),
+             [image("button_round_close", True), click(".", "closeDia")], active=False)]))
+
+
+def video_mask():
+    return node("videoBtnMask", stretch(), [image("white", True, color="#1B1F4AA0"),
+                                            {"type": "Q5_BLOCK_VideoBtnMask", "pro": "pro", "time": 4}], [
+        node("pro", stretch(), [image("white", color="#FFFFFF55", imageType="Filled", fillMethod="Horizontal",
+                                      fillAmount=1)])], active=False)
+
+
+def mode_dialogs():
+    # The revive offer and the best-score banner the block modes open; their components come with the modes.
+    write("prefab/revive2.json", dialog("revive2", None, (600, 760), "revive_title", [
+        node("desc", rect((0, 200), (520, 90)), label("revive_desc", 28, color="#1B1F4A", outline=False)),
+        node("timer", rect((0, 40), (200, 200)), [image("circle", color="#DDE2F7")], [
+            node("timePro", stretch(), [image("circle", color="#FF5A5F", imageType="Filled", fillMethod="Radial360",
+                                              fillAmount=1)]),
+            node("timeNum", rect((0, 0), (160, 120)), [text("5", 80, bold=True)])]),
+        node("scoreLab", rect((0, -110), (400, 70)), [text("0", 52, "#3A86FF", True, outline=False)]),
+        node("btnVideo", rect((0, -220), (380, 100)), [image("button_primary", True)],
+             [node("Label", stretch(), label("revive_video", 32)), video_mask()]),
+        node("btnCoin", rect((0, -320), (380, 90)), [image("button_secondary", True)],
+             [node("Label", stretch(), label("revive_coin", 28))]),
+        node("btnCancel", rect((0, -400), (300, 60)), [{"type": "Button"}],
+             [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
+    write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
+        node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletonAnimation", "data": "common/spine/fireworks"},
+                                                   {"type": "Q5_BLOCK_TweenAction", "actionType": 17}]),
+        node("Label", rect((0, 120), (500, 100)), label("new_best", 64, color="#FFD23F"))]))
+
+
+def others():
+    write("prefab/other/curtain.json", node("curtain", stretch(), [
+        {"type": "Q5_BLOCK_Curtain", "shader": "shader", "curtainSke": "ske"}], [
+        node("shader", stretch(), [image("white", True, color="#00000001")]),
+        node("ske", rect((0, 0), (720, 1280)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/curtain"}])],
+        active=True))
+    write("prefab/other/coinAnima.json", {"name": "Q5_TRUDO_CoinAnima", "layer": "UI", "rect": {"size": [720, 1280]},
+        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20},
+                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                        "referenceResolution": [720, 1280], "matchWidthOrHeight": 0}],
+        "children": [node("Canvas2", stretch(), [{"type": "Q5_BLOCK_CoinAnima", "coinItem": "wrap/coin"}], [
+            node("wrap", stretch(), None, [node("coin", rect((0, 0), (56, 56)), [image("coin")], active=False)])])]})
+    write("prefab/item/figer.json", node("figer", rect((0, 0), (120, 150), (0.5, 0.5), (0.2, 0.9)), [
+        {"type": "Q5_BLOCK_FigerAction", "anima": "."},
+        {"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/finger"}], active=False))
+    write("prefab/item/blockItem.json", node("blockItem", rect((0, 0), (72, 72)), [
+        image("block_blue"), {"type": "CanvasGroup"},
+        {"type": "Q5_BLOCK_BlockItem", "sp_normal": "block_blue", "sp_dark": "button_disabled", "sp_light": "block_yellow",
+         "icon": ".", "cang": "."}], [node("flash", stretch(), [image("white", color="#FFFFFF80")], active=False)]))
+    write("prefab/item/comboText.json", node("comboText", rect((0, 0), (300, 100)), [
+        {"type": "CanvasGroup"}, {"type": "Q5_BLOCK_ComboText", "comboText": "text", "comboCang": "."}], [
+        node("text", rect((0, 0), (300, 100)), [text("+0", 64, "#FFD23F", True)])]))
+
+
+# ---------------------------------------------------------------- data
+
+def configs():
+    def task(tid, times, awards, icon, desc, users):
+        return {"type": tid, "key": tid, "times": times, "award": [{"type": t, "value": v} for t, v in awards],
+                "iconSf": icon, "descKey": desc, "userList": users, "descTip": "", "isShow": True}
+    day = [task("login", 1, [("coin", 50)], "login", "task_desc_login", ["ALL"]),
+           task("online_over_30m", 30, [("coin", 100)], "online", "task_desc_online", ["ALL"]),
+           task("cost_coin_800", 800, [("coin", 150), ("singleCube", 1)], "coin", "task_desc_cost_coin", ["ALL"]),
+           task("play_bomb_mode", 3, [("coin", 100)], "bomb", "task_desc_play_bomb", ["KAVUBOMB"]),
+           task("new_record_every", 1, [("rotateCube", 1)], "record", "task_desc_new_record", ["KAVU", "KAVUSD"]),
+           task("use_props_3", 3, [("coin", 80)], "props", "task_desc_use_props", ["KAVU"])]
+    achieve = [task("clear_50", 50, [("coin", 200)], "clear", "task_desc_clear", ["KAVU"]),
+               task("clear_500", 500, [("coin", 500), ("rotateCube", 2)], "clear", "task_desc_clear", ["KAVU"]),
+               task("coll_gem_100", 100, [("coin", 300)], "gem", "task_desc_coll_gem", ["KAVUTG"]),
+               task("sign_times_5", 5, [("coin", 300), ("singleCube", 2)], "sign", "task_desc_sign_times", ["KAVUTG"]),
+               task("use_pliers_10", 10, [("pliers", 2)], "pliers", "task_desc_use_pliers", ["KAVUBOMB"])]
+    write("config/task.json", {"day": day, "achieve": achieve})
+    gift = [{"type": "coin_small", "price": 0, "gift": [{"type": "coin", "value": 100}]},
+            {"type": "coin_mid", "price": 0, "gift": [{"type": "coin", "value": 200}]},
+            {"type": "coin_big", "price": 0, "gift": [{"type": "coin", "value": 300}]}]
+    exchange = [{"type": "single", "price": 50, "gift": [{"type": "singleCube", "value": 1}]},
+                {"type": "rotate", "price": 150, "gift": [{"type": "rotateCube", "value": 1}]},
+                {"type": "bundle", "price": 400, "gift": [{"type": "singleCube", "value": 3},
+                                                          {"type": "rotateCube", "value": 2}]},
+                {"type": "pliers", "price": 300, "gift": [{"type": "pliers", "value": 2}]}]
+    write("config/store.json", {"gift": gift, "exchange": exchange})
+
+
+def keys(channel, frames):
+    return [{"time": t, "value": v} for t, v in frames]
+
+
+def spine():
+    def halves(closing):
+        return {"left": {"move": keys("move", closing[0])}, "right": {"move": keys("move", closing[1])}}
+    write("spine/curtain.json", {
+        "parts": [{"name": "left", "position": [-550, 0], "size": [380, 1400], "sprite": "curtain_half"},
+                  {"name": "right", "position": [550, 0], "size": [380, 1400], "sprite": "curtain_half"}],
+        "animations": {
+            "animation1": {"duration": 0.45, "parts": halves(([(0, [0, 0]), (0.45, [370, 0])],
+                                                              [(0, [0, 0]), (0.45, [-370, 0])]))},
+            "animation2": {"duration": 0.5, "parts": halves(([(0, [370, 0])], [(0, [-370, 0])]))},
+            "animation3": {"duration": 0.45, "parts": halves(([(0, [370, 0]), (0.45, [0, 0])],
+                                                              [(0, [-370, 0]), (0.45, [0, 0])]))}}})
+    write("spine/finger.json", {
+        "parts": [{"name": "hand", "position": [0, 0], "size": [96, 120], "sprite": "hand"}],
+        "animations": {
+            "dianji": {"duration": 0.8, "parts": {"hand": {"scale": keys("s", [(0, [1, 1]), (0.3, [0.85, 0.85]),
+                                                                               (0.8, [1, 1])])}}},
+            "anxia": {"duration": 0.25, "parts": {"hand": {"scale": keys("s", [(0, [1, 1]), (0.25, [0.85, 0.85])])}}},
+            "songkai": {"duration": 0.25, "parts": {"hand": {"scale": keys("s", [(0, [0.85, 0.85]), (0.25, [1, 1])])}}}}})
+    write("spine/gift.json", {
+        "parts": [{"name": "glow", "position": [0, 0], "size": [340, 340], "sprite": "circle", "color": "#FFD23F",
+                   "alpha": 0},
+                  {"name": "box", "position": [0, 0], "size": [260, 260], "sprite": "gift_box"}],
+        "animations": {
+            "open1": {"duration": 0.3, "parts": {"box": {"scale": keys("s", [(0, [1, 1]), (0.15, [1.15, 0.85]),
+                                                                             (0.3, [1, 1])])}}},
+            "open2": {"duration": 0.3, "parts": {"box": {"rotate": keys("r", [(0, 0), (0.1, 8), (0.2, -8), (0.3, 0)])},
+                                                 "glow": {"alpha": keys("a", [(0, 0), (0.3, 0.6)])}}},
+            "open3": {"duration": 1.2, "parts": {"glow": {"alpha": keys("a", [(0, 0.6), (0.6, 0.3), (1.2, 0.6)]),
+                                                          "scale": keys("s", [(0, [1, 1]), (0.6, [1.1, 1.1]),
+                                                                              (1.2, [1, 1])])}}},
+            "xiaoshi": {"duration": 0.4, "parts": {"box": {"scale": keys("s", [(0, [1, 1]), (0.4, [0, 0])]),
+                                                           "alpha": keys("a", [(0, 1), (0.4, 0)])},
+                                                   "glow": {"alpha": keys("a", [(0, 0.6), (0.4, 0)])}}}}})
+
+
+def sounds():
+    effects = {
+        "btn": {"wave": "square", "freq": 1200, "to": 900, "dur": 0.04, "vol": 0.3, "attack": 0.001, "release": 0.03},
+        "task_show": {"gain": 0.4, "notes": [{"wave": "triangle", "note": "C6", "dur": 0.08},
+                                             {"wave": "triangle", "note": "G6", "dur": 0.16, "release": 0.06}]},
+        "get_panel": {"gain": 0.45, "notes": [{"wave": "triangle", "note": "E5", "dur": 0.08},
+                                              {"wave": "triangle", "note": "G5", "dur": 0.08},
+                                              {"wave": "triangle", "note": "C6", "dur": 0.22, "release": 0.1}]},
+        "openshop": {"wave": "sine", "freq": 500, "to": 1100, "dur": 0.2, "vol": 0.35, "attack": 0.01, "release": 0.08},
+        "coin": {"gain": 0.5, "notes": [{"wave": "square", "duty": 0.25, "note": "B5", "dur": 0.06},
+                                        {"wave": "square", "duty": 0.25, "note": "E6", "dur": 0.2, "release": 0.08}]},
+        "coins_collect": {"gain": 0.45, "notes": [{"wave": "square", "duty": 0.25, "note": n, "dur": 0.05}
+                                                  for n in ["E6", "G6", "B6", "E7"]]},
+        "bonus": {"gain": 0.45, "notes": [{"wave": "triangle", "note": n, "dur": 0.09} for n in ["C5", "E5", "G5", "C6"]]},
+        "box_show": {"wave": "sine", "freq": 300, "to": 900, "dur": 0.35, "vol": 0.4, "attack": 0.02, "release": 0.15},
+        "best_score": {"gain": 0.45, "notes": [{"wave": "triangle", "note": n, "dur": 0.12}
+                                               for n in ["G5", "C6", "E6", "G6"]]},
+    }
+    for name, desc in effects.items():
+        write("audio/%s.json" % name, desc)
+    bg = json.load(open("resources/common/audio/bg.json"))
+    write("audio/bg.json", bg)
+
+
+if __name__ == "__main__":
+    sprites()
+    coin_item()
+    loading_scene()
+    home_scene()
+    setting_dialog()
+    more_dialog()
+    task_page()
+    store_page()
+    sign_page()
+    gift_dialogs()
+    mode_dialogs()
+    others()
+    configs()
+    spine()
+    sounds()
