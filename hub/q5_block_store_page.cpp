@@ -155,6 +155,7 @@ void Q5_BLOCK_StorePage::initList() {
             eng::GameObject* row = makeRow(*pattern, *list);
             auto* item = row ? row->getComponent<Q5_BLOCK_StoreItem>() : nullptr;
             if (!item) continue;
+            row->setName(type + std::to_string(index));
             item->storeType = type;
             item->itemData = entry;
             item->hasItemData = true;

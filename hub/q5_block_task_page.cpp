@@ -66,6 +66,9 @@ void Q5_BLOCK_TaskItem::updatePro(int cur, int times, int btnStatus) {
 
 void Q5_BLOCK_TaskItem::getClick() {
     hub_services::playEffect("btn");
+    auto record = Q5_BLOCK_Global::getMyTask();
+    const auto* entry = record ? hubFind(taskType == "day" ? record->day : record->achieve, itemData.type) : nullptr;
+    if (entry && (entry->geted || entry->cur < entry->times)) return;  // claimed already, or not finished
     if (!Q5_BLOCK_Global::setTaskGeted(taskType, itemData.type)) {
         eng::logWarn("task ", itemData.type, " has no record entry; nothing to claim");
         return;
@@ -120,6 +123,7 @@ void Q5_BLOCK_TaskPage::buildRows(const std::string& type, eng::CanvasGroup& lis
         eng::GameObject* row = makeRow(*pattern, list);
         auto* item = row ? row->getComponent<Q5_BLOCK_TaskItem>() : nullptr;
         if (!item) continue;
+        row->setName(task.type);
         item->taskType = type;
         item->itemData = task;
         item->initItem();

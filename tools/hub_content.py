@@ -87,7 +87,7 @@ def dialog(name, component, panel_size, title_key, panel_children, root_extra=No
         kids.append(node("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)),
                          [image("button_round_close", True), click(close[0], close[1])]))
     return node(name, stretch(), comps, [
-        node("mask", stretch(), [image("backdrop", True)]),
+        node("mask", stretch(), [image("white", True, color="#000000")]),
         node("panel", rect((0, 0), panel_size), [image("panel")], kids + panel_children),
     ])
 
@@ -210,7 +210,7 @@ def home_scene():
              ("btnSudoku", "sudoku", "home_sudoku", "button_primary", "mode_sudoku")]
     game_btns = []
     for i, (name, arg, key, sprite, icon) in enumerate(modes):
-        game_btns.append(node(name, rect((0, 150 - i * 140), (520, 116)),
+        game_btns.append(node(name, rect((0, 187 - i * 125), (520, 110)),
                               [image(sprite, True), click(".", "btnCall", arg),
                                {"type": "Q5_BLOCK_TweenAction", "actionType": 1}] if i == 0 else
                               [image(sprite, True), click(".", "btnCall", arg)], [
@@ -234,17 +234,17 @@ def home_scene():
         [{"type": "Q5_BLOCK_Home", "assistBtns": "btns", "GameBtns": "GameBtns", "moreBtn": "btns/btnMore"}],
         [node("Background", stretch(), [image("background")]),
          node("logo", rect((0, -260), (400, 200), (0.5, 1)), [image("board")], active=False),
-         node("deco", rect((0, -250), (480, 60), (0.5, 1)), None, deco),
-         node("board", rect((0, 190), (600, 190)), [image("board")], [
-             node("row%d" % r, rect((0, 50 - r * 60), (540, 56)), None, [
+         node("deco", rect((0, -150), (480, 60), (0.5, 1)), None, deco),
+         node("board", rect((0, -275), (600, 170), (0.5, 1)), [image("board")], [
+             node("row%d" % r, rect((0, 32 - r * 62), (540, 56)), None, [
                  node("c%d" % c, rect((-240 + c * 60, 0), (56, 56)),
                       [image(["block_cyan", "cell_empty", "block_yellow", "block_pink"][(r * 3 + c) % 4])])
                  for c in range(9)]) for r in range(2)]),
          coin_counter("coinShowItem", (24, -56)),
          node("btnSetting", rect((-24, -56), (84, 84), (1, 1), (1, 0.5)),
               [image("button_round_settings", True), click(".", "btnCall", "setting")]),
-         node("GameBtns", rect((0, -150), (560, 600)), [{"type": "CanvasGroup"}], game_btns),
-         node("btns", rect((0, 150), (700, 160), (0.5, 0)), None, assist_nodes),
+         node("GameBtns", rect((0, 33), (560, 520)), [{"type": "CanvasGroup"}], game_btns),
+         node("btns", rect((0, 140), (700, 160), (0.5, 0)), None, assist_nodes),
          node("age", rect((24, 24), (80, 96), (0, 0), (0, 0)))]))
 
 
@@ -306,10 +306,10 @@ def more_dialog():
 
 def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
     tabs = node("tabs", rect((0, -140), (540, 90), (0.5, 1)), None, [
-        node("tabclick1", rect((-135, 0), (260, 84)), [image("tab_off", True), click("/Canvas/" + name, "tabClick", "1")],
+        node("tabclick1", rect((-135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "1")],
              [node("Label", stretch(), label(tab_keys[0], 30)),
               node("dot", rect((-4, -4), (30, 30), (1, 1), (1, 1)), [image("badge")], active=False)]),
-        node("tabclick2", rect((135, 0), (260, 84)), [image("tab_off", True), click("/Canvas/" + name, "tabClick", "2")],
+        node("tabclick2", rect((135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "2")],
              [node("Label", stretch(), label(tab_keys[1], 30)),
               node("dot", rect((-4, -4), (30, 30), (1, 1), (1, 1)), [image("badge")], active=False)]),
         node("btnTab1", rect((-135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[0], 30))]),
@@ -318,7 +318,8 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
 
     def scroll(n):
         return node("scroll%d" % n, rect((0, -40), (600, 760)),
-                    [{"type": "ScrollRect", "content": "viewport/content", "viewport": "viewport", "horizontal": False,
+                    [{"type": "ScrollRect", "content": "panel/scroll%d/viewport/content" % n,
+                      "viewport": "panel/scroll%d/viewport" % n, "horizontal": False,
                       "vertical": True}], [
             node("viewport", stretch(), [image("white", True, color="#FFFFFF00"), {"type": "Mask"}], [
                 node("content", rect((0, 0), (600, 760), (0.5, 1), (0.5, 1)),
@@ -333,12 +334,12 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
             "btnTab2": "panel/tabs/btnTab2", "scrolls": ["panel/scroll1", "panel/scroll2"]}
     comp.update(extra_comp)
     root = node(name, stretch(), [comp], [
-        node("mask", stretch(), [image("backdrop", True)]),
+        node("mask", stretch(), [image("white", True, color="#000000")]),
         node("panel", rect((0, -20), (660, 1080)), [image("panel")], [
             node("Title", rect((0, 534), (440, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (360, 64)), label(title, 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
-                 [image("button_round_close", True), click("/Canvas/" + name, "closePage")]),
+                 [image("button_round_close", True), click(".", "closePage")]),
             tabs, scroll(1), scroll(2)] + extra_children)])
     return root
 
@@ -425,7 +426,7 @@ def sign_page():
     root = node("signPage", stretch(), [
         {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
          "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [
-        node("mask", stretch(), [image("backdrop", True)]),
+        node("mask", stretch(), [image("white", True, color="#000000")]),
         node("panel", rect((0, 0), (680, 1080)), [image("panel")], [
             node("Title", rect((0, 534), (460, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (380, 64)), label("sign_title", 40))]),
@@ -451,7 +452,7 @@ def gift_dialogs():
     write("prefab/openGift.json", node("openGift", stretch(), [
         {"type": "Q5_BLOCK_OpenGift", "giftAnima": "box", "mask": "mask", "btnGet": "btnGet", "btnVideo": "btnVideo",
          "awardItem": "awardItem", "iconsf": ["coin", "prop_singleCube", "prop_rotateCube"]}], [
-        node("mask", stretch(), [image("backdrop", True), {"type": "CanvasGroup"}]),
+        node("mask", stretch(), [image("white", True, color="#000000"), {"type": "CanvasGroup"}]),
         node("title", rect((0, 330), (460, 104)), [image("ribbon")],
              [node("Text", rect((0, 14), (380, 64)), label("gift_title", 40))]),
         node("box", rect((0, 0), (360, 360)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/gift"}]),
@@ -489,6 +490,14 @@ def gift_dialogs():
 
 
 def video_mask():
+    return {"template": "Q5_BLOCK/prefab/item/videoBtnMask", "name": "videoBtnMask", "active": False}
+
+
+def video_mask_item():
+    write("prefab/item/videoBtnMask.json", video_mask_node())
+
+
+def video_mask_node():
     return node("videoBtnMask", stretch(), [image("white", True, color="#1B1F4AA0"),
                                             {"type": "Q5_BLOCK_VideoBtnMask", "pro": "pro", "time": 4}], [
         node("pro", stretch(), [image("white", color="#FFFFFF55", imageType="Filled", fillMethod="Horizontal",
@@ -511,7 +520,7 @@ def mode_dialogs():
         node("btnCancel", rect((0, -400), (300, 60)), [{"type": "Button"}],
              [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
     write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
-        node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletonAnimation", "data": "common/spine/fireworks"},
+        node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/bestScore"},
                                                    {"type": "Q5_BLOCK_TweenAction", "actionType": 17}]),
         node("Label", rect((0, 120), (500, 100)), label("new_best", 64, color="#FFD23F"))]))
 
@@ -526,7 +535,7 @@ def others():
         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20},
                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                         "referenceResolution": [720, 1280], "matchWidthOrHeight": 0}],
-        "children": [node("Canvas2", stretch(), [{"type": "Q5_BLOCK_CoinAnima", "coinItem": "wrap/coin"}], [
+        "children": [node("Canvas2", stretch(), [{"type": "Q5_BLOCK_CoinAnima", "coinItem": "Canvas2/wrap/coin"}], [
             node("wrap", stretch(), None, [node("coin", rect((0, 0), (56, 56)), [image("coin")], active=False)])])]})
     write("prefab/item/figer.json", node("figer", rect((0, 0), (120, 150), (0.5, 0.5), (0.2, 0.9)), [
         {"type": "Q5_BLOCK_FigerAction", "anima": "."},
@@ -585,6 +594,13 @@ def spine():
             "animation2": {"duration": 0.5, "parts": halves(([(0, [370, 0])], [(0, [-370, 0])]))},
             "animation3": {"duration": 0.45, "parts": halves(([(0, [370, 0]), (0.45, [0, 0])],
                                                               [(0, [-370, 0]), (0.45, [0, 0])]))}}})
+    burst = [{"name": "ray%d" % i, "position": [0, 0], "size": [40, 220], "rotation": i * 45, "sprite": "white",
+              "color": "#FFD23F", "alpha": 0} for i in range(8)]
+    banner = {"ray%d" % i: {"alpha": keys("a", [(0, 0), (0.2, 0.9), (1.2, 0)]),
+                            "scale": keys("s", [(0, [0.2, 0.2]), (0.4, [1, 1.4]), (1.2, [1.2, 1.8])])} for i in range(8)}
+    write("spine/bestScore.json", {"parts": burst, "animations": {
+        "animation_gxgg": {"duration": 1.2, "parts": banner},
+        "animation_gcgg_1": {"duration": 1.2, "parts": banner}}})
     write("spine/finger.json", {
         "parts": [{"name": "hand", "position": [0, 0], "size": [96, 120], "sprite": "hand"}],
         "animations": {
@@ -636,6 +652,7 @@ def sounds():
 if __name__ == "__main__":
     sprites()
     coin_item()
+    video_mask_item()
     loading_scene()
     home_scene()
     setting_dialog()
