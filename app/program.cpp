@@ -115,7 +115,6 @@ bool Program::start() {
     sprites_ = std::make_unique<eng::SpriteLibrary>(*renderer_, font);
     sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
-    sprites_->loadSheetFile(root + "/Q5_BLOCK/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

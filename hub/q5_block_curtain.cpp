@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 #include "framework/canvas_dont_destory.h"
 #include "framework/global_value.h"
 #include "framework/res_mgr.h"

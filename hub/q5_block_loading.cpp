@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/ui_image.h"
 #include "framework/scenes_mgr.h"
 #include "framework/timer.h"

@@ -151,9 +151,7 @@ def sprites():
             {"fill": {"type": "linear", "angle": 0, "stops": ["#B8323A", "#E2545C", "#B8323A"]}},
             {"shape": "roundRect", "box": [0, 0.97, 1, 0.03], "fill": "#FFD23F"}]},
     }
-    common = json.load(open("resources/common/sprites.json"))
-    # Palette names and templates are per sheet: the hub's sheet carries the common ones.
-    data = {"palette": common["palette"], "templates": common["templates"], "sprites": sheet}
+    data = {"sprites": sheet}
     with open(os.path.join(ROOT, "sprites.json"), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
