@@ -17,6 +17,12 @@ struct PixelRect {
     PixelRect intersect(const PixelRect& o) const;
 };
 
+// A corner of a coloured triangle (Renderer::drawTriangles): frame pixels, straight-alpha colour.
+struct Vertex {
+    Vec2 position;
+    Color color;
+};
+
 enum class Flip : uint8_t { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
 enum class BlendMode : uint8_t {

@@ -216,6 +216,9 @@ void Renderer::playRecorded() {
             case Recorded::Kind::PopClip:
                 popClipNow();
                 break;
+            case Recorded::Kind::Triangles:
+                drawTrianglesNow(c.vertices, c.indices);
+                break;
         }
     }
     frameTouched_ = true;
@@ -331,6 +334,41 @@ void Renderer::fillRectNow(const PixelRect& rect, Color color) {
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+}
+
+void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    for (int index : indices)
+        if (index < 0 || static_cast<size_t>(index) >= vertices.size()) return;
+    if (recording()) {
+        recorded_.push_back({Recorded::Kind::Triangles,
+                             nullptr,
+                             {},
+                             {},
+                             {},
+                             std::vector<Vertex>(vertices.begin(), vertices.end()),
+                             std::vector<int>(indices.begin(), indices.end())});
+        hashCommand(12, vertices.data(), vertices.size_bytes());
+        hashCommand(13, indices.data(), indices.size_bytes());
+        ++drawCalls_;
+        return;
+    }
+    drawTrianglesNow(vertices, indices);
+}
+
+void Renderer::drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices) {
+    std::vector<SDL_Vertex> corners(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        // SDL's triangle filler samples at whole coordinates; pixel centres here are at + 0.5.
+        corners[i].position = {v.position.x + 0.5f, v.position.y + 0.5f};
+        corners[i].color = {v.color.r8(), v.color.g8(), v.color.b8(), v.color.a8()};
+        corners[i].tex_coord = {0, 0};
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), indices.data(),
+                       static_cast<int>(indices.size()));
     ++drawCalls_;
 }
 

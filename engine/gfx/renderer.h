@@ -70,6 +70,9 @@ class Renderer {
     void draw(const Texture& texture, const PixelRect& dest, Color tint = Color::white());
     // Blends a solid colour over a rectangle (alpha < 1 blends, 1 replaces).
     void fillRect(const PixelRect& rect, Color color);
+    // Blends coloured triangles (three indices each, colours blended across each triangle): lines, dots
+    // and polygons (shape_mesh.h builds them). Indices out of range drop the whole call.
+    void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
 
     // Limits drawing to `rect` intersected with the current clip. Each target keeps its own clip stack.
     void pushClip(const PixelRect& rect);
@@ -115,6 +118,7 @@ class Renderer {
     void waitForFrameSlot();
     void drawNow(const Texture& texture, const DrawParams& params);
     void fillRectNow(const PixelRect& rect, Color color);
+    void drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices);
     void clearNow(Color color);
     void pushClipNow(const PixelRect& rect);
     void popClipNow();
@@ -125,11 +129,13 @@ class Renderer {
     void showFrame();
 
     struct Recorded {
-        enum class Kind { Clear, Draw, Fill, PushClip, PopClip } kind;
+        enum class Kind { Clear, Draw, Fill, PushClip, PopClip, Triangles } kind;
         TextureRef texture;
         DrawParams params;
         PixelRect rect;
         Color color;
+        std::vector<Vertex> vertices = {};
+        std::vector<int> indices = {};
     };
     std::vector<Recorded> recorded_;
     bool recordFrames_ = false;

@@ -18,7 +18,7 @@ struct CameraItem {
     int sortingLayer;
     int sortingOrder;
     float z;
-    SpriteRenderer* sprite;
+    WorldGraphic* sprite;
     Canvas* canvas;
 };
 
@@ -68,7 +68,7 @@ void SceneRenderer::drawCamera(Camera& camera, const UiScene& scene) {
     Renderer& gfx = *services_.renderer;
     if (camera.clearFlags == CameraClear::SolidColor) gfx.clear(camera.backgroundColor);
     std::vector<CameraItem> items;
-    for (SpriteRenderer* sprite : scene.sprites) {
+    for (WorldGraphic* sprite : scene.worldGraphics) {
         if (!camera.seesLayer(sprite->gameObject().layer())) continue;
         items.push_back(
             {sprite->sortingLayer, sprite->sortingOrder, sprite->transform().position().z, sprite, nullptr});

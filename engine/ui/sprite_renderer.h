@@ -8,17 +8,16 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/draw_context.h"
+#include "engine/ui/world_graphic.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public WorldGraphic {
   public:
     std::string sprite;
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
-    int sortingLayer = 0;
-    int sortingOrder = 0;
     std::string material;
     Vec2 size;  // world units; zero: the design size / pixelsPerUnit
     float pixelsPerUnit = 100;
@@ -26,7 +25,7 @@ class SpriteRenderer : public Component {
     Vec2 worldSize() const;
     // Local rect, centred on the transform.
     Rect localRect() const;
-    void draw(DrawContext& context);
+    void draw(DrawContext& context) override;
 
   private:
     int bakedWidth_ = 0;

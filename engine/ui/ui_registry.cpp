@@ -13,6 +13,7 @@
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/hole_mask.h"
+#include "engine/ui/line_graphic.h"
 #include "engine/ui/physics_raycaster_2d.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
@@ -153,7 +154,7 @@ void registerRendering() {
         .field("color", &SpriteRenderer::color)
         .field("flipX", &SpriteRenderer::flipX)
         .field("flipY", &SpriteRenderer::flipY)
-        .field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .field("sortingOrder", member<SpriteRenderer>(&WorldGraphic::sortingOrder))
         .field("material", &SpriteRenderer::material)
         .field("size", &SpriteRenderer::size)
         .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
@@ -163,7 +164,30 @@ void registerRendering() {
                                    }));
 }
 
+template <class T>
+void lineFields(ComponentDefinition<T> def) {
+    def.field("points", member<T>(&LineShape::points))
+        .field("width", member<T>(&LineShape::width))
+        .field("closed", member<T>(&LineShape::closed))
+        .field("fill", member<T>(&LineShape::fill))
+        .field("dotSpacing", member<T>(&LineShape::dotSpacing))
+        .field("dotRadius", member<T>(&LineShape::dotRadius))
+        .field("dotPhase", member<T>(&LineShape::dotPhase))
+        .field("endScale", member<T>(&LineShape::endScale));
+}
+
 void registerGraphics() {
+    auto line = defineComponent<LineGraphic>("Line");
+    graphicFields(line);
+    lineFields(line);
+    auto worldLine = defineComponent<LineRenderer>("LineRenderer");
+    lineFields(worldLine);
+    worldLine.field("color", &LineRenderer::color)
+        .field("sortingOrder", member<LineRenderer>(&WorldGraphic::sortingOrder))
+        .field("sortingLayer", std::function<void(LineRenderer&, const Json&, TemplateContext&)>(
+                                   [](LineRenderer& l, const Json& v, TemplateContext& ctx) {
+                                       decodeSortingLayer(v, l.sortingLayer, ctx);
+                                   }));
     auto image = defineComponent<UiImage>("Image");
     graphicFields(image);
     image.field("sprite", &UiImage::sprite)

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/world_graphic.h"
 
 namespace eng {
 
@@ -23,8 +24,8 @@ void collectObject(const GameObject& object, UiScene& scene) {
             scene.cameras.push_back(camera);
         else if (auto* canvas = dynamic_cast<Canvas*>(raw)) {
             if (canvas->drawsOwnBatch()) scene.batches.push_back(canvas);
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(raw))
-            scene.sprites.push_back(sprite);
+        } else if (auto* graphic = dynamic_cast<WorldGraphic*>(raw))
+            scene.worldGraphics.push_back(graphic);
     }
     for (auto& child : object.children()) collectObject(*child, scene);
 }

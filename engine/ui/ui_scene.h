@@ -1,5 +1,5 @@
 #pragma once
-// One walk over the live tree per frame: the cameras, the canvas batches and the world sprites, and the
+// One walk over the live tree per frame: the cameras, the canvas batches and the world graphics, and the
 // flattened graphics of a canvas batch with what their ancestors impose (opacity, clipping, raycast and
 // interaction flags). Drawing and raycasting both use these lists, so they always agree on order.
 #include <optional>
@@ -12,13 +12,13 @@ namespace eng {
 class Camera;
 class Canvas;
 class Graphic;
-class SpriteRenderer;
+class WorldGraphic;
 class World;
 
 struct UiScene {
-    std::vector<Camera*> cameras;  // ascending depth
-    std::vector<Canvas*> batches;  // canvases drawing their own batch, in tree order
-    std::vector<SpriteRenderer*> sprites;
+    std::vector<Camera*> cameras;              // ascending depth
+    std::vector<Canvas*> batches;              // canvases drawing their own batch, in tree order
+    std::vector<WorldGraphic*> worldGraphics;  // sprites and lines outside canvases
 };
 
 // Collects the scene and lays out the root canvases for the current screen.
