@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_space.h"
 
 void Q5_BLOCK_CoinAnima::awake() {
     if (auto* wrap = gameObject().find("wrap")) parent = wrap->handle();
@@ -39,8 +40,12 @@ eng::GameObject* Q5_BLOCK_CoinAnima::getItem() {
     return made;
 }
 
-void Q5_BLOCK_CoinAnima::playAnimaCall(eng::GameObject& from, eng::GameObject& to, Landed step, Landed finish) {
-    playAnima(from.transform().position(), to.transform().position(), std::move(step), std::move(finish));
+void Q5_BLOCK_CoinAnima::playAnimaCall(eng::GameObject& from, eng::GameObject& to, Landed step,
+                                       Landed finish) {
+    // The two ends usually sit on another canvas than this host: take the points where they show, in the
+    // host's own space, not their world positions as numbers.
+    playAnima(eng::UiSpace::positionOf(from, gameObject()), eng::UiSpace::positionOf(to, gameObject()),
+              std::move(step), std::move(finish));
 }
 
 void Q5_BLOCK_CoinAnima::playAnima(eng::Vec3 from, eng::Vec3 to, Landed step, Landed finish) {
@@ -68,7 +73,8 @@ void Q5_BLOCK_CoinAnima::playAnima(eng::Vec3 from, eng::Vec3 to, Landed step, La
         size_t pick = static_cast<size_t>(rng.range(0, static_cast<int>(cells.size())));
         eng::Vec2 cell = cells[pick];
         cells.erase(cells.begin() + static_cast<long>(pick));
-        eng::Vec3 start{origin.x + cell.x * 46 + float(rng.range(-10, 10)), origin.y + cell.y * 46 + float(rng.range(-10, 10)), 0};
+        eng::Vec3 start{origin.x + cell.x * 46 + float(rng.range(-10, 10)),
+                        origin.y + cell.y * 46 + float(rng.range(-10, 10)), 0};
         coin->transform().setLocalPosition(start);
         eng::Vec3 world = coin->transform().position();
         float d = std::sqrt((to.x - world.x) * (to.x - world.x) + (to.y - world.y) * (to.y - world.y));
