@@ -2,7 +2,9 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
+#include "engine/gfx/sprite_library.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_runtime.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -161,6 +163,8 @@ void registerHubScenes(eng::World& world) {
         if (!w.instantiate("Q5_BLOCK/scene/Loading")) eng::logError("loading scene template is missing");
     });
     world.registerScene("Q5_BLOCK_Home", [](eng::World& w) {
+        // The hub's own sprites are in place before its objects look them up.
+        if (auto* ui = eng::UiRuntime::find(w); ui && ui->services().sprites) ui->services().sprites->setGame("Q5_BLOCK");
         if (!w.instantiate("Q5_BLOCK/scene/Home")) eng::logError("home scene template is missing");
         if (!w.find(std::string(Q5_BLOCK_CoinAnima::kRootName) + "/Canvas2"))
             w.instantiate("Q5_BLOCK/prefab/other/coinAnima");

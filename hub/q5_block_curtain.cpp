@@ -5,7 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/sys/screen.h"
-#include "framework/canvas_dont_destory.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "framework/global_value.h"
 #include "framework/res_mgr.h"
 
@@ -65,6 +66,24 @@ void Q5_BLOCK_Curtain::onComplete() {
     }
 }
 
+eng::Transform& Q5_BLOCK_Curtain::coverCanvas(eng::World& world) {
+    // Camera canvases draw before the scenes' overlay canvases, so the curtain has a persistent overlay
+    // canvas of its own, sorted above every scene and the persistent overlay.
+    if (auto* existing = world.find(kCanvasName)) return existing->transform();
+    eng::GameObject* root = world.createObject(kCanvasName);
+    root->setLayer(std::max(0, world.layerFromName("UI")));
+    root->transform().setSizeDelta({720, 1280});
+    auto* canvas = root->addComponent<eng::Canvas>();
+    canvas->renderMode = eng::RenderMode::ScreenSpaceOverlay;
+    canvas->sortingOrder = kSortingOrder;
+    auto* scaler = root->addComponent<eng::CanvasScaler>();
+    scaler->uiScaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {720, 1280};
+    scaler->matchWidthOrHeight = 0;
+    world.dontDestroyOnLoad(root);
+    return root->transform();
+}
+
 void Q5_BLOCK_Curtain::show(Close close) {
     if (auto* curtain = instance.get()) {
         curtain->transform().setAsLastSibling();
@@ -82,8 +101,7 @@ void Q5_BLOCK_Curtain::show(Close close) {
         return;
     }
     made->setName("curtain");
-    eng::Transform& canvas = VoskarSDK_CanvasDontDestory::GetInstance().GetCanvas();
-    made->transform().setParent(&canvas, false);
+    made->transform().setParent(&coverCanvas(made->world()), false);
     float x = (static_cast<float>(eng::Screen::height()) / 1280.0f) / (static_cast<float>(eng::Screen::width()) / 720.0f);
     made->transform().setLocalScale({x, 1.05f * x, x});
     made->transform().setLocalPosition({0, -8, 0});

@@ -10,6 +10,8 @@
 namespace eng {
 class GameObject;
 class SkeletonAnimation;
+class Transform;
+class World;
 }  // namespace eng
 
 class Q5_BLOCK_Curtain : public eng::Component {
@@ -25,6 +27,9 @@ class Q5_BLOCK_Curtain : public eng::Component {
     // Reuses the curtain (drawn above its siblings) or makes it from the current game's
     // "prefab/other/curtain" on the persistent canvas.
     static void show(Close close);
+    static constexpr const char* kCanvasName = "Q5_BLOCK_CurtainCanvas";
+    static constexpr int kSortingOrder = 100;
+    static eng::Transform& coverCanvas(eng::World& world);
 
   protected:
     void awake() override;

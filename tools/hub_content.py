@@ -88,7 +88,7 @@ def dialog(name, component, panel_size, title_key, panel_children, root_extra=No
                          [image("button_round_close", True), click(close[0], close[1])]))
     return node(name, stretch(), comps, [
         node("mask", stretch(), [image("white", True, color="#000000")]),
-        node("panel", rect((0, 0), panel_size), [image("panel")], kids + panel_children),
+        node("panel", rect((0, 0), panel_size), [image("hub_panel")], kids + panel_children),
     ])
 
 
@@ -101,13 +101,22 @@ def sprites():
     def block(color):
         return {"template": "block", "args": {"color": color}}
 
+    def track(color):
+        return {"size": [180, 72], "scale": "fit", "layers": [
+            {"shape": "roundRect", "radius": 36,
+             "fill": {"type": "linear", "angle": 90, "stops": [{"color": color, "darken": 0.12}, color]},
+             "bevel": {"size": 3, "light": -0.2, "dark": 0.0}}]}
+
     sheet = {
         "prop_singleCube": block("orange"),
         "prop_rotateCube": icon("refresh", "cyan"),
         "prop_pliers": icon("cross", "pink"),
         "prop_magnet": icon("arrow", "red"),
-        "switch_on": {"template": "button", "args": {"top": "green", "bottom": "green_dark", "dark": "#178A4E"}},
-        "switch_off": {"template": "button", "args": {"top": "grey", "bottom": "grey_dark", "dark": "#5E6388"}},
+        "switch_on": track("green"),
+        "switch_off": track("#A7ABC9"),
+        # Dialog cards are opaque so the screen behind never shows through their text.
+        "hub_panel": {"size": [560, 640], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 16, "fill": "#FFFFFF", "bevel": {"size": 4, "light": 0, "dark": 0.1}}]},
         "knob": {"size": [56, 56], "layers": [{"shape": "circle", "inset": 2, "fill": "white",
                                                "stroke": {"color": "#D5D8EC", "width": 2}}]},
         "mode_classic": block("green"),
@@ -147,7 +156,7 @@ def sprites():
              "stroke": {"color": "#B07A4C", "width": 3}},
             {"shape": "roundRect", "radius": 28, "box": [0.14, 0.42, 0.76, 0.58], "fill": "#FFE3C2",
              "stroke": {"color": "#B07A4C", "width": 3}}]},
-        "curtain_half": {"size": [380, 1400], "layers": [
+        "curtain_half": {"size": [420, 1400], "layers": [
             {"fill": {"type": "linear", "angle": 0, "stops": ["#B8323A", "#E2545C", "#B8323A"]}},
             {"shape": "roundRect", "box": [0, 0.97, 1, 0.03], "fill": "#FFD23F"}]},
     }
@@ -257,7 +266,7 @@ def setting_dialog():
             node("icon", rect((20, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon, color="#3A86FF")]),
             node("Label", rect((100, 0), (220, 60), (0, 0.5), (0, 0.5)),
                  label(key, 34, color="#1B1F4A", align="MiddleLeft", outline=False)),
-            node("switch", rect((-20, 0), (180, 72), (1, 0.5), (1, 0.5)),
+            node("switch", rect((-110, 0), (180, 72), (1, 0.5), (0.5, 0.5)),
                  [image("switch_on", True), click(".", "switchClick", str(i))], [
                 node("knob", rect((60, 4), (56, 56)), [image("knob")])])]))
     btns = [button("btnContinue", (0, -560), (400, 96), "button_primary", ".", "continueGame",
@@ -332,8 +341,8 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
             "btnTab2": "panel/tabs/btnTab2", "scrolls": ["panel/scroll1", "panel/scroll2"]}
     comp.update(extra_comp)
     root = node(name, stretch(), [comp], [
-        node("mask", stretch(), [image("white", True, color="#000000")]),
-        node("panel", rect((0, -20), (660, 1080)), [image("panel")], [
+        node("mask", stretch(), [image("white", True, color="#00000099")]),
+        node("panel", rect((0, -20), (660, 1080)), [image("hub_panel")], [
             node("Title", rect((0, 534), (440, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (360, 64)), label(title, 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
@@ -391,14 +400,14 @@ def store_page():
         node("awards", rect((40, 6), (340, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
         node("has", rect((-270, 50), (200, 40), (1, 0.5), (1, 0.5)), None, [
             node("Label", rect((0, 0), (140, 40), (0, 0.5), (0, 0.5)),
-                 label("store_owned", 24, color="#1B1F4A", align="MiddleLeft", outline=False, params=[""])),
+                 label("store_owned", 24, color="#1B1F4A", align="MiddleLeft", outline=False, params=[" "])),
             node("num", rect((140, 0), (30, 40), (0, 0.5), (0, 0.5)),
                  [text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])]),
         node("btnBuy", rect((-30, -10), (230, 96), (1, 0.5), (1, 0.5)),
              [image("button_secondary", True), click(".", "coinClick")], [
             node("icon", rect((24, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("coin")]),
             node("price", rect((30, 0), (120, 60)), [text("0", 36, bold=True)])])], active=False))
-    counter = coin_counter("coinShowItem", (24, -30), (0, 1), (0, 0.5))
+    counter = coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))
     write("prefab/storePage.json", list_page("storePage", "Q5_BLOCK_StorePage", "store_title",
                                              ("store_tab_gift", "store_tab_exchange"),
                                              {"taskItem": "panel/rowTemplate", "exchangeItem": "panel/exchangeTemplate",
@@ -419,30 +428,32 @@ def sign_page():
         node("Image", rect((0, 0), (112, 112)), [image("day_choose")], active=False),
         node("dayNum", rect((0, 0), (90, 60)), [text("1", 40, "#1B1F4A", True, outline=False)]),
         node("finish", rect((26, -26), (48, 48)), [image("icon_check", color="#3DDC84")], active=False)], active=False))
-    week = [node("w%d" % i, rect((75 + i * 120 - 420, -30), (100, 40), (0.5, 1)),
-                 [text(d, 26, "#7E83A8", True, outline=False)]) for i, d in enumerate("日一二三四五六")]
+    week = [node("w%d" % i, rect((75 + i * 120, -20), (110, 40), (0, 1)),
+                 [text(d, 30, "#7E83A8", True, outline=False)]) for i, d in enumerate(["S", "M", "T", "W", "T", "F", "S"])]
     root = node("signPage", stretch(), [
         {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
          "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [
-        node("mask", stretch(), [image("white", True, color="#000000")]),
-        node("panel", rect((0, 0), (680, 1080)), [image("panel")], [
+        node("mask", stretch(), [image("white", True, color="#00000099")]),
+        node("panel", rect((0, 0), (680, 1080)), [image("hub_panel")], [
             node("Title", rect((0, 534), (460, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (380, 64)), label("sign_title", 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
                  [image("button_round_close", True), click(".", "btnCall", "back")]),
             node("month", rect((0, -120), (400, 56), (0.5, 1)), [text("", 40, "#3A86FF", True, outline=False)]),
-            node("week", rect((0, -170), (840, 40), (0.5, 1)), None, week),
-            node("days", rect((-420, -180), (840, 720), (0.5, 1), (0, 1)), [{"type": "CanvasGroup"}]),
+            dict(node("week", rect((-319, -165), (840, 40), (0.5, 1), (0, 1)), None, week), scale=0.76),
+            node("days", rect((-319, -180), (840, 720), (0.5, 1), (0, 1)), [{"type": "CanvasGroup"}]),
             {"template": "Q5_BLOCK/prefab/item/dayItem", "name": "dayTemplate", "active": False},
-            node("tip", rect((0, 150), (560, 50), (0.5, 0)),
+            node("tip", rect((0, 190), (560, 50), (0.5, 0)),
                  label("sign_award", 26, color="#7E83A8", outline=False)),
             node("btnGo", rect((0, 70), (300, 100), (0.5, 0)),
                  [image("button_primary", True), click(".", "btnCall", "chall")],
                  [node("Label", stretch(), label("sign_go", 40))])]),
-        node("box", rect((200, -430), (120, 120)), [image("gift_box", True), click(".", "btnCall", "box")]),
-        coin_counter("coinShowItem", (24, -30), (0, 1), (0, 0.5))])
+        node("box", rect((235, -420), (110, 110)), [image("gift_box", True), click(".", "btnCall", "box")]),
+        coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))])
     # Seven columns of 120 fit a 680-wide panel when the grid is scaled.
-    root["children"][1]["children"][4]["scale"] = 0.76
+    for child in root["children"][1]["children"]:
+        if child["name"] == "days":
+            child["scale"] = 0.76
     write("prefab/signPage.json", root)
 
 
@@ -451,7 +462,7 @@ def gift_dialogs():
         {"type": "Q5_BLOCK_OpenGift", "giftAnima": "box", "mask": "mask", "btnGet": "btnGet", "btnVideo": "btnVideo",
          "awardItem": "awardItem", "iconsf": ["coin", "prop_singleCube", "prop_rotateCube"]}], [
         node("mask", stretch(), [image("white", True, color="#000000"), {"type": "CanvasGroup"}]),
-        node("title", rect((0, 330), (460, 104)), [image("ribbon")],
+        node("title", rect((0, 460), (460, 104)), [image("ribbon")],
              [node("Text", rect((0, 14), (380, 64)), label("gift_title", 40))]),
         node("box", rect((0, 0), (360, 360)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/gift"}]),
         node("awardItem", rect((0, 0), (120, 150)), None, [
@@ -584,8 +595,8 @@ def spine():
     def halves(closing):
         return {"left": {"move": keys("move", closing[0])}, "right": {"move": keys("move", closing[1])}}
     write("spine/curtain.json", {
-        "parts": [{"name": "left", "position": [-550, 0], "size": [380, 1400], "sprite": "curtain_half"},
-                  {"name": "right", "position": [550, 0], "size": [380, 1400], "sprite": "curtain_half"}],
+        "parts": [{"name": "left", "position": [-550, 0], "size": [420, 1400], "sprite": "curtain_half"},
+                  {"name": "right", "position": [550, 0], "size": [420, 1400], "sprite": "curtain_half"}],
         "animations": {
             "animation1": {"duration": 0.45, "parts": halves(([(0, [0, 0]), (0.45, [370, 0])],
                                                               [(0, [0, 0]), (0.45, [-370, 0])]))},

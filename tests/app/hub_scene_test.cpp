@@ -1,4 +1,7 @@
 // The hub as a player meets it: a headless program from the loading scene on, stepped frame by frame.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/anim/skeleton_animation.h"
@@ -418,6 +421,58 @@ TEST_F(HubScenes, AGiftTakenByVideoDoublesPropsAndPaysItsCoins) {
     steps(240);
     EXPECT_FALSE(find("Canvas/openGift"));
     EXPECT_EQ(toasts, (std::vector<std::string>{"You got 200 coins"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The gift box and the curtain as the player sees them, drawn by the real program loop. Set
+// PB_HUB_SHOTS to a folder to keep the pictures.
+TEST_F(HubScenes, AWonChallengeShowsTheGiftBoxAndAJumpDrawsTheCurtain) {
+    const char* keep = std::getenv("PB_HUB_SHOTS");
+    std::string folder = keep ? keep : data_.path().string();
+    std::ofstream(data_ / "shots.txt") << "at 150 screenshot " << folder << "/gift.png\n"
+                                       << "at 151 tap Canvas/openGift/btnGet\n"
+                                       << "at 240 screenshot " << folder << "/gift_taken.png\n"
+                                       << "at 241 quit\n";
+    app::ProgramOptions options;
+    options.headless = true;
+    options.dataDir = data_.path().string();
+    options.lang = "en";
+    options.script = (data_ / "shots.txt").string();
+    Q5_BLOCK_TargetChallenge::ChallengeMode = true;
+    Q5_BLOCK_TargetChallenge::curChallDay = eng::localNow().day;
+    Q5_BLOCK_TargetChallenge::TargetChallenge = {460, 9, 9};
+    program_ = std::make_unique<app::Program>(options);
+    ASSERT_TRUE(program_->start());
+    ASSERT_EQ(program_->run(), 0);
+    EXPECT_FALSE(Q5_BLOCK_TargetChallenge::ChallengeMode);
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), 600);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/gift.png"));
+}
+
+TEST_F(HubScenes, TheCurtainCoversTheScreenWhileItHoldsAndOpensOverTheNewScene) {
+    const char* keep = std::getenv("PB_HUB_SHOTS");
+    std::string folder = keep ? keep : data_.path().string();
+    std::ofstream(data_ / "curtain.txt") << "at 140 screenshot " << folder << "/curtain_closing.png\n"
+                                         << "at 160 screenshot " << folder << "/curtain_closed.png\n"
+                                         << "at 182 screenshot " << folder << "/curtain_opening.png\n"
+                                         << "at 160 dump-tree " << folder << "/curtain_tree.json\n"
+                                         << "at 260 expect Canvas/GameBtns\n"
+                                         << "at 261 quit\n";
+    app::ProgramOptions options;
+    options.headless = true;
+    options.dataDir = data_.path().string();
+    options.lang = "zh";
+    options.script = (data_ / "curtain.txt").string();
+    program_ = std::make_unique<app::Program>(options);
+    ASSERT_TRUE(program_->start());
+    VoskarSDKTimer::Once(1.0f, [] { Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true); }, nullptr);
+    ASSERT_EQ(program_->run(), 0);
+    auto* curtain = Q5_BLOCK_Curtain::instance.get();
+    ASSERT_TRUE(curtain);
+    EXPECT_FALSE(curtain->gameObject().activeSelf());
 }
 
 }  // namespace
