@@ -60,6 +60,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.frames = static_cast<int>(n);
         } else if (flag == "--data-dir") {
             if (!value(o.dataDir)) return result;
+            if (o.dataDir.empty()) {
+                result.error = "--data-dir needs a folder";
+                return result;
+            }
         } else if (flag == "--seed") {
             long long n = 0;
             if (!value(v)) return result;
@@ -82,6 +86,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.dumpStore)) return result;
         } else if (flag == "--script") {
             if (!value(o.script)) return result;
+            if (o.script.empty()) {
+                result.error = "--script needs a file";
+                return result;
+            }
         } else if (flag == "--host") {
             if (!value(v)) return result;
             if (v.find('=') == std::string::npos) {

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/demo_scene.h"
 #include "app/store_dump.h"
@@ -14,6 +12,7 @@
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -74,14 +73,12 @@ std::string Program::resourceRoot() const {
 
 bool Program::start() {
     if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
-            eng::logError("cannot read script ", options_.script);
+        auto text = eng::readFile(options_.script);
+        if (!text) {
+            eng::logError("cannot read script ", text.error);
             return false;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = parseScript(text.str());
+        auto parsed = parseScript(*text.bytes);
         if (!parsed.error.empty()) {
             eng::logError(parsed.error);
             return false;
@@ -109,6 +106,8 @@ bool Program::start() {
     }
     eng::Screen::setSize(renderer_->frameWidth(), renderer_->frameHeight());
     eng::Screen::setDpi(renderer_->dpi());
+    // After the renderer, whose SDL set-up installs signal handlers of its own.
+    eng::installQuitSignals();
 
     std::string root = resourceRoot();
     auto font = eng::Font::openDefault();

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace app {
 
 namespace {
 
-bool toFloat(const std::string& text, float& out) {
+// Limits on what a script may ask for, so a typing slip cannot allocate without bound or overflow a cast.
+constexpr double kMaxFrame = 100000000;    // the longest run --frames allows
+constexpr double kMaxDragFrames = 3600;    // a minute of dragging
+constexpr double kMaxCoordinate = 100000;  // reference units, far past any screen
+
+bool toNumber(const std::string& text, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool isWholeIn(double value, double low, double high) {
+    return value >= low && value <= high && std::floor(value) == value;
 }
 
 struct Shape {
@@ -50,10 +60,11 @@ ScriptParse parseScript(const std::string& text) {
             result.steps.clear();
             return result;
         };
-        float frame = 0;
-        if (tokens.size() < 3 || tokens[0] != "at" || !toFloat(tokens[1], frame) || frame < 0 ||
-            frame != static_cast<int>(frame))
-            return fail("expected 'at FRAME ACTION ARGS...'");
+        double frame = 0;
+        if (tokens.size() < 3 || tokens[0] != "at") return fail("expected 'at FRAME ACTION ARGS...'");
+        if (!toNumber(tokens[1], frame) || !isWholeIn(frame, 0, kMaxFrame))
+            return fail("frame " + tokens[1] + " is not a whole number from 0 to " +
+                        std::to_string(static_cast<int>(kMaxFrame)));
         const Shape* shape = nullptr;
         for (const auto& s : kShapes) {
             if (tokens[2] == s.name) shape = &s;
@@ -67,15 +78,21 @@ ScriptParse parseScript(const std::string& text) {
         step.action = shape->action;
         step.line = number;
         for (int k = 0; k < shape->paths; ++k) step.paths.push_back(tokens[3 + k]);
+        // A drag's last number is its length in frames; every other number is a coordinate.
+        const bool isDrag = step.action == ScriptAction::Drag || step.action == ScriptAction::DragAt;
         for (int k = 0; k < shape->numbers; ++k) {
-            float v = 0;
-            if (!toFloat(tokens[3 + shape->paths + k], v))
-                return fail("not a number: " + tokens[3 + shape->paths + k]);
-            step.numbers.push_back(v);
+            const std::string& token = tokens[3 + shape->paths + k];
+            double v = 0;
+            if (!toNumber(token, v)) return fail("not a number: " + token);
+            if (isDrag && k == shape->numbers - 1) {
+                if (!isWholeIn(v, 1, kMaxDragFrames))
+                    return fail("a drag lasts at least one frame and at most " +
+                                std::to_string(static_cast<int>(kMaxDragFrames)) + ", not " + token);
+            } else if (std::abs(v) > kMaxCoordinate) {
+                return fail("coordinate " + token + " is out of range");
+            }
+            step.numbers.push_back(static_cast<float>(v));
         }
-        if ((step.action == ScriptAction::Drag && step.numbers[0] < 1) ||
-            (step.action == ScriptAction::DragAt && step.numbers[4] < 1))
-            return fail("a drag lasts at least one frame");
         result.steps.push_back(std::move(step));
     }
     std::stable_sort(result.steps.begin(), result.steps.end(),

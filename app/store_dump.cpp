@@ -1,7 +1,7 @@
 #include "app/store_dump.h"
 
-#include <fstream>
-
+#include "engine/core/file_io.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 
@@ -32,18 +32,9 @@ nlohmann::ordered_json storeToJson(const eng::Preferences& store) {
 }
 
 bool writeJsonFile(const std::string& path, const nlohmann::ordered_json& document) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        eng::logError("cannot write ", path);
-        return false;
-    }
-    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.close();
-    if (!out) {
-        eng::logError("writing ", path, " failed");
-        return false;
-    }
-    return true;
+    auto written = eng::writeFileAtomic(path, eng::dumpJson(document, 2) + '\n');
+    if (!written) eng::logError("cannot write ", written.error);
+    return written.ok();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -90,14 +91,12 @@ ClipPtr loadRecorded(const std::string& path, std::string name, bool isWav) {
 }
 
 ClipPtr loadSynthFile(const std::string& path, std::string name) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        logWarn("audio: cannot open ", path);
+    auto read = readFile(path);
+    if (!read) {
+        logWarn("audio: cannot open ", read.error);
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto desc = parseSynthText(text.str(), path);
+    auto desc = parseSynthText(*read.bytes, path);
     if (!desc) return nullptr;
     return clipFromSynth(*desc, std::move(name));
 }

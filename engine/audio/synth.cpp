@@ -9,6 +9,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -304,12 +305,9 @@ std::optional<SynthDesc> parseSynth(const json& doc, std::string_view source) {
 }
 
 std::optional<SynthDesc> parseSynthText(std::string_view text, std::string_view source) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        logWarn("synth ", source, ": not valid JSON");
-        return std::nullopt;
-    }
-    return parseSynth(doc, source);
+    auto doc = parseJson(text, source);
+    if (!doc) return std::nullopt;
+    return parseSynth(*doc, source);
 }
 
 float synthLength(const SynthDesc& desc) {

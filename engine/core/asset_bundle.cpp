@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_io.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -30,10 +31,11 @@ std::string bundleName(const std::filesystem::path& location) {
     return name;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Control characters (a NUL above all, which would cut the name short on its way to the file system) have no
+// place in entry names or file paths.
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 }  // namespace
@@ -59,12 +61,12 @@ void AssetBundle::addEntry(Entry entry) {
 
 std::shared_ptr<AssetBundle> AssetBundle::openFolder(const std::filesystem::path& folder) {
     const auto manifestFile = folder / kManifest;
-    auto text = readWholeFile(manifestFile);
+    auto text = readFile(manifestFile);
     if (!text) {
-        logWarn("asset bundle: ", folder.string(), " has no ", kManifest);
+        logWarn("asset bundle: ", folder.string(), " has no readable ", kManifest, " (", text.error, ")");
         return nullptr;
     }
-    auto manifest = parseJson(*text, manifestFile.string());
+    auto manifest = parseJson(*text.bytes, manifestFile.string());
     if (!manifest) return nullptr;
     auto list = manifest->find("entries");
     if (!manifest->is_object() || list == manifest->end() || !list->is_array()) {
@@ -81,6 +83,11 @@ std::shared_ptr<AssetBundle> AssetBundle::openFolder(const std::filesystem::path
             continue;
         }
         std::string file = jsonGet<std::string>(item, "file", name);
+        if (hasControlCharacter(name) || hasControlCharacter(file)) {
+            logWarn("asset bundle ", bundle->name_,
+                    ": an entry name or file with control characters is left out");
+            continue;
+        }
         auto safe = Resources::normalise(file);
         if (!safe || safe->empty()) {
             logWarn("asset bundle ", bundle->name_, ": entry \"", name,
@@ -122,6 +129,10 @@ std::shared_ptr<AssetBundle> AssetBundle::openArchive(const std::filesystem::pat
         std::string name = jsonGet<std::string>(item, "name", std::string());
         auto offset = jsonGet<std::uint64_t>(item, "offset", UINT64_MAX);
         auto size = jsonGet<std::uint64_t>(item, "size", UINT64_MAX);
+        if (hasControlCharacter(name)) {
+            logWarn("asset bundle ", bundle->name_, ": an entry name with control characters is left out");
+            continue;
+        }
         if (name.empty() || offset > dataSize || size > dataSize - offset) {
             logWarn("asset bundle ", bundle->name_, ": entry \"", name, "\" lies outside the data; left out");
             continue;
@@ -148,11 +159,9 @@ std::string AssetBundle::packArchive(const std::vector<std::pair<std::string, st
 
 bool AssetBundle::writeArchive(const std::filesystem::path& file,
                                const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string packed = packArchive(entries);
-    out.write(packed.data(), static_cast<std::streamsize>(packed.size()));
-    if (!out) logError("asset bundle: could not write ", file.string());
-    return static_cast<bool>(out);
+    auto written = writeFileAtomic(file, packArchive(entries));
+    if (!written) logError("asset bundle: could not write ", written.error);
+    return written.ok();
 }
 
 std::vector<std::string> AssetBundle::entryNames() const {
@@ -179,9 +188,9 @@ std::optional<std::string> AssetBundle::loadBytes(std::string_view entry) const 
     const Entry* found = find(entry);
     if (!found) return std::nullopt;
     if (!archive_) {
-        auto bytes = readWholeFile(found->file);
-        if (!bytes) logWarn("asset bundle ", name_, ": cannot read ", found->file.string());
-        return bytes;
+        auto read = readFile(found->file);
+        if (!read) logWarn("asset bundle ", name_, ": cannot read entry \"", found->name, "\": ", read.error);
+        return std::move(read.bytes);
     }
     std::ifstream& in = archiveStream_;
     in.clear();

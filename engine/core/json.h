@@ -20,8 +20,15 @@ namespace eng {
 template <class J>
 concept JsonValue = std::same_as<J, nlohmann::json> || std::same_as<J, nlohmann::ordered_json>;
 
+// Deepest nesting of arrays and objects any document may have. Copying, comparing and printing a parsed
+// value recurse once per level, so deeper input would overflow the stack; it is refused when parsed.
+inline constexpr int kMaxJsonDepth = 256;
+
+// How deeply `text` nests arrays and objects (exact for valid JSON; stops counting past `limit`).
+int jsonNestingDepth(std::string_view text, int limit = kMaxJsonDepth);
+
 // Parses a whole document. `source` names where the text came from (file path, preference key, reply) so the
-// warning on failure points at the culprit.
+// warning on failure points at the culprit. Documents nested deeper than kMaxJsonDepth are refused.
 template <JsonValue J = nlohmann::json>
 std::optional<J> parseJson(std::string_view text, std::string_view source);
 

@@ -1,9 +1,9 @@
 #include "engine/core/resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_io.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -121,12 +121,12 @@ std::optional<std::vector<unsigned char>> Resources::loadBytes(
     std::string_view path, std::initializer_list<std::string_view> extensions) const {
     auto file = resolve(path, extensions);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        logWarn("resource unreadable: ", file->string());
+    auto read = readFile(*file);
+    if (!read) {
+        logWarn("resource unreadable: ", read.error);
         return std::nullopt;
     }
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<unsigned char>(read.bytes->begin(), read.bytes->end());
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) const {
@@ -134,14 +134,12 @@ std::optional<std::string> Resources::loadText(std::string_view path) const {
     if (auto it = textCache_.find(key); it != textCache_.end()) return it->second;
     auto file = resolve(path, {".json", ".txt", ""});
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        logWarn("resource unreadable: ", file->string());
+    auto read = readFile(*file);
+    if (!read) {
+        logWarn("resource unreadable: ", read.error);
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return textCache_[key] = buffer.str();
+    return textCache_[key] = std::move(*read.bytes);
 }
 
 std::shared_ptr<const nlohmann::json> Resources::loadJson(std::string_view path) const {
@@ -152,13 +150,13 @@ std::shared_ptr<const nlohmann::json> Resources::loadJson(std::string_view path)
         jsonCache_[key] = nullptr;
         return nullptr;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        logWarn("resource ", path, " is not valid JSON");
+    // parseJson's one line names the resource and the fault.
+    auto parsed = parseJson(*text, cat("resource ", path));
+    if (!parsed) {
         jsonCache_[key] = nullptr;
         return nullptr;
     }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*parsed));
     jsonCache_[key] = shared;
     return shared;
 }

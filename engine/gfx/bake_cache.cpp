@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -45,39 +45,31 @@ std::filesystem::path BakeCache::fileFor(uint64_t fingerprint) const {
 
 std::optional<Image> BakeCache::load(uint64_t fingerprint, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
-    std::ifstream in(fileFor(fingerprint), std::ios::binary);
-    if (!in) return std::nullopt;
-    char magic[8];
+    constexpr std::size_t header = sizeof kMagic + 2 * sizeof(int32_t);
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    auto read = readFile(fileFor(fingerprint), header + pixels);
+    if (!read || read.bytes->size() != header + pixels) return std::nullopt;
+    const char* bytes = read.bytes->data();
     int32_t size[2];
-    if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
-        !in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] != width || size[1] != height)
+    std::memcpy(size, bytes + sizeof kMagic, sizeof size);
+    if (std::memcmp(bytes, kMagic, sizeof kMagic) != 0 || size[0] != width || size[1] != height)
         return std::nullopt;
     Image image(width, height);
-    if (!in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size())))
-        return std::nullopt;
+    std::memcpy(image.rgba.data(), bytes + header, image.rgba.size());
     return image;
 }
 
 void BakeCache::store(uint64_t fingerprint, const Image& image) const {
     if (!enabled() || image.empty()) return;
-    auto target = fileFor(fingerprint);
-    auto temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        int32_t size[2] = {image.width, image.height};
-        out.write(kMagic, sizeof kMagic);
-        out.write(reinterpret_cast<const char*>(size), sizeof size);
-        out.write(reinterpret_cast<const char*>(image.rgba.data()),
-                  static_cast<std::streamsize>(image.rgba.size()));
-        if (!out) {
-            logWarn("sprites: cannot write bake cache entry ", temporary.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
+    int32_t size[2] = {image.width, image.height};
+    std::string bytes;
+    bytes.reserve(sizeof kMagic + sizeof size + image.rgba.size());
+    bytes.append(kMagic, sizeof kMagic);
+    bytes.append(reinterpret_cast<const char*>(size), sizeof size);
+    bytes.append(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+    // A failed entry is only a repaint at the next start; the helper leaves nothing behind on the disk.
+    auto written = writeFileAtomic(fileFor(fingerprint), bytes);
+    if (!written) logWarn("sprites: cannot write bake cache entry ", written.error);
 }
 
 }  // namespace eng

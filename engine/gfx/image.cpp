@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -23,6 +25,29 @@ Image fromSurface(SDL_Surface* source) {
     SDL_FreeSurface(converted);
     return image;
 }
+
+// SDL_image encodes into this string through a write-only stream, so the file itself can be written by
+// writeFileAtomic.
+size_t SDLCALL appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 SDLCALL stringSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+Sint64 SDLCALL stringSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    // Only "where am I" is answered; the encoder writes straight through.
+    if (offset == 0 && whence != RW_SEEK_SET) return stringSize(stream);
+    return -1;
+}
+size_t SDLCALL readNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+int SDLCALL closeStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
 }  // namespace
 
 bool savePng(const Image& image, const std::string& path) {
@@ -37,10 +62,26 @@ bool savePng(const Image& image, const std::string& path) {
         logError("gfx: cannot wrap image for ", path, ": ", SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) logError("gfx: cannot write PNG ", path, ": ", IMG_GetError());
+    std::string encoded;
+    SDL_RWops* stream = SDL_AllocRW();
+    bool ok = stream != nullptr;
+    if (stream) {
+        stream->size = stringSize;
+        stream->seek = stringSeek;
+        stream->read = readNothing;
+        stream->write = appendToString;
+        stream->close = closeStream;
+        stream->hidden.unknown.data1 = &encoded;
+        ok = IMG_SavePNG_RW(surface, stream, 1) == 0;
+    }
     SDL_FreeSurface(surface);
-    return ok;
+    if (!ok) {
+        logError("gfx: cannot encode PNG ", path, ": ", IMG_GetError());
+        return false;
+    }
+    auto written = writeFileAtomic(path, encoded);
+    if (!written) logError("gfx: cannot write PNG ", written.error);
+    return written.ok();
 }
 
 Image decodeImage(std::span<const uint8_t> bytes) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_baker.h"
@@ -26,26 +27,18 @@ const SpriteDesc& placeholder() {
     return desc;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font)
     : renderer_(renderer), font_(std::move(font)) {}
 
 bool SpriteLibrary::loadSheetFile(const std::string& path) {
-    auto text = readFile(path);
-    if (!text) {
-        logWarn("sprites: no sheet at ", path);
+    auto read = readFile(path);
+    if (!read) {
+        logWarn("sprites: no sheet: ", read.error);
         return false;
     }
-    return loadSheetText(*text, path);
+    return loadSheetText(*read.bytes, path);
 }
 
 bool SpriteLibrary::loadSheetText(std::string_view json, std::string_view source) {
@@ -83,8 +76,8 @@ void SpriteLibrary::setGame(const std::string& game) {
     if (game.empty()) return;
     namespace fs = std::filesystem;
     fs::path folder = fs::path(resourceRoot_) / game;
-    if (auto text = readFile((folder / "sprites.json").string())) {
-        setGameSheetText(game, *text, (folder / "sprites.json").string());
+    if (auto text = readFile(folder / "sprites.json")) {
+        setGameSheetText(game, *text.bytes, (folder / "sprites.json").string());
     } else {
         game_ = game;
         gamePrefix_ = game + "/";

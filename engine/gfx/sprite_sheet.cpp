@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/file_io.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/gfx/icon_data.h"
@@ -403,14 +404,12 @@ SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source, con
 }
 
 SpriteSheet loadSpriteSheetFile(const std::string& path, const SpriteSheet* shared) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        logWarn("sprites: cannot read sheet ", path);
+    auto read = readFile(path);
+    if (!read) {
+        logWarn("sprites: cannot read sheet ", read.error);
         return {};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parseSpriteSheet(buffer.str(), path, shared);
+    return parseSpriteSheet(*read.bytes, path, shared);
 }
 
 Color adjustLightness(const Color& c, float amount) {

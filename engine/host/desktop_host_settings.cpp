@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -73,8 +74,8 @@ bool DesktopHostSettings::apply(std::string_view keyValue) {
         return true;
     }
     if (key == "header") {
-        const auto parsed = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
-        if (!parsed.is_object()) return rejected(keyValue, "expected a JSON object");
+        const auto parsed = parseJson(value, "the header setting");
+        if (!parsed || !parsed->is_object()) return rejected(keyValue, "expected a JSON object");
         headerJson = std::string(value);
         return true;
     }

@@ -1,8 +1,8 @@
 #include "engine/net/http_download.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -12,24 +12,9 @@ namespace {
 bool writeWhole(const std::filesystem::path& target, const std::string& bytes) {
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    auto temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            logError("download: cannot write ", temporary.string());
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        logError("download: cannot move ", temporary.string(), " into place: ", ec.message());
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    auto written = writeFileAtomic(target, bytes);
+    if (!written) logError("download: ", written.error);
+    return written.ok();
 }
 
 }  // namespace

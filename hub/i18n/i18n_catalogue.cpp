@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/sys/language.h"
 #include "hub/i18n/i18n_label.h"
@@ -37,8 +38,9 @@ void I18nCatalogue::reloadLabel() {
         return;
     }
     // Parsed without exceptions; a bad table still replaces the old one, so the fault shows as bare keys.
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
+    auto read = eng::parseJson(*text, path);
+    nlohmann::json parsed = read ? std::move(*read) : nlohmann::json();
+    if (!read) {
         eng::logError(copyName_, ": label table ", path, " is not valid JSON; labels show their keys");
         parsed = nlohmann::json::object();
     } else if (!parsed.is_object()) {

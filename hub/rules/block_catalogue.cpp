@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "hub/rules/block_stage.h"
 
@@ -58,11 +59,12 @@ std::vector<BlockItem> readBlockCatalogue(std::string_view text) {
         eng::logError("block catalogue: empty text (is the piece file missing?); no shapes loaded");
         return {};
     }
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    const auto parsed = eng::parseJson(text, "block catalogue");
+    if (!parsed) {
         eng::logError("block catalogue: text is not JSON; no shapes loaded");
         return {};
     }
+    const json& root = *parsed;
     const auto listIt = root.is_object() ? root.find("data") : root.end();
     if (listIt == root.end() || !listIt->is_array()) {
         eng::logError("block catalogue: no \"data\" list of shapes; no shapes loaded");

@@ -31,8 +31,8 @@ TEST(OptionsTest, ParsesEveryFixedFlag) {
 
 TEST(OptionsTest, RejectsMalformedValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "720"}, {"--size", "10x10"}, {"--frames", "-1"},    {"--frames"},
-        {"--lang", "fr"},  {"--seed", "x"},     {"--host", "novalue"}, {"--bogus"}};
+        {"--size", "720"}, {"--size", "10x10"},   {"--frames", "-1"}, {"--frames"},       {"--lang", "fr"},
+        {"--seed", "x"},   {"--host", "novalue"}, {"--bogus"},        {"--data-dir", ""}, {"--script", ""}};
     for (const auto& args : bad) EXPECT_NE(app::parseOptions(args).error, "") << args[0];
 }
 
@@ -62,6 +62,38 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
         EXPECT_NE(r.error.find(fragment), std::string::npos) << text << " -> " << r.error;
         EXPECT_TRUE(r.steps.empty());
     }
+}
+
+// Each would once have been taken: a huge allocation, an overflowing cast or an empty step.
+TEST(ScriptTest, RefusesNumbersOutOfRangeWithTheLineNumber) {
+    const std::vector<std::string> cases = {
+        "at 1e30 quit",
+        "at 100000001 quit",
+        "at -1 quit",
+        "at 2.5 quit",
+        "at nan quit",
+        "at inf quit",
+        "at 1 drag-at 0 0 10 10 300000000",
+        "at 1 drag A B 3601",
+        "at 1 drag A B 1.5",
+        "at 1 drag A B inf",
+        "at 1 tap-at 1e30 5",
+        "at 1 tap-at 5 nan",
+    };
+    for (const auto& text : cases) {
+        auto r = app::parseScript("at 0 quit\n" + text);
+        EXPECT_NE(r.error.find("line 2"), std::string::npos) << text << " -> " << r.error;
+        EXPECT_TRUE(r.steps.empty()) << text;
+    }
+}
+
+TEST(ScriptTest, AcceptsTheLimitsThemselves) {
+    auto r =
+        app::parseScript("at 100000000 quit\nat 0 drag-at 0 0 720 1280 3600\nat 1 tap-at -100000 100000\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.steps.size(), 3u);
+    EXPECT_EQ(r.steps[2].frame, 100000000);
+    EXPECT_EQ(r.steps[0].numbers[4], 3600);
 }
 
 }  // namespace
