@@ -104,4 +104,36 @@ TEST_F(AssetBundleTest, ClosedBundleLoadsNothingButEarlierCopiesStay) {
     EXPECT_EQ(kept, "value");
 }
 
+// Each of these once threw out of the reader and ended the process.
+TEST_F(AssetBundleTest, FoldersAndControlCharactersWhereFilesAreExpectedAreRefused) {
+    fs::create_directories(dir_ / "folders.bundle/sub");
+    write(dir_ / "folders.bundle/ok.txt", "fine");
+    write(dir_ / "folders.bundle/manifest.json",
+          R"({"entries":[{"name":"sub"},{"name":"dot","file":"."},{"name":"ok","file":"ok.txt"}]})");
+    auto bundle = eng::AssetBundle::open(dir_ / "folders.bundle");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->loadBytes("sub"));
+    EXPECT_FALSE(bundle->loadBytes("dot"));
+    EXPECT_EQ(bundle->loadText("ok"), "fine");
+
+    fs::create_directories(dir_ / "manifest_folder.bundle/manifest.json");
+    EXPECT_FALSE(eng::AssetBundle::open(dir_ / "manifest_folder.bundle"));
+
+    write(dir_ / "nul.bundle/ok.txt", "fine");
+    write(dir_ / "nul.bundle/manifest.json",
+          "{\"entries\":[{\"name\":\"a\",\"file\":\"ok.txt\\u0000../../x\"},{\"name\":\"b\\u0001\"},"
+          "{\"name\":\"tab\\tname\",\"file\":\"ok.txt\"},{\"name\":\"ok\",\"file\":\"ok.txt\"}]}");
+    auto nul = eng::AssetBundle::open(dir_ / "nul.bundle");
+    ASSERT_TRUE(nul);
+    EXPECT_EQ(nul->entryNames(), (std::vector<std::string>{"ok"}));
+
+    write(dir_ / "nul_archive", std::string(eng::AssetBundle::kMagic) +
+                                    "\n{\"entries\":[{\"name\":\"a\\u0000b\",\"offset\":0,\"size\":1},"
+                                    "{\"name\":\"c\",\"offset\":1,\"size\":1}]}\nxy");
+    auto archive = eng::AssetBundle::open(dir_ / "nul_archive");
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->entryNames(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(archive->loadText("c"), "y");
+}
+
 }  // namespace

@@ -98,4 +98,41 @@ TYPED_TEST(JsonGetTest, MissingKeysAndNullDocumentsAreQuietDefaults) {
     EXPECT_EQ(this->warnings_.size(), 1u);
 }
 
+std::string nested(int depth, std::string_view open, std::string_view close, std::string_view inner = "1") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST_F(JsonTest, NestingPastTheLimitIsRefusedWithOneLineNamingTheSource) {
+    const std::string cases[] = {
+        nested(eng::kMaxJsonDepth + 1, "[", "]"), nested(eng::kMaxJsonDepth + 1, "{\"a\":", "}"),
+        "{\"unused\":" + nested(100000, "[", "]") + ",\"name\":\"x\"}",
+        nested(100000, "[", ""),  // unterminated as well
+    };
+    for (const auto& text : cases) {
+        warnings_.clear();
+        EXPECT_FALSE(eng::parseJson(text, "deep.json"));
+        EXPECT_FALSE(eng::parseOrderedJson(text, "deep.json"));
+        ASSERT_EQ(warnings_.size(), 2u);
+        EXPECT_NE(warnings_[0].find("deep.json"), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find("nested"), std::string::npos) << warnings_[0];
+    }
+}
+
+TEST_F(JsonTest, NestingAtTheLimitAndBracketsInsideStringsAreFine) {
+    auto atLimit = eng::parseJson(nested(eng::kMaxJsonDepth, "[", "]"), "ok.json");
+    ASSERT_TRUE(atLimit);
+    auto copy = *atLimit;  // copies recurse; at the limit they must not overflow
+    EXPECT_EQ(copy, *atLimit);
+    const std::string brackets =
+        "{\"s\":\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"}";
+    auto inString = eng::parseJson(brackets, "strings.json");
+    ASSERT_TRUE(inString);
+    EXPECT_EQ(eng::jsonNestingDepth(brackets), 1);
+    EXPECT_TRUE(warnings_.empty());
+}
+
 }  // namespace
