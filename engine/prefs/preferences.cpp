@@ -1,5 +1,7 @@
 #include "engine/prefs/preferences.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -35,13 +37,49 @@ bool Preferences::open(const std::filesystem::path& dir) {
         return false;
     }
     std::filesystem::path file = dir / kFileName;
+    // SQLite would open such a file read-only and fail only at the first commit; say so once, up front,
+    // and play from what the file holds.
+    const bool fileExists = std::filesystem::exists(file, error);
+    if (::access(dir.c_str(), W_OK) != 0 || (fileExists && ::access(file.c_str(), W_OK) != 0)) {
+        auto read = fileExists ? PrefsDatabase::readOnly(file) : PrefsDatabase::OpenResult{};
+        for (auto& [key, value] : read.rows) values_.emplace(std::move(key), Slot{std::move(value)});
+        logError("preferences: ", fileExists ? file.string() : dir.string(),
+                 " is read-only; playing from memory with ", values_.size(),
+                 " stored keys, nothing will be saved");
+        toldMemoryOnly_ = true;
+        return false;
+    }
     auto opened = PrefsDatabase::open(file);
     if (opened.status == PrefsDatabase::OpenStatus::Damaged) {
         std::filesystem::path aside = PrefsDatabase::moveAside(file);
         if (aside.empty()) return false;
-        logWarn("preferences: ", file.string(), " is damaged (", opened.reason, "); moved to ",
-                aside.string(), " and starting empty");
+        const std::string damage = opened.reason;
+        const bool corrupt = opened.corrupt;
+        auto salvaged = corrupt ? PrefsDatabase::salvage(aside) : PrefsDatabase::Salvage{};
         opened = PrefsDatabase::open(file);
+        if (opened.status == PrefsDatabase::OpenStatus::Ok && !salvaged.rows.empty()) {
+            PrefsDatabase& fresh = *opened.database;
+            bool copied = fresh.begin();
+            for (const auto& [key, value] : salvaged.rows) copied = copied && fresh.upsert(key, value);
+            if (copied && fresh.commit()) {
+                opened.rows = std::move(salvaged.rows);
+            } else {
+                fresh.rollback();
+                logError("preferences: cannot store the salvaged keys in ", file.string(), ": ",
+                         fresh.lastError());
+            }
+        }
+        const int kept = static_cast<int>(opened.rows.size());
+        std::string lost = "nothing read from a file that is not ours";
+        if (corrupt && salvaged.totalRows) {
+            lost = cat(*salvaged.totalRows - kept, " lost");
+        } else if (corrupt) {
+            lost = "lost those on its damaged pages";
+            if (salvaged.unreadableRows > 0)
+                lost += cat(" and ", salvaged.unreadableRows, " unreadable rows");
+        }
+        logWarn("preferences: ", file.string(), " is damaged (", damage, "); moved to ", aside.string(),
+                "; kept ", kept, " keys, ", lost);
     }
     if (opened.status != PrefsDatabase::OpenStatus::Ok) {
         logError("preferences: cannot open ", file.string(), " (", opened.reason,

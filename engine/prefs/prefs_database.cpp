@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -85,6 +86,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
     std::unique_ptr<PrefsDatabase> self(new PrefsDatabase);
     auto fail = [&](int code, std::string_view step) {
         result.status = isDamage(code) ? OpenStatus::Damaged : OpenStatus::Unavailable;
+        result.corrupt = isDamage(code);
         result.reason = cat(step, ": ", self->db_ ? sqlite3_errmsg(self->db_) : sqlite3_errstr(code));
         return std::move(result);
     };
@@ -109,7 +111,10 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
         if (check.empty()) check = columnText(row, 0);
     });
     if (code != SQLITE_OK) return fail(code, "integrity check");
-    if (check != "ok") return damaged(cat("integrity check: ", check));
+    if (check != "ok") {
+        result.corrupt = true;
+        return damaged(cat("integrity check: ", check));
+    }
 
     int version = 0;
     int objects = 0;
@@ -167,6 +172,99 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
     result.status = OpenStatus::Ok;
     result.database = std::move(self);
     return result;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::readOnly(const std::filesystem::path& file) {
+    OpenResult result;
+    auto readAll = [&](const std::string& name, int flags) {
+        result.rows.clear();
+        sqlite3* db = nullptr;
+        int code =
+            sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        int skipped = 0;
+        if (code == SQLITE_OK) {
+            code = query(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
+                PrefValue value;
+                if (readRowValue(row, value))
+                    result.rows.emplace_back(columnText(row, 0), std::move(value));
+                else
+                    ++skipped;
+            });
+        }
+        if (code == SQLITE_OK && skipped > 0)
+            logWarn("preferences: ", file.string(), ": skipped ", skipped, " rows of unknown type");
+        if (code != SQLITE_OK) {
+            result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+            result.rows.clear();
+        }
+        sqlite3_close_v2(db);
+        return code;
+    };
+    int code = readAll(file.string(), 0);
+    // A WAL file needs its shared-memory file, which a read-only folder cannot hold; read the main file as
+    // it stands instead (a clean exit left everything there).
+    if (code != SQLITE_OK && file.string().find_first_of("?#%") == std::string::npos)
+        code = readAll("file:" + file.string() + "?immutable=1", SQLITE_OPEN_URI);
+    result.status = code == SQLITE_OK ? OpenStatus::Ok
+                    : isDamage(code)  ? OpenStatus::Damaged
+                                      : OpenStatus::Unavailable;
+    return result;
+}
+
+PrefsDatabase::Salvage PrefsDatabase::salvage(const std::filesystem::path& file) {
+    Salvage out;
+    sqlite3* db = nullptr;
+    std::error_code error;
+    auto companion = [&](const char* suffix) {
+        auto path = file;
+        path += suffix;
+        return path;
+    };
+    // Without a WAL the file is opened immutable: nothing at all is created or written beside it. With
+    // one, read-write so the WAL's commits are read too; the checkpoint a last close would run is turned
+    // off, so the damaged copy stays as it was found.
+    const bool hasWal = std::filesystem::exists(companion("-wal"), error);
+    const std::string uri = "file:" + file.string() + (hasWal ? "" : "?immutable=1");
+    const int flags =
+        SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (hasWal ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    // A URI gives '?', '#' and '%' meanings of their own; such a path is not worth escaping here.
+    if (file.string().find_first_of("?#%") != std::string::npos ||
+        sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        out.damagedPages = true;
+        return out;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::set<std::string, std::less<>> seen;
+    // Steps until the end, the damage, or (scanning back) a key the first pass already read.
+    auto scan = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+        int code;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            std::string key = columnText(statement, 0);
+            if (!seen.insert(key).second) {
+                code = SQLITE_DONE;
+                break;
+            }
+            PrefValue value;
+            if (readRowValue(statement, value))
+                out.rows.emplace_back(std::move(key), std::move(value));
+            else
+                ++out.unreadableRows;
+        }
+        sqlite3_finalize(statement);
+        return code == SQLITE_DONE;
+    };
+    if (scan("SELECT key, type, value FROM prefs ORDER BY key")) {
+        out.totalRows = static_cast<int>(seen.size());
+    } else {
+        out.damagedPages = true;
+        scan("SELECT key, type, value FROM prefs ORDER BY key DESC");
+    }
+    sqlite3_close_v2(db);
+    if (hasWal) std::filesystem::remove(companion("-shm"), error);
+    return out;
 }
 
 bool PrefsDatabase::prepareStatements() {

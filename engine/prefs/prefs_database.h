@@ -3,6 +3,7 @@
 // a process killed mid-write leaves the file as of the last finished commit.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,11 +27,27 @@ class PrefsDatabase {
         std::unique_ptr<PrefsDatabase> database;
         OpenStatus status = OpenStatus::Unavailable;
         std::string reason;
+        bool corrupt = false;  // Damaged by bad pages (worth a salvage), not by a foreign or newer schema
         std::vector<std::pair<std::string, PrefValue>> rows;  // everything stored, when Ok
     };
 
     // Opens (creating when absent) and reads every row.
     static OpenResult open(const std::filesystem::path& file);
+    // Reads every row of a file that may not be written (a read-only file or folder). Ok leaves `database`
+    // empty: the caller keeps the values in memory.
+    static OpenResult readOnly(const std::filesystem::path& file);
+
+    // What could still be read from a damaged file, row by row.
+    struct Salvage {
+        std::vector<std::pair<std::string, PrefValue>> rows;
+        int unreadableRows = 0;  // rows reached whose stored value is not ours
+        bool damagedPages = false;
+        // Rows the file says it holds, when it can still tell (it cannot past a damaged page).
+        std::optional<int> totalRows;
+    };
+    // Reads the table in key order, then from the other end up to the damage, so one bad page costs only
+    // the keys on it. Leaves the file itself unchanged.
+    static Salvage salvage(const std::filesystem::path& file);
 
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
