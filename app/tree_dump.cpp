@@ -1,5 +1,7 @@
 #include "app/tree_dump.h"
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/sys/screen.h"
 #include "engine/ui/camera.h"
@@ -11,12 +13,26 @@ namespace app {
 
 namespace {
 
+// The cameras of the world, found once per dump (finding them walks every object).
+struct Cameras {
+    eng::Camera* main = nullptr;
+    std::vector<eng::Camera*> all;
+
+    // The camera that draws a world object of this layer, as the UI space picks it.
+    eng::Camera* forLayer(int layer) const {
+        if (main && main->seesLayer(layer)) return main;
+        for (eng::Camera* camera : all)
+            if (camera->seesLayer(layer)) return camera;
+        return main;
+    }
+};
+
 // Screen (y-up pixels) bounds of an object, through its canvas or the camera that draws it.
-std::optional<eng::Rect> screenRectOf(const eng::GameObject& object) {
+std::optional<eng::Rect> screenRectOf(const eng::GameObject& object, const Cameras& cameras) {
     const eng::Transform& t = object.transform();
     if (!eng::canvasOf(object)) {
-        if (!eng::Camera::main(object.world())) return std::nullopt;
-        eng::Vec2 p = eng::UiSpace::screenPosition(object);
+        if (!cameras.main) return std::nullopt;
+        eng::Vec2 p = cameras.forLayer(object.layer())->worldToScreen().apply(t.position().xy());
         return eng::Rect{p.x, p.y, 0, 0};
     }
     eng::Affine toScreen = eng::UiSpace::worldToScreen(object);
@@ -33,12 +49,12 @@ std::optional<eng::Rect> screenRectOf(const eng::GameObject& object) {
     return eng::Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
-void addObject(const eng::GameObject& object, nlohmann::ordered_json& out) {
+void addObject(const eng::GameObject& object, const Cameras& cameras, nlohmann::ordered_json& out) {
     nlohmann::ordered_json item;
     item["path"] = object.path();
     item["activeSelf"] = object.activeSelf();
     item["activeInHierarchy"] = object.activeInHierarchy();
-    if (auto rect = screenRectOf(object)) {
+    if (auto rect = screenRectOf(object, cameras)) {
         // Reference units with the origin at the top-left, the way scripts address the screen.
         float scale = eng::Screen::referenceScale();
         float top = static_cast<float>(eng::Screen::height()) - (rect->y + rect->h);
@@ -49,7 +65,7 @@ void addObject(const eng::GameObject& object, nlohmann::ordered_json& out) {
     if (auto* text = object.getComponent<eng::Text>()) item["text"] = text->text;
     out.push_back(std::move(item));
     for (auto& child : object.children()) {
-        if (!child->isDestroyed()) addObject(*child, out);
+        if (!child->isDestroyed()) addObject(*child, cameras, out);
     }
 }
 
@@ -57,8 +73,9 @@ void addObject(const eng::GameObject& object, nlohmann::ordered_json& out) {
 
 nlohmann::ordered_json treeToJson(eng::World& world) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    const Cameras cameras{eng::Camera::main(world), eng::Camera::all(world)};
     for (eng::GameObject* root : world.roots()) {
-        if (!root->isDestroyed()) addObject(*root, objects);
+        if (!root->isDestroyed()) addObject(*root, cameras, objects);
     }
     nlohmann::ordered_json document;
     document["scene"] = world.activeSceneName();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
@@ -62,10 +63,10 @@ inline void decodeField(const nlohmann::json& v, double& out, TemplateContext& c
         ctx.warn("expected a number");
 }
 inline void decodeField(const nlohmann::json& v, int& out, TemplateContext& ctx) {
-    if (v.is_number())
-        out = static_cast<int>(v.get<double>());
-    else
+    if (!v.is_number())
         ctx.warn("expected an integer");
+    else if (auto number = checkedInteger<int>(v, cat("template ", ctx.source, ": ", ctx.field)))
+        out = *number;
 }
 inline void decodeField(const nlohmann::json& v, bool& out, TemplateContext& ctx) {
     if (v.is_boolean())

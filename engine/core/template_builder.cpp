@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -231,7 +232,7 @@ void applyComponents(GameObject& object, const Json& node, TemplateContext& ctx,
 void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx) {
     if (auto layer = node.find("layer"); layer != node.end()) {
         if (layer->is_number_integer()) {
-            object.setLayer(layer->get<int>());
+            object.setLayer(checkedInteger<int>(*layer, "template " + ctx.source + ": layer").value_or(0));
         } else if (layer->is_string()) {
             int index = ctx.world.layerFromName(layer->get<std::string>());
             FieldScope scope(ctx, "layer");

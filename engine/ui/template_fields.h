@@ -25,8 +25,8 @@ V T::*member(V Base::*m) {
 template <class E, class Names>
 void decodeEnumFrom(const Json& v, E& out, TemplateContext& ctx, const Names& names) {
     if (v.is_number_integer()) {
-        int index = v.get<int>();
-        if (index >= 0 && index < static_cast<int>(std::size(names))) {
+        const auto index = v.template get<std::int64_t>();  // never narrowed: a wrapped value could pass
+        if (index >= 0 && index < static_cast<std::int64_t>(std::size(names))) {
             out = static_cast<E>(index);
             return;
         }

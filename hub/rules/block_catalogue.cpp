@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "hub/rules/block_stage.h"
@@ -29,7 +30,7 @@ std::optional<BlockItem> readShape(const json& entry, size_t position) {
         std::vector<int> cells;
         for (const json& cell : row) {
             if (!cell.is_number_integer()) return skip("\"data\" cell is not an integer");
-            cells.push_back(cell.get<int>());
+            cells.push_back(*eng::checkedInteger<int>(cell, "block catalogue: a \"data\" cell"));
         }
         matrix.push_back(std::move(cells));
     }
@@ -43,9 +44,25 @@ std::optional<BlockItem> readShape(const json& entry, size_t position) {
         if (it != entry.end() && !it->is_number_integer())
             return skip(std::string("\"") + key + "\" is not an integer");
     }
-    shape.id = entry.value("id", shape.id);
-    shape.type = entry.value("type", shape.type);
-    shape.center = entry.value("center", shape.center);
+    auto integer = [&](const char* key, int fallback) {
+        const auto it = entry.find(key);
+        if (it == entry.end()) return fallback;
+        return eng::checkedInteger<int>(*it, eng::cat("block catalogue: shape ", position, " \"", key, "\""))
+            .value_or(fallback);
+    };
+    shape.id = integer("id", shape.id);
+    shape.type = integer("type", shape.type);
+    if (const auto it = entry.find("center"); it != entry.end()) {
+        if (!it->is_array()) return skip("\"center\" is not a list of numbers");
+        std::vector<int> center;
+        for (const json& number : *it) {
+            auto value = eng::checkedInteger<int>(
+                number, eng::cat("block catalogue: shape ", position, " \"center\""));
+            if (!value) return skip("\"center\" is not a list of numbers");
+            center.push_back(*value);
+        }
+        shape.center = std::move(center);
+    }
     shape.offset = entry.value("offset", shape.offset);
     shape.rotateIsSame = entry.value("rotateIsSame", shape.rotateIsSame);
     shape.isSudoku = entry.value("isSudoku", shape.isSudoku);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -71,6 +72,24 @@ TEST_F(BlockCatalogueLoad, BadShapesAreSkippedOneByOne) {
     EXPECT_EQ(ids, (std::vector<int>{1, 11}));
     EXPECT_GE(log.lines().size(), 10u);
     EXPECT_TRUE(log.contains("type 16 outside 1..15"));
+}
+
+// Numbers past the int range were once cast unchecked (undefined behaviour).
+TEST_F(BlockCatalogueLoad, NumbersPastTheIntRangeAreClampedOrTheShapeSkipped) {
+    const std::string text = R"({"data": [
+        {"id": 1, "type": 3, "data": [[1]]},
+        {"id": 2, "type": 2, "data": [[1, 1]], "center": [1e10, -1e10]},
+        {"id": 3, "type": 2, "data": [[1, 1]], "center": "middle"},
+        {"id": 4, "type": 2, "data": [[1, 1]], "center": [0, "x"]},
+        {"id": 99999999999, "type": 2, "data": [[1, 1]]}
+    ]})";
+    ASSERT_TRUE(Q5_BLOCK_Check::initBlockItem(text, false));
+    std::vector<int> ids;
+    for (const BlockItem& shape : Q5_BLOCK_Check::typeBlockList) ids.push_back(shape.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, INT_MAX}));
+    EXPECT_EQ(Q5_BLOCK_Check::typeBlockList[1].center, (std::vector<int>{INT_MAX, INT_MIN}));
+    EXPECT_TRUE(log.contains("clamped"));
+    EXPECT_TRUE(log.contains("\"center\""));
 }
 
 TEST_F(BlockCatalogueLoad, DefaultsTablesAndCellCountsFollowTheMode) {
