@@ -1,0 +1,32 @@
+#include "blockmodes/common/block_mode_store.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+
+namespace block_store {
+
+std::string getString(std::string_view key, std::string_view fallback) {
+    std::string value = eng::preferences().getString(key);
+    if (value.empty()) return std::string(fallback);
+    return value;
+}
+
+void setString(std::string_view key, std::string_view value) {
+    eng::preferences().setString(key, value);
+}
+
+long long getInteger(std::string_view key, long long fallback) {
+    const std::string text = getString(key);
+    if (text.empty()) return fallback;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        eng::logWarn("block record \"", key, "\" is not a whole number; using ", fallback);
+        return fallback;
+    }
+    return value;
+}
+
+}  // namespace block_store

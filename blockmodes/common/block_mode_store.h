@@ -1,0 +1,15 @@
+#pragma once
+// The block modes' records: raw preference strings under keys used exactly as written (no game prefix, no
+// key index, no storage events), each record read whole and written whole.
+#include <string>
+#include <string_view>
+
+namespace block_store {
+
+// An empty or missing value reads as the fallback.
+std::string getString(std::string_view key, std::string_view fallback = {});
+void setString(std::string_view key, std::string_view value);
+// Decimal text; text that is not a whole number reads as the fallback with one log line.
+long long getInteger(std::string_view key, long long fallback);
+
+}  // namespace block_store
