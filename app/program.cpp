@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/demo_scene.h"
+#include "blockmodes/classic/classic_scene.h"
 #include "app/store_dump.h"
 #include "app/tree_dump.h"
 #include "engine/anim/anim_registry.h"
@@ -114,6 +115,7 @@ bool Program::start() {
     sprites_ = std::make_unique<eng::SpriteLibrary>(*renderer_, font);
     sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
+    sprites_->loadSheetFile(root + "/Q5_BNormal/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);
@@ -141,6 +143,7 @@ bool Program::start() {
     registerDemoScene(*world_);
     registerHubComponents();
     registerHubScenes(*world_);
+    registerClassicScene(*world_);
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {
         eng::logError("unknown scene ", first);

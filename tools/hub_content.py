@@ -515,18 +515,19 @@ def video_mask_node():
 
 def mode_dialogs():
     # The revive offer and the best-score banner the block modes open; their components come with the modes.
-    write("prefab/revive2.json", dialog("revive2", None, (600, 760), "revive_title", [
+    write("prefab/revive2.json", dialog("revive2", {"type": "Q5_BNormal_Revive2"}, (600, 760), "revive_title", [
         node("desc", rect((0, 200), (520, 90)), label("revive_desc", 28, color="#1B1F4A", outline=False)),
         node("timer", rect((0, 40), (200, 200)), [image("circle", color="#DDE2F7")], [
             node("timePro", stretch(), [image("circle", color="#FF5A5F", imageType="Filled", fillMethod="Radial360",
                                               fillAmount=1)]),
             node("timeNum", rect((0, 0), (160, 120)), [text("5", 80, bold=True)])]),
         node("scoreLab", rect((0, -110), (400, 70)), [text("0", 52, "#3A86FF", True, outline=False)]),
-        node("btnVideo", rect((0, -220), (380, 100)), [image("button_primary", True)],
+        node("btnVideo", rect((0, -220), (380, 100)),
+             [image("button_primary", True), click(".", "videoRevive", "panel/btnVideo")],
              [node("Label", stretch(), label("revive_video", 32)), video_mask()]),
-        node("btnCoin", rect((0, -320), (380, 90)), [image("button_secondary", True)],
+        node("btnCoin", rect((0, -320), (380, 90)), [image("button_secondary", True), click(".", "coinRevive")],
              [node("Label", stretch(), label("revive_coin", 28))]),
-        node("btnCancel", rect((0, -400), (300, 60)), [{"type": "Button"}],
+        node("btnCancel", rect((0, -400), (300, 60)), [click(".", "cancelRevive")],
              [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
     write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
         node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/bestScore"},

@@ -87,6 +87,14 @@ void addLevelDot(const BlockModeKeys& keys) {
     block_store::setString(keys.dotLevel, std::to_string(dotLevel(keys) + 1));
 }
 
+void lookVideo(std::function<void()> success, std::function<void()> fail) {
+    if (RewardedVideo::show) {
+        RewardedVideo::show(std::move(success), std::move(fail));
+        return;
+    }
+    if (success) success();
+}
+
 void reportGameStart(const std::string& dotName, int level) {
     if (Analytics::gameStart)
         Analytics::gameStart(dotName, level);

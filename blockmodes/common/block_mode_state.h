@@ -49,6 +49,13 @@ struct Analytics {
     static inline std::function<void(const std::string&, int)> gameFail;
     static inline std::function<void(const std::string&)> event;
 };
+// A rewarded video: the platform layer installs the player; without one (a desktop build has no advertising
+// channel) the video counts as watched at once.
+struct RewardedVideo {
+    static inline std::function<void(std::function<void()> success, std::function<void()> fail)> show;
+};
+void lookVideo(std::function<void()> success, std::function<void()> fail);
+
 void reportGameStart(const std::string& dotName, int level);
 void reportGameFail(const std::string& dotName, int level);
 void reportEvent(const std::string& name);

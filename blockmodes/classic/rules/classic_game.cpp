@@ -1,5 +1,7 @@
 #include "blockmodes/classic/rules/classic_game.h"
 
+#include <algorithm>
+
 #include "blockmodes/classic/rules/classic_board.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -92,19 +94,22 @@ std::optional<PlacementOutcome> ClassicGame::place(int slotIndex, BlockCell land
     }
     piece.reset();
 
-    outcome.clear = planClear(stage_, variant_, clearCombo_, inTutorial);
-    applyClear(stage_, outcome.clear);
-    outcome.points += outcome.clear.bonus;
     score_ += outcome.points;
-    starsAround_ -= static_cast<int>(outcome.clear.releasedStars.size());
-    if (outcome.clear.lines.empty()) {
-        clearCombo_ = 0;
-    } else {
-        ++clearCombo_;
-        bombs_.cleared();
-    }
+    outcome.clear = clearLines(inTutorial);
+    outcome.points += outcome.clear.bonus;
+    clearCombo_ = outcome.clear.lines.empty() ? 0 : clearCombo_ + 1;
     bombs_.placed();
     return outcome;
+}
+
+ClearPlan ClassicGame::clearLines(bool inTutorial) {
+    ClearPlan plan = planClear(stage_, variant_, clearCombo_, inTutorial);
+    if (plan.lines.empty()) return plan;
+    applyClear(stage_, plan);
+    score_ += plan.bonus;
+    starsAround_ = std::max(0, starsAround_ - static_cast<int>(plan.releasedStars.size()));
+    bombs_.cleared();
+    return plan;
 }
 
 bool ClassicGame::park(int slotIndex) {

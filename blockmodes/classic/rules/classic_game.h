@@ -56,6 +56,9 @@ class ClassicGame {
     // the piece leaves its slot, its cells are set (its star cell as a star), the full lines are cleared and
     // the score, combo and bomb counters move on.
     std::optional<PlacementOutcome> place(int slotIndex, BlockCell landing, bool inTutorial);
+    // Clears every full line as planned (the magnet's passes call it on their own): empties the cells, adds
+    // the line bonus, lowers the stars around by the stars released and keeps the bomb count where it was.
+    ClearPlan clearLines(bool inTutorial);
     // A piece that leaves a tray seat for the staging slot.
     bool park(int slotIndex);
 

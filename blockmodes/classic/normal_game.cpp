@@ -1,0 +1,1174 @@
+#include "blockmodes/classic/normal_game.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "blockmodes/classic/bomb_block.h"
+#include "blockmodes/classic/classic_cell_view.h"
+#include "blockmodes/classic/classic_sound.h"
+#include "blockmodes/classic/normal_basket_item.h"
+#include "blockmodes/classic/normal_game_ui.h"
+#include "blockmodes/classic/normal_global.h"
+#include "blockmodes/classic/normal_guide_mgr.h"
+#include "blockmodes/classic/normal_i18n.h"
+#include "blockmodes/classic/normal_revive.h"
+#include "blockmodes/classic/rules/classic_board.h"
+#include "blockmodes/classic/rules/classic_props.h"
+#include "blockmodes/classic/rules/classic_scoring.h"
+#include "blockmodes/common/block_mode_state.h"
+#include "blockmodes/common/block_mode_store.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/audio_info.h"
+#include "framework/coin_data.h"
+#include "framework/common_init.h"
+#include "framework/res_mgr.h"
+#include "framework/timer.h"
+#include "hub/rules/block_check.h"
+
+Q5_BNormal_Game* Q5_BNormal_Game::instance = nullptr;
+
+namespace {
+
+constexpr std::array<const char*, 41> kSoundNames{"1",
+                                                  "2",
+                                                  "best_score",
+                                                  "bg",
+                                                  "blocknew",
+                                                  "blockplace",
+                                                  "blockwrong",
+                                                  "bonus",
+                                                  "box_show",
+                                                  "btn",
+                                                  "click",
+                                                  "close",
+                                                  "coins_collect",
+                                                  "combo_3",
+                                                  "combo_4",
+                                                  "combo_5",
+                                                  "combo_6",
+                                                  "combo_7",
+                                                  "curtain_close",
+                                                  "curtain_open",
+                                                  "dead",
+                                                  "fail",
+                                                  "game_fail2",
+                                                  "get_panel",
+                                                  "key",
+                                                  "movefail",
+                                                  "newGame",
+                                                  "newRecord",
+                                                  "opendoor",
+                                                  "openshop",
+                                                  "overNewRecord",
+                                                  "result_add_score",
+                                                  "success2",
+                                                  "task_show",
+                                                  "win",
+                                                  "block_down",
+                                                  "time_cd",
+                                                  "heart",
+                                                  "block_dark",
+                                                  "bomb_blast",
+                                                  "chaidan"};
+
+VoskarSDK_SoundTable soundTable() {
+    VoskarSDK_SoundTable table;
+    for (const char* name : kSoundNames) {
+        const std::string_view text(name);
+        table.set(text, VoskarSDK_musInfo(1, text == "bg" || text == "result_add_score", text == "bg"));
+    }
+    return table;
+}
+
+std::map<std::string, std::string> poolTable(bool bomb) {
+    std::map<std::string, std::string> table{
+        {"blockItem", "Q5_BLOCK/prefab/item/blockItem"},
+        {"basketItem", "Q5_BNormal/prefab/item/basketItem"},
+        {"blockShadow", "Q5_BLOCK/prefab/item/blockShadow"},
+        {"placeAnima", "Q5_BLOCK/prefab/item/placeAnima"},
+        {"fadeBgItem", "Q5_BLOCK/prefab/item/fadeBgItem"},
+        {"tipItem", "Q5_BLOCK/prefab/item/tipItem"},
+        {"blockStar", "Q5_BLOCK/prefab/item/blockStar"},
+        {"comboAnima_en", "Q5_BLOCK/prefab/item/comboAnima_en"},
+        {"comboAnima_zh", "Q5_BLOCK/prefab/item/comboAnima_zh"},
+        {"xiaochu", "Q5_BLOCK/prefab/item/xiaochu"},
+        {"blockFlyStar", "Q5_BLOCK/prefab/item/blockFlyStar"},
+        {"clearPartic", "Q5_BLOCK/prefab/item/clearPartic"},
+    };
+    if (bomb) {
+        table["blockBomb"] = "Q5_BBomb/prefab/blockBomb";
+        table["bombAnima"] = "Q5_BBomb/prefab/bombAnima";
+        table["bombBloken"] = "Q5_BBomb/prefab/bombBloken";
+    }
+    return table;
+}
+
+bool inTutorial(int guideIndex) {
+    return guideIndex >= 0;
+}
+
+eng::Vec3 v3(eng::Vec2 v) {
+    return {v.x, v.y, 0};
+}
+
+int coins() {
+    return static_cast<int>(VoskarSDK_CoinData::coin());
+}
+
+void spendCoins(int amount) {
+    VoskarSDK_CoinData::AddCoin(-std::min(amount, coins()));
+}
+
+}  // namespace
+
+std::string Q5_BNormal_Game::spriteForShape(const BlockItem& shape) {
+    static constexpr std::array<const char*, 8> kColours{"block_red",    "block_orange", "block_yellow",
+                                                         "block_green",  "block_cyan",   "block_blue",
+                                                         "block_purple", "block_pink"};
+    return kColours[static_cast<size_t>(std::abs(shape.type)) % kColours.size()];
+}
+
+Q5_BNormal_GameUI* Q5_BNormal_Game::GameUI() const {
+    return gameObject().getComponent<Q5_BNormal_GameUI>();
+}
+
+void Q5_BNormal_Game::awake() {
+    instance = this;
+    auto node = [this](std::string_view path) {
+        eng::GameObject* found = gameObject().find(path);
+        if (!found) eng::logWarn("classic scene: no object ", path);
+        return found ? found->handle() : eng::Handle<eng::GameObject>();
+    };
+    stageWrap_ = node("stage/stageWrap");
+    shadowBox_ = node("stage/shadowBox");
+    hintBox_ = node("stage/hintBox");
+    fadeBgBox_ = node("stage/fadeBgBox");
+    animaBox_ = node("stage/animaBox");
+    anchorNd_ = node("stage/anchorNd");
+    basketBox_ = node("basketBox");
+    stagingBox_ = node("stagingNd/stagingBox");
+    eng::GameObject* hidden = world().createObject("pool", &gameObject());
+    hidden->setActive(false);
+    poolRoot_ = hidden->handle();
+    pieceViews_.resize(classic::kTraySeats + 1);
+    classic_sound::attach(&gameObject());
+}
+
+void Q5_BNormal_Game::start() {
+    Q5_BNormal_Global::cubeRotating = false;
+    Q5_BNormal_Global::init();
+    Q5_BNormal_Global::screenRect = gameObject().transform().rect();
+    if (eng::GameObject* guide = world().find("guideMgr"))
+        if (auto* reader = guide->getComponent<Q5_BNormal_GuideMgr>())
+            reader->init(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb ? "bomb" : "normal");
+    game_ = classic::ClassicGame(Q5_BNormal_Global::curGameMode);
+
+    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(kCatalogue);
+    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, false))
+        eng::logError("classic scene: the piece catalogue ", kCatalogue, " did not load");
+
+    VoskarSDK_CommonInit::Init("Q5_BLOCK", soundTable(), true, true, true);
+    classic_sound::play("bg");
+
+    const std::string saved = block_store::getString(Q5_BNormal_Global::localKey::GAME_ARCHIVE);
+    if (!saved.empty()) {
+        archive_ = classic::GameArchive::parse(saved, Q5_BNormal_Global::curGameMode,
+                                               [](int id) { return Q5_BLOCK_Check::getBlockById(id); });
+        if (archive_ && GameUI()) GameUI()->bestIsShow = archive_->bestIsShow;
+    }
+    pool_.init(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb));
+    startContinuation();
+}
+
+void Q5_BNormal_Game::startContinuation() {
+    const bool guideDone = Q5_BNormal_Global::getBool(Q5_BNormal_Global::localKey::GAME_GUIDE);
+    eng::logInfo("new game ", guideDone);
+    if (auto* pliers = gameObject().find("btnPliers"))
+        pliers->setActive(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb);
+    initStage();
+    Q5_BNormal_Global::isPause = false;
+    ready_ = true;
+}
+
+void Q5_BNormal_Game::onDestroy() {
+    if (instance == this) instance = nullptr;
+    classic_sound::attach(nullptr);
+}
+
+void Q5_BNormal_Game::once(float delay, std::function<void()> call) {
+    VoskarSDKTimer::Once(delay, std::move(call), &gameObject());
+}
+
+void Q5_BNormal_Game::update() {
+    if (!ready_) return;
+    dt += world().time().deltaTime;
+    if (dt > heart * (1.0 / 60.0)) {
+        ++heart;
+        ++openGiftHeart;
+        if (openGiftHeart == 60 && GameUI() && GameUI()->checkOpenGift()) GameUI()->giftBoxOpen();
+    }
+}
+
+// ---- board -------------------------------------------------------------------------------------------
+
+eng::Vec2 Q5_BNormal_Game::getPoByConfig(int row, int col) const {
+    return classic::cellCentre(row, col, itemWidth);
+}
+
+eng::GameObject* Q5_BNormal_Game::place(const std::string& poolName, eng::GameObject* parent, BlockCell cell,
+                                        float scale) {
+    eng::GameObject* object = pool_.getNd(poolName, parent);
+    if (!object) return nullptr;
+    object->setName(poolName);
+    object->transform().setLocalPosition(v3(getPoByConfig(cell.n, cell.m)));
+    object->transform().setLocalScale({scale, scale, 1});
+    object->transform().setLocalRotation(0);
+    return object;
+}
+
+void Q5_BNormal_Game::hideChildren(eng::GameObject* parent, const std::string& name) {
+    if (!parent) return;
+    for (const auto& child : parent->children())
+        if (name.empty() || child->name() == name) child->setActive(false);
+}
+
+eng::GameObject* Q5_BNormal_Game::getNdByNM(int row, int col) const {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return nullptr;
+    for (const auto& child : wrap->children()) {
+        if (!child->activeSelf() || child->name() != "blockItem") continue;
+        auto* view = child->getComponent<ClassicCellView>();
+        if (view && view->n == row && view->m == col) return child.get();
+    }
+    for (const auto& child : wrap->children()) {
+        if (!child->activeSelf() || child->name() != "blockBomb") continue;
+        auto* bomb = child->getComponent<Q5_BBomb_BlockBomb>();
+        if (bomb && bomb->n == row && bomb->m == col) return child.get();
+    }
+    return nullptr;
+}
+
+void Q5_BNormal_Game::putStarOn(eng::GameObject& cellView) {
+    eng::GameObject* star = pool_.getNd("blockStar", &cellView);
+    if (!star) return;
+    star->setName("blockStar");
+    star->transform().setLocalPosition({0, 0, 0});
+    star->transform().setLocalScale({1, 1, 1});
+    eng::killTweensOf(cellView);
+    cellView.transform().setLocalRotation(0);
+}
+
+void Q5_BNormal_Game::renderStage(bool onlyClear) {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children()) {
+        if (child->name() == "blockItem" || child->name() == "blockBomb") {
+            hideChildren(child.get(), "blockStar");
+            child->setActive(false);
+        }
+    }
+    if (onlyClear) return;
+    const BlockStage& stage = game_.stage();
+    for (int r = 0; r < stage.rows(); ++r) {
+        for (int c = 0; c < stage.cols(); ++c) {
+            const int code = stage.at(r, c);
+            if (code == BlockCode::Block || code == BlockCode::Star) {
+                eng::GameObject* view = place("blockItem", wrap, {r, c}, 1);
+                if (!view) continue;
+                if (auto* cell = view->getComponent<ClassicCellView>()) {
+                    cell->n = r;
+                    cell->m = c;
+                    cell->sp_normal = "block_blue";
+                    cell->setStatus(ClassicCellView::Status::Normal);
+                }
+                if (code == BlockCode::Star) putStarOn(*view);
+            }
+        }
+    }
+}
+
+void Q5_BNormal_Game::initStage() {
+    eng::logInfo("存档：", archive_.has_value());
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (!inTutorial(guideIndex)) {
+        if (archive_) {
+            const std::vector<int> bombSteps = game_.restore(*archive_);
+            renderStage(false);
+            size_t next = 0;
+            const BlockStage& stage = game_.stage();
+            for (int r = 0; r < stage.rows(); ++r)
+                for (int c = 0; c < stage.cols(); ++c)
+                    if (stage.at(r, c) == BlockCode::Bomb && next < bombSteps.size()) {
+                        eng::GameObject* bombView = place("blockBomb", stageWrap_.get(), {r, c}, 1);
+                        if (auto* bomb = bombView ? bombView->getComponent<Q5_BBomb_BlockBomb>() : nullptr) {
+                            bomb->n = r;
+                            bomb->m = c;
+                            bomb->init(bombSteps[next]);
+                        }
+                        ++next;
+                    }
+            if (ui && Q5_BNormal_Global::curGameMode == ClassicVariant::Time)
+                ui->clock.restore(static_cast<float>(archive_->timeModeValue));
+        } else {
+            game_.clearBoard();
+            game_.setScore(0);
+            renderStage(true);
+            once(0.5f, [this] { playStageAnima(); });
+            if (ui) ui->clock.refill();
+        }
+        Q5_BNormal_Global::curScore = game_.score();
+        if (ui) ui->updateScore();
+    }
+    initBasket();
+    checkClearPropCanUse();
+    Q5_BNormal_Global::gameStartDot();
+}
+
+// ---- tray --------------------------------------------------------------------------------------------
+
+Q5_BNormal_BasketItem* Q5_BNormal_Game::pieceInSlot(int slot) const {
+    eng::GameObject* view = pieceViews_[static_cast<size_t>(slot)].get();
+    if (!view || !view->activeSelf()) return nullptr;
+    return view->getComponent<Q5_BNormal_BasketItem>();
+}
+
+std::vector<Q5_BNormal_BasketItem*> Q5_BNormal_Game::activePieces() const {
+    std::vector<Q5_BNormal_BasketItem*> pieces;
+    for (int slot = 0; slot <= classic::kStagingSlot; ++slot)
+        if (auto* piece = pieceInSlot(slot)) pieces.push_back(piece);
+    return pieces;
+}
+
+Q5_BNormal_BasketItem* Q5_BNormal_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
+    const auto& modelPiece = game_.slot(slot);
+    if (!modelPiece) return nullptr;
+    eng::GameObject* view = pool_.getNd("basketItem", &parent);
+    auto* piece = view ? view->getComponent<Q5_BNormal_BasketItem>() : nullptr;
+    if (!piece) return nullptr;
+    const bool parked = slot == classic::kStagingSlot;
+    view->transform().setLocalPosition(parked ? eng::Vec3{0, 0, 0} : eng::Vec3{150.0f * index - 150, -50, 0});
+    view->transform().setLocalScale(
+        {Q5_BNormal_BasketItem::kTrayScale, Q5_BNormal_BasketItem::kTrayScale, 1});
+    view->transform().setLocalRotation(0);
+    piece->stage = this;
+    piece->slot = slot;
+    piece->data = modelPiece->shape;
+    piece->blockId = modelPiece->madeWithId;
+    piece->starNM = modelPiece->star;
+    piece->rotateStarNM.reset();
+    piece->isSingle = false;
+    piece->staging = parked;
+    piece->moving = false;
+    piece->init(false);
+    piece->ox = view->transform().localPosition().x;
+    piece->showRotateLogo(false);
+    pieceViews_[static_cast<size_t>(slot)] = view->handle();
+    if (auto* group = view->getComponent<eng::CanvasGroup>()) {
+        group->alpha = 0;
+        auto handle = group->handleAs<eng::CanvasGroup>();
+        eng::tweenFade(handle, 1.0f, 0.5f).setDelay(0.1f * index);
+    }
+    if (!parked)
+        eng::tweenLocalMoveY(view->handle(), 0, 0.3f).setEase(eng::Ease::OutSine).setDelay(0.1f * index);
+    return piece;
+}
+
+void Q5_BNormal_Game::initBasket() {
+    eng::GameObject* tray = basketBox_.get();
+    if (!tray) return;
+    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
+        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
+        pieceViews_[static_cast<size_t>(slot)] = {};
+    }
+    int made = 0;
+    if (archive_) {
+        for (int slot = 0; slot < classic::kTraySeats; ++slot)
+            if (createBasketItem(slot, *tray, slot)) ++made;
+        if (game_.slot(classic::kStagingSlot) && stagingBox_) {
+            createBasketItem(classic::kStagingSlot, *stagingBox_.get(), 0);
+            showStagingHint(false);
+        }
+        Q5_BNormal_Global::stageStarNum = game_.starsAround();
+    } else {
+        const auto started = std::chrono::steady_clock::now();
+        const float rate = GameUI() ? GameUI()->proStarRate : 0.0f;
+        game_.setStarsAround(Q5_BNormal_Global::stageStarNum);
+        game_.dealTray(rate);
+        eng::logInfo("get basket time:", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - started)
+                                             .count());
+        Q5_BNormal_Global::stageStarNum = game_.starsAround();
+        for (int slot = 0; slot < classic::kTraySeats; ++slot)
+            if (createBasketItem(slot, *tray, slot)) ++made;
+    }
+    if (made > 0) classic_sound::play("blocknew");
+    updateBaskets();
+    archive_.reset();
+}
+
+void Q5_BNormal_Game::updateBaskets() {
+    game_.refreshFits();
+    for (Q5_BNormal_BasketItem* piece : activePieces()) {
+        const auto& modelPiece = game_.slot(piece->slot);
+        piece->isCanSet = modelPiece && modelPiece->fits;
+        piece->reSetStatus();
+        piece->showRotateLogo(Q5_BNormal_Global::cubeRotating && piece->data && !piece->data->rotateIsSame);
+    }
+}
+
+void Q5_BNormal_Game::backAllBlockToSeat() {
+    for (Q5_BNormal_BasketItem* piece : activePieces()) {
+        if (!piece->moving) continue;
+        piece->backSeat();
+        piece->moving = false;
+    }
+    clearShadow();
+    if (auto* first = pieceInSlot(0)) preShowWoodLight(first, std::nullopt);
+}
+
+std::optional<BlockCell> Q5_BNormal_Game::landingOf(const Q5_BNormal_BasketItem& piece) const {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap || !wrap->parent() || !piece.data) return std::nullopt;
+    const eng::Vec2 centre = piece.centreIn(*wrap->parent());
+    const eng::Vec2 corner =
+        classic::pieceCorner(centre, piece.data->height(), piece.data->width(), itemWidth);
+    return classic::landingCell(corner.x, corner.y, itemWidth);
+}
+
+void Q5_BNormal_Game::clearShadow() {
+    hideChildren(shadowBox_.get());
+}
+
+void Q5_BNormal_Game::checkWoodToStage(Q5_BNormal_BasketItem& piece) {
+    const auto landing = landingOf(piece);
+    std::optional<BlockLine> covered;
+    if (landing && piece.data)
+        covered = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage());
+    clearShadow();
+    preShowWoodLight(&piece, covered ? landing : std::nullopt);
+    if (!covered) return;
+    for (const BlockCell& cell : *covered) place("blockShadow", shadowBox_.get(), cell, 1);
+}
+
+bool Q5_BNormal_Game::stagingHeld() const {
+    return pieceInSlot(classic::kStagingSlot) != nullptr;
+}
+
+bool Q5_BNormal_Game::isOverStaging(const Q5_BNormal_BasketItem& piece) const {
+    eng::GameObject* tray = basketBox_.get();
+    eng::GameObject* slot = stagingBox_.get();
+    if (!tray || !slot || !slot->parent()) return false;
+    const float d =
+        std::fabs(tray->transform().localPosition().x - slot->parent()->transform().localPosition().x);
+    const eng::Vec3 at = piece.gameObject().transform().localPosition();
+    return std::fabs(at.x - d) <= 80 && std::fabs(at.y) <= 80;
+}
+
+void Q5_BNormal_Game::checkInStaging(Q5_BNormal_BasketItem& piece) {
+    if (piece.staging || piece.isSingle || stagingHeld()) return;
+    setStagingLit(isOverStaging(piece));
+}
+
+void Q5_BNormal_Game::setStagingLit(bool lit) {
+    if (auto* slot = stagingBox_.get())
+        if (auto* image = slot->getComponent<eng::UiImage>())
+            image->setSprite(lit ? "classic_staging_on" : "classic_staging");
+}
+
+void Q5_BNormal_Game::showStagingHint(bool show) {
+    if (auto* slot = stagingBox_.get())
+        if (auto* text = slot->find("Text")) text->setActive(show);
+}
+
+void Q5_BNormal_Game::parkPiece(Q5_BNormal_BasketItem& piece) {
+    eng::GameObject* slot = stagingBox_.get();
+    if (!slot || !game_.park(piece.slot)) return;
+    pieceViews_[static_cast<size_t>(piece.slot)] = {};
+    piece.slot = classic::kStagingSlot;
+    pieceViews_[classic::kStagingSlot] = piece.gameObject().handle();
+    piece.gameObject().transform().setParent(&slot->transform(), true);
+}
+
+void Q5_BNormal_Game::dragEndCall(Q5_BNormal_BasketItem& piece) {
+    if (!sureSeatWood(piece)) {
+        piece.backSeat();
+        clearShadow();
+        checkGameover();
+        once(0.3f, [this] { updateBaskets(); });
+        return;
+    }
+    once(0.1f, [this] { clearShadow(); });
+}
+
+bool Q5_BNormal_Game::sureSeatWood(Q5_BNormal_BasketItem& piece) {
+    const auto landing = landingOf(piece);
+    if (!landing || !piece.data) return false;
+    if (!Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage())) return false;
+    eng::GameObject* anchor = anchorNd_.get();
+    eng::GameObject* wrap = stageWrap_.get();
+    eng::GameObject* parent = piece.gameObject().parent();
+    if (!anchor || !wrap || !parent) return false;
+    anchor->transform().setLocalPosition(v3(getPoByConfig(landing->n, landing->m)));
+    const float w = itemWidth;
+    const eng::Vec2 centreOnBoard =
+        getPoByConfig(landing->n, landing->m) +
+        eng::Vec2(w * (piece.data->width() - 1) / 2, -w * (piece.data->height() - 1) / 2);
+    const eng::Vec3 world = wrap->parent()->transform().transformPoint(v3(centreOnBoard));
+    const eng::Vec3 target = parent->transform().inverseTransformPoint(world);
+    classic_sound::play("blockplace");
+    const BlockCell cell = *landing;
+    auto handle = piece.gameObject().handle();
+    piece.moving = false;
+    eng::tweenLocalMove(handle, target, 0.15f).onComplete([this, handle, cell] {
+        if (auto* object = handle.get()) seat(object->getComponent<Q5_BNormal_BasketItem>(), cell);
+    });
+    if (Q5_BNormal_Global::curGameMode == ClassicVariant::Time && !inTutorial(guideIndex) && GameUI())
+        GameUI()->clock.start();
+    Q5_BNormal_Global::isPause = false;
+    return true;
+}
+
+void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
+    if (!piece || !piece->data) return;
+    Q5_BNormal_GameUI* ui = GameUI();
+    const bool tutorial = inTutorial(guideIndex);
+    const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId);
+    if (Q5_BNormal_Global::cubeRotating && (!made || !Q5_BLOCK_Check::checkBothSame(*piece->data, *made))) {
+        if (!tutorial) {
+            const int price = Q5_BNormal_Global::propPrice("rotateCube");
+            const auto charge =
+                classic::chargeRotation(Q5_BNormal_Global::getPropNumByKey("rotateCube", 0), coins(), price);
+            if (charge.useProp) {
+                Q5_BNormal_Global::getPropNumByKey("rotateCube", -1);
+                if (ui) ui->reduceLabAnima("btnRotate", -1);
+            } else {
+                spendCoins(charge.coinsPaid);
+            }
+            if (charge.switchOff) switchRotate();
+        }
+        if (ui) ui->updateProp();
+    }
+    auto& modelPiece = game_.slot(piece->slot);
+    if (!modelPiece) return;
+    modelPiece->shape = piece->data;
+    modelPiece->star = piece->currentStar();
+    const std::string sprite = spriteForShape(*piece->data);
+    const int slot = piece->slot;
+    auto outcome = game_.place(slot, landing, tutorial);
+    piece->recycNd(true);
+    pieceViews_[static_cast<size_t>(slot)] = {};
+    if (!outcome) return;
+
+    for (const BlockCell& cell : outcome->covered) {
+        eng::GameObject* view = place("blockItem", stageWrap_.get(), cell, 1);
+        if (view) {
+            if (auto* cellView = view->getComponent<ClassicCellView>()) {
+                cellView->n = cell.n;
+                cellView->m = cell.m;
+                cellView->sp_normal = sprite;
+                cellView->setStatus(ClassicCellView::Status::Normal);
+            }
+            if (outcome->starCell == cell) putStarOn(*view);
+        }
+        if (eng::GameObject* flash = place("placeAnima", animaBox_.get(), cell, 1.2f)) {
+            auto handle = flash->handle();
+            if (auto* image = flash->getComponent<eng::UiImage>()) {
+                image->color.a = 1;
+                eng::tweenFade(image->handleAs<eng::UiImage>(), 0.0f, 0.4f);
+            }
+            eng::tweenScale(handle, 1.0f, 0.3f);
+            once(1.0f, [handle] {
+                if (handle) handle->setActive(false);
+            });
+        }
+    }
+    Q5_BNormal_Global::curScore = game_.score() - outcome->clear.bonus;
+    if (ui) ui->updateScore();
+    if (!tutorial)
+        once(0.1f, [this] {
+            updateBaskets();
+            checkGameover();
+        });
+    // The model cleared the lines with the placement; the views clear now as a wave from the landing cell.
+    playClear(outcome->clear, 1500);
+    once(0.5f, [this] { saveGameArchive(); });
+    if (!tutorial && ui) ui->showBestAnima();
+    if (Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb) {
+        if (game_.bombSchedule().bombDue()) once(0.51f, [this] { createBomb(); });
+        once(0.5f, [this] { checkBomb(); });
+    }
+}
+
+// ---- clearing ----------------------------------------------------------------------------------------
+
+bool Q5_BNormal_Game::checkClear(float speed) {
+    const classic::ClearPlan plan = game_.clearLines(inTutorial(guideIndex));
+    Q5_BNormal_Global::curScore = game_.score() - plan.bonus;
+    playClear(plan, speed);
+    return !plan.lines.empty();
+}
+
+void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
+    Q5_BNormal_GameUI* ui = GameUI();
+    const bool tutorial = inTutorial(guideIndex);
+    const eng::Vec3 anchor = anchorNd_ ? anchorNd_->transform().localPosition() : eng::Vec3{};
+    eng::GameObject* popupAnchor = nullptr;
+    for (size_t k = 0; k < plan.lines.size(); ++k) {
+        const BlockLine& line = plan.lines[k];
+        for (size_t c = 0; c < line.size(); ++c) {
+            const BlockCell cell = line[c];
+            eng::GameObject* view = getNdByNM(cell.n, cell.m);
+            if (!view) continue;
+            const eng::Vec3 at = view->transform().localPosition();
+            const float delay = eng::Vec2::distance({at.x, at.y}, {anchor.x, anchor.y}) / speed;
+            auto handle = view->handle();
+            if (view->name() == "blockBomb") {
+                once(delay, [this, handle, cell] {
+                    if (!handle) return;
+                    handle->setActive(false);
+                    if (eng::GameObject* broken = place("bombBloken", animaBox_.get(), cell, 1)) {
+                        auto effect = broken->handle();
+                        broken->transform().setLocalScale({0.6f, 0.6f, 1});
+                        eng::tweenScale(effect, 1.4f, 0.5f);
+                        once(1.0f, [effect] {
+                            if (effect) effect->setActive(false);
+                        });
+                    }
+                });
+                continue;
+            }
+            if (k == plan.lines.size() / 2 && c == line.size() / 2) popupAnchor = view;
+            if (auto* cellView = view->getComponent<ClassicCellView>())
+                cellView->setStatus(ClassicCellView::Status::Light);
+            eng::sequence()
+                .appendInterval(delay)
+                .appendCallback([this, handle, cell, tutorial] {
+                    eng::GameObject* cellObject = handle.get();
+                    if (!cellObject) return;
+                    auto* cellView = cellObject->getComponent<ClassicCellView>();
+                    if (!tutorial && cellView && cellView->star()) flyStar(cell);
+                    if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), cell,
+                                                       0.8f + 1.5f * eng::random().value())) {
+                        auto sparkHandle = spark->handle();
+                        spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
+                        eng::tweenScale(sparkHandle, 0.0f, 0.45f)
+                            .setEase(eng::Ease::InQuad)
+                            .onComplete([sparkHandle] {
+                                if (sparkHandle) sparkHandle->setActive(false);
+                            });
+                    }
+                })
+                .append(eng::tweenScale(handle, 0.0f, 0.3f))
+                .appendCallback([handle] {
+                    if (!handle) return;
+                    for (const auto& child : handle->children())
+                        if (child->name() == "blockStar") child->setActive(false);
+                    handle->setActive(false);
+                })
+                .setTarget(handle);
+        }
+    }
+    for (const BlockCell& cell : plan.bonusStars) flyStar(cell);
+    if (plan.lines.empty()) return;
+    if (ui && popupAnchor) ui->showScorePopup(plan.bonus, *popupAnchor);
+    hideChildren(animaBox_.get(), "placeAnima");
+    Q5_BNormal_Global::curScore = game_.score();
+    if (ui) ui->updateScore();
+    classic_sound::play(plan.sound);
+    showCombo(plan.lineCount());
+    if (!tutorial && ui) ui->showBestAnima();
+    if (plan.lineCount() > 2 && ui) ui->CameraShake();
+    if (ui && Q5_BNormal_Global::curGameMode == ClassicVariant::Time) ui->clock.addLines(plan.lineCount());
+    once(0.5f, [this] {
+        if (Q5_BLOCK_Check::getStageEmptyNum(game_.stage()) == n * m) playStageAnima();
+        checkClearPropCanUse();
+    });
+}
+
+void Q5_BNormal_Game::checkGameover() {
+    switch (game_.verdict()) {
+        case classic::TrayVerdict::DealNewTray:
+            initBasket();
+            return;
+        case classic::TrayVerdict::Playing:
+            return;
+        case classic::TrayVerdict::GameOver:
+            break;
+    }
+    eng::logInfo("游戏结束");
+    if (isOvered) return;
+    Q5_BNormal_Global::isPause = true;
+    isOvered = true;
+    once(flyStarNum > 0 ? 1.0f : 0.0f, [this] { startGameOverSequence("over_tip_desc", true); });
+}
+
+void Q5_BNormal_Game::darkenBoard() {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children()) {
+        auto* view = child->getComponent<ClassicCellView>();
+        if (!view || !child->activeSelf()) continue;
+        auto handle = child->handle();
+        once(0.1f * static_cast<float>(view->n), [handle] {
+            if (!handle) return;
+            if (auto* cell = handle->getComponent<ClassicCellView>())
+                cell->setStatus(ClassicCellView::Status::Dark);
+        });
+    }
+}
+
+void Q5_BNormal_Game::startGameOverSequence(const std::string& descKey, bool sendReviveEvent) {
+    darkenBoard();
+    classic_sound::play("block_dark");
+    backAllBlockToSeat();
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (!ui) {
+        openRevive(sendReviveEvent);
+        return;
+    }
+    ui->showOverMask([this, sendReviveEvent] { openRevive(sendReviveEvent); }, descKey);
+}
+
+void Q5_BNormal_Game::openRevive(bool sendReviveEvent) {
+    hideFinger();
+    auto self = gameObject().handle();
+    block_mode::showUiPrefabCommon(
+        "Q5_BLOCK/prefab/", "revive2", true,
+        [self, sendReviveEvent](eng::GameObject& dialog) {
+            auto* revive = dialog.getComponent<Q5_BNormal_Revive2>();
+            if (!revive) return;
+            revive->score = Q5_BNormal_Global::curScore;
+            revive->reviveCallFun = [self, sendReviveEvent] {
+                if (!self || !Q5_BNormal_Game::instance) return;
+                Q5_BNormal_Game::instance->reviveFun();
+                if (sendReviveEvent) block_mode::reportEvent("revive_" + Q5_BNormal_Global::dotName);
+            };
+            revive->cancelCallFun = [] { Q5_BNormal_Global::showUiPrefabCommon("gameover", true); };
+        },
+        nullptr);
+}
+
+// ---- props -------------------------------------------------------------------------------------------
+
+void Q5_BNormal_Game::pieceTurned(Q5_BNormal_BasketItem& piece) {
+    auto& modelPiece = game_.slot(piece.slot);
+    if (modelPiece) {
+        modelPiece->shape = piece.data;
+        modelPiece->star = piece.currentStar();
+    }
+    piece.isCanSet = piece.data && Q5_BLOCK_Check::checkBlockCanSet(*piece.data, game_.stage());
+    if (modelPiece) modelPiece->fits = piece.isCanSet;
+    piece.reSetStatus();
+}
+
+void Q5_BNormal_Game::switchRotateClick() {
+    classic_sound::play("btn");
+    switchRotate();
+}
+
+void Q5_BNormal_Game::switchRotate() {
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (Q5_BNormal_Global::cubeRotating) {
+        for (Q5_BNormal_BasketItem* piece : activePieces()) {
+            piece->showRotateLogo(false);
+            if (const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId)) piece->data = made;
+            piece->rotateStarNM.reset();
+            piece->init(false);
+            pieceTurned(*piece);
+        }
+    } else {
+        const int owned = Q5_BNormal_Global::getPropNumByKey("rotateCube", 0);
+        if (!classic::mayTurnRotateOn(owned, coins(), inTutorial(guideIndex),
+                                      Q5_BNormal_Global::propPrice("rotateCube"))) {
+            if (ui) ui->showToast(Q5_BNormal_i18nMgr::getLabel("notcoin", {}));
+            hideFinger();
+            return;
+        }
+        for (Q5_BNormal_BasketItem* piece : activePieces())
+            piece->showRotateLogo(piece->data && !piece->data->rotateIsSame);
+    }
+    Q5_BNormal_Global::cubeRotating = !Q5_BNormal_Global::cubeRotating;
+    if (ui) ui->setRotateLook(Q5_BNormal_Global::cubeRotating);
+}
+
+void Q5_BNormal_Game::clearProClickCall() {
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (!ui || !ui->checkCanUseMagnet()) return;
+    if (!clearPropFun()) {
+        classic_sound::play("movefail");
+        return;
+    }
+    Q5_BNormal_Global::getPropNumByKey("magnet", -1);
+    ui->reduceLabAnima("btnMagnet", -1);
+    ui->magnetTime =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    block_store::setString(Q5_BNormal_Global::localKey::MAGNET_TIME, std::to_string(ui->magnetTime));
+    ui->updateProp();
+}
+
+bool Q5_BNormal_Game::clearPropFun() {
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (ui) ui->showTopMask(true);
+    const classic::GravityPass pass = classic::gravityPass(game_.stage());
+    for (const classic::GravityMove& move : pass.moves) {
+        eng::GameObject* view = getNdByNM(move.from.n, move.from.m);
+        if (!view) continue;
+        auto handle = view->handle();
+        eng::tweenLocalMoveBy(handle, {0, -itemWidth * static_cast<float>(move.rows), 0}, 0.2f)
+            .setEase(eng::Ease::InExpo);
+        const int newRow = move.from.n + move.rows;
+        once(0.016f, [handle, newRow] {
+            if (!handle) return;
+            if (auto* cell = handle->getComponent<ClassicCellView>()) cell->n = newRow;
+            if (auto* bomb = handle->getComponent<Q5_BBomb_BlockBomb>()) bomb->n = newRow;
+        });
+    }
+    if (!pass.anyFell()) {
+        once(0.31f, [this] {
+            if (GameUI()) GameUI()->showTopMask(false);
+        });
+        return false;
+    }
+    game_.stage() = pass.after;
+    once(0.18f, [this] {
+        if (GameUI()) GameUI()->CameraShake();
+        classic_sound::play("block_down");
+    });
+    once(0.31f, [this] {
+        if (checkClear(5000)) {
+            once(0.3f, [this] { clearPropFun(); });
+        } else {
+            updateBaskets();
+            if (GameUI()) GameUI()->showTopMask(false);
+        }
+    });
+    return true;
+}
+
+std::vector<Q5_BBomb_BlockBomb*> Q5_BNormal_Game::activeBombs() const {
+    std::vector<Q5_BBomb_BlockBomb*> bombs;
+    if (eng::GameObject* wrap = stageWrap_.get())
+        for (const auto& child : wrap->children())
+            if (child->activeSelf() && child->name() == "blockBomb")
+                if (auto* bomb = child->getComponent<Q5_BBomb_BlockBomb>()) bombs.push_back(bomb);
+    return bombs;
+}
+
+void Q5_BNormal_Game::pliersClickkCall() {
+    const bool tutorial = inTutorial(guideIndex);
+    const int owned = Q5_BNormal_Global::getPropNumByKey("pliers", 0);
+    if (owned <= 0 && !tutorial && coins() < classic::kPliersPrice) {
+        if (GameUI()) GameUI()->showToast(Q5_BNormal_i18nMgr::getLabel("notcoin", {}));
+        hideFinger();
+        return;
+    }
+    classic_sound::play("btn");
+    std::vector<Q5_BBomb_BlockBomb*> bombs = activeBombs();
+    std::vector<classic::BombState> states;
+    for (auto* bomb : bombs) states.push_back({bomb->step, bomb->valid, true});
+    const auto chosen = classic::choosePliersBomb(states);
+    if (!chosen) return;
+    Q5_BBomb_BlockBomb* bomb = bombs[*chosen];
+    game_.stage().at(bomb->n, bomb->m) = BlockCode::Empty;
+    bomb->tearDown();
+    classic_sound::play("chaidan");
+    if (!tutorial) {
+        if (owned <= 0) {
+            spendCoins(classic::kPliersPrice);
+        } else {
+            Q5_BNormal_Global::getPropNumByKey("pliers", -1);
+            if (GameUI()) GameUI()->reduceLabAnima("btnPliers", -1);
+        }
+        if (GameUI()) GameUI()->updateProp();
+    }
+    checkClearPropCanUse();
+    updateBaskets();
+}
+
+void Q5_BNormal_Game::showTip(Q5_BNormal_BasketItem& piece) {
+    if (!piece.data) return;
+    const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, game_.stage());
+    if (origins.size() != 1) return;
+    if (auto cells = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, origins.front(), game_.stage()))
+        showTipLight(*cells);
+}
+
+void Q5_BNormal_Game::showTipLight(const std::vector<BlockCell>& cells) {
+    for (const BlockCell& cell : cells) place("tipItem", hintBox_.get(), cell, 1);
+}
+
+void Q5_BNormal_Game::hideTip() {
+    hideChildren(hintBox_.get());
+}
+
+void Q5_BNormal_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children())
+        if (child->activeSelf())
+            if (auto* view = child->getComponent<ClassicCellView>())
+                view->setStatus(ClassicCellView::Status::Normal);
+    if (piece) piece->reSetStatus();
+    if (!piece || !cell || !piece->data) return;
+    const BlockLines lines = Q5_BLOCK_Check::checkClearNumAfterSet(*piece->data, *cell, game_.stage());
+    for (const BlockLine& line : lines) {
+        for (const BlockCell& lit : line) {
+            if (eng::GameObject* view = getNdByNM(lit.n, lit.m))
+                if (auto* cellView = view->getComponent<ClassicCellView>())
+                    cellView->setStatus(ClassicCellView::Status::Light);
+            for (const auto& child : piece->gameObject().children()) {
+                auto* own = child->getComponent<ClassicCellView>();
+                if (own && child->activeSelf() && own->n + cell->n == lit.n && own->m + cell->m == lit.m)
+                    own->setStatus(ClassicCellView::Status::Light);
+            }
+        }
+    }
+}
+
+void Q5_BNormal_Game::checkClearPropCanUse() {
+    if (Q5_BNormal_GameUI* ui = GameUI()) {
+        ui->magnetIsCan = Q5_BLOCK_Check::getStageEmptyNum(game_.stage()) != n * m;
+        bool anyValid = false;
+        for (auto* bomb : activeBombs()) anyValid = anyValid || bomb->valid;
+        ui->setPliersUsable(anyValid);
+        ui->updatemagnet();
+    }
+}
+
+void Q5_BNormal_Game::flyStar(BlockCell cell) {
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (!ui || !classic::starMayFly(ui->proStarRate, inTutorial(guideIndex), Q5_BNormal_Global::curGameMode))
+        return;
+    eng::GameObject* star = place("blockFlyStar", stageWrap_.get(), cell, 1);
+    eng::GameObject* barStar = ui->barStar();
+    if (!star || !barStar) return;
+    ++flyStarNum;
+    star->transform().setAsLastSibling();
+    const eng::Vec3 target = stageWrap_->transform().inverseTransformPoint(barStar->transform().position());
+    const eng::Vec3 from = star->transform().localPosition() + eng::Vec3{0, -100, 0};
+    const float t = eng::Vec2::distance({target.x, target.y}, {from.x, from.y}) / 1000.0f;
+    auto handle = star->handle();
+    eng::sequence()
+        .append(eng::tweenScale(handle, 2.0f, 0.3f).setEase(eng::Ease::OutSine))
+        .append(eng::tweenScale(handle, 1.6f, 0.2f))
+        .appendInterval(0.3f)
+        .append(eng::tweenLocalMoveBy(handle, {0, -100, 0}, 0.2f))
+        .append(eng::tweenLocalMove(handle, target, t).setEase(eng::Ease::InQuad))
+        .join(eng::tweenScale(handle, 1.0f, t))
+        .appendCallback([this, handle] {
+            if (handle) handle->setActive(false);
+            Q5_BNormal_Global::addGoalStar(1);
+            --flyStarNum;
+            if (flyStarNum <= 0) {
+                flyStarNum = 0;
+                once(0.5f, [this] {
+                    if (GameUI()) GameUI()->updateStarPro(true);
+                    openGiftHeart = 0;
+                });
+            }
+        })
+        .setTarget(handle);
+}
+
+void Q5_BNormal_Game::showCombo(int lines) {
+    const std::string skin = classic::comboSkin(lines);
+    if (skin.empty()) return;
+    const bool zh = Q5_BNormal_i18nMgr::language() == "zh";
+    eng::GameObject* banner = pool_.getNd(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
+    if (!banner) return;
+    banner->transform().setLocalPosition({0, 80, 0});
+    banner->transform().setAsLastSibling();
+    if (auto* label = banner->find("label"))
+        if (auto* text = label->getComponent<eng::Text>())
+            text->setText(Q5_BNormal_i18nMgr::getLabel("combo_" + skin, {std::to_string(lines)}));
+    auto handle = banner->handle();
+    banner->transform().setLocalScale({0.2f, 0.2f, 1});
+    eng::sequence()
+        .append(eng::tweenScale(handle, 1.15f, 0.25f).setEase(eng::Ease::OutBack))
+        .append(eng::tweenScale(handle, 1.0f, 0.15f))
+        .appendInterval(0.8f)
+        .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InBack))
+        .setTarget(handle);
+    once(1.5f, [handle] {
+        if (handle) handle->setActive(false);
+    });
+}
+
+void Q5_BNormal_Game::playStageAnima() {
+    classic_sound::play("newGame");
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < m; ++c) {
+            const eng::Vec2 centre = getPoByConfig(r, c);
+            const float delay =
+                eng::Vec2::distance(centre, {classic::kWaveCentreX, classic::kWaveCentreY}) / 1100.0f;
+            once(delay, [this, r, c] {
+                eng::GameObject* tile = place("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
+                if (!tile) return;
+                tile->transform().setLocalRotation(45);
+                tile->transform().setLocalScale({0.2f, 0.2f, 1});
+                auto handle = tile->handle();
+                eng::sequence()
+                    .append(eng::tweenScale(handle, 1.1f, 0.18f).setEase(eng::Ease::OutQuad))
+                    .join(eng::tweenLocalRotate(handle, 0, 0.18f))
+                    .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InQuad))
+                    .appendCallback([handle] {
+                        if (handle) handle->setActive(false);
+                    })
+                    .setTarget(handle);
+            });
+        }
+    }
+}
+
+void Q5_BNormal_Game::hideFinger() {
+    if (auto* finger = gameObject().find("figer")) finger->setActive(false);
+}
+
+// ---- bombs -------------------------------------------------------------------------------------------
+
+void Q5_BNormal_Game::createBomb() {
+    const auto cell = Q5_BLOCK_Check::getBombPlaceNM(game_.stage());
+    if (!cell) return;
+    eng::GameObject* view = place("blockBomb", stageWrap_.get(), *cell, 1);
+    auto* bomb = view ? view->getComponent<Q5_BBomb_BlockBomb>() : nullptr;
+    if (!bomb) return;
+    bomb->n = cell->n;
+    bomb->m = cell->m;
+    game_.stage().at(cell->n, cell->m) = BlockCode::Bomb;
+    bomb->init(classic::kBombSteps);
+    view->transform().setLocalScale({0.2f, 0.2f, 1});
+    eng::tweenScale(view->handle(), 1.0f, 0.3f).setEase(eng::Ease::OutBack);
+    checkClearPropCanUse();
+    updateBaskets();
+}
+
+void Q5_BNormal_Game::checkBomb() {
+    std::vector<Q5_BBomb_BlockBomb*> bombs = activeBombs();
+    std::vector<classic::BombState> states;
+    for (auto* bomb : bombs) states.push_back({bomb->step, bomb->valid, true});
+    const auto detonate = classic::stepBombs(states);
+    for (size_t k = 0; k < bombs.size(); ++k) {
+        bombs[k]->step = states[k].steps;
+        bombs[k]->refresh();
+    }
+    if (!detonate || isOvered) return;
+    Q5_BBomb_BlockBomb* bomb = bombs[*detonate];
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (ui) ui->showTopMask(true);
+    backAllBlockToSeat();
+    Q5_BNormal_Global::isPause = true;
+    isOvered = true;
+    const BlockCell cell{bomb->n, bomb->m};
+    eng::GameObject* blast = place("bombAnima", animaBox_.get(), cell, 1);
+    bomb->gameObject().setActive(false);
+    if (blast) {
+        blast->transform().setLocalScale({0.3f, 0.3f, 1});
+        eng::tweenScale(blast->handle(), 2.5f, 0.5f).setEase(eng::Ease::OutQuad);
+    }
+    auto blastHandle = blast ? blast->handle() : eng::Handle<eng::GameObject>();
+    once(0.2f, [this] {
+        if (GameUI()) GameUI()->CameraShake();
+        classic_sound::play("bomb_blast");
+    });
+    once(0.6f, [this, blastHandle] {
+        if (blastHandle) blastHandle->setActive(false);
+        darkenBoard();
+        Q5_BNormal_GameUI* hud = GameUI();
+        auto open = [this] {
+            openRevive(false);
+            if (GameUI()) GameUI()->showTopMask(false);
+        };
+        if (hud)
+            hud->showOverMask(open, "over_tip_desc_bomb");
+        else
+            open();
+    });
+}
+
+// ---- saved game, pause, end --------------------------------------------------------------------------
+
+void Q5_BNormal_Game::saveGameArchive() {
+    if (inTutorial(guideIndex) || Q5_BNormal_Global::isPause) return;
+    std::map<std::pair<int, int>, int> stepsAt;
+    for (auto* bomb : activeBombs()) stepsAt[{bomb->n, bomb->m}] = bomb->step;
+    std::vector<int> steps;
+    const BlockStage& stage = game_.stage();
+    for (int r = 0; r < stage.rows(); ++r)
+        for (int c = 0; c < stage.cols(); ++c)
+            if (stage.at(r, c) == BlockCode::Bomb) {
+                auto found = stepsAt.find({r, c});
+                steps.push_back(found != stepsAt.end() ? found->second : classic::kBombSteps);
+            }
+    Q5_BNormal_GameUI* ui = GameUI();
+    for (Q5_BNormal_BasketItem* piece : activePieces()) {
+        if (auto& modelPiece = game_.slot(piece->slot)) {
+            modelPiece->shape = piece->data;
+            modelPiece->star = piece->currentStar();
+        }
+    }
+    const classic::GameArchive record =
+        game_.archive(ui && ui->bestIsShow, ui ? classic::roundHalfEven(ui->clock.secondsLeft()) : 0, steps);
+    block_store::setString(Q5_BNormal_Global::localKey::GAME_ARCHIVE, record.toJson());
+}
+
+void Q5_BNormal_Game::pauseClick() {
+    saveGameArchive();
+    classic_sound::play("btn");
+    if (!VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_Prefab>("Q5_BLOCK/prefab/setting", false)) {
+        eng::logWarn("classic scene: no settings dialog to open");
+        return;
+    }
+    Q5_BNormal_Global::isPause = true;
+    block_mode::showUiPrefabCommon("Q5_BLOCK/prefab/", "setting", true, {}, nullptr);
+}
+
+void Q5_BNormal_Game::reviveFun() {
+    Q5_BNormal_Global::bombModeBombCache.clear();
+    renderStage(true);
+    game_.clearBoard();
+    if (Q5_BNormal_GameUI* ui = GameUI()) {
+        ui->clock.refill();
+        ui->clock.stop();
+    }
+    Q5_BNormal_Global::isPause = false;
+    once(0.5f, [this] { playStageAnima(); });
+    updateBaskets();
+    isOvered = false;
+    checkClearPropCanUse();
+}
+
+void Q5_BNormal_Game::replayGame() {
+    Q5_BNormal_Global::bombModeBombCache.clear();
+    isOvered = false;
+    for (Q5_BNormal_BasketItem* piece : activePieces()) piece->recycNd(true);
+    for (auto& view : pieceViews_) view = {};
+    game_.reset();
+    archive_.reset();
+    Q5_BNormal_Global::curScore = 0;
+    Q5_BNormal_Global::stageStarNum = 0;
+    renderStage(true);
+    initStage();
+    Q5_BNormal_GameUI* ui = GameUI();
+    if (ui) {
+        ui->bestIsShow = false;
+        ui->oldScore = 0;
+        ui->bestScore = Q5_BNormal_Global::bestScore();
+        ui->updateBest();
+        ui->updateProp();
+        ui->updateScore();
+        ui->updateStarPro(false);
+        ui->clock.stop();
+    }
+    Q5_BNormal_Global::isPause = false;
+    showStagingHint(true);
+    block_store::setString(Q5_BNormal_Global::localKey::GAME_ARCHIVE, "");
+}

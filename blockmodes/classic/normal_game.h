@@ -1,0 +1,129 @@
+#pragma once
+// The classic block game's controller, on the scene object "Canvas" beside its HUD: it owns the 10x10
+// board (the rules' ClassicGame model) and draws it from pooled cell views, deals the tray of three pieces,
+// runs the turn (drag feedback, drop, 0.15 s landing, clear wave, tray refill, game-over test), the props,
+// the bombs of the bomb variant, the saved game, the game-over sequence, revive and replay.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "blockmodes/classic/classic_view_pool.h"
+#include "blockmodes/classic/rules/classic_game.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+class Q5_BNormal_BasketItem;
+class Q5_BNormal_GameUI;
+class Q5_BBomb_BlockBomb;
+
+class Q5_BNormal_Game : public eng::Component {
+  public:
+    static constexpr float itemWidth = 74.3f;
+    static constexpr int n = 10;
+    static constexpr int m = 10;
+    static constexpr const char* kCatalogue = "Q5_BNormal/config/blockItem";
+    static constexpr const char* kGuideText = "Q5_BNormal/config/guide";
+
+    static Q5_BNormal_Game* instance;
+
+    int clearCombo() const { return game_.clearCombo(); }
+    int guideIndex = -1;
+    int flyStarNum = 0;
+    bool isOvered = false;
+    int openGiftHeart = 0;
+    int heart = 0;
+    double dt = 0;
+
+    ClassicViewPool& pool() { return pool_; }
+    eng::GameObject& poolRoot() { return *poolRoot_.get(); }
+    classic::ClassicGame& model() { return game_; }
+    Q5_BNormal_GameUI* GameUI() const;
+
+    static std::string spriteForShape(const BlockItem& shape);
+
+    // Board.
+    void initStage();
+    void renderStage(bool onlyClear);
+    eng::Vec2 getPoByConfig(int row, int col) const;
+    eng::GameObject* getNdByNM(int row, int col) const;
+    void putStarOn(eng::GameObject& cellView);
+
+    // Tray.
+    void initBasket();
+    void updateBaskets();
+    void backAllBlockToSeat();
+    void checkWoodToStage(Q5_BNormal_BasketItem& piece);
+    void checkInStaging(Q5_BNormal_BasketItem& piece);
+    void clearShadow();
+    void dragEndCall(Q5_BNormal_BasketItem& piece);
+    bool sureSeatWood(Q5_BNormal_BasketItem& piece);
+    bool checkClear(float speed);
+    // Plays a clear the model already made: the wave of cell clears from the anchor, stars, bonus, banner.
+    void playClear(const classic::ClearPlan& plan, float speed);
+    void checkGameover();
+    void pieceTurned(Q5_BNormal_BasketItem& piece);
+
+    // Staging slot.
+    bool stagingHeld() const;
+    bool isOverStaging(const Q5_BNormal_BasketItem& piece) const;
+    void parkPiece(Q5_BNormal_BasketItem& piece);
+    void setStagingLit(bool lit);
+    void showStagingHint(bool show);
+
+    // Props, hints, stars.
+    void switchRotateClick();
+    void switchRotate();
+    void clearProClickCall();
+    bool clearPropFun();
+    void pliersClickkCall();
+    void showTip(Q5_BNormal_BasketItem& piece);
+    void showTipLight(const std::vector<BlockCell>& cells);
+    void hideTip();
+    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell);
+    void checkClearPropCanUse();
+    void flyStar(BlockCell cell);
+    void showCombo(int lines);
+    void playStageAnima();
+    void hideFinger();
+
+    // Bombs.
+    void createBomb();
+    void checkBomb();
+
+    // Saved game, pause, end.
+    void saveGameArchive();
+    void pauseClick();
+    void reviveFun();
+    void replayGame();
+    void startGameOverSequence(const std::string& descKey, bool sendReviveEvent);
+    // Every cell view darkens, row by row from the top.
+    void darkenBoard();
+
+  protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+  private:
+    void startContinuation();
+    Q5_BNormal_BasketItem* createBasketItem(int slot, eng::GameObject& parent, int index);
+    std::vector<Q5_BNormal_BasketItem*> activePieces() const;
+    Q5_BNormal_BasketItem* pieceInSlot(int slot) const;
+    std::optional<BlockCell> landingOf(const Q5_BNormal_BasketItem& piece) const;
+    void seat(Q5_BNormal_BasketItem* piece, BlockCell landing);
+    std::vector<Q5_BBomb_BlockBomb*> activeBombs() const;
+    eng::GameObject* place(const std::string& poolName, eng::GameObject* parent, BlockCell cell, float scale);
+    void hideChildren(eng::GameObject* parent, const std::string& name = {});
+    void once(float delay, std::function<void()> call);
+    void openRevive(bool sendReviveEvent);
+    void seatInTray(Q5_BNormal_BasketItem& piece, int index);
+
+    classic::ClassicGame game_;
+    ClassicViewPool pool_;
+    std::optional<classic::GameArchive> archive_;
+    eng::Handle<eng::GameObject> stageWrap_, shadowBox_, hintBox_, fadeBgBox_, animaBox_, anchorNd_;
+    eng::Handle<eng::GameObject> basketBox_, stagingBox_, poolRoot_;
+    std::vector<eng::Handle<eng::GameObject>> pieceViews_;  // by slot
+    bool ready_ = false;
+};

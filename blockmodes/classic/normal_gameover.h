@@ -1,0 +1,33 @@
+#pragma once
+// The dialog that ends a classic game: it clears the saved game, reports the failed game, stores a new best
+// score, rolls the score up and offers the coin award (score / 200, rounded half to even), doubled by a
+// rewarded video. Restart and home pay the award first; the coins are stored before their flight plays.
+#include <functional>
+#include <string>
+
+#include "blockmodes/classic/classic_dialog.h"
+
+class Q5_BNormal_Gameover : public ClassicDialog {
+  public:
+    int awardNum = 0;
+    int mult = 1;
+    bool newBest = false;
+
+    void initPanel();
+    bool isBest();
+    void restartGame();
+    void backHome();
+    void videoClick(const std::string& button);
+    void getCoin(std::function<void()> call);
+
+    // Where "home" leads; the hub installs its home-screen jump.
+    static inline std::function<void()> goHome;
+
+  protected:
+    void start() override;
+
+  private:
+    void reveal();
+    void setText(const std::string& path, const std::string& text);
+    bool paid_ = false;
+};

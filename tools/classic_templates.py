@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Writes the classic block mode's templates: the scene, the pooled items, the bomb items and the dialogs.
+
+Run from the repository root; the output under resources/ is committed.
+"""
+import json
+import os
+
+CELL = 74.3
+BOARD_SCALE = 0.852  # board cells as large as a dragged piece's (74.5 x 0.85)
+
+
+def rect(pos=(0, 0), size=(0, 0), **extra):
+    r = {"pos": list(pos), "size": list(size)}
+    r.update(extra)
+    return r
+
+
+def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True, **extra):
+    n = {"name": name, "rect": rect(pos, size)}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    n.update(extra)
+    return n
+
+
+def stretch(name, components=None, children=None, active=True):
+    n = {"name": name, "rect": {"stretch": True}}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(sprite, raycast=False, color=None, **extra):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if color:
+        c["color"] = color
+    c.update(extra)
+    return c
+
+
+def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
+    if outline:
+        c["outlineColor"] = "#1B1F4A66"
+        c["outlineWidth"] = 2
+    if align:
+        c["alignment"] = align
+    return c
+
+
+def label(key):
+    return {"type": "Q5_BNormal_i18nLabel", "key": key}
+
+
+def button(target, method, argument=None):
+    call = {"target": target, "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    return {"type": "Button", "onClick": [call]}
+
+
+def hud_button(name, pos, icon, argument, extra_children=()):
+    children = [
+        node("light", (0, 0), (128, 128), [image("circle", color="#FFD23F55")], active=False),
+        node("icon", (0, 4), (64, 64), [image(icon)]),
+        node("num", (40, 40), (40, 40), [image("badge")],
+             [stretch("label", [text("0", 22, bold=True)])], active=False),
+        node("addText", (0, 60), (160, 50), [text("", 36, "#FFD23F", bold=True)], active=False),
+    ]
+    children.extend(extra_children)
+    return node(name, pos, (112, 112),
+                [image("classic_prop_button", raycast=True), {"type": "CanvasGroup"},
+                 button(".", "btnClick", argument)], children)
+
+
+def board_cells():
+    cells = []
+    for r in range(10):
+        for c in range(10):
+            cells.append(node(f"cell_{r}_{c}", (CELL / 2 + CELL * c, -(CELL / 2 + CELL * r)), (72, 72),
+                              [image("cell_empty")]))
+    return cells
+
+
+def scene():
+    top = node("top", (0, 490), (720, 300), children=[
+        node("pause", (-300, 95), (88, 88), [image("button_round_pause", raycast=True),
+                                             button(".", "btnClick", "pause")]),
+        node("best", (0, 100), (320, 50), children=[
+            node("icon", (-70, 0), (44, 44), [image("classic_crown")]),
+            node("value", (40, 0), (200, 50), [text("0", 34, "#FFD23F", bold=True, align="MiddleLeft")]),
+        ]),
+        node("score", (0, 28), (420, 96), [text("0", 76, bold=True)]),
+        node("pro", (-20, -60), (560, 40), children=[
+            stretch("track", [image("bar_track")]),
+            node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                   fillAmount=0)]),
+            node("count", (0, -38), (200, 36), [text("0/6", 22, "#C9CCF2")]),
+            node("barStar", (-260, 0), (52, 52), [image("star")],
+                 [node("quan", (0, 0), (80, 80), [image("circle", color="#FFD23F40")], active=False)]),
+            node("box", (312, 6), (84, 84), [image("classic_gift", raycast=True), button(".", "btnClick", "gift")], [
+                node("light", (0, 0), (130, 130), [image("circle", color="#FFE27A66")], active=False),
+                node("tip", (-120, 78), (300, 56), [image("panel")],
+                     [stretch("label", [text("", 22, "#1B1F4A", outline=False), label("gift_tip")])], active=False),
+            ]),
+        ]),
+        node("timePro", (0, -60), (560, 40), children=[
+            stretch("track", [image("bar_track")]),
+            node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                   fillAmount=1, color="#7FD0FF")]),
+            node("icon", (-300, 0), (60, 60), [image("classic_clock")]),
+            node("time", (0, 0), (200, 36), [text("60", 26, bold=True)]),
+        ], active=False),
+        node("skip", (270, 95), (170, 64), [image("button_secondary", raycast=True),
+                                            {"type": "Button", "onClick": [{"target": ".", "method": "skipGuide"}]}],
+             [stretch("label", [text("", 24, bold=True), label("guide_skip")])], active=False),
+    ])
+    stage = {"name": "stage", "rect": rect((-CELL * 5 * BOARD_SCALE, 350), (0, 0)), "scale": BOARD_SCALE,
+             "children": [
+                 node("bg", (CELL * 5, -CELL * 5), (CELL * 10 + 28, CELL * 10 + 28), [image("board")]),
+                 node("grid", children=board_cells()),
+                 node("fadeBgBox"), node("shadowBox"), node("stageWrap"), node("hintBox"), node("animaBox"),
+                 node("anchorNd"),
+             ]}
+    staging = node("stagingNd", (250, -440), children=[
+        node("stagingBox", (0, 0), (170, 170), [image("classic_staging")],
+             [node("Text", (0, 0), (160, 40), [text("", 24, "#7E83A8", outline=False), label("staging_hint")])]),
+    ])
+    props = [
+        hud_button("btnRotate", (-200, -568), "classic_rotate", "rotate"),
+        hud_button("btnMagnet", (0, -568), "classic_magnet", "clearProp", [
+            node("magnetMask", (0, 0), (104, 104), [image("circle", color="#10123Caa", imageType="Filled",
+                                                          fillMethod="Radial360", fillAmount=0)], active=False),
+            node("video", (-40, 40), (40, 40), [image("icon_play")], active=False),
+        ]),
+        hud_button("btnPliers", (200, -568), "classic_pliers", "pliers"),
+    ]
+    overlays = [
+        stretch("errorMask", [image("white", color="#FF5A5F26")], active=False),
+        node("comboText", (0, 0), (320, 80), [text("", 52, "#FFD23F", bold=True)], active=False),
+        node("bestAnima", (0, 200), (520, 120), [image("ribbon")],
+             [node("label", (0, 8), (400, 70), [text("", 44, bold=True), label("new_best")])], active=False),
+        stretch("overMask", [{"type": "CanvasGroup", "alpha": 0}], [
+            stretch("bg", [image("backdrop", raycast=True)]),
+            node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
+        ], active=False),
+        node("toast", (0, -180), (540, 80), [image("backdrop")],
+             [stretch("label", [text("", 28, bold=True)])], active=False),
+        stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
+    ]
+    return {
+        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
+        "components": [
+            {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
+             "matchWidthOrHeight": 0},
+            {"type": "GraphicRaycaster"},
+            {"type": "Q5_BNormal_GameUI"},
+            {"type": "Q5_BNormal_Game"},
+        ],
+        "children": [stretch("bg", [image("background")]), top, stage, node("basketBox", (-84.4, -440)), staging]
+        + props + overlays + [
+            {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": "Q5_BNormal/config/guide"}]},
+            node("figer", (0, 0), (96, 96), [image("classic_finger")], active=False),
+        ],
+    }
+
+
+def items():
+    cell = lambda sprite, size=72, **extra: node("item", (0, 0), (size, size), [image(sprite, **extra)])
+    out = {
+        "Q5_BLOCK/prefab/item/blockShadow": cell("classic_shadow"),
+        "Q5_BLOCK/prefab/item/placeAnima": cell("classic_flash"),
+        "Q5_BLOCK/prefab/item/fadeBgItem": cell("classic_wave"),
+        "Q5_BLOCK/prefab/item/tipItem": cell("classic_tip"),
+        "Q5_BLOCK/prefab/item/blockStar": cell("star", 46),
+        "Q5_BLOCK/prefab/item/xiaochu": cell("classic_spark", 48),
+        "Q5_BLOCK/prefab/item/clearPartic": cell("classic_spark", 48),
+        "Q5_BLOCK/prefab/item/blockFlyStar": node("blockFlyStar", (0, 0), (56, 56), [image("star")],
+                                                  [node("starTrial", (0, -20), (40, 40),
+                                                        [image("classic_spark", color="#FFE27AAA")])]),
+        "Q5_BNormal/prefab/item/basketItem": node(
+            "basketItem", (0, 0), (333.33334, 333.33334),
+            [image("", raycast=True, color="#00000000"), {"type": "CanvasGroup"}, {"type": "Q5_BNormal_BasketItem"}],
+            [node("rotateLogo", (120, 120), (110, 110), [image("classic_rotate")], active=False)]),
+        "Q5_BBomb/prefab/blockBomb": node("blockBomb", (0, 0), (72, 72),
+                                          [image("classic_bomb"), {"type": "Q5_BBomb_BlockBomb"}], [
+            node("circle", (0, 0), (84, 84), [image("classic_ring")], active=False),
+            node("stepNum", (-3, -6), (60, 40), [text("10", 28, bold=True)]),
+            node("pliers", (0, 10), (76, 76), [image("classic_pliers")], active=False),
+        ]),
+        "Q5_BBomb/prefab/bombAnima": cell("circle", 72, color="#FFB81C"),
+        "Q5_BBomb/prefab/bombBloken": cell("classic_spark", 72, color="#FF9F1C"),
+    }
+    for lang in ("zh", "en"):
+        out[f"Q5_BLOCK/prefab/item/comboAnima_{lang}"] = node(
+            "comboAnima", (0, 0), (580, 150), [],
+            [node("ribbon", (0, 0), (560, 120), [image("ribbon")]),
+             node("label", (0, 10), (460, 70), [text("", 42 if lang == "zh" else 38, bold=True)])])
+    return out
+
+
+def panel_title(key):
+    return node("ribbon", (0, 0), (440, 100), [image("ribbon")],
+                [node("title", (0, 10), (360, 60), [text("", 40, bold=True), label(key)])])
+
+
+def gameover():
+    return {
+        "name": "gameover", "rect": {"stretch": True}, "components": [{"type": "Q5_BNormal_Gameover"}],
+        "children": [
+            stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
+            node("coinShowItem", (-250, 570), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
+            node("panel", (0, 0), (600, 840), [image("panel")], [
+                dict(panel_title("gameover_title"), rect=rect((0, 400), (440, 100))),
+                node("newBest", (0, 318), (400, 50), [text("", 34, "#FF9F1C", bold=True, outline=False),
+                                                        label("new_best")], active=False),
+                node("scoreTitle", (0, 262), (300, 40), [text("", 28, "#7E83A8", outline=False), label("score")]),
+                node("score", (0, 190), (440, 100), [text("0", 88, "#1B1F4A", bold=True, outline=False)]),
+                node("inner", (0, 90), (520, 70), [{"type": "CanvasGroup"}], [
+                    node("goal", (0, 0), (520, 60), [], [
+                        node("icon", (-210, 0), (48, 48), [image("star")]),
+                        node("desc", (-10, 0), (340, 50),
+                             [text("", 26, "#1B1F4A", outline=False), label("stars_to_gift")]),
+                        node("value", (200, 0), (100, 50), [text("0", 36, "#FF9F1C", bold=True, outline=False)]),
+                    ]),
+                    node("timeModeText", (0, 0), (520, 60), [text("", 28, "#1B1F4A", outline=False)],
+                         active=False),
+                ]),
+                node("award", (0, -10), (320, 80), [], [
+                    node("coin", (-70, 0), (60, 60), [image("coin")]),
+                    node("value", (40, 0), (180, 70), [text("+0", 48, "#E09A12", bold=True, outline=False,
+                                                            align="MiddleLeft")]),
+                ]),
+                node("panel", (0, -120), children=[
+                    node("p2", (0, 0), (440, 96), [{"type": "CanvasGroup"}], [
+                        node("videoBtn", (0, 0), (420, 96), [image("button_secondary", raycast=True),
+                                                              button(".", "videoClick", "panel/panel/p2/videoBtn")],
+                             [node("icon", (-150, 4), (48, 48), [image("icon_play")]),
+                              node("label", (20, 4), (320, 60), [text("", 30, bold=True), label("double_coin")]),
+                              stretch("videoBtnMask", [image("white", color="#1B1F4A99")], active=False)]),
+                    ]),
+                ]),
+                node("btns", (0, -300), (540, 100), [{"type": "CanvasGroup"}], [
+                    node("restart", (-135, 0), (250, 96), [image("button_primary", raycast=True),
+                                                            button(".", "restartGame")],
+                         [stretch("label", [text("", 30, bold=True), label("btn_restart")])]),
+                    node("home", (135, 0), (250, 96), [image("button_secondary", raycast=True),
+                                                        button(".", "backHome")],
+                         [stretch("label", [text("", 30, bold=True), label("btn_home")])]),
+                ]),
+            ]),
+        ],
+    }
+
+
+def guide():
+    return {
+        "normal": [],
+        "bomb": [],
+        "starGoalData": [
+            {"starNum": 6, "award": [{"value": 1, "key": "rotateCube", "type": 2}]},
+            {"starNum": 8, "award": [{"value": 1, "key": "magnet", "type": 2}]},
+            {"starNum": 10, "award": [{"value": 2, "key": "rotateCube", "type": 2}]},
+        ],
+    }
+
+
+def write(path, value):
+    full = os.path.join("resources", path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump(value, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+def main():
+    write("Q5_BNormal/scene/Q5_BNormal_Game", scene())
+    for path, value in items().items():
+        write(path, value)
+    write("Q5_BNormal/prefab/gameover", gameover())
+    write("Q5_BNormal/config/guide", guide())
+
+
+if __name__ == "__main__":
+    main()
