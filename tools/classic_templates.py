@@ -219,7 +219,7 @@ def gameover():
         "name": "gameover", "rect": {"stretch": True}, "components": [{"type": "Q5_BNormal_Gameover"}],
         "children": [
             stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
-            node("coinShowItem", (-250, 570), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
+            node("coinShowItem", (250, 585), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
             node("panel", (0, 0), (600, 840), [image("panel")], [
                 dict(panel_title("gameover_title"), rect=rect((0, 400), (440, 100))),
                 node("newBest", (0, 318), (400, 50), [text("", 34, "#FF9F1C", bold=True, outline=False),
@@ -237,8 +237,8 @@ def gameover():
                          active=False),
                 ]),
                 node("award", (0, -10), (320, 80), [], [
-                    node("coin", (-70, 0), (60, 60), [image("coin")]),
-                    node("value", (40, 0), (180, 70), [text("+0", 48, "#E09A12", bold=True, outline=False,
+                    node("coin", (-80, 0), (60, 60), [image("coin")]),
+                    node("value", (60, 0), (180, 70), [text("+0", 48, "#E09A12", bold=True, outline=False,
                                                             align="MiddleLeft")]),
                 ]),
                 node("panel", (0, -120), children=[

@@ -1,0 +1,202 @@
+// The classic block scene played through the program as a player would: scripted drags by screen position,
+// taps on dialog buttons by path, then the store and the object tree as the program dumps them.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <set>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/program.h"
+#include "blockmodes/classic/rules/classic_board.h"
+#include "blockmodes/classic/rules/game_archive.h"
+#include "engine/prefs/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kBoardLeft = 43.5f;  // the board's top-left corner on the 720 x 1280 reference screen
+constexpr float kBoardTop = 290.0f;
+constexpr float kBoardScale = 0.852f;
+constexpr float kLift = 160.0f;  // a dragged piece rides this far above the finger
+
+// The screen point (reference units, y down) a finger releases at so that a piece of rows x cols lands with
+// its top-left on [row, col].
+std::pair<int, int> fingerFor(int row, int col, int rows, int cols) {
+    const float w = classic::kItemWidth;
+    const float centreX = w * (col + cols / 2.0f) + 0.25f * w;
+    const float centreY = -(w * (row + rows / 2.0f) + 0.25f * w);
+    return {static_cast<int>(kBoardLeft + kBoardScale * centreX),
+            static_cast<int>(kBoardTop - kBoardScale * centreY + kLift)};
+}
+
+// Tray seat k on the reference screen.
+std::pair<int, int> seat(int k) {
+    return {static_cast<int>(360 - 84.4f - 150 + 150 * k), 1080};
+}
+
+std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to) {
+    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
+           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
+           " 20\n";
+}
+
+// Rows 0-8 a checkerboard, row 9 filled but for its last three cells and holding a star at column 3: a bar
+// of three clears row 9, after which no 3x3 square fits anywhere.
+classic::GameArchive endgameArchive() {
+    classic::GameArchive archive;
+    archive.stage = BlockStage(10, 10);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 10; ++c)
+            if ((r + c) % 2 == 0) archive.stage.at(r, c) = BlockCode::Block;
+    for (int c = 0; c < 7; ++c) archive.stage.at(9, c) = BlockCode::Block;
+    archive.stage.at(9, 3) = BlockCode::Star;
+    archive.score = 500;
+    archive.basket = {{12, std::nullopt}, {31, std::nullopt}, {31, std::nullopt}};
+    return archive;
+}
+
+class ClassicGameProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pb_classic_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void seedStore(const std::map<std::string, std::string>& values) {
+        eng::preferences().open(dir / "data");
+        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
+        eng::preferences().close();
+    }
+
+    int run(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        app::ProgramOptions options;
+        options.headless = true;
+        options.scene = "Q5_BNormal_Game";
+        options.seed = 11;
+        options.lang = "en";
+        options.script = (dir / "script.txt").string();
+        options.dataDir = (dir / "data").string();
+        options.dumpTree = (dir / "tree.json").string();
+        options.dumpStore = (dir / "store.json").string();
+        app::Program program(options);
+        if (!program.start()) return -1;
+        return program.run();
+    }
+
+    static std::map<std::string, std::string> storeValues(const fs::path& file) {
+        std::map<std::string, std::string> values;
+        auto dump = nlohmann::json::parse(std::ifstream(file));
+        for (const auto& entry : dump["keys"])
+            values[entry["key"].get<std::string>()] = entry["value"].is_string()
+                                                          ? entry["value"].get<std::string>()
+                                                          : entry["value"].dump();
+        return values;
+    }
+
+    // Board cells drawn by the scene: [row, col] of every active cell view under the board.
+    static std::set<std::pair<int, int>> drawnCells(const fs::path& treeFile) {
+        std::set<std::pair<int, int>> cells;
+        auto tree = nlohmann::json::parse(std::ifstream(treeFile));
+        const float w = classic::kItemWidth;
+        for (const auto& object : tree["objects"]) {
+            if (object["path"] != "Canvas/stage/stageWrap/blockItem" || !object["activeInHierarchy"].get<bool>())
+                continue;
+            // rect: x, top, width, height on the reference screen.
+            const auto& rect = object["rect"];
+            const float centreX = rect[0].get<float>() + rect[2].get<float>() / 2;
+            const float centreY = rect[1].get<float>() + rect[3].get<float>() / 2;
+            const float cell = w * kBoardScale;
+            cells.insert({static_cast<int>(std::floor((centreY - kBoardTop) / cell)),
+                          static_cast<int>(std::floor((centreX - kBoardLeft) / cell))});
+        }
+        return cells;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOnRestart) {
+    seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
+    std::string script = dragLine(30, seat(0), fingerFor(9, 7, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 300 tap Canvas/revive2/panel/close\n";
+    script += "at 330 expect Canvas/gameover\n";
+    script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
+    script += "at 600 quit\n";
+    ASSERT_EQ(run(script), 0);
+
+    auto store = storeValues(dir / "store.json");
+    // 500 + three cells (30) + one line (100); the award is 630 / 200 = 3.15, so 3 coins.
+    EXPECT_EQ(store["KAVU_best_score"], "630");
+    EXPECT_EQ(store["Key_Gold"], "1003");
+    EXPECT_EQ(store["KAVU_game_archive_new"], "");
+    EXPECT_EQ(store["KAVU_goal_star"], "[0,1]");  // the star of row 9 reached the bar
+    EXPECT_EQ(store["KAVU_dot_level"], "2");
+    // The restart dealt a fresh board.
+    EXPECT_TRUE(drawnCells(dir / "tree.json").empty());
+}
+
+TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
+    std::ofstream(dir / "script.txt") << dragLine(30, seat(0), fingerFor(4, 3, 3, 3)) +
+                                             dragLine(80, seat(1), fingerFor(8, 0, 2, 3)) +
+                                             "at 140 dump-store " + (dir / "before.json").string() + "\n";
+    const std::string binary = std::string(TEST_BINARY_DIR) + "/app/puzzlebox";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(binary.c_str(), binary.c_str(), "--headless", "--scene", "Q5_BNormal_Game", "--seed", "11",
+                "--frames", "100000000", "--data-dir", (dir / "data").c_str(), "--script",
+                (dir / "script.txt").c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(dir / "before.json") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game was still running when it was killed";
+    ASSERT_TRUE(fs::exists(dir / "before.json"));
+
+    const std::string saved = storeValues(dir / "before.json")["KAVU_game_archive_new"];
+    ASSERT_FALSE(saved.empty());
+    const auto record = nlohmann::json::parse(saved);
+
+    ASSERT_EQ(run("at 20 quit\n"), 0);
+    auto store = storeValues(dir / "store.json");
+    EXPECT_EQ(store["KAVU_game_archive_new"], saved);
+    std::set<std::pair<int, int>> expected;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            if (record["stage"][r][c].get<int>() != -1) expected.insert({r, c});
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(drawnCells(dir / "tree.json"), expected);
+    EXPECT_GT(record["score"].get<int>(), 0);
+}
+
+TEST_F(ClassicGameProgram, ADamagedSavedGameStartsFreshAndKeepsTheRestOfTheStore) {
+    seedStore({{"KAVU_game_archive_new", "{\"stage\":[[1,2,3]],\"score\":9"},
+               {"KAVU_best_score", "4200"},
+               {"Key_Gold", "321"}});
+    ASSERT_EQ(run("at 20 quit\n"), 0);
+    auto store = storeValues(dir / "store.json");
+    EXPECT_EQ(store["KAVU_best_score"], "4200");
+    EXPECT_EQ(store["Key_Gold"], "321");
+    EXPECT_TRUE(drawnCells(dir / "tree.json").empty());
+}
+
+}  // namespace
