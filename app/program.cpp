@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "app/demo_scene.h"
-#include "blockmodes/classic/classic_scene.h"
 #include "app/store_dump.h"
 #include "app/tree_dump.h"
+#include "blockmodes/classic/classic_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
@@ -115,7 +115,9 @@ bool Program::start() {
     sprites_ = std::make_unique<eng::SpriteLibrary>(*renderer_, font);
     sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
-    sprites_->loadSheetFile(root + "/Q5_BNormal/sprites.json");
+    // The classic block mode runs as "Q5_BLOCK" (that game sheet is swapped in); its scene and bomb folders'
+    // sprites are shared.
+    for (const char* game : {"Q5_BBomb", "Q5_BNormal"}) sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

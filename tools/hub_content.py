@@ -160,6 +160,22 @@ def sprites():
             {"fill": {"type": "linear", "angle": 0, "stops": ["#B8323A", "#E2545C", "#B8323A"]}},
             {"shape": "roundRect", "box": [0, 0.97, 1, 0.03], "fill": "#FFD23F"}]},
     }
+    # The classic block mode's pooled board effects (its templates live in this folder too).
+    sheet.update({
+        "classic_block_light": block("#FFE27A"),
+        "classic_block_dark": block("#5A5F8F"),
+        "classic_shadow": {"size": [72, 72], "layers": [
+            {"shape": "roundRect", "radius": 8, "inset": 3, "fill": "#FFFFFF40",
+             "stroke": {"color": "#FFFFFFA0", "width": 3}}]},
+        "classic_tip": {"size": [72, 72], "layers": [
+            {"shape": "roundRect", "radius": 8, "inset": 1, "fill": "#FFD23F30",
+             "stroke": {"color": "#FFD23F", "width": 4}}]},
+        "classic_flash": {"size": [72, 72], "layers": [{"shape": "roundRect", "radius": 10, "fill": "#FFFFFFB0"}]},
+        "classic_spark": {"size": [48, 48], "layers": [
+            {"shape": "star", "points": 4, "innerRatio": 0.35, "fill": "#FFF6C0"}]},
+        "classic_wave": {"size": [72, 72], "layers": [
+            {"shape": "roundRect", "radius": 12, "inset": 6, "fill": "#7C83FF70"}]},
+    })
     data = {"sprites": sheet}
     with open(os.path.join(ROOT, "sprites.json"), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)

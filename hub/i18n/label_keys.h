@@ -115,10 +115,25 @@ inline constexpr std::array<std::string_view, 65> kHubSceneKeys{
 };
 
 // Q5_BNormal
-inline constexpr std::array<std::string_view, 3> kNormalCodeKeys{
+inline constexpr std::array<std::string_view, 18> kNormalCodeKeys{
     "prop_desc_singleCube",
     "prop_desc_rotateCube",
     "prop_desc_magnet",
+    "notcoin",
+    "over_tip_desc",
+    "over_tip_desc_bomb",
+    "over_tip_desc_time",
+    "combo_lj3",
+    "combo_lj4",
+    "combo_lj5",
+    "combo_lj6",
+    "combo_lj7",
+    "combo_lj8",
+    "combo_lj9",
+    "time_mode_over_bestscore",
+    "time_mode_over_score_goal",
+    "stars_to_gift",
+    "gift_tip",
 };
 inline constexpr std::array<std::string_view, 21> kNormalSceneKeys{
     "score",        "best",         "time",         "staging_hint", "guide_skip",     "guide_drag",
