@@ -153,8 +153,6 @@ def scene():
             stretch("bg", [image("backdrop", raycast=True)]),
             node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
         ], active=False),
-        node("toast", (0, -180), (540, 80), [image("backdrop")],
-             [stretch("label", [text("", 28, bold=True)])], active=False),
         stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
     ]
     return {

@@ -543,7 +543,8 @@ def mode_dialogs():
              [node("Label", stretch(), label("revive_video", 32)), video_mask()]),
         node("btnCoin", rect((0, -320), (380, 90)), [image("button_secondary", True), click(".", "coinRevive")],
              [node("Label", stretch(), label("revive_coin", 28))]),
-        node("btnCancel", rect((0, -400), (300, 60)), [click(".", "cancelRevive")],
+        node("btnCancel", rect((0, -400), (300, 60)),
+             [image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
              [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
     write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
         node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/bestScore"},

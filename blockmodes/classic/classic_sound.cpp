@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "hub/hub_services.h"
 
 namespace classic_sound {
 
@@ -32,6 +33,11 @@ void play(std::string_view name) {
     eng::GameObject* owner = owner_.get();
     if (!owner || name.empty()) return;
     const bool music = name == "bg";
+    // One-shot effects go through the hub's sound service; the mode keeps only its looping sources here.
+    if (!music && name != "result_add_score") {
+        hub_services::playEffect(name);
+        return;
+    }
     if (!switchOn(music ? "Key_BgMusic" : "Key_Sound")) return;
     auto found = sources_.find(name);
     eng::AudioSourceComponent* source = found != sources_.end() ? found->second.get() : nullptr;

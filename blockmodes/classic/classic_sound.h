@@ -1,6 +1,7 @@
 #pragma once
-// The classic mode's sounds by name from its table (the clips under "Q5_BLOCK/audio/"), played as one-shot
-// effects on the scene's sound object; "bg" loops as music. Sound and music follow the stored switches.
+// The classic mode's sounds by name from its table (the clips under "Q5_BLOCK/audio/"): one-shot effects
+// through the hub's sound service, and the two looping ones ("bg" music, the score roll) on the scene's own
+// sources, which follow the stored music and sound switches.
 #include <string_view>
 
 namespace eng {

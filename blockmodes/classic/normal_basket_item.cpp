@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "blockmodes/classic/classic_cell_view.h"
 #include "blockmodes/classic/classic_sound.h"
 #include "blockmodes/classic/normal_game.h"
 #include "blockmodes/classic/normal_global.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_event.h"
+#include "hub/q5_block_figer_action.h"
 #include "hub/rules/block_check.h"
 #include "hub/rules/block_shuffle.h"
 
@@ -22,11 +22,11 @@ void Q5_BNormal_BasketItem::init(bool star) {
     const float w = kWidth;
     const int rows = data->height();
     const int cols = data->width();
-    std::vector<ClassicCellView*> views;
+    std::vector<Q5_BLOCK_BlockItem*> views;
     for (const BlockOffset& cell : data->cells()) {
         eng::GameObject* view = stage->pool().getNd("blockItem", &gameObject());
         if (!view) continue;
-        auto* cellView = view->getComponent<ClassicCellView>();
+        auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>();
         view->transform().setLocalPosition(
             {w * cell.j + w / 2 - w * cols / 2, w * rows / 2 - w * cell.i - w / 2, 0});
         view->transform().setLocalScale({1, 1, 1});
@@ -34,13 +34,13 @@ void Q5_BNormal_BasketItem::init(bool star) {
             cellView->n = cell.i;
             cellView->m = cell.j;
             cellView->sp_normal = Q5_BNormal_Game::spriteForShape(*data);
-            cellView->setStatus(ClassicCellView::Status::Normal);
+            cellView->setStatus(Q5_BLOCK_BlockItem::normal);
             views.push_back(cellView);
         }
     }
-    std::vector<ClassicCellView*> candidates;
+    std::vector<Q5_BLOCK_BlockItem*> candidates;
     const auto wanted = rotateStarNM ? rotateStarNM : starNM;
-    for (ClassicCellView* view : views) {
+    for (Q5_BLOCK_BlockItem* view : views) {
         if (wanted) {
             if (view->n == wanted->n && view->m == wanted->m) candidates.push_back(view);
         } else if (star) {
@@ -49,7 +49,7 @@ void Q5_BNormal_BasketItem::init(bool star) {
     }
     if (!candidates.empty()) {
         blockShuffle(candidates);
-        ClassicCellView* chosen = candidates.front();
+        Q5_BLOCK_BlockItem* chosen = candidates.front();
         stage->putStarOn(chosen->gameObject());
         if (star) {
             starNM = BlockCell{chosen->n, chosen->m};
@@ -75,8 +75,8 @@ void Q5_BNormal_BasketItem::recycNd(bool clearSelf) {
 void Q5_BNormal_BasketItem::reSetStatus() {
     for (const auto& child : gameObject().children()) {
         if (child->name() != "blockItem" || !child->activeSelf()) continue;
-        if (auto* view = child->getComponent<ClassicCellView>())
-            view->setStatus(isCanSet ? ClassicCellView::Status::Normal : ClassicCellView::Status::Dark);
+        if (auto* view = child->getComponent<Q5_BLOCK_BlockItem>())
+            view->setStatus(isCanSet ? Q5_BLOCK_BlockItem::normal : Q5_BLOCK_BlockItem::dark);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "blockmodes/classic/bomb_block.h"
-#include "blockmodes/classic/classic_cell_view.h"
 #include "blockmodes/classic/classic_sound.h"
 #include "blockmodes/classic/normal_basket_item.h"
 #include "blockmodes/classic/normal_game_ui.h"
@@ -27,10 +26,15 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/audio_info.h"
-#include "framework/coin_data.h"
 #include "framework/common_init.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_figer_action.h"
+#include "hub/q5_block_global.h"
+#include "hub/q5_block_setting.h"
 #include "hub/rules/block_check.h"
 
 Q5_BNormal_Game* Q5_BNormal_Game::instance = nullptr;
@@ -111,6 +115,13 @@ std::map<std::string, std::string> poolTable(bool bomb) {
     return table;
 }
 
+// The star marker a cell view carries, put there by putStarOn.
+bool carriesStar(const eng::GameObject& cellView) {
+    for (const auto& child : cellView.children())
+        if (child->name() == "blockStar" && child->activeSelf()) return true;
+    return false;
+}
+
 bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
 }
@@ -120,11 +131,17 @@ eng::Vec3 v3(eng::Vec2 v) {
 }
 
 int coins() {
-    return static_cast<int>(VoskarSDK_CoinData::coin());
+    return Q5_BLOCK_CoinMgr::getVal();
 }
 
 void spendCoins(int amount) {
-    VoskarSDK_CoinData::AddCoin(-std::min(amount, coins()));
+    Q5_BLOCK_CoinMgr::add(-amount);
+}
+
+// Too few coins for a prop: the hub's toast and its store.
+void offerStore() {
+    hub_services::showToast(Q5_BLOCK_i18nMgr::getLabel("notcoin", {}));
+    Q5_BLOCK_Global::showUiPrefabCommon("storePage", true);
 }
 
 }  // namespace
@@ -245,7 +262,7 @@ eng::GameObject* Q5_BNormal_Game::getNdByNM(int row, int col) const {
     if (!wrap) return nullptr;
     for (const auto& child : wrap->children()) {
         if (!child->activeSelf() || child->name() != "blockItem") continue;
-        auto* view = child->getComponent<ClassicCellView>();
+        auto* view = child->getComponent<Q5_BLOCK_BlockItem>();
         if (view && view->n == row && view->m == col) return child.get();
     }
     for (const auto& child : wrap->children()) {
@@ -283,11 +300,11 @@ void Q5_BNormal_Game::renderStage(bool onlyClear) {
             if (code == BlockCode::Block || code == BlockCode::Star) {
                 eng::GameObject* view = place("blockItem", wrap, {r, c}, 1);
                 if (!view) continue;
-                if (auto* cell = view->getComponent<ClassicCellView>()) {
+                if (auto* cell = view->getComponent<Q5_BLOCK_BlockItem>()) {
                     cell->n = r;
                     cell->m = c;
                     cell->sp_normal = "block_blue";
-                    cell->setStatus(ClassicCellView::Status::Normal);
+                    cell->setStatus(Q5_BLOCK_BlockItem::normal);
                 }
                 if (code == BlockCode::Star) putStarOn(*view);
             }
@@ -570,11 +587,11 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     for (const BlockCell& cell : outcome->covered) {
         eng::GameObject* view = place("blockItem", stageWrap_.get(), cell, 1);
         if (view) {
-            if (auto* cellView = view->getComponent<ClassicCellView>()) {
+            if (auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>()) {
                 cellView->n = cell.n;
                 cellView->m = cell.m;
                 cellView->sp_normal = sprite;
-                cellView->setStatus(ClassicCellView::Status::Normal);
+                cellView->setStatus(Q5_BLOCK_BlockItem::normal);
             }
             if (outcome->starCell == cell) putStarOn(*view);
         }
@@ -646,15 +663,15 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
                 continue;
             }
             if (k == plan.lines.size() / 2 && c == line.size() / 2) popupAnchor = view;
-            if (auto* cellView = view->getComponent<ClassicCellView>())
-                cellView->setStatus(ClassicCellView::Status::Light);
+            if (auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>())
+                cellView->setStatus(Q5_BLOCK_BlockItem::light);
             eng::sequence()
                 .appendInterval(delay)
                 .appendCallback([this, handle, cell, tutorial] {
                     eng::GameObject* cellObject = handle.get();
                     if (!cellObject) return;
-                    auto* cellView = cellObject->getComponent<ClassicCellView>();
-                    if (!tutorial && cellView && cellView->star()) flyStar(cell);
+                    auto* cellView = cellObject->getComponent<Q5_BLOCK_BlockItem>();
+                    if (!tutorial && cellView && carriesStar(*cellObject)) flyStar(cell);
                     if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), cell,
                                                        0.8f + 1.5f * eng::random().value())) {
                         auto sparkHandle = spark->handle();
@@ -714,13 +731,13 @@ void Q5_BNormal_Game::darkenBoard() {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return;
     for (const auto& child : wrap->children()) {
-        auto* view = child->getComponent<ClassicCellView>();
+        auto* view = child->getComponent<Q5_BLOCK_BlockItem>();
         if (!view || !child->activeSelf()) continue;
         auto handle = child->handle();
         once(0.1f * static_cast<float>(view->n), [handle] {
             if (!handle) return;
-            if (auto* cell = handle->getComponent<ClassicCellView>())
-                cell->setStatus(ClassicCellView::Status::Dark);
+            if (auto* cell = handle->getComponent<Q5_BLOCK_BlockItem>())
+                cell->setStatus(Q5_BLOCK_BlockItem::dark);
         });
     }
 }
@@ -740,20 +757,17 @@ void Q5_BNormal_Game::startGameOverSequence(const std::string& descKey, bool sen
 void Q5_BNormal_Game::openRevive(bool sendReviveEvent) {
     hideFinger();
     auto self = gameObject().handle();
-    block_mode::showUiPrefabCommon(
-        "Q5_BLOCK/prefab/", "revive2", true,
-        [self, sendReviveEvent](eng::GameObject& dialog) {
-            auto* revive = dialog.getComponent<Q5_BNormal_Revive2>();
-            if (!revive) return;
-            revive->score = Q5_BNormal_Global::curScore;
-            revive->reviveCallFun = [self, sendReviveEvent] {
-                if (!self || !Q5_BNormal_Game::instance) return;
-                Q5_BNormal_Game::instance->reviveFun();
-                if (sendReviveEvent) block_mode::reportEvent("revive_" + Q5_BNormal_Global::dotName);
-            };
-            revive->cancelCallFun = [] { Q5_BNormal_Global::showUiPrefabCommon("gameover", true); };
-        },
-        nullptr);
+    Q5_BLOCK_Global::showUiPrefabCommon("revive2", true, [self, sendReviveEvent](eng::GameObject& dialog) {
+        auto* revive = dialog.getComponent<Q5_BNormal_Revive2>();
+        if (!revive) return;
+        revive->score = Q5_BNormal_Global::curScore;
+        revive->reviveCallFun = [self, sendReviveEvent] {
+            if (!self || !Q5_BNormal_Game::instance) return;
+            Q5_BNormal_Game::instance->reviveFun();
+            if (sendReviveEvent) hub_services::eventGameDot("revive_" + Q5_BNormal_Global::dotName);
+        };
+        revive->cancelCallFun = [] { Q5_BNormal_Global::showUiPrefabCommon("gameover", true); };
+    });
 }
 
 // ---- props -------------------------------------------------------------------------------------------
@@ -788,7 +802,7 @@ void Q5_BNormal_Game::switchRotate() {
         const int owned = Q5_BNormal_Global::getPropNumByKey("rotateCube", 0);
         if (!classic::mayTurnRotateOn(owned, coins(), inTutorial(guideIndex),
                                       Q5_BNormal_Global::propPrice("rotateCube"))) {
-            if (ui) ui->showToast(Q5_BNormal_i18nMgr::getLabel("notcoin", {}));
+            offerStore();
             hideFinger();
             return;
         }
@@ -828,7 +842,7 @@ bool Q5_BNormal_Game::clearPropFun() {
         const int newRow = move.from.n + move.rows;
         once(0.016f, [handle, newRow] {
             if (!handle) return;
-            if (auto* cell = handle->getComponent<ClassicCellView>()) cell->n = newRow;
+            if (auto* cell = handle->getComponent<Q5_BLOCK_BlockItem>()) cell->n = newRow;
             if (auto* bomb = handle->getComponent<Q5_BBomb_BlockBomb>()) bomb->n = newRow;
         });
     }
@@ -867,7 +881,7 @@ void Q5_BNormal_Game::pliersClickkCall() {
     const bool tutorial = inTutorial(guideIndex);
     const int owned = Q5_BNormal_Global::getPropNumByKey("pliers", 0);
     if (owned <= 0 && !tutorial && coins() < classic::kPliersPrice) {
-        if (GameUI()) GameUI()->showToast(Q5_BNormal_i18nMgr::getLabel("notcoin", {}));
+        offerStore();
         hideFinger();
         return;
     }
@@ -915,20 +929,20 @@ void Q5_BNormal_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::option
     if (!wrap) return;
     for (const auto& child : wrap->children())
         if (child->activeSelf())
-            if (auto* view = child->getComponent<ClassicCellView>())
-                view->setStatus(ClassicCellView::Status::Normal);
+            if (auto* view = child->getComponent<Q5_BLOCK_BlockItem>())
+                view->setStatus(Q5_BLOCK_BlockItem::normal);
     if (piece) piece->reSetStatus();
     if (!piece || !cell || !piece->data) return;
     const BlockLines lines = Q5_BLOCK_Check::checkClearNumAfterSet(*piece->data, *cell, game_.stage());
     for (const BlockLine& line : lines) {
         for (const BlockCell& lit : line) {
             if (eng::GameObject* view = getNdByNM(lit.n, lit.m))
-                if (auto* cellView = view->getComponent<ClassicCellView>())
-                    cellView->setStatus(ClassicCellView::Status::Light);
+                if (auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>())
+                    cellView->setStatus(Q5_BLOCK_BlockItem::light);
             for (const auto& child : piece->gameObject().children()) {
-                auto* own = child->getComponent<ClassicCellView>();
+                auto* own = child->getComponent<Q5_BLOCK_BlockItem>();
                 if (own && child->activeSelf() && own->n + cell->n == lit.n && own->m + cell->m == lit.m)
-                    own->setStatus(ClassicCellView::Status::Light);
+                    own->setStatus(Q5_BLOCK_BlockItem::light);
             }
         }
     }
@@ -1123,12 +1137,16 @@ void Q5_BNormal_Game::saveGameArchive() {
 void Q5_BNormal_Game::pauseClick() {
     saveGameArchive();
     classic_sound::play("btn");
-    if (!VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_Prefab>("Q5_BLOCK/prefab/setting", false)) {
-        eng::logWarn("classic scene: no settings dialog to open");
-        return;
-    }
     Q5_BNormal_Global::isPause = true;
-    block_mode::showUiPrefabCommon("Q5_BLOCK/prefab/", "setting", true, {}, nullptr);
+    Q5_BLOCK_Global::showUiPrefabCommon("setting", true, [](eng::GameObject& dialog) {
+        auto* setting = dialog.getComponent<Q5_BLOCK_Setting>();
+        if (!setting) return;
+        setting->reStartGameCall = [] {
+            Q5_BNormal_Global::gameEndDot();
+            if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->replayGame();
+        };
+        setting->closeAct = [] { Q5_BNormal_Global::isPause = false; };
+    });
 }
 
 void Q5_BNormal_Game::reviveFun() {

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/timer.h"
+#include "hub/hub_services.h"
 
 namespace {
 
@@ -246,14 +247,14 @@ bool Q5_BNormal_GameUI::checkCanUseMagnet() {
     if (!magnetIsCan) return false;
     if (Q5_BNormal_Global::getPropNumByKey("magnet", 0) > 0) return true;
     // Without a magnet the button offers one for a rewarded video; the player taps again to use it.
-    block_mode::reportEvent("video_chitie_" + Q5_BNormal_Global::dotName + "_show");
+    hub_services::eventGameDot("video_chitie_" + Q5_BNormal_Global::dotName + "_show");
     auto self = gameObject().handle();
-    block_mode::lookVideo(
+    hub_services::lookVideo(
         [this, self] {
             if (!self) return;
             Q5_BNormal_Global::getPropNumByKey("magnet", 1);
             reduceLabAnima("btnMagnet", 1);
-            block_mode::reportEvent("video_chitie_" + Q5_BNormal_Global::dotName + "_finish");
+            hub_services::eventGameDot("video_chitie_" + Q5_BNormal_Global::dotName + "_finish");
             updatemagnet();
         },
         {});
@@ -371,22 +372,6 @@ void Q5_BNormal_GameUI::showScorePopup(int points, eng::GameObject& at) {
 
 void Q5_BNormal_GameUI::showTopMask(bool show) {
     if (auto* mask = node("topMask")) mask->setActive(show);
-}
-
-void Q5_BNormal_GameUI::showToast(const std::string& text) {
-    eng::GameObject* toast = node("toast");
-    if (!toast) return;
-    setLabel("toast/label", text);
-    toast->setActive(true);
-    toast->transform().setAsLastSibling();
-    auto handle = toast->handle();
-    eng::killTweensOf(*toast);
-    VoskarSDKTimer::Once(
-        1.6f,
-        [handle] {
-            if (handle) handle->setActive(false);
-        },
-        &gameObject());
 }
 
 void Q5_BNormal_GameUI::setRotateLook(bool on) {

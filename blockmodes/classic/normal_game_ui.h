@@ -49,7 +49,6 @@ class Q5_BNormal_GameUI : public eng::Component {
     void reduceLabAnima(const std::string& button, int num);
     void showScorePopup(int points, eng::GameObject& at);
     void showTopMask(bool show);
-    void showToast(const std::string& text);
     void setRotateLook(bool on);
     void setPliersUsable(bool usable);
     eng::GameObject* barStar() const;

@@ -15,8 +15,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "framework/coin_data.h"
 #include "framework/timer.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
 
 void Q5_BNormal_Gameover::setText(const std::string& path, const std::string& text) {
     if (auto* object = gameObject().find(path))
@@ -24,7 +27,7 @@ void Q5_BNormal_Gameover::setText(const std::string& path, const std::string& te
 }
 
 void Q5_BNormal_Gameover::start() {
-    ClassicDialog::start();
+    Q5_BLOCK_DiaBase::start();
     initPanel();
     block_store::setString(Q5_BNormal_Global::localKey::GAME_ARCHIVE, "");
     classic_sound::play("game_fail2");
@@ -135,17 +138,17 @@ void Q5_BNormal_Gameover::videoClick(const std::string& button) {
     if ((mask && mask->activeSelf()) || readyHide || mult > 1) return;
     readyHide = true;
     const std::string dotName = Q5_BNormal_Global::dotName;
-    block_mode::reportEvent("video_gameover_" + dotName + "_show");
+    hub_services::eventGameDot("video_gameover_" + dotName + "_show");
     auto self = gameObject().handle();
     auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
-    block_mode::lookVideo(
+    hub_services::lookVideo(
         [this, self, dotName] {
             if (!self) return;
             mult = 2;
             setText("panel/award/value", eng::cat("+", awardNum * mult));
             if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
             readyHide = false;
-            block_mode::reportEvent("video_gameover_" + dotName + "_finish");
+            hub_services::eventGameDot("video_gameover_" + dotName + "_finish");
         },
         [this, self, maskHandle] {
             if (!self) return;
@@ -161,7 +164,7 @@ void Q5_BNormal_Gameover::getCoin(std::function<void()> call) {
         return;
     }
     paid_ = true;
-    VoskarSDK_CoinData::AddCoin(amount);
+    Q5_BLOCK_CoinMgr::add(amount);
     classic_sound::play("coins_collect");
     auto self = gameObject().handle();
     if (auto* coin = gameObject().find("panel/award/coin")) {
@@ -194,6 +197,6 @@ void Q5_BNormal_Gameover::backHome() {
     block_store::setString(Q5_BNormal_Global::localKey::GAME_ARCHIVE, "");
     getCoin([] {
         classic_sound::play("btn");
-        if (goHome) goHome();
+        Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
     });
 }

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "blockmodes/classic/classic_dialog.h"
+#include "hub/q5_block_dia_base.h"
 
-class Q5_BNormal_Gameover : public ClassicDialog {
+class Q5_BNormal_Gameover : public Q5_BLOCK_DiaBase {
   public:
     int awardNum = 0;
     int mult = 1;
@@ -19,9 +19,6 @@ class Q5_BNormal_Gameover : public ClassicDialog {
     void backHome();
     void videoClick(const std::string& button);
     void getCoin(std::function<void()> call);
-
-    // Where "home" leads; the hub installs its home-screen jump.
-    static inline std::function<void()> goHome;
 
   protected:
     void start() override;

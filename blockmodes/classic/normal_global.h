@@ -10,6 +10,7 @@
 #include "blockmodes/classic/rules/classic_variant.h"
 #include "blockmodes/common/block_mode_state.h"
 #include "engine/core/math.h"
+#include "hub/block_mode_links.h"
 
 namespace eng {
 class GameObject;
@@ -35,7 +36,8 @@ class Q5_BNormal_Global {
 
     static inline std::string dotName;
     static inline GameMode curGameMode = GameMode::Normal;
-    static inline bool isPause = true;
+    // The hub's block dialogs hold the same flag while they are open.
+    static inline bool& isPause = Q5_BLOCK_ModeLinks::classicPause;
     static inline bool cubeRotating = false;
     static inline int curScore = 0;
     static inline int stageStarNum = 0;

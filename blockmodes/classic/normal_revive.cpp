@@ -11,22 +11,25 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "framework/coin_data.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
 
 void Q5_BNormal_Revive2::start() {
-    ClassicDialog::start();
+    Q5_BLOCK_DiaBase::start();
     classic_sound::play("dead");
     classic_sound::play("heart");
-    if (auto* label = gameObject().find("panel/score"))
+    if (auto* label = gameObject().find("panel/scoreLab"))
         if (auto* text = label->getComponent<eng::Text>()) text->setText(std::to_string(score));
     started_ = true;
     show();
 }
 
 void Q5_BNormal_Revive2::show() {
-    if (auto* ring = gameObject().find("panel/timePro"))
+    if (auto* ring = gameObject().find("panel/timer/timePro"))
         if (auto* image = ring->getComponent<eng::UiImage>()) image->fill.amount = offer_.fill();
-    if (auto* label = gameObject().find("panel/timePro/timeNum"))
+    if (auto* label = gameObject().find("panel/timer/timeNum"))
         if (auto* text = label->getComponent<eng::Text>())
             text->setText(std::to_string(offer_.shownSeconds()));
 }
@@ -43,17 +46,15 @@ void Q5_BNormal_Revive2::update() {
 }
 
 void Q5_BNormal_Revive2::coinRevive() {
-    switch (offer_.coinRevive(static_cast<int>(VoskarSDK_CoinData::coin()))) {
+    switch (offer_.coinRevive(Q5_BLOCK_CoinMgr::getVal())) {
         case classic::ReviveOffer::CoinAnswer::Ignored:
             return;
         case classic::ReviveOffer::CoinAnswer::TooFewCoins:
             classic_sound::play("btn");
-            if (auto* tip = gameObject().find("panel/tip"))
-                if (auto* text = tip->getComponent<eng::Text>())
-                    text->setText(Q5_BNormal_i18nMgr::getLabel("notcoin", {}));
+            hub_services::showToast(Q5_BLOCK_i18nMgr::getLabel("notcoin", {}));
             return;
         case classic::ReviveOffer::CoinAnswer::Paid:
-            VoskarSDK_CoinData::AddCoin(-classic::kReviveCoins);
+            Q5_BLOCK_CoinMgr::add(-classic::kReviveCoins);
             reviveFun();
             return;
     }
@@ -65,14 +66,14 @@ void Q5_BNormal_Revive2::videoRevive(const std::string& button) {
     eng::GameObject* mask = target ? target->find("videoBtnMask") : nullptr;
     if (!offer_.requestVideo(mask && mask->activeSelf())) return;
     const std::string dotName = Q5_BNormal_Global::dotName;
-    block_mode::reportEvent("video_revive" + dotName + "_show");
+    hub_services::eventGameDot("video_revive" + dotName + "_show");
     auto self = gameObject().handle();
     auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
-    block_mode::lookVideo(
+    hub_services::lookVideo(
         [this, self, dotName] {
             if (!self) return;
             reviveFun();
-            block_mode::reportEvent("video_revive" + dotName + "_finish");
+            hub_services::eventGameDot("video_revive" + dotName + "_finish");
         },
         [this, self, maskHandle] {
             if (!self) return;
@@ -94,5 +95,5 @@ void Q5_BNormal_Revive2::reviveFun() {
 
 void Q5_BNormal_Revive2::onDestroy() {
     classic_sound::stop("heart");
-    ClassicDialog::onDestroy();
+    Q5_BLOCK_DiaBase::onDestroy();
 }

@@ -3,10 +3,10 @@
 // revives for 200 coins or a rewarded video; when it runs out (or is declined) the game-over dialog follows.
 #include <functional>
 
-#include "blockmodes/classic/classic_dialog.h"
 #include "blockmodes/classic/rules/revive_offer.h"
+#include "hub/q5_block_dia_base.h"
 
-class Q5_BNormal_Revive2 : public ClassicDialog {
+class Q5_BNormal_Revive2 : public Q5_BLOCK_DiaBase {
   public:
     static constexpr float totalTime = classic::ReviveOffer::kTotal;
 

@@ -87,14 +87,6 @@ void addLevelDot(const BlockModeKeys& keys) {
     block_store::setString(keys.dotLevel, std::to_string(dotLevel(keys) + 1));
 }
 
-void lookVideo(std::function<void()> success, std::function<void()> fail) {
-    if (RewardedVideo::show) {
-        RewardedVideo::show(std::move(success), std::move(fail));
-        return;
-    }
-    if (success) success();
-}
-
 void reportGameStart(const std::string& dotName, int level) {
     if (Analytics::gameStart)
         Analytics::gameStart(dotName, level);
@@ -107,13 +99,6 @@ void reportGameFail(const std::string& dotName, int level) {
         Analytics::gameFail(dotName, level);
     else
         eng::logInfo("game end ", dotName, " #", level);
-}
-
-void reportEvent(const std::string& name) {
-    if (Analytics::event)
-        Analytics::event(name);
-    else
-        eng::logInfo("event ", name);
 }
 
 void showUiPrefabCommon(std::string_view folder, std::string_view name, bool parentIsCanvas,

@@ -47,18 +47,9 @@ void addLevelDot(const BlockModeKeys& keys);
 struct Analytics {
     static inline std::function<void(const std::string&, int)> gameStart;
     static inline std::function<void(const std::string&, int)> gameFail;
-    static inline std::function<void(const std::string&)> event;
 };
-// A rewarded video: the platform layer installs the player; without one (a desktop build has no advertising
-// channel) the video counts as watched at once.
-struct RewardedVideo {
-    static inline std::function<void(std::function<void()> success, std::function<void()> fail)> show;
-};
-void lookVideo(std::function<void()> success, std::function<void()> fail);
-
 void reportGameStart(const std::string& dotName, int level);
 void reportGameFail(const std::string& dotName, int level);
-void reportEvent(const std::string& name);
 
 // Loads "<folder><name>" in a later frame, names the copy after `name`, puts it under `parent` (or under
 // "Canvas" when parentIsCanvas and no parent), at scale 1 and position 0, then runs `created` with it. A

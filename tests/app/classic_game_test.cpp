@@ -7,11 +7,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
-#include <set>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "app/program.h"
@@ -100,9 +100,8 @@ class ClassicGameProgram : public ::testing::Test {
         std::map<std::string, std::string> values;
         auto dump = nlohmann::json::parse(std::ifstream(file));
         for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] = entry["value"].is_string()
-                                                          ? entry["value"].get<std::string>()
-                                                          : entry["value"].dump();
+            values[entry["key"].get<std::string>()] =
+                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
         return values;
     }
 
@@ -112,7 +111,8 @@ class ClassicGameProgram : public ::testing::Test {
         auto tree = nlohmann::json::parse(std::ifstream(treeFile));
         const float w = classic::kItemWidth;
         for (const auto& object : tree["objects"]) {
-            if (object["path"] != "Canvas/stage/stageWrap/blockItem" || !object["activeInHierarchy"].get<bool>())
+            if (object["path"] != "Canvas/stage/stageWrap/blockItem" ||
+                !object["activeInHierarchy"].get<bool>())
                 continue;
             // rect: x, top, width, height on the reference screen.
             const auto& rect = object["rect"];
@@ -132,7 +132,7 @@ TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOn
     seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
     std::string script = dragLine(30, seat(0), fingerFor(9, 7, 1, 3));
     script += "at 270 expect Canvas/revive2\n";
-    script += "at 300 tap Canvas/revive2/panel/close\n";
+    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
     script += "at 330 expect Canvas/gameover\n";
     script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
     script += "at 600 quit\n";
