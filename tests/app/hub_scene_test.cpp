@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "blockmodes/classic/normal_global.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -79,12 +80,9 @@ TEST_F(HubScenes, ModeButtonsWithoutTheirSceneStayHomeAndPagesOpenUnderTheCanvas
     start();
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
     eng::test::LogCapture log;
-    for (const char* mode : {"normal", "difficult", "timeMode", "sudoku"}) {
-        home(world())->btnCall(mode);
-        steps(40);
-        EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home") << mode;
-    }
-    EXPECT_TRUE(log.contains("Q5_BNormal_Game"));
+    home(world())->btnCall("sudoku");
+    steps(40);
+    EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
     EXPECT_TRUE(log.contains("Q5_BSudoku_Game"));
     struct Case {
         const char* button;
@@ -101,6 +99,16 @@ TEST_F(HubScenes, ModeButtonsWithoutTheirSceneStayHomeAndPagesOpenUnderTheCanvas
         world().destroy(dialog);
         steps(1);
     }
+}
+
+TEST_F(HubScenes, ClassicButtonsChooseTheirVariantAndEnterTheClassicGame) {
+    start();
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    home(world())->btnCall("timeMode");
+    ASSERT_TRUE(stepUntilScene("Q5_BNormal_Game"));
+    EXPECT_EQ(Q5_BNormal_Global::curGameMode, ClassicVariant::Time);
+    EXPECT_EQ(Q5_BNormal_Global::localKey::GAME_ARCHIVE, "KAVU_time_game_archive_new");
+    Q5_BNormal_Global::initGame("normal");
 }
 
 TEST_F(HubScenes, ReviewModeHidesMoreGamesButKeepsTheModes) {
