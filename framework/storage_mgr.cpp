@@ -1,6 +1,8 @@
 #include "framework/storage_mgr.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "framework/coin_data.h"
 #include "framework/event_center.h"
@@ -8,23 +10,23 @@
 #include "framework/text_number.h"
 
 const std::string* VoskarSDK_KeyIndex::find(std::string_view key) const {
-    for (const auto& [name, word] : entries_) {
-        if (name == key) return &word;
-    }
-    return nullptr;
+    auto it = positions_.find(key);
+    return it == positions_.end() ? nullptr : &entries_[it->second].second;
 }
 
 bool VoskarSDK_KeyIndex::add(std::string_view key, std::string_view typeName) {
     if (find(key)) return false;
+    positions_.emplace(std::string(key), entries_.size());
     entries_.emplace_back(std::string(key), std::string(typeName));
     return true;
 }
 
 bool VoskarSDK_KeyIndex::erase(std::string_view key) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& entry) { return entry.first == key; });
-    if (it == entries_.end()) return false;
-    entries_.erase(it);
+    auto it = positions_.find(key);
+    if (it == positions_.end()) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    positions_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) positions_.emplace(entries_[i].first, i);
     return true;
 }
 
@@ -103,8 +105,11 @@ void VoskarSDK_StorageMgr::DelateAllKey() {
     eng::preferences().deleteAll();
 }
 
-VoskarSDK_KeyIndex VoskarSDK_StorageMgr::GetAllKey() {
-    std::string text = eng::preferences().getString(AllKeyName, "{}");
+const VoskarSDK_KeyIndex& VoskarSDK_StorageMgr::currentIndex() {
+    auto& prefs = eng::preferences();
+    if (cacheValid_ && prefs.revision() == cachedRevision_) return cachedIndex_;
+    std::string text = prefs.getString(AllKeyName, "{}");
+    cachedRevision_ = prefs.revision();
     if (cacheValid_ && text == cachedIndexText_) return cachedIndex_;
 
     VoskarSDK_KeyIndex index;
@@ -121,20 +126,32 @@ VoskarSDK_KeyIndex VoskarSDK_StorageMgr::GetAllKey() {
         }
     }
     cachedIndexText_ = std::move(text);
-    cachedIndex_ = index;
+    cachedIndex_ = std::move(index);
     cacheValid_ = true;
-    return index;
+    return cachedIndex_;
+}
+
+VoskarSDK_KeyIndex VoskarSDK_StorageMgr::GetAllKey() {
+    return currentIndex();
+}
+
+void VoskarSDK_StorageMgr::storeIndex() {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, word] : cachedIndex_.entries()) object[key] = word;
+    cachedIndexText_ = eng::dumpJson(object);
+    eng::preferences().setString(AllKeyName, cachedIndexText_);
+    cachedRevision_ = eng::preferences().revision();
+    cacheValid_ = true;
 }
 
 void VoskarSDK_StorageMgr::SetAllKey(const VoskarSDK_KeyIndex& allSavePrefs) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, word] : allSavePrefs.entries()) object[key] = word;
-    eng::preferences().setString(AllKeyName, eng::dumpJson(object));
+    cachedIndex_ = allSavePrefs;
+    storeIndex();
 }
 
 void VoskarSDK_StorageMgr::AddKey(std::string_view key, std::string_view typeName) {
-    VoskarSDK_KeyIndex index = GetAllKey();
-    if (index.add(key, typeName)) SetAllKey(index);
+    currentIndex();
+    if (cachedIndex_.add(key, typeName)) storeIndex();
     raiseChange();
 }
 
@@ -149,8 +166,7 @@ std::string VoskarSDK_StorageMgr::GetValInBuriedPointInfo(std::string_view typeN
 }
 
 void VoskarSDK_StorageMgr::FixedKey(std::string_view key, std::string_view fixedVal) {
-    VoskarSDK_KeyIndex index = GetAllKey();
-    const std::string* member = index.find(key);
+    const std::string* member = currentIndex().find(key);
     if (!member) return;
     const std::string word = *member;
     if (word == "string") {
@@ -158,7 +174,9 @@ void VoskarSDK_StorageMgr::FixedKey(std::string_view key, std::string_view fixed
     } else if (word == "int") {
         if (auto value = framework_text::parseInt32(fixedVal)) SetInt(key, *value, false);
     } else if (word == "float") {
-        if (auto value = framework_text::parseDecimal(fixedVal))
+        // Only what a float can hold: a larger number would not convert (and would store infinity).
+        auto value = framework_text::parseDecimal(fixedVal);
+        if (value && std::isfinite(*value) && std::fabs(*value) <= std::numeric_limits<float>::max())
             SetFloat(key, static_cast<float>(*value), false);
     } else if (word == "bool") {
         if (auto value = framework_text::parseBoolWord(fixedVal)) SetBool(key, *value, false);

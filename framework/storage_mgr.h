@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,13 @@ class VoskarSDK_KeyIndex {
     std::size_t size() const { return entries_.size(); }
 
   private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     std::vector<Entry> entries_;
+    // key -> position in entries_, so a lookup in a large index is one hash.
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> positions_;
 };
 
 class VoskarSDK_StorageMgr : public VoskarSDK_BaseManager<VoskarSDK_StorageMgr> {
@@ -109,9 +116,14 @@ class VoskarSDK_StorageMgr : public VoskarSDK_BaseManager<VoskarSDK_StorageMgr> 
     }
     void announce(std::string_view key);
     void raiseChange();
+    // The index as stored, parsed once per change of the store: a read of a recorded key then costs no
+    // copy of the index and no parse.
+    const VoskarSDK_KeyIndex& currentIndex();
+    void storeIndex();
 
     // The parsed index of the last text read, so repeated accesses neither re-parse nor re-log.
     std::string cachedIndexText_;
     VoskarSDK_KeyIndex cachedIndex_;
     bool cacheValid_ = false;
+    std::uint64_t cachedRevision_ = 0;  // the store's revision when the cache was last checked
 };

@@ -96,6 +96,7 @@ bool Preferences::open(const std::filesystem::path& dir) {
 
 void Preferences::close() {
     commit();
+    ++revision_;
     database_.reset();
     file_.clear();
     values_.clear();
@@ -163,12 +164,14 @@ void Preferences::deleteKey(std::string_view key) {
 }
 
 void Preferences::deleteAll() {
+    ++revision_;
     values_.clear();
     dirty_.clear();
     wipePending_ = true;
 }
 
 void Preferences::markDirty(Map::value_type& entry) {
+    ++revision_;
     if (!database_ && !toldMemoryOnly_) {
         toldMemoryOnly_ = true;
         logInfo("preferences: no data directory opened; values are kept in memory only");

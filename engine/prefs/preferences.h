@@ -5,6 +5,7 @@
 // With no directory opened the store works in memory only, which is what tests and tools want.
 // Main thread only, like the rest of the frame loop.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,6 +57,9 @@ class Preferences {
 
     // Every key, sorted by key.
     std::vector<PrefEntry> entries() const;
+    // Grows with every change of any value (a set that changes something, a delete, a wipe, a reopen):
+    // callers that keep something derived from stored values know cheaply when to look again.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     // Deliberately not noexcept: libstdc++ then keeps each key's hash in its node instead of rehashing keys
@@ -81,6 +85,7 @@ class Preferences {
     // Node pointers stay valid while the map grows, and tombstones keep deleted nodes alive until commit.
     std::vector<Map::value_type*> dirty_;
     bool wipePending_ = false;
+    std::uint64_t revision_ = 0;
     std::unique_ptr<PrefsDatabase> database_;
     std::filesystem::path file_;
     bool toldMemoryOnly_ = false;

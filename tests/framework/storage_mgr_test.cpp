@@ -180,6 +180,30 @@ TEST_F(StorageTest, FixedKeyStoresOnlyTextOfTheKeysType) {
     EXPECT_FALSE(prefs.hasKey("unrecorded"));
 }
 
+TEST_F(StorageTest, FixedKeyOnAFloatKeyStoresOnlyWhatAFloatHolds) {
+    store.SetFloat("vol", 0.5f, false);
+    for (const char* text : {"1e300", "-1e39", "1e309", "inf", "nan"}) {
+        store.FixedKey("vol", text);
+        EXPECT_FLOAT_EQ(prefs.getFloat("vol"), 0.5f) << text;
+    }
+    store.FixedKey("vol", "3.4e38");
+    EXPECT_FLOAT_EQ(prefs.getFloat("vol"), 3.4e38f);
+}
+
+// The parsed index is kept between accesses; a write to "allKey" from elsewhere is still seen.
+TEST_F(StorageTest, TheKeyIndexFollowsWritesMadeAroundIt) {
+    store.SetInt("a", 1, false);
+    EXPECT_EQ(index().size(), 1u);
+    prefs.setString("allKey", R"({"a":"int","b":"string"})");
+    EXPECT_EQ(index().size(), 2u);
+    store.GetInt("c", 0, false);
+    EXPECT_EQ(prefs.getString("allKey"), R"({"a":"int","b":"string","c":"int"})");
+    prefs.deleteAll();
+    EXPECT_TRUE(index().empty());
+    store.GetInt("d", 0, false);
+    EXPECT_EQ(prefs.getString("allKey"), R"({"d":"int"})");
+}
+
 TEST_F(StorageTest, DeletingKeyGoldReloadsTheBalance) {
     VoskarSDK_CoinData::CoinInitVal = "30";
     store.SetString("Key_Gold", "500", false);
