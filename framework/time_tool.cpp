@@ -18,10 +18,24 @@ std::int64_t wallSeconds(std::int64_t stamp) {
 
 }  // namespace
 
+namespace {
+
+// value / unit, rounded once with halves to even.
+std::int64_t roundHalfEven(std::int64_t value, std::int64_t unit) {
+    std::int64_t quotient = value / unit, rest = value % unit;
+    if (rest < 0) {
+        rest += unit;
+        --quotient;
+    }
+    if (2 * rest > unit || (2 * rest == unit && quotient % 2 != 0)) ++quotient;
+    return quotient;
+}
+
+}  // namespace
+
 std::int64_t VoskarSDK_TimeTool::GetTimeStamp(bool bflag) {
-    std::int64_t millis = eng::nowUnixMillis();
-    if (!bflag) return millis;
-    return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(millis) / 1000.0));
+    const std::int64_t micros = eng::nowUnixMicros();
+    return roundHalfEven(micros, bflag ? 1000000 : 1000);
 }
 
 eng::LocalDateTime VoskarSDK_TimeTool::NormalizeTimpstamp(std::int64_t timpStamp) {
@@ -69,17 +83,22 @@ std::string VoskarSDK_TimeTool::DateStringFromNow(std::string_view dt) {
     } else {
         eng::logWarn("time: \"", dt, "\" is not a time stamp; counting from 1970");
     }
-    const std::int64_t age = WallClockSecondsBetween(stamp, GetTimeStamp(true));
+    // The age with the fraction of the current second, so 60.5 s is past a minute.
+    const std::int64_t micros = eng::nowUnixMicros();
+    const std::int64_t nowSeconds = micros >= 0 ? micros / 1000000 : -((-micros + 999999) / 1000000);
+    const double age = static_cast<double>(WallClockSecondsBetween(stamp, nowSeconds)) +
+                       static_cast<double>(micros - nowSeconds * 1000000) / 1e6;
     eng::logDebug("time: age ", age, " s");
-    constexpr std::int64_t minute = 60, hour = 3600, day = 86400;
+    constexpr double minute = 60, hour = 3600, day = 86400;
+    auto whole = [](double units) { return std::to_string(static_cast<std::int64_t>(std::floor(units))); };
     if (age > 90 * day) return "3个月前";
     if (age > 60 * day) return "2个月前";
     if (age > 30 * day) return "1个月前";
     if (age > 14 * day) return "2周前";
     if (age > 7 * day) return "1周前";
-    if (age > day) return std::to_string(age / day) + "天前";
-    if (age > hour) return std::to_string(age / hour) + "小时前";
-    if (age > minute) return std::to_string(age / minute) + "分钟前";
-    if (age >= 1) return std::to_string(age) + "秒前";
+    if (age > day) return whole(age / day) + "天前";
+    if (age > hour) return whole(age / hour) + "小时前";
+    if (age > minute) return whole(age / minute) + "分钟前";
+    if (age >= 1) return whole(age) + "秒前";
     return "1秒前";
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's one random source. Every game draws through it so a seed makes a run repeatable.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -18,10 +19,16 @@ class Random {
         if (maxExclusive <= minInclusive) return minInclusive;
         return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(gen_);
     }
-    // Float in [minInclusive, maxInclusive].
+    // Float in [minInclusive, maxInclusive], both ends reachable: one of kFloatSteps + 1 evenly spaced
+    // values, so each end comes up once in about a million draws.
+    static constexpr uint32_t kFloatSteps = 1u << 20;
     float rangeF(float minInclusive, float maxInclusive) {
-        if (maxInclusive <= minInclusive) return minInclusive;
-        return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(gen_);
+        if (!(maxInclusive > minInclusive)) return minInclusive;
+        uint32_t step = std::uniform_int_distribution<uint32_t>(0, kFloatSteps)(gen_);
+        if (step == kFloatSteps) return maxInclusive;
+        double at = static_cast<double>(minInclusive) +
+                    (static_cast<double>(maxInclusive) - minInclusive) * step / kFloatSteps;
+        return std::min(static_cast<float>(at), maxInclusive);
     }
     // Float in [0, 1).
     float value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(gen_); }

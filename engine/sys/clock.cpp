@@ -6,8 +6,8 @@ namespace eng {
 namespace {
 
 std::optional<std::int64_t>& clockOverride() {
-    static std::optional<std::int64_t> unixMillis;
-    return unixMillis;
+    static std::optional<std::int64_t> unixMicros;
+    return unixMicros;
 }
 
 }  // namespace
@@ -19,20 +19,29 @@ std::int64_t daysFromCivil(int year, int month, int day) {
     return sys_days{date}.time_since_epoch().count();
 }
 
-std::int64_t nowUnixMillis() {
+std::int64_t nowUnixMicros() {
     if (clockOverride()) return *clockOverride();
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t nowUnixMillis() {
+    const std::int64_t micros = nowUnixMicros();
+    return micros >= 0 ? micros / 1000 : -((-micros + 999) / 1000);
 }
 
 std::int64_t nowUnixSeconds() {
-    const std::int64_t millis = nowUnixMillis();
+    const std::int64_t micros = nowUnixMicros();
     // Floor, so instants just before the epoch land in the right second.
-    return millis >= 0 ? millis / 1000 : -((-millis + 999) / 1000);
+    return micros >= 0 ? micros / 1000000 : -((-micros + 999999) / 1000000);
 }
 
 void setClockOverride(std::optional<std::int64_t> unixMillis) {
-    clockOverride() = unixMillis;
+    clockOverride() = unixMillis ? std::optional<std::int64_t>(*unixMillis * 1000) : std::nullopt;
+}
+
+void setClockOverrideMicros(std::optional<std::int64_t> unixMicros) {
+    clockOverride() = unixMicros;
 }
 
 LocalDateTime localDateTime(std::int64_t unixSeconds) {

@@ -26,10 +26,13 @@ struct LocalDateTime {
 
 // Days from 1970-01-01 to a (proleptic Gregorian) calendar date; the month runs 1..12.
 std::int64_t daysFromCivil(int year, int month, int day);
+// The clock is read at microsecond resolution; the coarser forms are floored.
+std::int64_t nowUnixMicros();
 std::int64_t nowUnixMillis();
 std::int64_t nowUnixSeconds();
 // std::nullopt returns to the real clock.
 void setClockOverride(std::optional<std::int64_t> unixMillis);
+void setClockOverrideMicros(std::optional<std::int64_t> unixMicros);
 
 // The local moment of a Unix time (localtime_r).
 LocalDateTime localDateTime(std::int64_t unixSeconds);

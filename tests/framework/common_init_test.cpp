@@ -140,6 +140,9 @@ TEST_F(CommonInitTest, NativeSwitchesDefaultToOnAndAFailedReadCountsAsReviewMode
 }
 
 TEST_F(CommonInitTest, WithoutANativeSideBothSwitchesAreOn) {
+    // From switches that are off, so the start-up must turn them on rather than leave them as they were.
+    VoskarSDK_GlobalValue::isAudit = false;
+    VoskarSDK_GlobalValue::isOpenVedio = false;
     VoskarSDK_CommonInit::Init("ZaPi", table);
     EXPECT_TRUE(VoskarSDK_GlobalValue::isAudit);
     EXPECT_TRUE(VoskarSDK_GlobalValue::isOpenVedio);

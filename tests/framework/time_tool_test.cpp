@@ -116,6 +116,34 @@ TEST_F(TimeZoneTest, MonthNamesByLanguage) {
     EXPECT_EQ(VoskarSDK_TimeTool::GetCurMonth("fr", local(2024, 12, 1, 12, 0)), "Dec");
 }
 
+// The clock is read once, at microseconds, and rounded once: no cut to milliseconds on the way.
+TEST_F(FrameworkTest, TimeStampRoundsTheMicrosecondClockOnce) {
+    struct Case {
+        std::int64_t micros, seconds, millis;
+    };
+    for (const Case& c : {Case{2500400, 3, 2500}, Case{2500000, 2, 2500}, Case{3500000, 4, 3500},
+                          Case{2499999, 2, 2500}, Case{1000700, 1, 1001}, Case{1000500, 1, 1000},
+                          Case{1001500, 1, 1002}}) {
+        eng::setClockOverrideMicros(c.micros);
+        EXPECT_EQ(VoskarSDK_TimeTool::GetTimeStamp(true), c.seconds) << c.micros;
+        EXPECT_EQ(VoskarSDK_TimeTool::GetTimeStamp(false), c.millis) << c.micros;
+    }
+}
+
+TEST_F(TimeZoneTest, AgeTextsCountTheFractionOfTheCurrentSecond) {
+    const std::int64_t now = local(2024, 4, 10, 12, 0);
+    struct Case {
+        std::int64_t ageSeconds, extraMicros;
+        const char* text;
+    };
+    for (const Case& c : {Case{60, 500000, "1分钟前"}, Case{3600, 400000, "1小时前"}, Case{60, 0, "60秒前"},
+                          Case{86400, 100, "1天前"}, Case{59, 999999, "59秒前"}}) {
+        eng::setClockOverrideMicros(now * 1000000 + c.extraMicros);
+        EXPECT_EQ(VoskarSDK_TimeTool::DateStringFromNow(std::to_string(now - c.ageSeconds)), c.text)
+            << c.ageSeconds << " s + " << c.extraMicros << " us";
+    }
+}
+
 TEST_F(FrameworkTest, TimeStampRoundsHalvesToEven) {
     const std::pair<std::int64_t, std::int64_t> cases[] = {
         {1500, 2}, {2500, 2}, {3500, 4}, {2499, 2}, {2501, 3}};

@@ -64,12 +64,17 @@ TEST_F(FrameTest, RepeatingCallFiresEveryDueTimeInALongFrame) {
 }
 
 TEST_F(FrameTest, DelayedCallStopsWhenItsObjectIsDestroyed) {
+    int fired = 0;
     auto* c = makeCounter();
     c->invoke("Ping", 0.2f);
+    c->invoke([&fired] { ++fired; }, 0.2f);
+    auto* keeper = makeCounter("keeper");
+    keeper->invoke("Ping", 0.2f);
     world.destroy(&c->gameObject());
     world.step(0.1f);
     world.step(0.2f);
-    SUCCEED();  // reaching here without touching the destroyed component is the point
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(keeper->pings, 1);  // the same call on a live object did run
 }
 
 TEST_F(FrameTest, UnknownMethodIsLoggedNotCalled) {
