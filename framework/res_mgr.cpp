@@ -1,5 +1,7 @@
 #include "framework/res_mgr.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -49,12 +51,35 @@ VoskarSDK_ResKind<VoskarSDK_Prefab>::Result VoskarSDK_ResKind<VoskarSDK_Prefab>:
     return std::make_shared<const VoskarSDK_Prefab>(VoskarSDK_Prefab{path, description});
 }
 
+namespace {
+
+// The template itself as an object: built once per path under an inactive persistent holder, so it is
+// part of no scene, never drawn and never updated (its components do not even wake); copies are made
+// from it.
+eng::GameObject* templateObject(const std::string& path, const VoskarSDK_Prefab& prefab) {
+    static eng::Handle<eng::GameObject> holder;
+    static std::unordered_map<std::string, eng::Handle<eng::GameObject>> built;
+    eng::World& world = eng::World::current();
+    eng::GameObject* shelf = holder.get();
+    if (!shelf || &shelf->world() != &world) {
+        shelf = world.createObject("ResMgrTemplates");
+        shelf->setActive(false);
+        world.dontDestroyOnLoad(shelf);
+        holder = shelf->handle();
+        built.clear();
+    }
+    if (eng::GameObject* existing = built[path].get()) return existing;
+    eng::GameObject* made = prefab.Instantiate(shelf);
+    if (made) built[path] = made->handle();
+    return made;
+}
+
+}  // namespace
+
 eng::GameObject* VoskarSDK_ResKind<eng::GameObject>::load(const std::string& path, bool isCloneGameObj) {
     auto prefab = VoskarSDK_ResKind<VoskarSDK_Prefab>::load(path, isCloneGameObj);
     if (!prefab) return nullptr;
-    // A scene object exists only as a placed copy; the template itself is VoskarSDK_Prefab.
-    if (!isCloneGameObj)
-        eng::logDebug("resources: ", path, " is placed as a copy (templates load as VoskarSDK_Prefab)");
+    if (!isCloneGameObj) return templateObject(path, *prefab);
     eng::GameObject* copy = prefab->Instantiate(nullptr);
     if (copy) copy->setName(copy->name() + "(Clone)");
     return copy;

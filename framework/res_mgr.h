@@ -4,8 +4,9 @@
 // as shared, read-only values. A missing path gives none quietly for loads at once (callers test the
 // result); background loads log and do not call back.
 //
-// Kinds: eng::GameObject (a copy of a template), VoskarSDK_Prefab (the template itself), VoskarSDK_TextAsset,
-// nlohmann::json, eng::AudioClip. Another kind is added by specialising VoskarSDK_ResKind<T>.
+// Kinds: eng::GameObject (a copy of a template; without copying, the template itself as an object built
+// once, kept outside every scene and inactive), VoskarSDK_Prefab (the template's description),
+// VoskarSDK_TextAsset, nlohmann::json, eng::AudioClip. Another kind is added by specialising VoskarSDK_ResKind<T>.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -8,6 +8,7 @@
 
 #include "framework/pool.h"
 #include "framework_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ class ResourceTest : public FrameworkTest {
   protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        root_ = fs::path(TEST_BINARY_DIR) / ("framework_res_test_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = folder_.path();
         write("ZaPi/prefab/other/gold.json", R"({"name":"gold"})");
         write("VoskarSDK/prefab/other/gold.json", R"({"name":"sdk_gold"})");
         write("ZaPi/config/levels.json", R"({"levels":[1,2]})");
@@ -33,6 +33,7 @@ class ResourceTest : public FrameworkTest {
         fs::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative) << text;
     }
+    eng::test::TempFolder folder_{"framework_res"};
     VoskarSDK_ResMgr& res = VoskarSDK_ResMgr::GetInstance();
     fs::path root_;
 };
@@ -55,6 +56,22 @@ TEST_F(ResourceTest, TextAndDataComeBackThemselves) {
     ASSERT_TRUE(json);
     EXPECT_EQ((*json)["levels"].size(), 2u);
     EXPECT_EQ(world.roots().size(), 0u);  // nothing was placed in the scene
+}
+
+TEST_F(ResourceTest, ATemplateLoadedWithoutCopyingIsTheTemplateItselfOutsideTheScene) {
+    eng::GameObject* first = res.Load<eng::GameObject>("prefab/other/gold", false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "gold");
+    EXPECT_FALSE(first->activeInHierarchy());
+    EXPECT_EQ(res.Load<eng::GameObject>("prefab/other/gold", false), first);
+    for (const auto& root : world.activeScene().roots) EXPECT_NE(root.get(), first->parent()) << root->name();
+    EXPECT_EQ(world.find("gold"), nullptr);
+    // A copy is placed in the scene; every copying load makes a new one.
+    eng::GameObject* copy = res.Load<eng::GameObject>("prefab/other/gold");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, first);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(copy->name(), "gold(Clone)");
 }
 
 TEST_F(ResourceTest, MissingPathsGiveNoneQuietly) {
