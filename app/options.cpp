@@ -97,6 +97,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.hostSettings.push_back(v);
+        } else if (flag == "--sdk") {
+            if (!value(v)) return result;
+            if (v.find('=') == std::string::npos) {
+                result.error = "--sdk takes KEY=VALUE";
+                return result;
+            }
+            o.sdkSettings.push_back(v);
         } else {
             result.error = "unknown flag " + flag + " (see --help)";
             return result;
@@ -123,6 +130,8 @@ std::string usageText() {
                         dump-store FILE | expect PATH | quit
                         (coordinates in reference units, 720 wide, origin top-left)
   --host KEY=VALUE      a setting of the simulated Android host (repeatable)
+  --sdk KEY=VALUE       a platform setting: api=URL, data=URL, umid=KEY, mock_host=URL,
+                        mock_project=ID, video_timeout=SECONDS (repeatable)
   --help                this text
 )";
 }

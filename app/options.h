@@ -20,6 +20,7 @@ struct ProgramOptions {
     std::string dumpStore;
     std::string script;
     std::vector<std::string> hostSettings;  // KEY=VALUE
+    std::vector<std::string> sdkSettings;   // KEY=VALUE
     bool help = false;
 };
 

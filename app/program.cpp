@@ -33,6 +33,8 @@
 #include "engine/ui/scroll_wheel.h"
 #include "engine/ui/ui_runtime.h"
 #include "hub/hub_registry.h"
+#include "platform/platform_setup.h"
+#include "platform/sdk_settings.h"
 
 #ifndef PB_RESOURCE_DIR
 #define PB_RESOURCE_DIR "resources"
@@ -118,6 +120,7 @@ bool Program::start() {
     // The classic block mode runs as "Q5_BLOCK" (that game sheet is swapped in); its scene and bomb folders'
     // sprites are shared.
     for (const char* game : {"Q5_BBomb", "Q5_BNormal"}) sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
+    sprites_->loadSheetFile(root + "/VoskarSDK/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);
@@ -130,6 +133,7 @@ bool Program::start() {
     eng::installAudio(*world_, audio);
 
     eng::DesktopHostSettings hostSettings;
+    hostSettings.applyAll(VoskarSDK_DesktopHostDefaults());
     hostSettings.applyAll(options_.hostSettings);
     eng::installHost(std::make_unique<eng::DesktopHost>(hostSettings));
     eng::host().setMessenger(
@@ -143,6 +147,8 @@ bool Program::start() {
     world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
 
     registerDemoScene(*world_);
+    VoskarSDK_Settings::applyAll(options_.sdkSettings);
+    VoskarSDK_InstallPlatform(*world_);
     registerHubComponents();
     registerHubScenes(*world_);
     registerClassicScene(*world_);
