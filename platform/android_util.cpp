@@ -57,12 +57,20 @@ void VoskarSDK_AndroidUtil::registerType() {
         .method("ReceiverResult", &VoskarSDK_AndroidUtil::ReceiverResult);
 }
 
+eng::Handle<VoskarSDK_AndroidUtil>& VoskarSDK_AndroidUtil::instance() {
+    static eng::Handle<VoskarSDK_AndroidUtil> slot;
+    return slot;
+}
+
+void VoskarSDK_AndroidUtil::awake() {
+    if (!instance().get()) instance() = handleAs<VoskarSDK_AndroidUtil>();
+}
+
 VoskarSDK_AndroidUtil& VoskarSDK_AndroidUtil::GetInstance() {
-    static eng::Handle<VoskarSDK_AndroidUtil> instance;
-    if (auto* live = instance.get()) return *live;
+    if (auto* live = instance().get()) return *live;
     auto& made = VoskarSDK_CanvasDontDestory::GetInstance().GetOtherInstance<VoskarSDK_AndroidUtil>(
         VoskarSDK_CommonInit::ReceiverObjectName, nullptr);
-    instance = made.handleAs<VoskarSDK_AndroidUtil>();
+    instance() = made.handleAs<VoskarSDK_AndroidUtil>();
     return made;
 }
 
@@ -116,7 +124,7 @@ void VoskarSDK_AndroidUtil::callRewardedVideo(int actionCode, std::unique_ptr<Wa
     // A request still waiting is replaced: it ends as a failure, so its caller is never left hanging.
     std::unique_ptr<WatchingVedio> replaced = std::move(pending());
     pending() = std::move(watch);
-    pendingSeconds() = 0;
+    pendingSeconds() = eng::World::current().time().unscaledTime;
     eng::logInfo("===callAndroid actionCode:", actionCode);
     if (replaced) {
         eng::logWarn("rewarded video: a new request replaced the one still waiting, which fails");
@@ -148,8 +156,7 @@ void VoskarSDK_AndroidUtil::finishPending(bool success, const char* why) {
 
 void VoskarSDK_AndroidUtil::update() {
     if (!pending()) return;
-    pendingSeconds() += world().time().unscaledDeltaTime;
-    if (pendingSeconds() < VoskarSDK_Settings::videoTimeoutSeconds) return;
+    if (world().time().unscaledTime - pendingSeconds() < VoskarSDK_Settings::videoTimeoutSeconds) return;
     VoskarSDK_FeedbackHooks::loadingHide();
     finishPending(false, "no answer from the host in time");
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 
 enum class AdType { WatchiVedio_Success = 0, WatchiVedio_Failure = 1, Active_showRate = 2 };
 
@@ -110,10 +111,14 @@ class VoskarSDK_AndroidUtil : public eng::Component {
     static void ResetProcessState();
 
   protected:
+    void awake() override;
     void update() override;
 
   private:
+    // The first receiver the engine made; GetInstance makes one only when there is none.
+    static eng::Handle<VoskarSDK_AndroidUtil>& instance();
     static std::unique_ptr<WatchingVedio>& pending();
+    // Real (unscaled) world time at which the pending request was made.
     static double& pendingSeconds();
     static void finishPending(bool success, const char* why);
 };
