@@ -121,7 +121,7 @@ class PlatformTest : public ::testing::Test {
         return options;
     }
 
-    eng::World world;
+    eng::World world{std::string(TEST_SOURCE_DIR) + "/resources"};
     eng::HttpClient client{testClientOptions()};
     std::vector<std::string> toasts;
     std::vector<std::string> logLines;
