@@ -13,6 +13,9 @@
 #include "platform/yinsi.h"
 
 void VoskarSDK_InstallPlatform(eng::World& world) {
+    // A new world starts a new run: the once-only start-up and the bridge's pending video begin afresh.
+    VoskarSDK_CommonInit::ResetProcessState();
+    VoskarSDK_AndroidUtil::ResetProcessState();
     UiGreyOut::registerType();
     VoskarSDK_LangText::registerType();
     VoskarSDK_AndroidUtil::registerType();

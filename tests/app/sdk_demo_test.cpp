@@ -1,0 +1,106 @@
+// The SDK's demonstration scenes played through the program as a developer would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/program.h"
+#include "engine/core/log.h"
+#include "platform/sdk_settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdkDemo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pb_sdkdemo_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        VoskarSDK_Settings::reset();
+    }
+
+    int run(const std::string& script, std::vector<std::string> host = {}) {
+        std::ofstream(dir / "script.txt") << script;
+        app::ProgramOptions options;
+        options.headless = true;
+        options.scene = "mainScene";
+        options.lang = "en";
+        options.script = (dir / "script.txt").string();
+        options.dataDir = (dir / "data").string();
+        options.dumpTree = (dir / "tree.json").string();
+        options.dumpStore = (dir / "store.json").string();
+        options.hostSettings = std::move(host);
+        app::Program program(options);
+        if (!program.start()) return -1;
+        return program.run();
+    }
+    std::string textAt(const std::string& path) {
+        auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+        for (const auto& object : tree["objects"])
+            if (object["path"] == path) return object.value("text", "");
+        return "<missing>";
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SdkDemo, ThePrivacyIconOpensThePolicyWhichCannotLoadWithoutADataServer) {
+    ASSERT_EQ(run("at 3 tap Canvas/Buttons/showysIcon\n"
+                  "at 5 tap Canvas/yins/voskar_yinsiIcon\n"
+                  "at 10 expect Canvas/yinsiConfirm/ysNd\n"
+                  "at 11 tap Canvas/yinsiConfirm/ysNd/Back\n"
+                  "at 14 dump-tree " +
+                  (dir / "closed.json").string() +
+                  "\n"
+                  "at 15 tap Canvas/Buttons/showysIcon\n"
+                  "at 16 quit\n"),
+              0);
+    auto closed = nlohmann::json::parse(std::ifstream(dir / "closed.json"));
+    for (const auto& object : closed["objects"]) EXPECT_NE(object["path"], "Canvas/yinsiConfirm");
+}
+
+TEST_F(SdkDemo, TheAgeBadgeOpensTheNoticeInEnglish) {
+    ASSERT_EQ(run("at 3 tap Canvas/Buttons/showAge\n"
+                  "at 5 tap Canvas/age/voskar_shiling\n"
+                  "at 40 expect Canvas/ageAppropriate/panel\n"
+                  "at 41 quit\n"),
+              0);
+    EXPECT_EQ(textAt("Canvas/ageAppropriate/panel/Ribbon/Title"), "Age Reminder");
+    EXPECT_EQ(
+        textAt("Canvas/ageAppropriate/panel/Scroll/Viewport/Content/Text").rfind("1. The game is simple", 0),
+        0u);
+}
+
+TEST_F(SdkDemo, ARewardedVideoPlaysOnTheSimulatedHostAndTheScenesLeadBackAndForth) {
+    std::vector<std::string> lines;
+    auto previous = eng::setLogSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    int code =
+        run("at 3 tap Canvas/Buttons/lookVideo\n"
+            "at 80 tap Canvas/Buttons/goScene2\n"
+            "at 90 expect Canvas/return\n"
+            "at 91 tap Canvas/return\n"
+            "at 100 expect Canvas/Buttons\n"
+            "at 101 quit\n",
+            {"video_delay=0.5"});
+    eng::setLogSink(previous);
+    ASSERT_EQ(code, 0);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "toast: ---视频观看完成"), lines.end());
+
+    // What the demonstration stores: its record, the starting coins, the device id.
+    auto store = nlohmann::json::parse(std::ifstream(dir / "store.json"));
+    std::map<std::string, std::string> values;
+    for (const auto& entry : store["keys"]) values[entry["key"]] = entry["value"];
+    EXPECT_EQ(values["YouGameNamesaveObj"], R"({"Num1":7,"Str1":"Seven","bol1":false})");
+    EXPECT_EQ(values["Key_Gold"], "20");
+    EXPECT_EQ(values["voskar_sdk_openid_uuid"].size(), 32u);
+}
+
+}  // namespace
