@@ -12,7 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/ui_runtime.h"
 #include "framework/feedback_hooks.h"
 #include "framework/global_value.h"

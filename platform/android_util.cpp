@@ -10,7 +10,7 @@
 #include "engine/host/native_api.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
-#include "engine/ui/screen.h"
+#include "engine/sys/screen.h"
 #include "framework/canvas_dont_destory.h"
 #include "framework/common_init.h"
 #include "framework/feedback_hooks.h"

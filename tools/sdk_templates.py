@@ -64,7 +64,7 @@ def scroll(path, size, pos, content_children, content_components=(), content_hei
                "rect": rect((0, 0), (0, content_height or size[1] - 32), (0, 1), (1, 1), pivot=(0.5, 1)),
                "components": list(content_components), "children": content_children}
     return {"name": "Scroll", "rect": rect(pos, size),
-            "components": [{"type": "Image", "sprite": "VoskarSDK/doc_bg"},
+            "components": [{"type": "Image", "sprite": "sdk_doc_bg"},
                            {"type": "ScrollRect", "content": path + "/Viewport/Content",
                             "viewport": path + "/Viewport", "horizontal": False, "vertical": True,
                             "movementType": "Elastic"}],
@@ -174,7 +174,7 @@ def age_notice():
 
 def input_field(name, zh_hint, en_hint, r, path, limit, content="Standard"):
     return {"name": name, "rect": r,
-            "components": [{"type": "Image", "sprite": "VoskarSDK/input_box"},
+            "components": [{"type": "Image", "sprite": "sdk_input_box"},
                            {"type": "InputField", "textComponent": path + "/Text", "placeholder": path + "/Placeholder",
                             "characterLimit": limit, "contentType": content, "caretColor": "#1B1F4A"}],
             "children": [{"name": "Text", "rect": stretch(18), "components": [text_comp(30, INK, align="MiddleLeft")]},
@@ -209,7 +209,7 @@ def verified_dialog():
 def isbn_overlay():
     root = {"name": "isbn", "layer": "UI", "rect": {"stretch": True}, "components": [],
             "children": [{"name": "mask", "rect": rect((0, 150), (660, 150), (0.5, 0)),
-                          "components": [{"type": "Image", "sprite": "VoskarSDK/isbn_bg", "raycastTarget": False}],
+                          "components": [{"type": "Image", "sprite": "sdk_isbn_bg", "raycastTarget": False}],
                           "children": [{"name": "Text", "rect": stretch(12),
                                         "components": [text_comp(22, "#FFFFFF", lineSpacing=1.2, bestFit=True,
                                                                  maxSize=22, minSize=12)]}]}]}

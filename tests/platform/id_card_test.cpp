@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -11,6 +12,10 @@ struct IdCase {
     bool accepted;
     const char* why;
 };
+
+void PrintTo(const IdCase& c, std::ostream* os) {
+    *os << c.id;
+}
 
 // 11010519491231002X is the standard's own worked example; the others are built on it or on valid prefixes
 // with their check characters worked out by hand.

@@ -1,6 +1,8 @@
 // The login endpoint's online configuration, and the platform's settings.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/sdk_server.h"
 
@@ -71,6 +73,10 @@ struct SettingCase {
     const char* keyValue;
     bool accepted;
 };
+
+void PrintTo(const SettingCase& c, std::ostream* os) {
+    *os << c.keyValue;
+}
 
 class SdkSetting : public ::testing::TestWithParam<SettingCase> {
   protected:

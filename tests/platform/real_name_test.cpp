@@ -1,6 +1,8 @@
 // Real-name verification: the status query at start-up and the dialog's check against the server.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/real_name_status.h"
 #include "platform/verified.h"
 #include "tests/platform/compliance_fixture.h"
@@ -18,6 +20,10 @@ struct StatusCase {
     const char* reply;
     RealNameStatus status;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.reply;
+}
 
 class RealNameStatusReply : public ::testing::TestWithParam<StatusCase> {};
 
@@ -75,6 +81,10 @@ struct QueryCase {
     bool opens;
 };
 
+void PrintTo(const QueryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RealNameQuery : public RealName, public ::testing::WithParamInterface<QueryCase> {};
 
 TEST_P(RealNameQuery, OpensTheDialogOnlyForAReportedUnverifiedStatus) {
@@ -120,6 +130,10 @@ struct FormCase {
     const char* id;
     const char* log;
 };
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.id;
+}
 
 class RealNameForm : public RealName, public ::testing::WithParamInterface<FormCase> {};
 

@@ -1,6 +1,8 @@
 // The host's result messages as they reach "androidReceiverObj".
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/platform_fixture.h"
 
 namespace {
@@ -13,6 +15,10 @@ struct MessageCase {
     bool stillPending;
     const char* logPart;  // a line the handling writes ("" for none to check)
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const MessageCase kMessages[] = {
     {"success", R"({"code":2200,"flag":1,"action_id":-1})", true, "success", false, ""},

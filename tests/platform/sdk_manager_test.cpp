@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 #include "engine/sys/language.h"
 #include "engine/ui/ui_image.h"
@@ -65,6 +66,10 @@ struct BadgeCase {
     int rating;
     const char* sprite;  // "" when no badge is added
 };
+
+void PrintTo(const BadgeCase& c, std::ostream* os) {
+    *os << c.rating;
+}
 
 class AgeBadge : public SdkManager, public ::testing::WithParamInterface<BadgeCase> {};
 
@@ -161,6 +166,10 @@ struct NoticeCase {
     const char* title;
     const char* age;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+    *os << c.language;
+}
 
 class AgeNotice : public SdkManager, public ::testing::WithParamInterface<NoticeCase> {};
 

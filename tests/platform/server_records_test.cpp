@@ -1,6 +1,8 @@
 // Analytics records against a real server on loopback: bodies, headers, the level clock, the switches.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/sdk_server.h"
 
@@ -74,6 +76,10 @@ struct ClockCase {
     std::vector<std::string> times;                   // the "time" member of each record sent
     bool droppedWithLog;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelClock : public ServerRecords, public ::testing::WithParamInterface<ClockCase> {};
 

@@ -1,6 +1,8 @@
 // Rewarded videos end to end through the SDK manager, the Android platform object and the simulated host.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/platform_fixture.h"
 
 namespace {
@@ -21,6 +23,10 @@ struct HostOutcomeCase {
     const char* setting;
     const char* outcome;
 };
+
+void PrintTo(const HostOutcomeCase& c, std::ostream* os) {
+    *os << c.setting;
+}
 
 class VideoHostOutcome : public VideoFlow, public ::testing::WithParamInterface<HostOutcomeCase> {};
 

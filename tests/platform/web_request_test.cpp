@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/sdk_server.h"
@@ -58,6 +59,10 @@ struct FailureCase {
     int timeoutMs;
     std::size_t maxReplyBytes;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WebRequestFailure : public WebRequest, public ::testing::WithParamInterface<FailureCase> {};
 
