@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/demo_scene.h"
+#include "app/hub_platform_wiring.h"
 #include "app/store_dump.h"
 #include "app/tree_dump.h"
 #include "blockmodes/classic/classic_scene.h"
@@ -152,6 +153,7 @@ bool Program::start() {
     registerHubComponents();
     registerHubScenes(*world_);
     registerClassicScene(*world_);
+    wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {
         eng::logError("unknown scene ", first);

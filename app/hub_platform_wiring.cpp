@@ -1,0 +1,21 @@
+#include "app/hub_platform_wiring.h"
+
+#include "framework/kovi_tool.h"
+#include "hub/hub_services.h"
+#include "platform/sdk_manager.h"
+
+namespace app {
+
+void wireHubToPlatform() {
+    Q5_BLOCK_ServiceHooks::lookVideo = [](std::function<void()> success, std::function<void()> fail) {
+        Kovi_Tool::lookVideo(std::move(success), std::move(fail));
+    };
+    Q5_BLOCK_ServiceHooks::hasVideo = [] { return Kovi_Tool::hasVideo(); };
+    Q5_BLOCK_ServiceHooks::eventGameDot = [](const std::string& name) { Kovi_Tool::eventGameDot(name); };
+    Q5_BLOCK_ServiceHooks::showBanner = [] { Kovi_Tool::showBanner(); };
+    Q5_BLOCK_ServiceHooks::showSpotByPause = [] { Kovi_Tool::showSpotByPause(); };
+    Q5_BLOCK_ServiceHooks::showSpotByOther = [] { Kovi_Tool::showSpotByOther(); };
+    Q5_BLOCK_ServiceHooks::isShenhe = [] { return VoskarSDKManager::GetInstance().isShenhe(); };
+}
+
+}  // namespace app
