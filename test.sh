@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in Release, once under
-# AddressSanitizer and UBSan. Benchmarks are built (not run) so they keep compiling.
+# AddressSanitizer (leak detection on) and UBSan, then every fuzz target for a few seconds from its corpus.
+# Benchmarks are built (not run) so they keep compiling.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -12,5 +13,7 @@ ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_SANITIZE=ON -DPB_BENCH=OFF > /dev/null
 cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600
+
+bash scripts/run-fuzz.sh 5

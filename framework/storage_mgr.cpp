@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "framework/coin_data.h"
@@ -28,6 +29,28 @@ bool VoskarSDK_KeyIndex::erase(std::string_view key) {
     positions_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) positions_.emplace(entries_[i].first, i);
     return true;
+}
+
+void VoskarSDK_StorageMgr::wholeNumbersPastIntRange(nlohmann::json& record, const std::string& key) {
+    constexpr double kInt64End = 9223372036854775808.0;  // 2^63, exact
+    bool changed = false;
+    auto visit = [&](auto& self, nlohmann::json& value) -> void {
+        if (value.is_number_float()) {
+            const double number = value.get<double>();
+            if (!(std::fabs(number) < 2147483648.0)) {
+                value = std::isnan(number)    ? std::int64_t{0}
+                        : number >= kInt64End ? std::numeric_limits<std::int64_t>::max()
+                        : number < -kInt64End ? std::numeric_limits<std::int64_t>::min()
+                                              : static_cast<std::int64_t>(number);
+                changed = true;
+            }
+        } else if (value.is_structured()) {
+            for (auto& item : value) self(self, item);
+        }
+    };
+    visit(visit, record);
+    if (changed)
+        eng::logWarn("storage: \"", key, "\" holds numbers past the integer range; read as whole numbers");
 }
 
 std::string VoskarSDK_StorageMgr::FullKey(std::string_view key, bool addPrefix) {

@@ -9,10 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -106,6 +108,12 @@ class VoskarSDK_StorageMgr : public VoskarSDK_BaseManager<VoskarSDK_StorageMgr> 
     static T parseObject(const std::string& text, const std::string& key, const T& fallback) {
         auto parsed = eng::parseJson(text, key);
         if (!parsed) return fallback;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (parsed->is_number())
+                return eng::checkedInteger<T>(*parsed, "storage: \"" + key + "\"").value_or(fallback);
+        } else {
+            wholeNumbersPastIntRange(*parsed, key);
+        }
         try {
             return parsed->template get<T>();
         } catch (const nlohmann::json::exception& error) {
@@ -114,6 +122,10 @@ class VoskarSDK_StorageMgr : public VoskarSDK_BaseManager<VoskarSDK_StorageMgr> 
             return fallback;
         }
     }
+    // nlohmann casts a float to an integer member unchecked, which is undefined past the integer's range.
+    // Only a damaged or edited record holds such a float where an integer is stored; each becomes the
+    // nearest 64-bit integer (logged once per record).
+    static void wholeNumbersPastIntRange(nlohmann::json& record, const std::string& key);
     void announce(std::string_view key);
     void raiseChange();
     // The index as stored, parsed once per change of the store: a read of a recorded key then costs no

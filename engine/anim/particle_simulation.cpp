@@ -6,7 +6,9 @@ namespace eng {
 
 namespace {
 constexpr int kMaxCyclesPerStep = 8;
-}
+// However large maxParticles is set, one effect holds no more (each particle is simulated and drawn).
+constexpr int kParticleCeiling = 10000;
+}  // namespace
 
 ParticleSimulation::ParticleSimulation() : random_(random().generator()()) {}
 
@@ -24,7 +26,8 @@ void ParticleSimulation::startCycle() {
 }
 
 void ParticleSimulation::emit(int count) {
-    int room = std::max(0, settings.maxParticles - static_cast<int>(particles_.size()));
+    int room =
+        std::max(0, std::min(settings.maxParticles, kParticleCeiling) - static_cast<int>(particles_.size()));
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
         Particle p;
@@ -60,7 +63,9 @@ void ParticleSimulation::step(float dt) {
     for (int cycle = 0; cycle < kMaxCyclesPerStep && remaining > 0; ++cycle) {
         float slice = std::min(remaining, duration - cycleTime_);
         emissionDebt_ += std::max(0.0f, settings.emissionRate) * slice;
-        int due = static_cast<int>(emissionDebt_);
+        // Compared before the cast: a huge rate would overflow it, and emit() takes no more than fits.
+        const int room = std::max(0, std::min(settings.maxParticles, kParticleCeiling));
+        int due = emissionDebt_ >= static_cast<float>(room) ? room : static_cast<int>(emissionDebt_);
         emissionDebt_ -= static_cast<float>(due);
         emit(due);
         cycleTime_ += slice;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -121,6 +122,21 @@ TEST_F(StorageTest, ObjectsRoundTripAndADamagedRecordGivesTheDefault) {
         EXPECT_EQ(store.GetObject<LevelRecord>("rec", fallback), fallback) << damaged;
         EXPECT_FALSE(warnings_.empty()) << damaged;
     }
+}
+
+// An edited record with a number no int holds was once cast unchecked (undefined behaviour).
+TEST_F(StorageTest, NumbersPastTheIntRangeInARecordAreClampedWithALogLine) {
+    prefs.setString(VoskarSDK_StorageMgr::FullKey("n", true), "1e10");
+    EXPECT_EQ(store.GetObject<int>("n"), std::numeric_limits<int>::max());
+    EXPECT_FALSE(warnings_.empty());
+
+    prefs.setString(VoskarSDK_StorageMgr::FullKey("rec", true), R"({"level": -1e30, "stars": [1e300, 2]})");
+    warnings_.clear();
+    LevelRecord read = store.GetObject<LevelRecord>("rec");
+    EXPECT_EQ(read.stars.size(), 2u);
+    EXPECT_EQ(read.stars[1], 2);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("rec"), std::string::npos) << warnings_[0];
 }
 
 TEST_F(StorageTest, MapsAndListsUseJsonObjectsAndArrays) {

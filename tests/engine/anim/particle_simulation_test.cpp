@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace eng {
 namespace {
 
@@ -41,6 +43,22 @@ TEST(ParticleSimulation, BurstIsCappedByMaxParticles) {
     sim.settings.maxParticles = 20;
     sim.play();
     EXPECT_EQ(sim.particles().size(), 20u);
+}
+
+// Values from data past any sensible effect: no overflowing cast, no unbounded memory.
+TEST(ParticleSimulation, HugeRatesAndCountsStopAtTheCeiling) {
+    for (float rate : {1e30f, std::numeric_limits<float>::infinity(), 5e9f}) {
+        ParticleSimulation sim(1);
+        sim.settings.maxParticles = std::numeric_limits<int>::max();
+        sim.settings.burstCount = std::numeric_limits<int>::max();
+        sim.settings.emissionRate = rate;
+        sim.settings.lifetime = {10, 10};
+        sim.settings.looping = true;
+        sim.play();
+        sim.step(1.0f / 60.0f);
+        sim.step(1.0f / 60.0f);
+        EXPECT_EQ(sim.particles().size(), 10000u) << rate;
+    }
 }
 
 TEST(ParticleSimulation, ContinuousEmissionFollowsTheRateAndStopsAfterTheCycle) {
