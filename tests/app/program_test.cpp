@@ -89,4 +89,15 @@ TEST(ProgramBinaryTest, HelpAndBadFlags) {
     EXPECT_EQ(WEXITSTATUS(std::system((binary + " --headless --scene NoScene 2> /dev/null").c_str())), 1);
 }
 
+// Both were once silent defaults: a folder read as an empty script, an empty data folder as the default one.
+TEST(ProgramBinaryTest, AScriptFolderAndAnEmptyDataFolderAreErrors) {
+    std::string binary = std::string(TEST_BINARY_DIR) + "/app/puzzlebox";
+    const std::string folder = fs::temp_directory_path().string();
+    EXPECT_EQ(WEXITSTATUS(std::system(
+                  (binary + " --headless --frames 1 --script " + folder + " 2> /dev/null").c_str())),
+              1);
+    EXPECT_EQ(
+        WEXITSTATUS(std::system((binary + " --headless --frames 1 --data-dir '' 2> /dev/null").c_str())), 2);
+}
+
 }  // namespace
