@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietLog();
     const auto file = fuzz::scratch() / "archive.bundle";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (auto bundle = eng::AssetBundle::open(file)) {
         for (const auto& name : bundle->entryNames()) (void)bundle->loadBytes(name);
         (void)bundle->loadBytes("missing");

@@ -28,7 +28,12 @@ inline void quietLog() {
 
 inline const std::filesystem::path& scratch() {
     static const std::filesystem::path dir = [] {
-        auto path = std::filesystem::temp_directory_path() / ("pb_fuzz_" + std::to_string(::getpid()));
+        // Memory-backed when the machine has it: the bundle targets write a file per input.
+        std::error_code error;
+        const std::filesystem::path shm = "/dev/shm";
+        const auto base =
+            std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+        auto path = base / ("pb_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();

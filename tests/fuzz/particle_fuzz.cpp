@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto fields = eng::parseJson(fuzz::text(data, size), "fuzz particles");
     if (!fields || !fields->is_object()) return 0;
     (*fields)["type"] = "ParticleEmitter";
-    nlohmann::json description = {{"name", "Effect"}, {"rect", {{"size", {100, 100}}}}, {"components", {*fields}}};
+    nlohmann::json description = {
+        {"name", "Effect"}, {"rect", {{"size", {100, 100}}}}, {"components", {*fields}}};
     eng::World world;
     eng::UiRuntime ui(world);
     world.instantiate(description);
