@@ -37,12 +37,11 @@ struct World::InvokeEntry {
 };
 
 World::World(std::filesystem::path resourceRoot) : resources_(std::move(resourceRoot)) {
+    // The named render layers the games use; objects start on layer 0, which has no name.
     layerNames_.resize(32);
-    layerNames_[0] = "Default";
-    layerNames_[1] = "TransparentFX";
-    layerNames_[2] = "Ignore Raycast";
-    layerNames_[4] = "Water";
     layerNames_[5] = "UI";
+    layerNames_[8] = "PhotoLayer";
+    layerNames_[9] = "ColorItem";
     previousCurrent_ = g_current;
     g_current = this;
 }

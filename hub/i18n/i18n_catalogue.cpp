@@ -25,17 +25,17 @@ void I18nCatalogue::checkInit() {
 void I18nCatalogue::setLanguage(const std::string& lan) {
     if (lan == language_) return;
     language_ = lan;
-    reloadLabel();
-    reloadSprite();
+    // Without a label table for the language nothing else follows it: the pictures stay too.
+    if (reloadLabel()) reloadSprite();
 }
 
-void I18nCatalogue::reloadLabel() {
+bool I18nCatalogue::reloadLabel() {
     const std::string path = i18n_text::labelTablePath(root_(), language_);
     const auto text = i18n_resources::loadText(path);
     if (!text) {
         // The previous table stays: better an old language than bare keys.
         eng::logWarn(copyName_, ": no label table at ", path, "; keeping the previous one");
-        return;
+        return false;
     }
     // Parsed without exceptions; a bad table still replaces the old one, so the fault shows as bare keys.
     auto read = eng::parseJson(*text, path);
@@ -56,6 +56,7 @@ void I18nCatalogue::reloadLabel() {
     const auto labels = labelArr_;
     for (I18nLabel* label : labels)
         if (isRegistered(labelArr_, label)) label->setEndValue();
+    return true;
 }
 
 void I18nCatalogue::reloadSprite() {

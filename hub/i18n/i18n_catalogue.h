@@ -34,7 +34,8 @@ class I18nCatalogue {
     // Each component is held at most once; removing an absent one does nothing.
     void addOrDelLabel(I18nLabel& label, bool isAdd);
     void addOrDelSprite(I18nSprite& sprite, bool isAdd);
-    void reloadLabel();
+    // False (the previous table kept) when the language has no label table.
+    bool reloadLabel();
     void reloadSprite();
 
     const std::string& language() const { return language_; }

@@ -38,7 +38,7 @@ std::optional<BlockItem> readShape(const json& entry, size_t position) {
 
     BlockItem shape;
     shape.setData(std::move(matrix));
-    if (shape.blockNum() == 0) return skip("matrix holds no 1-cell");
+    // A matrix without a 1-cell stays: catalogue order matters to the same-family and skip rules.
     for (const char* key : {"id", "type"}) {
         const auto it = entry.find(key);
         if (it != entry.end() && !it->is_number_integer())

@@ -72,9 +72,8 @@ bool Q5_BLOCK_Check::initBlockItem(std::string_view json, bool sudoku) {
         kept.push_back(std::move(shape));
     }
     if (!kept.empty() && !isSingleCellShape(kept.front())) {
-        eng::logError("block catalogue: first shape (id ", kept.front().id,
-                      ") is not the single cell [[1]]; no shapes loaded");
-        kept.clear();
+        eng::logWarn("block catalogue: first shape (id ", kept.front().id,
+                     ") is not the single cell [[1]]; the shapes are kept as they are");
     }
     if (kept.empty()) eng::logError("block catalogue: empty; the generator will deal nothing");
     typeBlockList = std::move(kept);
@@ -170,8 +169,17 @@ const BlockItem* Q5_BLOCK_Check::getSameTypeNext(const blockItem& block) {
 
 bool Q5_BLOCK_Check::checkBothSame(const blockItem& first, const blockItem& second) {
     if (first.id == second.id) return true;
-    // Rows are compared whole, so ragged matrices never read past a shorter row.
-    return first.data() == second.data();
+    const BlockMatrix& a = first.data();
+    const BlockMatrix& b = second.data();
+    if (a.size() != b.size()) return false;
+    if (!a.empty() && a.front().size() != b.front().size()) return false;
+    // Cell by cell over the first shape's rows; a cell the second shape's row lacks differs.
+    for (size_t i = 0; i < a.size(); ++i) {
+        for (size_t j = 0; j < a[i].size(); ++j) {
+            if (j >= b[i].size() || a[i][j] != b[i][j]) return false;
+        }
+    }
+    return true;
 }
 
 int Q5_BLOCK_Check::checkCubeRoundNum(int n, int m, const BlockStage& stage) {

@@ -217,3 +217,24 @@ TEST_F(TemplateComposeTest, DeepChildrenAreCutNotFollowed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateLayers, TheNamedLayersAreTheOnesTheGamesUse) {
+    eng::World world;
+    for (const char* name : {"UI", "PhotoLayer", "ColorItem"}) {
+        eng::test::LogCapture log;
+        auto* object = world.instantiate(nlohmann::json{{"name", "x"}, {"layer", name}});
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(log.lines.empty()) << name;
+        EXPECT_EQ(world.layerName(object->layer()), name);
+    }
+    for (const char* name : {"Default", "Water", "TransparentFX"}) {
+        eng::test::LogCapture log;
+        auto* object = world.instantiate(nlohmann::json{{"name", "x"}, {"layer", name}});
+        EXPECT_EQ(object->layer(), 0) << name;
+        EXPECT_TRUE(log.contains("unknown layer")) << name;
+    }
+}
+
+}  // namespace

@@ -104,6 +104,17 @@ TEST_F(LabelComponents, ImageShowsTheWholePictureOfTheLanguageAndTakesItsSize) {
     EXPECT_EQ(image->transform().size(), (eng::Vec2{6, 4}));
 }
 
+TEST_F(LabelComponents, ALanguageWithoutALabelTableLeavesThePicturesAsTheyWere) {
+    files.write("Mod/i18n/res/sprite/fr/set.png", i18n_test::pngBytes(3, 3));
+    auto* image = imageObject("set");
+    auto* label = labelObject("title");
+    world.step(1 / 60.f);
+    Test_i18nMgr::setLanguage("fr");
+    EXPECT_EQ(image->getComponent<eng::UiImage>()->sprite, "Mod/i18n/res/sprite/en/set");
+    EXPECT_EQ(image->transform().size(), (eng::Vec2{8, 5}));
+    EXPECT_EQ(textOf(label), "Settings");
+}
+
 TEST_F(LabelComponents, MissingPictureKeepsWhatTheImageShowed) {
     auto* image = imageObject("no_such_picture");
     EXPECT_EQ(image->getComponent<eng::UiImage>()->sprite, "template_sprite");

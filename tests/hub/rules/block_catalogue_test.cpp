@@ -43,13 +43,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"NoDataList", "{\"shapes\": []}", "no \"data\""},
                       MalformedCase{"DataNotAList", "{\"data\": 4}", "no \"data\""},
                       MalformedCase{"RootIsAList", "[1, 2]", "no \"data\""},
-                      MalformedCase{"EmptyList", "{\"data\": []}", "empty"},
-                      MalformedCase{"SingleCellNotFirst", catalogueJson({{1, 2, "[[1,1]]"}, {2, 3, "[[1]]"}}),
-                                    "not the single cell"},
-                      MalformedCase{"SingleCellOnlyInNineGridSet",
-                                    catalogueJson({{1, 3, "[[1]]", true, true}, {2, 2, "[[1,1]]"}}),
-                                    "not the single cell"}),
+                      MalformedCase{"EmptyList", "{\"data\": []}", "empty"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A catalogue that does not start with the single cell is kept as it is, in its order, with a warning.
+TEST_F(BlockCatalogueLoad, AFirstShapeOtherThanTheSingleCellKeepsTheCatalogueWithAWarning) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"SingleCellNotFirst", catalogueJson({{1, 2, "[[1,1]]"}, {2, 3, "[[1]]"}}), {1, 2}},
+        {"SingleCellOnlyInNineGridSet", catalogueJson({{1, 3, "[[1]]", true, true}, {2, 2, "[[1,1]]"}}), {2}},
+    };
+    for (const Case& c : cases) {
+        block_test::LogCapture caseLog;
+        EXPECT_TRUE(Q5_BLOCK_Check::initBlockItem(c.text, false)) << c.name;
+        std::vector<int> ids;
+        for (const BlockItem& shape : Q5_BLOCK_Check::typeBlockList) ids.push_back(shape.id);
+        EXPECT_EQ(ids, c.ids) << c.name;
+        EXPECT_TRUE(caseLog.contains("not the single cell")) << c.name;
+    }
+}
 
 TEST_F(BlockCatalogueLoad, BadShapesAreSkippedOneByOne) {
     const std::string text = R"({"data": [
@@ -69,8 +85,8 @@ TEST_F(BlockCatalogueLoad, BadShapesAreSkippedOneByOne) {
     ASSERT_TRUE(Q5_BLOCK_Check::initBlockItem(text, false));
     std::vector<int> ids;
     for (const BlockItem& shape : Q5_BLOCK_Check::typeBlockList) ids.push_back(shape.id);
-    EXPECT_EQ(ids, (std::vector<int>{1, 11}));
-    EXPECT_GE(log.lines().size(), 10u);
+    EXPECT_EQ(ids, (std::vector<int>{1, 6, 11}));  // a shape without a 1-cell is kept in its place
+    EXPECT_GE(log.lines().size(), 9u);
     EXPECT_TRUE(log.contains("type 16 outside 1..15"));
 }
 
@@ -138,8 +154,19 @@ TEST_F(BlockCatalogueLoad, NextRotationWrapsAndSameShapeComparesIdsThenMatrices)
     EXPECT_TRUE(Q5_BLOCK_Check::checkBothSame(*first, BlockItem(2, 7, {{1}})));
     EXPECT_TRUE(Q5_BLOCK_Check::checkBothSame(*first, BlockItem(50, 7, {{1, 1, 1}, {0, 1, 0}})));
     EXPECT_FALSE(Q5_BLOCK_Check::checkBothSame(*first, *last));
-    EXPECT_FALSE(
-        Q5_BLOCK_Check::checkBothSame(BlockItem(8, 1, {{1, 1}, {1}}), BlockItem(9, 1, {{1, 1}, {1, 0}})));
+    // Ragged matrices: same row count and first-row length, then the first shape's rows cell by cell.
+    struct Ragged {
+        BlockMatrix a, b;
+        bool same;
+    };
+    for (const Ragged& c : {Ragged{{{1, 1}, {1}}, {{1, 1}, {1, 0}}, true},
+                            Ragged{{{1, 1}, {1, 0}}, {{1, 1}, {1}}, false},
+                            Ragged{{{1, 1}, {1}}, {{1, 1}, {0, 1}}, false},
+                            Ragged{{{1, 1}}, {{1, 1}, {1}}, false},
+                            Ragged{{{1}, {1, 1}}, {{1, 1}, {1, 1}}, false}}) {
+        EXPECT_EQ(Q5_BLOCK_Check::checkBothSame(BlockItem(8, 1, c.a), BlockItem(9, 1, c.b)), c.same)
+            << testing::PrintToString(c.a) << " vs " << testing::PrintToString(c.b);
+    }
 }
 
 // The authored piece files the modes load.
