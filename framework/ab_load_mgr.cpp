@@ -1,5 +1,7 @@
 #include "framework/ab_load_mgr.h"
 
+#include "engine/audio/clip_loader.h"
+#include "engine/audio/synth.h"
 #include "engine/core/json.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -14,6 +16,12 @@ VoskarSDK_BundleKind<nlohmann::json>::Result VoskarSDK_BundleKind<nlohmann::json
     auto parsed = eng::parseJson(bytes, name);
     if (!parsed) return nullptr;
     return std::make_shared<const nlohmann::json>(*std::move(parsed));
+}
+
+eng::ClipPtr VoskarSDK_BundleKind<eng::AudioClip>::fromBytes(const std::string& name, std::string bytes) {
+    auto desc = eng::parseSynthText(bytes, name);
+    if (!desc) return nullptr;
+    return eng::clipFromSynth(*desc, name);
 }
 
 VoskarSDK_BundleKind<VoskarSDK_Prefab>::Result VoskarSDK_BundleKind<VoskarSDK_Prefab>::fromBytes(

@@ -35,6 +35,12 @@ struct VoskarSDK_BundleKind<nlohmann::json> {
     using Result = std::shared_ptr<const nlohmann::json>;
     static Result fromBytes(const std::string& name, std::string bytes);
 };
+// Sound clips in a bundle are synth descriptions (JSON text).
+template <>
+struct VoskarSDK_BundleKind<eng::AudioClip> {
+    using Result = eng::ClipPtr;
+    static Result fromBytes(const std::string& name, std::string bytes);
+};
 template <>
 struct VoskarSDK_BundleKind<VoskarSDK_Prefab> {
     using Result = std::shared_ptr<const VoskarSDK_Prefab>;

@@ -73,6 +73,7 @@ class VoskarSDK_SoundTable {
         return const_cast<VoskarSDK_SoundTable*>(this)->find(name);
     }
     const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<Entry>& entries() { return entries_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 

@@ -55,6 +55,8 @@ class VoskarSDK_SingletonMonoAddToDontCanvas : public eng::Component {
         slot() = made.template handleAs<T>();
         return made;
     }
+    // The live instance or nullptr, without creating one.
+    static T* instance() { return slot().get(); }
 
   private:
     static eng::Handle<T>& slot() {

@@ -23,6 +23,8 @@ class VoskarSDK_GlobalValue {
     static inline bool isOpenVedio = true;
     static inline bool isTestVideo = false;
     static inline bool GameTestMode = false;
+    // The program's developer setting: the hidden developer panel opens only while it is on.
+    static inline bool developerTools = false;
 };
 
 // Names of the settings events; all four are raised without an argument.
