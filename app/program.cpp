@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/demo_scene.h"
+#include "app/framework_scene.h"
 #include "app/hub_platform_wiring.h"
 #include "app/store_dump.h"
 #include "app/tree_dump.h"
@@ -33,6 +34,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_wheel.h"
 #include "engine/ui/ui_runtime.h"
+#include "framework/framework_components.h"
+#include "framework/global_value.h"
 #include "hub/hub_registry.h"
 #include "platform/platform_setup.h"
 #include "platform/sdk_settings.h"
@@ -136,6 +139,7 @@ bool Program::start() {
     eng::DesktopHostSettings hostSettings;
     hostSettings.applyAll(VoskarSDK_DesktopHostDefaults());
     hostSettings.applyAll(options_.hostSettings);
+    VoskarSDK_GlobalValue::developerTools = hostSettings.developerTools;
     eng::installHost(std::make_unique<eng::DesktopHost>(hostSettings));
     eng::host().setMessenger(
         [this](const std::string& object, const std::string& method, const std::string& payload) {
@@ -147,9 +151,11 @@ bool Program::start() {
     });
     world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
 
+    VoskarSDK_InstallFrameworkServices();
     registerDemoScene(*world_);
     VoskarSDK_Settings::applyAll(options_.sdkSettings);
     VoskarSDK_InstallPlatform(*world_);
+    registerFrameworkScene(*world_);
     registerHubComponents();
     registerHubScenes(*world_);
     registerClassicScene(*world_);

@@ -185,6 +185,15 @@ void VoskarSDK_BuriedPointInfoPanel::showVideoStatue() {
 }
 
 void VoskarSDK_BuriedPointInfoPanel::ShowStorageInfo() {
+    if (!itemPre) {
+        // The row is a template of its own, so its copies resolve their parts against their own root.
+        auto prefab = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_Prefab>(
+            VoskarSDK_GlobalValue::SdkForderName + ItemPath, false);
+        if (eng::GameObject* row = prefab ? prefab->Instantiate(&gameObject()) : nullptr) {
+            row->setActive(false);
+            itemPre = row->handle();
+        }
+    }
     eng::GameObject* pre = itemPre.get();
     eng::GameObject* pa = itemPa.get();
     if (!pre || !pa) return;

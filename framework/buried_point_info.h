@@ -55,6 +55,8 @@ class VoskarSDK_BuriedPointInfoPanel : public eng::Component {
   public:
     static inline VoskarSDK_BuriedPointInfoPanel* instance = nullptr;
     static constexpr float RowPitch = 138;
+    // The row template used when the panel's template names none.
+    static constexpr const char* ItemPath = "/prefab/layer/BuriedPointInfoItem";
 
     eng::Handle<eng::GameObject> itemPre;
     eng::Handle<eng::GameObject> itemPa;

@@ -131,6 +131,12 @@ void registerWidgets() {
     defineComponent<ButtonMoveChild>("ButtonMoveChild")
         .field("offsetY", &ButtonMoveChild::offsetY)
         .field("ignoreList", &ButtonMoveChild::ignoreList);
+    defineComponent<VoskarSDK_SwitchLook>("VoskarSDK_SwitchLook")
+        .field("knob", &VoskarSDK_SwitchLook::knob)
+        .field("knobOnX", &VoskarSDK_SwitchLook::knobOnX)
+        .field("knobOffX", &VoskarSDK_SwitchLook::knobOffX)
+        .field("onSprite", &VoskarSDK_SwitchLook::onSprite)
+        .field("offSprite", &VoskarSDK_SwitchLook::offSprite);
     auto super = defineComponent<SuperButton>("SuperButton");
     eng::ui_fields::selectableFields(super);
     super.field("buttonName", &SuperButton::buttonName);

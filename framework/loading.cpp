@@ -6,10 +6,6 @@
 #include "framework/global_value.h"
 #include "framework/res_mgr.h"
 
-void VoskarSDK_LoadingPanel::awake() {
-    if (eng::Text* text = txt.get()) fullText_ = text->text;
-}
-
 void VoskarSDK_LoadingPanel::finishedStemp(int value) {
     finishedStemp_ = value;
     if (finishedStemp_ > 1) hideLoading();
@@ -32,7 +28,9 @@ void VoskarSDK_LoadingPanel::showAni() {
         sequence.restart();
         return;
     }
-    // Types the text one more character every 0.3 s, over and over.
+    // Types the text one more character every 0.3 s, over and over. The text is read here, once the
+    // template has set it in the player's language.
+    if (eng::Text* text = txt.get()) fullText_ = text->text;
     auto seq = eng::sequence();
     std::vector<std::string> prefixes;
     std::u32string letters = eng::decodeUtf8(fullText_);

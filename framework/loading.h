@@ -33,7 +33,6 @@ class VoskarSDK_LoadingPanel : public eng::Component {
     void hideOver();
 
   protected:
-    void awake() override;
     void update() override;
 
   private:

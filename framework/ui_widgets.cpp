@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "framework/audio_mgr.h"
 #include "framework/text_number.h"
 
@@ -108,4 +110,17 @@ std::string console::number(double value) {
 }
 void console::log(const std::string& line) {
     eng::logInfo(line);
+}
+
+void VoskarSDK_SwitchLook::lateUpdate() {
+    auto* toggle = gameObject().getComponent<eng::Toggle>();
+    if (!toggle) return;
+    int on = toggle->isOn() ? 1 : 0;
+    if (on == shown_) return;
+    shown_ = on;
+    if (auto* track = gameObject().getComponent<eng::UiImage>()) track->sprite = on ? onSprite : offSprite;
+    if (eng::GameObject* k = knob.get()) {
+        eng::Vec2 at = k->transform().anchoredPosition();
+        k->transform().setAnchoredPosition({on ? knobOnX : knobOffX, at.y});
+    }
 }

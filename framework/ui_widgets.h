@@ -126,3 +126,19 @@ class console {
     static std::string number(double value);
     static void log(const std::string& line);
 };
+
+// The look of an on/off switch: the track's sprite and the knob's place follow the Toggle on the object.
+class VoskarSDK_SwitchLook : public eng::Component {
+  public:
+    eng::Handle<eng::GameObject> knob;
+    float knobOnX = 24;
+    float knobOffX = -24;
+    std::string onSprite = "button_primary";
+    std::string offSprite = "button_disabled";
+
+  protected:
+    void lateUpdate() override;
+
+  private:
+    int shown_ = -1;
+};

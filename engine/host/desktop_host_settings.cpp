@@ -65,6 +65,7 @@ bool DesktopHostSettings::apply(std::string_view keyValue) {
     if (key == "review") return setBool(reviewMode);
     if (key == "video") return setBool(videoEnabled);
     if (key == "tracking") return setBool(tracking);
+    if (key == "developer") return setBool(developerTools);
     if (key == "channel") {
         channel = std::string(value);
         return true;

@@ -4,6 +4,7 @@
 //   review=0|1                 review mode, the host's "isAudit" switch (default 0)
 //   video=0|1                  rewarded videos offered, the host's "isOpenVideo" switch (default 1)
 //   tracking=0|1               server analytics: "trackNum" answers 100 when on, 0 when off (default 0)
+//   developer=0|1              the program's developer tools (the hidden developer panel) (default 0)
 //   channel=TEXT               distribution channel (default "desktop"); an empty channel makes games grant
 //                              video rewards without asking the host
 //   isbn=TEXT                  publication-number text (default empty)
@@ -29,6 +30,7 @@ struct DesktopHostSettings {
     bool reviewMode = false;
     bool videoEnabled = true;
     bool tracking = false;
+    bool developerTools = false;
     std::string channel = "desktop";
     std::string isbn;
     std::string headerJson = "{}";

@@ -1,0 +1,82 @@
+#include "app/framework_scene.h"
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "framework/audio_mgr.h"
+#include "framework/buried_point_info.h"
+#include "framework/canvas_dont_destory.h"
+#include "framework/check_panel.h"
+#include "framework/coin_data.h"
+#include "framework/common_init.h"
+#include "framework/common_simple_tool.h"
+#include "framework/lang_text.h"
+#include "framework/set_panel.h"
+#include "framework/ui_manager.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kGameName = "VoskarSDK";
+
+VoskarSDK_SoundTable showcaseSounds() {
+    return {{"bg", VoskarSDK_musInfo(0.6f, true, true)},
+            {"click", VoskarSDK_musInfo(1, false, false)},
+            {"btn", VoskarSDK_musInfo(1, false, false, 0.05f)},
+            {"coin", VoskarSDK_musInfo(0.8f, false, false, 0.1f)},
+            {"checkin", VoskarSDK_musInfo(1, false, false)}};
+}
+
+// The buttons of the showcase call ButtonClick with the name of what to open.
+class FrameworkShowcase : public eng::Component {
+  public:
+    void ButtonClick(const std::string& what) {
+        auto& audio = VoskarSDK_AudioMgr::GetInstance();
+        audio.PlayAudio("btn");
+        auto& ui = VoskarSDK_UIManager::GetInstance();
+        if (what == "settings") {
+            ui.ShowPanel<SetPanel>("SetPanel");
+        } else if (what == "checkin") {
+            ui.ShowPanel<CheckPanel>("CheckPanel");
+        } else if (what == "toast") {
+            VoskarSDK_CommonSimpleTool::ShowToast(VoskarSDK_Lang::pick("金币已到账", "Coins received"));
+        } else if (what == "loading") {
+            VoskarSDK_CommonSimpleTool::ShowLoading();
+            VoskarSDK_CommonSimpleTool::HideLoading();
+        } else if (what == "coins") {
+            flyCoins(50);
+        } else if (what == "developer") {
+            if (auto* opener = VoskarSDK_BuriedPointInfoManager::instance) opener->ShowBuriedPointInfoPanel();
+        }
+    }
+
+  protected:
+    void start() override {
+        VoskarSDK_CommonInit::SetInitGold(200);
+        VoskarSDK_CommonInit::Init(kGameName, showcaseSounds(), true, true);
+    }
+
+  private:
+    void flyCoins(int amount) {
+        eng::GameObject* from = world().find("Canvas/Buttons/BtnCoins");
+        eng::GameObject* to = world().find("Canvas/TopBar/Coins/Amount");
+        if (!from || !to) return;
+        // Stored first; the flight only shows it.
+        VoskarSDK_CoinData::AddCoin(amount);
+        VoskarSDK_CommonSimpleTool::ShowCoinAni(
+            VoskarSDK_CoinAniNodeData(from->transform().position(), to->transform().position(),
+                                      [] { VoskarSDK_AudioMgr::GetInstance().PlayAudio("coin"); }));
+    }
+};
+
+}  // namespace
+
+void registerFrameworkScene(eng::World& world) {
+    eng::defineComponent<FrameworkShowcase>("FrameworkShowcase")
+        .method("ButtonClick", &FrameworkShowcase::ButtonClick);
+    world.registerScene(kFrameworkScene,
+                        [](eng::World& w) { w.instantiate("VoskarSDK/scene/FrameworkScene"); });
+}
+
+}  // namespace app
