@@ -2,7 +2,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/audio_mgr.h"
 #include "framework/buried_point_info.h"
 #include "framework/canvas_dont_destory.h"
@@ -75,8 +78,24 @@ class FrameworkShowcase : public eng::Component {
 void registerFrameworkScene(eng::World& world) {
     eng::defineComponent<FrameworkShowcase>("FrameworkShowcase")
         .method("ButtonClick", &FrameworkShowcase::ButtonClick);
-    world.registerScene(kFrameworkScene,
-                        [](eng::World& w) { w.instantiate("VoskarSDK/scene/FrameworkScene"); });
+    world.registerScene(kFrameworkScene, [](eng::World& w) {
+        // The scene's UI is drawn by its own camera, so the persistent overlay (drawn by a later camera)
+        // lies above it, as it does over every game scene.
+        eng::GameObject* cameraObject = w.createObject("Main Camera");
+        cameraObject->setTag("MainCamera");
+        auto* camera = cameraObject->addComponent<eng::Camera>();
+        camera->orthographicSize = 6.4f;
+        camera->backgroundColor = eng::Color(0.078f, 0.094f, 0.322f, 1);
+        eng::GameObject* canvas = w.instantiate("VoskarSDK/scene/FrameworkScene");
+        if (!canvas) {
+            eng::logError("framework showcase scene template is missing");
+            return;
+        }
+        if (auto* c = canvas->getComponent<eng::Canvas>()) {
+            c->worldCamera = camera->handleAs<eng::Camera>();
+            c->layout();
+        }
+    });
 }
 
 }  // namespace app

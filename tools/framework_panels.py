@@ -145,7 +145,7 @@ def check_cell(day, pos):
                  node("CurDay", rect((0, -56), (120, 48)), [image("button_primary", raycast=False)],
                       [label("Label", "签到", "Claim", stretch(), 24, "#FFFFFF", True, outline=True)],
                       active=False),
-                 node("HasCheck", stretch(), [image("", "#1B1F4AA8", raycast=False)],
+                 node("HasCheck", stretch(), [image("tile", "#3A3F9AC0", raycast=False)],
                       [node("Icon", rect((0, -6), (72, 72)), [image("icon_check", raycast=False)])],
                       active=False)])
 
@@ -302,7 +302,7 @@ def showcase_scene():
         b["components"][1]["onClick"][0]["target"] = "."
     write("../scene/FrameworkScene", {
         "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                         "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
                        {"type": "VoskarSDK_ScalerInit"}, {"type": "GraphicRaycaster"},
