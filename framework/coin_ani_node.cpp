@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -17,8 +18,9 @@ void VoskarSDK_CoinAniNode::awake() {
 bool VoskarSDK_CoinAniNode::loadTemplate() {
     eng::GameObject* coin = VoskarSDK_ResMgr::GetInstance().Load<eng::GameObject>(TemplatePath);
     if (!coin) {
-        eng::logWarn("coin flight: ", VoskarSDK_ResMgr::ResPath(TemplatePath, false),
-                     " is missing; no coins shown");
+        std::string path = VoskarSDK_ResMgr::ResPath(TemplatePath, false);
+        if (path != missingLogged_) eng::logWarn("coin flight: ", path, " is missing; no coins shown");
+        missingLogged_ = path;
         return false;
     }
     // The template itself waits unseen; its copies are the coins.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -57,4 +58,5 @@ class VoskarSDK_CoinAniNode : public VoskarSDK_SingletonMonoAddToDontCanvas<Vosk
     void land(const std::shared_ptr<Flight>& flight, const eng::ObjectHandle& coin);
     bool loadTemplate();
     int flying_ = 0;
+    std::string missingLogged_;  // the missing template path already reported
 };
