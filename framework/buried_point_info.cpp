@@ -186,13 +186,13 @@ void VoskarSDK_BuriedPointInfoPanel::showVideoStatue() {
 
 void VoskarSDK_BuriedPointInfoPanel::ShowStorageInfo() {
     if (!itemPre) {
-        // The row is a template of its own, so its copies resolve their parts against their own root.
+        // The row is a template of its own, so its copies resolve their parts against their own root. It
+        // waits, active itself, under a hidden holder: copies come out active.
         auto prefab = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_Prefab>(
             VoskarSDK_GlobalValue::SdkForderName + ItemPath, false);
-        if (eng::GameObject* row = prefab ? prefab->Instantiate(&gameObject()) : nullptr) {
-            row->setActive(false);
-            itemPre = row->handle();
-        }
+        eng::GameObject* holder = world().createObject("RowTemplate", &gameObject());
+        holder->setActive(false);
+        if (eng::GameObject* row = prefab ? prefab->Instantiate(holder) : nullptr) itemPre = row->handle();
     }
     eng::GameObject* pre = itemPre.get();
     eng::GameObject* pa = itemPa.get();

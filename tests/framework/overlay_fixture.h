@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_runtime.h"
+#include "framework/coin_data.h"
 #include "framework/event_center.h"
 #include "framework/framework_components.h"
 #include "framework/global_value.h"
@@ -34,6 +35,7 @@ class OverlayTest : public ::testing::Test {
     }
 
     void SetUp() override {
+        VoskarSDK_CoinData::coin(0);
         eng::preferences().deleteAll();
         VoskarSDK_EventCenter::GetInstance().Clear();
         VoskarSDKTimer::Reset();
