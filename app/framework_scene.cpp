@@ -1,8 +1,8 @@
 #include "app/framework_scene.h"
 
 #include "engine/core/component.h"
-#include "engine/core/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"

@@ -34,6 +34,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_wheel.h"
 #include "engine/ui/ui_runtime.h"
+#include "framework/common_init.h"
 #include "framework/framework_components.h"
 #include "framework/global_value.h"
 #include "hub/hub_registry.h"
@@ -152,6 +153,7 @@ bool Program::start() {
     world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
 
     VoskarSDK_InstallFrameworkServices();
+    VoskarSDK_CommonInit::ResetProcessState();  // a new world: the once-only start-up runs again in it
     registerDemoScene(*world_);
     VoskarSDK_Settings::applyAll(options_.sdkSettings);
     VoskarSDK_InstallPlatform(*world_);

@@ -247,7 +247,7 @@ void Renderer::clearNow(Color color) {
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     const gfx_detail::SoftwareCopy* copy = texture.softwareCopy();
     if (!copy || !surface_ || levels_.size() != 1 || p.source || p.rotationDeg != 0 || p.flip != Flip::None ||
-        p.blend != BlendMode::Alpha || p.tint != Color::white())
+        p.blend != BlendMode::Alpha || p.tint.r < 1 || p.tint.g < 1 || p.tint.b < 1 || p.tint.a > 1)
         return false;
     SDL_Rect dst = toSdl(p.dest);
     if (dst.w != copy->width || dst.h != copy->height) return false;
@@ -259,8 +259,9 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     }
     // Queued SDL drawing must land first so the order of draws holds.
     SDL_RenderFlush(renderer_);
-    gfx_detail::blitOver(*copy, dst.x, dst.y, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
-                         clip);
+    // A white tint below full alpha is a fade, which the direct path does as well.
+    gfx_detail::blitOver(*copy, dst.x, dst.y, static_cast<uint32_t*>(surface_->pixels), surface_->pitch, clip,
+                         p.tint.a8());
     return true;
 }
 

@@ -54,7 +54,8 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
     return copy;
 }
 
-void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip) {
+void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
+              uint32_t fade) {
     int y0 = std::max(clip.y0, y), y1 = std::min(clip.y1, y + copy.height);
     for (int row = y0; row < y1; ++row) {
         int sy = row - y;
@@ -72,7 +73,15 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
             const SoftwareCopy::Run& run = copy.runs[r];
             int from = std::max(clip.x0, x + run.begin), to = std::min(clip.x1, x + run.end);
             if (from >= to) continue;
-            if (run.opaque) {
+            if (fade < 255) {
+                // Premultiplied pixels fade by scaling every channel, alpha included.
+                for (int px = from; px < to; ++px) {
+                    uint32_t s = src[px - x];
+                    uint32_t faded =
+                        scalePair(s & 0x00FF00FFu, fade) | (scalePair((s >> 8) & 0x00FF00FFu, fade) << 8);
+                    out[px] = over(faded, out[px]);
+                }
+            } else if (run.opaque) {
                 std::memcpy(out + from, src + (from - x), static_cast<size_t>(to - from) * 4);
             } else {
                 for (int px = from; px < to; ++px) out[px] = over(src[px - x], out[px]);

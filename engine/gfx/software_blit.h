@@ -30,6 +30,8 @@ struct ClipBox {
 };
 
 // Composites `copy` with its top-left at (x, y) into a 32-bit xRGB surface, within `clip`.
-void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip);
+// fade (0..255) scales the whole picture's opacity, as a white tint with that alpha would.
+void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
+              uint32_t fade = 255);
 
 }  // namespace eng::gfx_detail

@@ -8,7 +8,8 @@ namespace {
 
 // A silent clip of the given length: the audio clock, not the sound card, says when it ends.
 eng::ClipPtr clipOf(const std::string& name, float seconds) {
-    return eng::AudioClip::fromMono(name, std::vector<float>(static_cast<std::size_t>(seconds * 44100), 0.0f));
+    return eng::AudioClip::fromMono(name,
+                                    std::vector<float>(static_cast<std::size_t>(seconds * 44100), 0.0f));
 }
 
 VoskarSDK_musInfo effect(float seconds, float interval = 0, float vol = 1) {
@@ -218,7 +219,8 @@ TEST_F(AudioMgrTest, ClearAudioDataForgetsTheTableAndItsListeners) {
     audio().ClearAudioData();
     EXPECT_TRUE(audio().audioList.empty());
     EXPECT_FALSE(audio().isInit);
-    EXPECT_EQ(VoskarSDK_EventCenter::GetInstance().ListenerCount(VoskarSDK_GlobalEventValue::musTogChange), 0u);
+    EXPECT_EQ(VoskarSDK_EventCenter::GetInstance().ListenerCount(VoskarSDK_GlobalEventValue::musTogChange),
+              0u);
 }
 
 }  // namespace

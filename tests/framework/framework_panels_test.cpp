@@ -32,7 +32,8 @@ class FrameworkPanelsTest : public OverlayTest {
     }
     CheckPanel* openCheckIn() {
         CheckPanel* panel = nullptr;
-        VoskarSDK_UIManager::GetInstance().ShowPanel<CheckPanel>("CheckPanel", [&](CheckPanel& p) { panel = &p; });
+        VoskarSDK_UIManager::GetInstance().ShowPanel<CheckPanel>("CheckPanel",
+                                                                 [&](CheckPanel& p) { panel = &p; });
         stepSeconds(0.4f);
         return panel;
     }
@@ -55,8 +56,10 @@ struct SwitchCase {
 
 TEST_F(FrameworkPanelsTest, EachSwitchStoresItsKeyAndRaisesItsEvent) {
     const SwitchCase cases[] = {
-        {"music", &SetPanel::tog_mus, VoskarSDK_GlobalValue::MusicSwitch, VoskarSDK_GlobalEventValue::musTogChange},
-        {"sound", &SetPanel::tog_sound, VoskarSDK_GlobalValue::SoundSwitch, VoskarSDK_GlobalEventValue::soundTogChange},
+        {"music", &SetPanel::tog_mus, VoskarSDK_GlobalValue::MusicSwitch,
+         VoskarSDK_GlobalEventValue::musTogChange},
+        {"sound", &SetPanel::tog_sound, VoskarSDK_GlobalValue::SoundSwitch,
+         VoskarSDK_GlobalEventValue::soundTogChange},
         {"vibrate", &SetPanel::tog_vibrate, VoskarSDK_GlobalValue::VibrateSwitch,
          VoskarSDK_GlobalEventValue::vibrateTogChange},
     };
@@ -149,7 +152,8 @@ TEST_F(CheckInPanelTest, TheThirdDayShowsTwoCheckedCellsAndTodayThenChecksIn) {
     streakOfTwo();
     CheckPanel* panel = openCheckIn();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(cellStates(*panel), (std::vector<std::string>{"checked", "checked", "today", "-", "-", "-", "-"}));
+    EXPECT_EQ(cellStates(*panel),
+              (std::vector<std::string>{"checked", "checked", "today", "-", "-", "-", "-"}));
     panel->Check(3);
     EXPECT_EQ(cellStates(*panel),
               (std::vector<std::string>{"checked", "checked", "checked", "-", "-", "-", "-"}));
@@ -173,7 +177,8 @@ TEST_F(CheckInPanelTest, TheDaysCoinsAreStoredBeforeTheirFlightAndTheLabelCounts
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->txt.get()->text, "0");
     panel->Check(3);
-    EXPECT_EQ(eng::preferences().getString(VoskarSDK_GlobalValue::Key_Gold), "40") << "saved before any flight frame";
+    EXPECT_EQ(eng::preferences().getString(VoskarSDK_GlobalValue::Key_Gold), "40")
+        << "saved before any flight frame";
     EXPECT_GT(VoskarSDK_CoinAniNode::GetInstance().FlyingCount(), 0);
     EXPECT_EQ(label->txt.get()->text, "0") << "the label waits for the coins";
     stepSeconds(3);
@@ -184,7 +189,8 @@ TEST_F(CheckInPanelTest, TheDaysCoinsAreStoredBeforeTheirFlightAndTheLabelCounts
 class DeveloperPanelTest : public FrameworkPanelsTest {
   protected:
     VoskarSDK_BuriedPointInfoManager& opener() {
-        return VoskarSDK_CanvasDontDestory::GetInstance().GetOtherInstance<VoskarSDK_BuriedPointInfoManager>();
+        return VoskarSDK_CanvasDontDestory::GetInstance()
+            .GetOtherInstance<VoskarSDK_BuriedPointInfoManager>();
     }
     // Taps of one frame each, `gap` frames apart (dt 1/60).
     void tap(VoskarSDK_BuriedPointInfoManager& m, int taps, int gap) {
@@ -236,7 +242,8 @@ TEST_F(DeveloperPanelTest, RowsListTheKeyIndexAndTheButtonsEditCoinsFlagsAndTheS
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < rows.childCount(); ++i) {
         auto* row = rows.child(i)->gameObject().getComponent<VoskarSDK_BuriedPointInfoItem>();
-        if (row && row->gameObject().activeSelf()) shown.push_back(row->keyName + "=" + row->edi_val.get()->text());
+        if (row && row->gameObject().activeSelf())
+            shown.push_back(row->keyName + "=" + row->edi_val.get()->text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"VoskarSDKflag=True", "VoskarSDKlevel=7"}));
 

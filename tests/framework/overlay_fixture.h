@@ -66,7 +66,9 @@ class OverlayTest : public ::testing::Test {
     }
     void stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
     // A template of this test, beside the framework's own (path without extension).
-    void writeTemplate(const std::string& path, const std::string& json) { folder_.write(path + ".json", json); }
+    void writeTemplate(const std::string& path, const std::string& json) {
+        folder_.write(path + ".json", json);
+    }
     int warningsWith(std::string_view fragment) const {
         int n = 0;
         for (const auto& line : warnings) n += line.find(fragment) != std::string::npos;
@@ -75,7 +77,8 @@ class OverlayTest : public ::testing::Test {
     int* countEvent(const std::string& name) {
         counters_.push_back(std::make_unique<int>(0));
         int* counter = counters_.back().get();
-        VoskarSDK_EventCenter::GetInstance().AddEventListener(name, VoskarSDK_Action<>([counter] { ++*counter; }));
+        VoskarSDK_EventCenter::GetInstance().AddEventListener(name,
+                                                              VoskarSDK_Action<>([counter] { ++*counter; }));
         return counter;
     }
 

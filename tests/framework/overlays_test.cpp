@@ -170,7 +170,8 @@ TEST_F(CoinFlightTest, SpreadCountsEveryLandingInOrderAndFinishesOnce) {
     std::vector<int> steps;
     int done = 0;
     VoskarSDK_CommonSimpleTool::ShowCoinAni(VoskarSDK_CoinAniNodeData(
-        overlayPoint({360, 300}), overlayPoint({60, 1240}), [&] { ++done; }, [&](int n) { steps.push_back(n); }));
+        overlayPoint({360, 300}), overlayPoint({60, 1240}), [&] { ++done; },
+        [&](int n) { steps.push_back(n); }));
     EXPECT_EQ(VoskarSDK_CoinAniNode::GetInstance().FlyingCount(), 15);
     stepSeconds(3);
     std::vector<int> expected(15);
@@ -203,7 +204,8 @@ TEST_F(CoinFlightTest, SpreadBurstsOnTheRaysEvery24DegreesAtTheRadius) {
     std::set<int> rays;
     for (const auto& [coin, best] : farthest) {
         EXPECT_NEAR(best.first, 120, 1);
-        int ray = static_cast<int>(std::lround((best.second < 0 ? best.second + 360 : best.second) / 24)) % 15;
+        int ray =
+            static_cast<int>(std::lround((best.second < 0 ? best.second + 360 : best.second) / 24)) % 15;
         EXPECT_NEAR(std::fmod(best.second + 360, 24.0f) < 12 ? std::fmod(best.second + 360, 24.0f)
                                                              : std::fmod(best.second + 360, 24.0f) - 24,
                     0, 0.5);

@@ -33,9 +33,8 @@ std::string panelTemplate(const std::string& type, const std::string& popType, b
                           float bgOpacity = 255) {
     return R"({"name": "P", "rect": {"stretch": true},
       "components": [{"type": ")" +
-           type + R"(", "bg": "Bg", "window": "Win", "popType": ")" + popType +
-           R"(", "touchBgClose": )" + (touchBgClose ? "true" : "false") +
-           R"(, "bgOpacity": )" + std::to_string(bgOpacity) + R"(}],
+           type + R"(", "bg": "Bg", "window": "Win", "popType": ")" + popType + R"(", "touchBgClose": )" +
+           (touchBgClose ? "true" : "false") + R"(, "bgOpacity": )" + std::to_string(bgOpacity) + R"(}],
       "children": [
         {"name": "Bg", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#000000"}]},
         {"name": "Win", "rect": {"size": [400, 300]}, "components": [{"type": "Image"}]}]})";
@@ -53,7 +52,8 @@ class UiManagerTest : public OverlayTest {
         writeTemplate("VoskarSDK/prefab/layer/TouchPanel", panelTemplate("LoggedPanel", "None", true));
         writeTemplate("VoskarSDK/prefab/layer/StuckPanel", panelTemplate("StuckPanel", "Custom"));
         writeTemplate("VoskarSDK/prefab/layer/Broken", R"({"name": "P", "components": [)");
-        writeTemplate("VoskarSDK/prefab/layer/NotAPanel", R"({"name": "P", "components": [{"type": "Image"}]})");
+        writeTemplate("VoskarSDK/prefab/layer/NotAPanel",
+                      R"({"name": "P", "components": [{"type": "Image"}]})");
     }
     void TearDown() override {
         LoggedPanel::log = nullptr;

@@ -25,12 +25,13 @@ struct FitCase {
 
 TEST(ScreenFit, QuotientOfHeightByWidthChoosesTheMatchAndTheBackgroundScale) {
     const FitCase cases[] = {
-        {720, 1280, 1, 1},       {1080, 2160, 0, 1.125f}, {1080, 2159, 1, 1},
-        {720, 1600, 0, 1.25f},   {1080, 2400, 0, 1.25f},  {540, 960, 1, 1},
-        {768, 1024, 1, 1},       {1280, 720, 1, 1},       {0, 100, 1, 1},
+        {720, 1280, 1, 1},     {1080, 2160, 0, 1.125f}, {1080, 2159, 1, 1},
+        {720, 1600, 0, 1.25f}, {1080, 2400, 0, 1.25f},  {540, 960, 1, 1},
+        {768, 1024, 1, 1},     {1280, 720, 1, 1},       {0, 100, 1, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(VoskarSDK_ScreenFit::CanvasMatch(c.width, c.height), c.match) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(VoskarSDK_ScreenFit::CanvasMatch(c.width, c.height), c.match)
+            << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(VoskarSDK_ScreenFit::BackgroundScale(c.width, c.height), c.backgroundScale)
             << c.width << "x" << c.height;
     }

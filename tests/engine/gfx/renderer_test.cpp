@@ -103,6 +103,25 @@ TEST_F(RendererTest, PlainDrawsBlendLikeSdlAndStayInsideClipAndFrame) {
     EXPECT_TRUE(near(pixel(63, 47), {255, 127, 127, 255})) << pixel(63, 47);
 }
 
+// A fade (a white tint below full alpha) of an unscaled draw takes the same fast path and must agree with
+// SDL's tinted blending, on opaque and on translucent pixels.
+TEST_F(RendererTest, FadedPlainDrawsBlendLikeSdl) {
+    Image image(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) image.set(x, y, x < 4 ? Rgba8{255, 0, 0, 128} : Rgba8{0, 0, 255, 255});
+    auto tex = renderer->createTexture(image);
+    for (float alpha : {0.1f, 0.5f, 0.9f}) {
+        renderer->beginFrame(Color{0, 1, 0, 1});
+        Color fade{1, 1, 1, alpha};
+        renderer->draw(*tex, PixelRect{0, 0, 8, 8}, fade);
+        renderer->draw(*tex, PixelRect{20, 0, 16, 16}, fade);  // scaled: SDL's own blitter
+        EXPECT_TRUE(near(pixel(1, 1), pixel(21, 1), 2))
+            << alpha << ": " << pixel(1, 1) << " vs " << pixel(21, 1);
+        EXPECT_TRUE(near(pixel(6, 1), pixel(33, 1), 2))
+            << alpha << ": " << pixel(6, 1) << " vs " << pixel(33, 1);
+    }
+}
+
 TEST_F(RendererTest, SourceRectFlipAndRotationPickTheRightPixels) {
     // Left half red, right half blue.
     Image image(4, 2);
