@@ -185,8 +185,8 @@ def developer_row():
         {"type": "VoskarSDK_BuriedPointInfoItem", "btn_cancel": "BtnDelete", "btn_fixed": "BtnSave",
          "edi_val": "Value", "tog_check": "TogView", "scrollView": "View", "scrollView_content": "View/Content",
          "lab_scrollView": "View/Content/Text", "lab_keyName": "Key"}], [
-        node("Key", rect((12, -8), (440, 36), (0, 1), (0, 1)),
-             [text("key", 22, INK, True, "MiddleLeft", wrap=False)]),
+        node("Key", rect((12, -8), (436, 36), (0, 1), (0, 1)),
+             [text("key", 22, INK, True, "MiddleLeft", wrap=False, bestFit=True, minSize=12, maxSize=22)]),
         node("Value", rect((12, -52), (440, 64), (0, 1), (0, 1)),
              [image("", "#EEF0FA"), {"type": "InputField", "textComponent": "Value/Text", "colorTint": False}],
              [node("Text", {"stretch": True, "offsetMin": [8, 0], "offsetMax": [-8, 0]},
@@ -212,7 +212,7 @@ def developer_panel():
         return [{"target": ".", "method": "ButtonClick", "argument": arg}]
     write("layer/BuriedPointInfoItem", developer_row())
     write("layer/BuriedPointInfoPanel", node("BuriedPointInfoPanel", rect((-360, 640), (720, 1280), (0.5, 0.5), (0, 1)), [
-        image("", "#141852F2"),
+        image("", "#141852"),
         {"type": "VoskarSDK_BuriedPointInfoPanel", "itemPa": "List/Viewport/Content",
          "edi_AddGoldVal": "Tools/AddCoins/Field", "tog_ShowBtn": "Tools/TogShortcut",
          "tog_ShowLogBtn": "Tools/TogLog", "lab_videoTestStatue": "Tools/BtnVideo/Label"}], [
