@@ -11,6 +11,7 @@
 #include "framework/canvas_dont_destory.h"
 #include "framework/check_panel.h"
 #include "framework/coin_data.h"
+#include "framework/coin_lable.h"
 #include "framework/common_init.h"
 #include "framework/common_simple_tool.h"
 #include "framework/lang_text.h"
@@ -65,11 +66,21 @@ class FrameworkShowcase : public eng::Component {
         eng::GameObject* from = world().find("Canvas/Buttons/BtnCoins");
         eng::GameObject* to = world().find("Canvas/TopBar/Coins/Amount");
         if (!from || !to) return;
-        // Stored first; the flight only shows it.
+        // Stored first; the flight only shows it, and the counter counts the coins in as they land.
+        auto* label = to->getComponent<VoskarSDK_CoinLable>();
+        if (label) label->HoldBack(amount);
         VoskarSDK_CoinData::AddCoin(amount);
-        VoskarSDK_CommonSimpleTool::ShowCoinAni(
-            VoskarSDK_CoinAniNodeData(from->transform().position(), to->transform().position(),
-                                      [] { VoskarSDK_AudioMgr::GetInstance().PlayAudio("coin"); }));
+        eng::Handle<VoskarSDK_CoinLable> counter =
+            label ? label->handleAs<VoskarSDK_CoinLable>() : eng::Handle<VoskarSDK_CoinLable>();
+        VoskarSDK_CommonSimpleTool::ShowCoinAni(VoskarSDK_CoinAniNodeData(
+            VoskarSDK_CoinAniNode::OverlayPositionOf(*from), VoskarSDK_CoinAniNode::OverlayPositionOf(*to),
+            [counter] {
+                if (auto* l = counter.get()) l->HoldBack(0);
+                VoskarSDK_AudioMgr::GetInstance().PlayAudio("coin");
+            },
+            [counter, amount](int landed) {
+                if (auto* l = counter.get()) l->Landed(amount, landed);
+            }));
     }
 };
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_runtime.h"
 #include "framework/canvas_dont_destory.h"
 #include "framework/coin_data.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "framework/coin_ani_node.h"
 #include "framework/coin_data.h"
 #include "framework/common_simple_tool.h"
 #include "framework/event_center.h"
@@ -75,7 +76,8 @@ void CheckPanel::Check(int day) {
     }
     eng::Handle<VoskarSDK_CoinLable> target = coinLable;
     VoskarSDK_CommonSimpleTool::ShowCoinAni(VoskarSDK_CoinAniNodeData(
-        cellObject->transform().position(), label->gameObject().transform().position(),
+        VoskarSDK_CoinAniNode::OverlayPositionOf(*cellObject),
+        VoskarSDK_CoinAniNode::OverlayPositionOf(label->gameObject()),
         [target] {
             if (auto* l = target.get()) l->HoldBack(0);
         },

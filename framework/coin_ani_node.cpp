@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_space.h"
 #include "framework/res_mgr.h"
 
 void VoskarSDK_CoinAniNode::awake() {
@@ -27,6 +28,11 @@ bool VoskarSDK_CoinAniNode::loadTemplate() {
     coin->setActive(false);
     pool.emplace(coin);
     return true;
+}
+
+eng::Vec3 VoskarSDK_CoinAniNode::OverlayPositionOf(const eng::GameObject& target) {
+    eng::Transform& overlay = VoskarSDK_CanvasDontDestory::GetInstance().GetCanvas();
+    return eng::UiSpace::positionOf(target, overlay.gameObject());
 }
 
 void VoskarSDK_CoinAniNode::SetPool() {

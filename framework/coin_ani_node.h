@@ -41,6 +41,9 @@ class VoskarSDK_CoinAniNode : public VoskarSDK_SingletonMonoAddToDontCanvas<Vosk
     void SpreadShowAni(const VoskarSDK_CoinAniNodeData& data);
     void ScalToRandomPosShowAni(const VoskarSDK_CoinAniNodeData& data);
     void SetPool();
+    // The position on the overlay that shows where `target` shows (a scene button, a coin counter), for
+    // the request's fromPos and toPos: canvases of different kinds do not share world positions.
+    static eng::Vec3 OverlayPositionOf(const eng::GameObject& target);
 
     // Coins in flight now, over every running animation.
     int FlyingCount() const { return flying_; }

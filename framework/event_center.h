@@ -111,7 +111,8 @@ class VoskarSDK_EventCenter : public VoskarSDK_BaseManager<VoskarSDK_EventCenter
         }
         if (!anyGone) return;
         if (auto* now = entry<Args...>(name, false))
-            std::erase_if(now->actions, [](const VoskarSDK_Action<Args...>& action) { return !action.alive(); });
+            std::erase_if(now->actions,
+                          [](const VoskarSDK_Action<Args...>& action) { return !action.alive(); });
     }
 
     std::unordered_map<std::string, std::unique_ptr<VoskarSDK_IEventInfo>> eventDic_;

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/sys/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"

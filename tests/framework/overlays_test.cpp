@@ -125,8 +125,12 @@ TEST_P(LoadingTimes, HidesOnceTheMinimumTimeAndTheRequestAreBothDone) {
             VoskarSDK_CommonSimpleTool::HideLoading();
             asked = true;
         }
-        if (t < c.expectUpAt - 0.05f) EXPECT_TRUE(up()) << "at " << t;
-        if (t > c.expectDownBy + 0.05f) EXPECT_FALSE(up()) << "at " << t;
+        if (t < c.expectUpAt - 0.05f) {
+            EXPECT_TRUE(up()) << "at " << t;
+        }
+        if (t > c.expectDownBy + 0.05f) {
+            EXPECT_FALSE(up()) << "at " << t;
+        }
         stepFrames(1);
         t += 1 / 60.f;
     }

@@ -37,7 +37,8 @@ TEST_F(OwnerBoundCallbacksTest, EventListenersOfADestroyedComponentAreSkippedAnd
     auto& events = VoskarSDK_EventCenter::GetInstance();
     Listener* listener = makeListener();
     events.AddEventListener("E", VoskarSDK_Action<>::bind(listener, &Listener::hear));
-    events.AddEventListener<int>("V", VoskarSDK_Action<int>(*listener, [listener](int v) { listener->hearValue(v); }));
+    events.AddEventListener<int>(
+        "V", VoskarSDK_Action<int>(*listener, [listener](int v) { listener->hearValue(v); }));
     events.AddEventListener("E", VoskarSDK_Action<>([this] { hits += 100; }));  // belongs to no component
     events.EventTrigger("E");
     events.EventTrigger<int>("V", 10);
