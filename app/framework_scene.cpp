@@ -44,7 +44,7 @@ class FrameworkShowcase : public eng::Component {
         } else if (what == "checkin") {
             ui.ShowPanel<CheckPanel>("CheckPanel");
         } else if (what == "toast") {
-            VoskarSDK_CommonSimpleTool::ShowToast(VoskarSDK_Lang::pick("金币已到账", "Coins received"));
+            VoskarSDK_CommonSimpleTool::ShowToast(VoskarSDK_LangText::pick("金币已到账", "Coins received"));
         } else if (what == "loading") {
             VoskarSDK_CommonSimpleTool::ShowLoading();
             VoskarSDK_CommonSimpleTool::HideLoading();

@@ -19,7 +19,7 @@ void CheckCell::start() {
 void CheckCell::Init(int day_, VoskarSDK_CHECK_IN_STATE state, int coins) {
     day = day_;
     if (auto* text = lab_day.get())
-        text->text = VoskarSDK_Lang::pick("第" + std::to_string(day) + "天", "Day " + std::to_string(day));
+        text->text = VoskarSDK_LangText::pick("第" + std::to_string(day) + "天", "Day " + std::to_string(day));
     if (auto* text = lab_coin.get()) text->text = std::to_string(coins);
     if (auto* marker = curDay.get()) marker->setActive(state == VoskarSDK_CHECK_IN_STATE::CHECKING);
     if (auto* marker = hasCheck.get()) marker->setActive(state == VoskarSDK_CHECK_IN_STATE::CHECKED);
@@ -58,7 +58,7 @@ void CheckPanel::Init() {
 
 void CheckPanel::Check(int day) {
     if (day != VoskarSDK_CheckData::GetTodayNum() || !VoskarSDK_CheckData::Checkin()) {
-        VoskarSDK_CommonSimpleTool::ShowToast(VoskarSDK_Lang::pick("未能签到", "Cannot check in today"));
+        VoskarSDK_CommonSimpleTool::ShowToast(VoskarSDK_LangText::pick("未能签到", "Cannot check in today"));
         return;
     }
     // The coins are stored before the flight: quitting mid-flight loses nothing.

@@ -89,9 +89,7 @@ void registerOverlays() {
         .field("icon", &VoskarSDK_LoadingPanel::icon)
         .field("totleTime", &VoskarSDK_LoadingPanel::totleTime);
     defineComponent<VoskarSDK_CoinLable>("VoskarSDK_CoinLable").field("txt", &VoskarSDK_CoinLable::txt);
-    defineComponent<VoskarSDK_LangText>("VoskarSDK_LangText")
-        .field("zh", &VoskarSDK_LangText::zh)
-        .field("en", &VoskarSDK_LangText::en);
+    VoskarSDK_LangText::registerType();
 }
 
 void registerDeveloperPanel() {

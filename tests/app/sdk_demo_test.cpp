@@ -97,7 +97,10 @@ TEST_F(SdkDemo, ARewardedVideoPlaysOnTheSimulatedHostAndTheScenesLeadBackAndFort
     // What the demonstration stores: its record, the starting coins, the device id.
     auto store = nlohmann::json::parse(std::ifstream(dir / "store.json"));
     std::map<std::string, std::string> values;
-    for (const auto& entry : store["keys"]) values[entry["key"]] = entry["value"];
+    // Numbers (the audio manager's stored float volume) are kept as their JSON text.
+    for (const auto& entry : store["keys"])
+        values[entry["key"]] =
+            entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
     EXPECT_EQ(values["YouGameNamesaveObj"], R"({"Num1":7,"Str1":"Seven","bol1":false})");
     EXPECT_EQ(values["Key_Gold"], "20");
     EXPECT_EQ(values["voskar_sdk_openid_uuid"].size(), 32u);
