@@ -86,7 +86,7 @@ def write(path, description):
 
 
 def yinsi_confirm():
-    confirm = {"name": "confirm", "rect": rect((0, 0), (620, 780)),
+    confirm = {"name": "confirm", "rect": rect((0, 0), (620, 880)),
                "components": [{"type": "Image", "sprite": "panel"}],
                "children": [
                    ribbon("温馨提示", "Privacy Notice"),
@@ -97,15 +97,15 @@ def yinsi_confirm():
                          "Before you play, please read the Privacy Policy and the User Agreement to learn how we "
                          "collect, use and protect your information.\n\nTap \"Agree\" to confirm that you have "
                          "read and accept them.",
-                         28, rect((0, 80), (540, 380)), align="UpperLeft", lineSpacing=1.15),
-                   {"name": "yinsi", "rect": rect((-140, -160), (250, 60)),
+                         28, rect((0, 110), (540, 440)), align="UpperLeft", lineSpacing=1.15),
+                   {"name": "yinsi", "rect": rect((-140, -185), (250, 60)),
                     "components": [text_comp(28, "#2563D9", True)] + click("clickCall", "yinsi"),
                     "children": []},
-                   {"name": "user", "rect": rect((140, -160), (250, 60)),
+                   {"name": "user", "rect": rect((140, -185), (250, 60)),
                     "components": [text_comp(28, "#2563D9", True)] + click("clickCall", "user")},
-                   button("no", "button_secondary", "不同意", "Decline", rect((-145, -300), (250, 92)), "clickCall",
+                   button("no", "button_secondary", "不同意", "Decline", rect((-145, -330), (250, 92)), "clickCall",
                           "no"),
-                   button("sure", "button_primary", "同意", "Agree", rect((145, -300), (250, 92)), "clickCall",
+                   button("sure", "button_primary", "同意", "Agree", rect((145, -330), (250, 92)), "clickCall",
                           "sure"),
                ]}
     # Link texts carry their language pair on the same object.
@@ -182,23 +182,23 @@ def input_field(name, zh_hint, en_hint, r, path, limit, content="Standard"):
 
 
 def verified_dialog():
-    panel = {"name": "panel", "rect": rect((0, 0), (620, 820)),
+    panel = {"name": "panel", "rect": rect((0, 0), (620, 720)),
              "components": [{"type": "Image", "sprite": "panel"}],
              "children": [
                  ribbon("实名认证", "Verification"),
                  label("Hint",
                        "根据国家相关规定，游戏用户需完成实名认证。您填写的信息仅用于认证，不会被保存或展示。",
                        "By law, players must verify their real name. What you enter is used only for the check "
-                       "and is never stored or shown.", 26, rect((0, 230), (540, 150)), align="UpperLeft",
+                       "and is never stored or shown.", 26, rect((0, 180), (540, 150)), align="UpperLeft",
                        lineSpacing=1.15),
-                 label("NameLabel", "姓名", "Name", 28, rect((0, 120), (520, 44)), bold=True, align="MiddleLeft"),
-                 input_field("NameField", "请输入真实姓名", "Your legal name", rect((0, 60), (520, 84)),
+                 label("NameLabel", "姓名", "Name", 28, rect((0, 70), (520, 44)), bold=True, align="MiddleLeft"),
+                 input_field("NameField", "请输入真实姓名", "Your legal name", rect((0, 10), (520, 84)),
                              "panel/NameField", 20),
-                 label("NumberLabel", "身份证号", "ID number", 28, rect((0, -30), (520, 44)), bold=True,
+                 label("NumberLabel", "身份证号", "ID number", 28, rect((0, -80), (520, 44)), bold=True,
                        align="MiddleLeft"),
                  input_field("NumberField", "请输入18位身份证号码", "Your 18-character ID number",
-                             rect((0, -90), (520, 84)), "panel/NumberField", 18, "Alphanumeric"),
-                 button("Confirm", "button_primary", "提交认证", "Verify", rect((0, 60), (300, 92), (0.5, 0)),
+                             rect((0, -140), (520, 84)), "panel/NumberField", 18, "Alphanumeric"),
+                 button("Confirm", "button_primary", "提交认证", "Verify", rect((0, 50), (300, 92), (0.5, 0)),
                         "confirmCall"),
              ]}
     root = backdrop_root("verifiedDia", [{"type": "VoskarSDK_verified", "nickName": "panel/NameField",
