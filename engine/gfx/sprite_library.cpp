@@ -75,6 +75,12 @@ void SpriteLibrary::setGame(const std::string& game) {
     dropGame();
     if (game.empty()) return;
     namespace fs = std::filesystem;
+    if (resourceRoot_.empty()) {
+        // No resource folder yet (sheets given as text): only the namespace changes.
+        game_ = game;
+        gamePrefix_ = game + "/";
+        return;
+    }
     fs::path folder = fs::path(resourceRoot_) / game;
     if (auto text = readFile(folder / "sprites.json")) {
         setGameSheetText(game, *text.bytes, (folder / "sprites.json").string());
