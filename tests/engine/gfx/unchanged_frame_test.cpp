@@ -52,6 +52,24 @@ TEST_F(UnchangedFrameTest, AnyChangeInTheListPaintsTheFrame) {
     EXPECT_LT(frame.at(14, 6).r, 160) << "drawn at half strength";
 }
 
+TEST_F(UnchangedFrameTest, RecordedTrianglesAreReplayedAndTheirCornersCount) {
+    auto triangleFrame = [&](float right) {
+        std::vector<Vertex> corners{
+            {{2, 2}, Color{0, 1, 0, 1}}, {{right, 2}, Color{0, 1, 0, 1}}, {{2, 30}, Color{0, 1, 0, 1}}};
+        std::vector<int> indices{0, 1, 2};
+        renderer->beginFrame(Color::black());
+        renderer->drawTriangles(corners, indices);
+        renderer->present();
+    };
+    triangleFrame(30);
+    triangleFrame(30);
+    EXPECT_EQ(renderer->framesShown(), 1);
+    EXPECT_EQ(renderer->readPixels().at(20, 5).g, 255) << "played back from the recording";
+    triangleFrame(12);
+    EXPECT_EQ(renderer->framesShown(), 2) << "a moved corner is a new frame";
+    EXPECT_EQ(renderer->readPixels().at(20, 5).g, 0);
+}
+
 TEST_F(UnchangedFrameTest, ReadBackMidFramePaintsWhatWasRecorded) {
     renderer->beginFrame(Color::black());
     renderer->draw(*texture, PixelRect{0, 0, 8, 8});
