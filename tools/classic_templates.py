@@ -83,11 +83,13 @@ def hud_button(name, pos, icon, argument, extra_children=()):
 
 
 def board_cells():
+    # Drawn at their resting size outside the scaled board frame: the software renderer blits unscaled
+    # pictures on its fast path, and these hundred never move.
     cells = []
     for r in range(10):
         for c in range(10):
-            cells.append(node(f"cell_{r}_{c}", (CELL / 2 + CELL * c, -(CELL / 2 + CELL * r)), (72, 72),
-                              [image("cell_empty")]))
+            at = ((CELL / 2 + CELL * c) * BOARD_SCALE, -(CELL / 2 + CELL * r) * BOARD_SCALE)
+            cells.append(node(f"cell_{r}_{c}", (round(at[0]), round(at[1])), (61, 61), [image("cell_empty")]))
     return cells
 
 
@@ -124,10 +126,13 @@ def scene():
                                             {"type": "Button", "onClick": [{"target": ".", "method": "skipGuide"}]}],
              [stretch("label", [text("", 24, bold=True), label("guide_skip")])], active=False),
     ])
-    stage = {"name": "stage", "rect": rect((-CELL * 5 * BOARD_SCALE, 350), (0, 0)), "scale": BOARD_SCALE,
+    board_origin = (-CELL * 5 * BOARD_SCALE, 350)
+    board = node("board", (round(board_origin[0]), board_origin[1]), children=[
+        node("bg", (round(CELL * 5 * BOARD_SCALE), round(-CELL * 5 * BOARD_SCALE)), (658, 658), [image("board")]),
+        node("grid", children=board_cells()),
+    ])
+    stage = {"name": "stage", "rect": rect(board_origin, (0, 0)), "scale": BOARD_SCALE,
              "children": [
-                 node("bg", (CELL * 5, -CELL * 5), (CELL * 10 + 28, CELL * 10 + 28), [image("board")]),
-                 node("grid", children=board_cells()),
                  node("fadeBgBox"), node("shadowBox"), node("stageWrap"), node("hintBox"), node("animaBox"),
                  node("anchorNd"),
              ]}
@@ -165,7 +170,8 @@ def scene():
             {"type": "Q5_BNormal_GameUI"},
             {"type": "Q5_BNormal_Game"},
         ],
-        "children": [stretch("bg", [image("background")]), top, stage, node("basketBox", (-84.4, -440)), staging]
+        "children": [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
+                     staging]
         + props + overlays + [
             {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": "Q5_BNormal/config/guide"}]},
             node("figer", (0, 0), (96, 96), [image("classic_finger")], active=False),
