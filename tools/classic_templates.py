@@ -122,7 +122,7 @@ def scene():
             node("icon", (-300, 0), (60, 60), [image("classic_clock")]),
             node("time", (0, 0), (200, 36), [text("60", 26, bold=True)]),
         ], active=False),
-        node("skip", (270, 95), (170, 64), [image("button_secondary", raycast=True),
+        node("skip", (240, 95), (210, 64), [image("button_secondary", raycast=True),
                                             {"type": "Button", "onClick": [{"target": ".", "method": "skipGuide"}]}],
              [stretch("label", [text("", 24, bold=True), label("guide_skip")])], active=False),
     ])
@@ -174,7 +174,7 @@ def scene():
                      staging]
         + props + overlays + [
             {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": "Q5_BNormal/config/guide"}]},
-            node("figer", (0, 0), (96, 96), [image("classic_finger")], active=False),
+            {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False},
         ],
     }
 
@@ -267,10 +267,33 @@ def gameover():
     }
 
 
+def guide_board(rows):
+    codes = {".": -1, "#": 1, "*": 3, "B": 4}
+    return [[codes[c] for c in row] for row in rows]
+
+
+EMPTY = ".........."
+
+
 def guide():
+    row_gap = guide_board([EMPTY] * 9 + ["###...####"])
+    col_gap = guide_board(["#........."] * 8 + ["..........", ".........."])
+    two_lines = guide_board([EMPTY] * 8 + ["########..", "########.."])
+    bomb_board = guide_board([EMPTY] * 8 + ["....B.....", "##########"[:0] + "####.#####"])
     return {
-        "normal": [],
-        "bomb": [],
+        "normal": [
+            {"type": "basket", "stage": row_gap, "basketId": 12, "figerGoal": [9, 4, 0, 0],
+             "tipArea": [[9, 3], [9, 4], [9, 5]]},
+            {"type": "basket", "stage": col_gap, "basketId": 7, "figerGoal": [8, 0, 0, 0],
+             "tipArea": [[8, 0], [9, 0]]},
+            {"type": "basket", "stage": two_lines, "basketId": 14, "figerGoal": [8, 8, 0, 0],
+             "tipArea": [[8, 8], [8, 9], [9, 8], [9, 9]]},
+        ],
+        "bomb": [
+            {"type": "basket", "stage": guide_board([EMPTY] * 9 + ["####...###"]), "basketId": 12,
+             "figerGoal": [9, 5, 0, 0], "tipArea": [[9, 4], [9, 5], [9, 6]]},
+            {"type": "pliers", "stage": bomb_board, "basketId": 1, "figerGoal": [8, 4, 0, 0]},
+        ],
         "starGoalData": [
             {"starNum": 6, "award": [{"value": 1, "key": "rotateCube", "type": 2}]},
             {"starNum": 8, "award": [{"value": 1, "key": "magnet", "type": 2}]},

@@ -51,6 +51,7 @@ fs::path seededFolder(const std::string& name) {
     fs::create_directories(dir);
     eng::preferences().open(dir);
     eng::preferences().setString("KAVU_game_archive_new", midGameArchive());
+    eng::preferences().setString("KAVU_bool_record", R"({"KAVU_game_guide":true})");
     eng::preferences().close();
     std::ofstream(dir / "script.txt") << kScript;
     return dir;

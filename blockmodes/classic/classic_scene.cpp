@@ -25,7 +25,7 @@ void registerClassicScene(eng::World& world) {
         eng::defineComponent<Q5_BNormal_GuideMgr>("Q5_BNormal_GuideMgr")
             .field("txt", &Q5_BNormal_GuideMgr::txt);
         eng::defineComponent<Q5_BNormal_Game>("Q5_BNormal_Game")
-            .method("skipGuide", &Q5_BNormal_Game::hideFinger)
+            .method("skipGuide", &Q5_BNormal_Game::skipGuide)
             .method("replayGame", &Q5_BNormal_Game::replayGame);
         eng::defineComponent<Q5_BNormal_GameUI>("Q5_BNormal_GameUI")
             .method("btnClick", &Q5_BNormal_GameUI::btnClick);

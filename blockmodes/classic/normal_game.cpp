@@ -183,7 +183,7 @@ void Q5_BNormal_Game::start() {
     Q5_BNormal_Global::cubeRotating = false;
     Q5_BNormal_Global::init();
     Q5_BNormal_Global::screenRect = gameObject().transform().rect();
-    if (eng::GameObject* guide = world().find("guideMgr"))
+    if (eng::GameObject* guide = gameObject().find("guideMgr"))
         if (auto* reader = guide->getComponent<Q5_BNormal_GuideMgr>())
             reader->init(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb ? "bomb" : "normal");
     game_ = classic::ClassicGame(Q5_BNormal_Global::curGameMode);
@@ -208,8 +208,14 @@ void Q5_BNormal_Game::start() {
 void Q5_BNormal_Game::startContinuation() {
     const bool guideDone = Q5_BNormal_Global::getBool(Q5_BNormal_Global::localKey::GAME_GUIDE);
     eng::logInfo("new game ", guideDone);
-    if (auto* pliers = gameObject().find("btnPliers"))
-        pliers->setActive(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb);
+    const bool bomb = Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb;
+    if (!guideDone && guideSteps() > 0) {
+        guideIndex = 0;
+        if (GameUI()) GameUI()->showGuideAboutUI(false);
+        if (auto* pliers = gameObject().find("btnPliers")) pliers->setActive(false);
+    } else if (auto* pliers = gameObject().find("btnPliers")) {
+        pliers->setActive(bomb);
+    }
     initStage();
     Q5_BNormal_Global::isPause = false;
     ready_ = true;
@@ -343,6 +349,20 @@ void Q5_BNormal_Game::initStage() {
         }
         Q5_BNormal_Global::curScore = game_.score();
         if (ui) ui->updateScore();
+    } else if (const Q5_BNormal_GuideMgr* reader = guide(); reader && guideIndex < guideSteps()) {
+        game_.stage() = BlockStage::fromRows(reader->config[static_cast<size_t>(guideIndex)].stage);
+        renderStage(false);
+        const BlockStage& stage = game_.stage();
+        for (int r = 0; r < stage.rows(); ++r)
+            for (int c = 0; c < stage.cols(); ++c)
+                if (stage.at(r, c) == BlockCode::Bomb) {
+                    eng::GameObject* bombView = place("blockBomb", stageWrap_.get(), {r, c}, 1);
+                    if (auto* bomb = bombView ? bombView->getComponent<Q5_BBomb_BlockBomb>() : nullptr) {
+                        bomb->n = r;
+                        bomb->m = c;
+                        bomb->init(classic::kBombSteps);
+                    }
+                }
     }
     initBasket();
     checkClearPropCanUse();
@@ -418,7 +438,16 @@ void Q5_BNormal_Game::initBasket() {
         const auto started = std::chrono::steady_clock::now();
         const float rate = GameUI() ? GameUI()->proStarRate : 0.0f;
         game_.setStarsAround(Q5_BNormal_Global::stageStarNum);
-        game_.dealTray(rate);
+        if (inTutorial(guideIndex)) {
+            const Q5_BNormal_GuideMgr* reader = guide();
+            const BlockItem* shape =
+                reader && guideIndex < guideSteps()
+                    ? Q5_BLOCK_Check::getBlockById(reader->config[static_cast<size_t>(guideIndex)].basketId)
+                    : nullptr;
+            game_.dealTray(rate, shape, true);
+        } else {
+            game_.dealTray(rate);
+        }
         eng::logInfo("get basket time:", std::chrono::duration_cast<std::chrono::milliseconds>(
                                              std::chrono::steady_clock::now() - started)
                                              .count());
@@ -428,6 +457,10 @@ void Q5_BNormal_Game::initBasket() {
     }
     if (made > 0) classic_sound::play("blocknew");
     updateBaskets();
+    once(0.3f, [this] {
+        initGuide();
+        basketMoveGuide();
+    });
     archive_.reset();
 }
 
@@ -609,11 +642,20 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     }
     Q5_BNormal_Global::curScore = game_.score() - outcome->clear.bonus;
     if (ui) ui->updateScore();
-    if (!tutorial)
+    if (!tutorial) {
         once(0.1f, [this] {
             updateBaskets();
             checkGameover();
         });
+    } else if (!outcome->covered.empty()) {
+        hideFinger();
+        hideTip();
+        ++guideIndex;
+        if (guideIndex < guideSteps())
+            once(0.8f, [this] { initStage(); });
+        else
+            once(0.6f, [this] { skipGuide(); });
+    }
     // The model cleared the lines with the placement; the views clear now as a wave from the landing cell.
     playClear(outcome->clear, 1500);
     once(0.5f, [this] { saveGameArchive(); });
@@ -716,6 +758,7 @@ void Q5_BNormal_Game::checkGameover() {
             initBasket();
             return;
         case classic::TrayVerdict::Playing:
+            once(0.3f, [this] { basketMoveGuide(); });
             return;
         case classic::TrayVerdict::GameOver:
             break;
@@ -895,6 +938,10 @@ void Q5_BNormal_Game::pliersClickkCall() {
     game_.stage().at(bomb->n, bomb->m) = BlockCode::Empty;
     bomb->tearDown();
     classic_sound::play("chaidan");
+    if (tutorial) {
+        hideFinger();
+        once(1.2f, [this] { skipGuide(); });
+    }
     if (!tutorial) {
         if (owned <= 0) {
             spendCoins(classic::kPliersPrice);
@@ -1044,7 +1091,81 @@ void Q5_BNormal_Game::playStageAnima() {
 }
 
 void Q5_BNormal_Game::hideFinger() {
-    if (auto* finger = gameObject().find("figer")) finger->setActive(false);
+    if (Q5_BLOCK_FigerAction* hand = finger()) hand->hide();
+}
+
+Q5_BLOCK_FigerAction* Q5_BNormal_Game::finger() const {
+    eng::GameObject* object = gameObject().find("figer");
+    return object ? object->getComponent<Q5_BLOCK_FigerAction>() : nullptr;
+}
+
+const Q5_BNormal_GuideMgr* Q5_BNormal_Game::guide() const {
+    eng::GameObject* object = gameObject().find("guideMgr");
+    return object ? object->getComponent<Q5_BNormal_GuideMgr>() : nullptr;
+}
+
+int Q5_BNormal_Game::guideSteps() const {
+    const Q5_BNormal_GuideMgr* reader = guide();
+    return reader ? static_cast<int>(reader->config.size()) : 0;
+}
+
+void Q5_BNormal_Game::initGuide() {
+    if (guideIndex < 0 || guideIndex >= guideSteps()) return;
+    const auto& step = guide()->config[static_cast<size_t>(guideIndex)];
+    Q5_BLOCK_FigerAction* hand = finger();
+    Q5_BNormal_BasketItem* first = nullptr;
+    for (int slot = 0; slot < classic::kTraySeats && !first; ++slot) first = pieceInSlot(slot);
+    auto target = [&]() -> eng::GameObject* {
+        if (step.figerGoal.size() < 2) return nullptr;
+        return gameObject().find(eng::cat("board/grid/cell_", step.figerGoal[0], "_", step.figerGoal[1]));
+    };
+    auto offset = [&]() {
+        const float cell = itemWidth * 0.852f;
+        const float dx = step.figerGoal.size() > 2 ? static_cast<float>(step.figerGoal[2]) : 0.0f;
+        const float dy = step.figerGoal.size() > 3 ? static_cast<float>(step.figerGoal[3]) : 0.0f;
+        return eng::Vec2(dx * cell, -dy * cell);
+    };
+    if (hand) {
+        if (step.type == "pliers") {
+            if (auto* pliers = gameObject().find("btnPliers")) {
+                pliers->setActive(true);
+                hand->setAnima("touch", pliers);
+            }
+        } else if (step.type == "rotate" && first && !first->isCanSet) {
+            hand->setAnima("touch", Q5_BNormal_Global::cubeRotating ? &first->gameObject()
+                                                                    : gameObject().find("btnRotate"));
+        } else if (first && target()) {
+            hand->setAnima("move", &first->gameObject(), target(), false, offset());
+        }
+    }
+    if (!step.tipArea.empty()) showTipLight(step.tipArea);
+}
+
+void Q5_BNormal_Game::skipGuide() {
+    if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
+    Q5_BNormal_Global::setBool(Q5_BNormal_Global::localKey::GAME_GUIDE, true);
+    guideIndex = -1;
+    once(0.3f, [this] {
+        if (GameUI()) GameUI()->showGuideAboutUI(true);
+        if (Q5_BNormal_Global::cubeRotating) switchRotate();
+        if (auto* pliers = gameObject().find("btnPliers"))
+            pliers->setActive(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb);
+    });
+    once(0.6f, [this] { replayGame(); });
+    hideTip();
+    hideFinger();
+}
+
+void Q5_BNormal_Game::basketMoveGuide() {
+    if (inTutorial(guideIndex) || stagingHeld()) return;
+    Q5_BLOCK_FigerAction* hand = finger();
+    eng::GameObject* slot = stagingBox_.get();
+    if (!hand || !slot) return;
+    for (int k = 0; k < classic::kTraySeats; ++k)
+        if (Q5_BNormal_BasketItem* piece = pieceInSlot(k); piece && !piece->isCanSet) {
+            hand->setAnima("move", &piece->gameObject(), slot);
+            return;
+        }
 }
 
 // ---- bombs -------------------------------------------------------------------------------------------

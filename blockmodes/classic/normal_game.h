@@ -86,6 +86,11 @@ class Q5_BNormal_Game : public eng::Component {
     void playStageAnima();
     void hideFinger();
 
+    // Tutorial.
+    void initGuide();
+    void skipGuide();
+    void basketMoveGuide();
+
     // Bombs.
     void createBomb();
     void checkBomb();
@@ -118,6 +123,9 @@ class Q5_BNormal_Game : public eng::Component {
     void once(float delay, std::function<void()> call);
     void openRevive(bool sendReviveEvent);
     void seatInTray(Q5_BNormal_BasketItem& piece, int index);
+    const struct Q5_BNormal_GuideMgr* guide() const;
+    int guideSteps() const;
+    class Q5_BLOCK_FigerAction* finger() const;
 
     classic::ClassicGame game_;
     ClassicViewPool pool_;

@@ -370,6 +370,27 @@ void Q5_BNormal_GameUI::showScorePopup(int points, eng::GameObject& at) {
         .setTarget(handle);
 }
 
+void Q5_BNormal_GameUI::showGuideAboutUI(bool show) {
+    for (const char* path : {"top/best", "top/score", "top/pro", "top/pause", "btnMagnet", "stagingNd"}) {
+        eng::GameObject* object = node(path);
+        if (!object) continue;
+        auto* group = object->getOrAddComponent<eng::CanvasGroup>();
+        if (show) object->setActive(true);
+        auto handle = object->handle();
+        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), show ? 1.0f : 0.0f, 0.3f)
+            .onComplete([handle, show] {
+                if (handle && !show) handle->setActive(false);
+            });
+    }
+    if (auto* skip = node("top/skip")) skip->setActive(!show);
+    if (auto* tray = node("basketBox")) eng::tweenLocalMoveX(tray->handle(), show ? -84.4f : 0.0f, 0.3f);
+    const bool timed = Q5_BNormal_Global::curGameMode == ClassicVariant::Time;
+    if (timed) {
+        if (auto* pro = node("top/pro")) pro->setActive(false);
+        if (auto* timePro = node("top/timePro")) timePro->setActive(show);
+    }
+}
+
 void Q5_BNormal_GameUI::showTopMask(bool show) {
     if (auto* mask = node("topMask")) mask->setActive(show);
 }

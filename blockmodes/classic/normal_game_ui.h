@@ -49,6 +49,8 @@ class Q5_BNormal_GameUI : public eng::Component {
     void reduceLabAnima(const std::string& button, int num);
     void showScorePopup(int points, eng::GameObject& at);
     void showTopMask(bool show);
+    // The tutorial layout (false): the game-only parts fade out, the skip button shows, the tray centres.
+    void showGuideAboutUI(bool show);
     void setRotateLook(bool on);
     void setPliersUsable(bool usable);
     eng::GameObject* barStar() const;

@@ -74,7 +74,9 @@ class ClassicGameProgram : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    void seedStore(const std::map<std::string, std::string>& values) {
+    // The tutorial counts as done unless the test says otherwise.
+    void seedStore(std::map<std::string, std::string> values) {
+        values.try_emplace("KAVU_bool_record", R"({"KAVU_game_guide":true})");
         eng::preferences().open(dir / "data");
         for (const auto& [key, value] : values) eng::preferences().setString(key, value);
         eng::preferences().close();
@@ -150,6 +152,7 @@ TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOn
 }
 
 TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
+    seedStore({});
     std::ofstream(dir / "script.txt") << dragLine(30, seat(0), fingerFor(4, 3, 3, 3)) +
                                              dragLine(80, seat(1), fingerFor(8, 0, 2, 3)) +
                                              "at 140 dump-store " + (dir / "before.json").string() + "\n";
@@ -197,6 +200,22 @@ TEST_F(ClassicGameProgram, ADamagedSavedGameStartsFreshAndKeepsTheRestOfTheStore
     EXPECT_EQ(store["KAVU_best_score"], "4200");
     EXPECT_EQ(store["Key_Gold"], "321");
     EXPECT_TRUE(drawnCells(dir / "tree.json").empty());
+}
+
+TEST_F(ClassicGameProgram, TheFirstGameIsTheTutorialAndSkippingItStartsARealGame) {
+    seedStore({{"KAVU_bool_record", "{}"}});
+    // Step one: a bar of three completes row 9.
+    std::string script = "at 20 expect Canvas/top/skip\n" + dragLine(40, {210, 1080}, fingerFor(9, 3, 1, 3));
+    script += "at 90 dump-store " + (dir / "during.json").string() + "\n";
+    script += "at 120 tap Canvas/top/skip\n";
+    script += "at 200 quit\n";
+    ASSERT_EQ(run(script), 0);
+    auto during = storeValues(dir / "during.json");
+    EXPECT_EQ(during["KAVU_game_archive_new"], "") << "the tutorial saves nothing";
+    EXPECT_EQ(during["KAVU_bool_record"], "{}");
+    auto store = storeValues(dir / "store.json");
+    EXPECT_EQ(store["KAVU_bool_record"], R"({"KAVU_game_guide":true})");
+    EXPECT_TRUE(drawnCells(dir / "tree.json").empty()) << "the real game starts on an empty board";
 }
 
 }  // namespace
