@@ -27,6 +27,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/audio_info.h"
 #include "framework/common_init.h"
+#include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
@@ -590,6 +591,7 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     if (!piece || !piece->data) return;
     Q5_BNormal_GameUI* ui = GameUI();
     const bool tutorial = inTutorial(guideIndex);
+    Kovi_Tool::vibrateMedium();
     const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId);
     if (Q5_BNormal_Global::cubeRotating && (!made || !Q5_BLOCK_Check::checkBothSame(*piece->data, *made))) {
         if (!tutorial) {
@@ -860,6 +862,7 @@ void Q5_BNormal_Game::clearProClickCall() {
     Q5_BNormal_GameUI* ui = GameUI();
     if (!ui || !ui->checkCanUseMagnet()) return;
     if (!clearPropFun()) {
+        Kovi_Tool::vibrateDouble();
         classic_sound::play("movefail");
         return;
     }
@@ -897,6 +900,7 @@ bool Q5_BNormal_Game::clearPropFun() {
     }
     game_.stage() = pass.after;
     once(0.18f, [this] {
+        Kovi_Tool::vibrateHeavy();
         if (GameUI()) GameUI()->CameraShake();
         classic_sound::play("block_down");
     });

@@ -3,18 +3,16 @@
 #include <charconv>
 
 #include "engine/core/log.h"
-#include "engine/prefs/preferences.h"
+#include "framework/kovi_tool.h"
 
 namespace block_store {
 
 std::string getString(std::string_view key, std::string_view fallback) {
-    std::string value = eng::preferences().getString(key);
-    if (value.empty()) return std::string(fallback);
-    return value;
+    return Kovi_Tool::GetString(std::string(key), std::string(fallback));
 }
 
 void setString(std::string_view key, std::string_view value) {
-    eng::preferences().setString(key, value);
+    Kovi_Tool::SetString(std::string(key), std::string(value));
 }
 
 long long getInteger(std::string_view key, long long fallback) {

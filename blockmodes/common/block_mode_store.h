@@ -1,6 +1,6 @@
 #pragma once
-// The block modes' records: raw preference strings under keys used exactly as written (no game prefix, no
-// key index, no storage events), each record read whole and written whole.
+// The block modes' records: raw preference strings (the block games' facade) under keys used exactly as
+// written (no game prefix, no key index, no storage events), each record read whole and written whole.
 #include <string>
 #include <string_view>
 
