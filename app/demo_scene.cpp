@@ -34,7 +34,7 @@ class DemoBoard : public eng::Component {
         sound->setClipPath("common/audio/win");
         sound->play();
         auto* skeleton = effect->addComponent<eng::SkeletonAnimation>();
-        skeleton->setDataPath("common/spine/star_burst");
+        skeleton->setDataPath("common/skeletons/star_burst");
         eng::Handle<eng::GameObject> handle = effect->handle();
         skeleton->setAnimation(0, "animation", false)->onComplete([handle](eng::TrackEntry&) {
             if (auto* done = handle.get()) done->world().destroy(done);

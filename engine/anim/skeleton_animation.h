@@ -22,7 +22,7 @@ class UiImage;
 class SkeletonAnimation : public Component {
   public:
     // Read when the component wakes (templates set them first).
-    std::string dataPath;          // resource path of the skeleton file, "common/spine/logo"
+    std::string dataPath;          // resource path of the skeleton file, "common/skeletons/logo"
     std::string initialSkin;       // empty: the file's "default" skin, or each part's own sprite
     std::string initialAnimation;  // played on track 0 when it wakes; empty: none
     bool initialLoop = false;

@@ -90,7 +90,7 @@ using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
 // Never throws. A document that is not an object, or a broken part list, gives an empty skeleton and an
 // error line; a bad animation, skin or key is skipped with a warning and the rest is kept.
 SkeletonData parseSkeletonData(const nlohmann::json& document, std::string_view name);
-// From a resource path ("common/spine/logo"). Missing or malformed: an empty skeleton (logged).
+// From a resource path ("common/skeletons/logo"). Missing or malformed: an empty skeleton (logged).
 SkeletonDataPtr loadSkeletonData(const Resources& resources, std::string_view path);
 
 // Writes the animation's values at `time` over `pose` (which starts as the setup pose).

@@ -111,7 +111,7 @@ class World {
     // Moves a root object into the persistent set that scene loads keep.
     void dontDestroyOnLoad(GameObject* object);
     // "/A/B" or "A/B": a path from a scene root (active scene first, then persistent objects);
-    // a bare name finds the first active object of that name anywhere, like the usual engine lookup.
+    // a bare name finds the first active object of that name anywhere.
     GameObject* find(std::string_view pathOrName) const;
     // Every root of the active scene, then the persistent roots.
     std::vector<GameObject*> roots() const;

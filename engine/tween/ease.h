@@ -39,7 +39,7 @@ enum class Ease {
     InOutBounce,
 };
 
-// The ease of a tween that names none: OutQuad, as in the usual tweening libraries. Sequences default
+// The ease of a tween that names none: OutQuad. Sequences default
 // to Linear so that their children's own eases show through unchanged.
 constexpr Ease kDefaultEase = Ease::OutQuad;
 constexpr Ease kDefaultSequenceEase = Ease::Linear;

@@ -30,7 +30,7 @@ class Camera : public Component {
 
     // x, y in pixels; z is the world distance in front of the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
-    // z of the input is the distance in front of the camera, as in the usual engine.
+    // z of the input is the distance in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen) const;
     // World -> screen pixels as one affine map (orthographic, so it is linear).
     Affine worldToScreen() const;

@@ -1,5 +1,5 @@
 #pragma once
-// Turns pointer input into handler calls (event_handlers.h), like the usual engine's pointer input module:
+// Turns pointer input into handler calls (event_handlers.h):
 //   down   pointer-down to the nearest down handler above the hit (else the click handler takes the
 //          press); the nearest drag handler is remembered and gets onInitializePotentialDrag; selection
 //          moves to the nearest select handler

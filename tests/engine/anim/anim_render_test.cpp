@@ -12,6 +12,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_library.h"
 #include "engine/ui/ui_runtime.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -53,7 +54,7 @@ bool dark(Rgba8 c) {
 
 TEST_F(AnimRenderTest, CurtainCoversTheScreenCentreOnlyOnceClosed) {
     GameObject* object = add(nlohmann::json::parse(R"({"name": "Curtain", "rect": {"size": [720, 1280]},
-        "components": [{"type": "SkeletonAnimation", "data": "common/spine/curtain"}]})"));
+        "components": [{"type": "SkeletonAnimation", "data": "common/skeletons/curtain"}]})"));
     auto* curtain = object->getComponent<SkeletonAnimation>();
     run(1);
     EXPECT_TRUE(dark(pixel(360, 640))) << "open: the centre shows the clear colour";
@@ -62,14 +63,15 @@ TEST_F(AnimRenderTest, CurtainCoversTheScreenCentreOnlyOnceClosed) {
     EXPECT_FALSE(dark(pixel(360, 640)));
     EXPECT_FALSE(dark(pixel(20, 100)));
     EXPECT_FALSE(dark(pixel(700, 1200)));
-    renderer->savePng(TEST_BINARY_DIR "/anim_curtain_closed.png");
+    test::TempFolder shots("anim_curtain");
+    EXPECT_TRUE(renderer->savePng((shots / "curtain_closed.png").string()));
 }
 
 TEST_F(AnimRenderTest, EffectsDrawTheirPartsAndParticles) {
     auto* logo = add(nlohmann::json::parse(R"({"name": "Logo", "rect": {"pos": [0, 300], "size": [10, 10]},
-        "components": [{"type": "SkeletonAnimation", "data": "common/spine/logo", "animation": "animation"}]})"));
+        "components": [{"type": "SkeletonAnimation", "data": "common/skeletons/logo", "animation": "animation"}]})"));
     add(nlohmann::json::parse(R"({"name": "Stars", "rect": {"pos": [0, -150], "size": [10, 10]},
-        "components": [{"type": "SkeletonAnimation", "data": "common/spine/star_burst", "animation": "animation"}]})"));
+        "components": [{"type": "SkeletonAnimation", "data": "common/skeletons/star_burst", "animation": "animation"}]})"));
     auto* sparks =
         add(nlohmann::json::parse(R"({"name": "Sparks", "rect": {"pos": [0, -400], "size": [10, 10]},
         "components": [{"type": "ParticleEmitter", "sprite": "star", "burstCount": 40, "lifetime": [1, 2],
@@ -78,7 +80,8 @@ TEST_F(AnimRenderTest, EffectsDrawTheirPartsAndParticles) {
     run(24);
     ASSERT_NE(logo, nullptr);
     EXPECT_GT(sparks->getComponent<ParticleEmitter>()->particleCount(), 30);
-    renderer->savePng(TEST_BINARY_DIR "/anim_effects.png");
+    test::TempFolder shots("anim_effects");
+    EXPECT_TRUE(renderer->savePng((shots / "effects.png").string()));
     EXPECT_FALSE(dark(pixel(360, 340))) << "the logo plate";
     int lit = 0;
     for (int y = 940; y < 1280; y += 4)

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -53,7 +54,7 @@ class ShippedSkeletons : public SkeletonAnimationTest,
 
 TEST_P(ShippedSkeletons, LoadCleanlyAndCompleteAfterTheirDuration) {
     test::LogCapture log;
-    auto* skeleton = make({{"data", std::string("common/spine/") + GetParam().file}});
+    auto* skeleton = make({{"data", std::string("common/skeletons/") + GetParam().file}});
     ASSERT_NE(skeleton, nullptr);
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     EXPECT_FALSE(skeleton->data().parts.empty());
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, ShippedSkeletons,
                          });
 
 TEST_F(SkeletonAnimationTest, TemplateAnimationPlaysOnWakeAndMovesParts) {
-    auto* curtain = make({{"data", "common/spine/curtain"}, {"animation", "close"}});
+    auto* curtain = make({{"data", "common/skeletons/curtain"}, {"animation", "close"}});
     ASSERT_NE(curtain, nullptr);
     GameObject* left = curtain->partObject("left");
     ASSERT_NE(left, nullptr);
@@ -90,7 +91,7 @@ TEST_F(SkeletonAnimationTest, TemplateAnimationPlaysOnWakeAndMovesParts) {
 
 TEST_F(SkeletonAnimationTest, SkinsSwitchTheSpritesOfParts) {
     test::LogCapture log;
-    auto* logo = make({{"data", "common/spine/logo"}, {"skin", "gold"}});
+    auto* logo = make({{"data", "common/skeletons/logo"}, {"skin", "gold"}});
     ASSERT_NE(logo, nullptr);
     auto spriteOn = [logo](const char* part) {
         return logo->partObject(part)->getComponent<UiImage>()->sprite;
@@ -122,11 +123,10 @@ TEST_F(SkeletonAnimationTest, SkinCanHideAPart) {
 }
 
 TEST_F(SkeletonAnimationTest, MalformedOrMissingFileGivesAnEmptySkeletonThatCompletesAtOnce) {
-    auto root = std::filesystem::path(TEST_BINARY_DIR) / ("anim_broken_resources_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "spine");
-    std::ofstream(root / "spine" / "broken.json") << "{\"parts\": [ {\"name\": ";
-    World broken(root);
-    for (const char* path : {"spine/broken", "spine/absent"}) {
+    test::TempFolder root("anim_broken_resources");
+    root.write("skeletons/broken.json", "{\"parts\": [ {\"name\": ");
+    World broken(root.path());
+    for (const char* path : {"skeletons/broken", "skeletons/absent"}) {
         test::LogCapture log;
         GameObject* object = broken.createObject("Skeleton");
         auto* skeleton = object->addComponent<SkeletonAnimation>();
@@ -141,8 +141,8 @@ TEST_F(SkeletonAnimationTest, MalformedOrMissingFileGivesAnEmptySkeletonThatComp
 }
 
 TEST_F(SkeletonAnimationTest, UnscaledSkeletonPlaysWhileTheGameIsPaused) {
-    auto* scaled = make({{"data", "common/spine/curtain"}});
-    auto* unscaled = make({{"data", "common/spine/curtain"}, {"unscaledTime", true}});
+    auto* scaled = make({{"data", "common/skeletons/curtain"}});
+    auto* unscaled = make({{"data", "common/skeletons/curtain"}, {"unscaledTime", true}});
     world.setTimeScale(0);
     int completedScaled = 0, completedUnscaled = 0;
     scaled->setAnimation(0, "close", false)->onComplete([&](TrackEntry&) { ++completedScaled; });
@@ -155,7 +155,7 @@ TEST_F(SkeletonAnimationTest, UnscaledSkeletonPlaysWhileTheGameIsPaused) {
 }
 
 TEST_F(SkeletonAnimationTest, CurtainFlowClosesHoldsAndOpensInItsDurations) {
-    auto* curtain = make({{"data", "common/spine/curtain"}});
+    auto* curtain = make({{"data", "common/skeletons/curtain"}});
     std::vector<std::pair<std::string, int>> completions;
     int frame = 0;
     curtain->state().addCompleteListener([&](TrackEntry& entry) {
@@ -174,7 +174,7 @@ TEST_F(SkeletonAnimationTest, CurtainFlowClosesHoldsAndOpensInItsDurations) {
 }
 
 TEST_F(SkeletonAnimationTest, DestroyingTheSkeletonEndsItsEntries) {
-    auto* skeleton = make({{"data", "common/spine/logo"}});
+    auto* skeleton = make({{"data", "common/skeletons/logo"}});
     bool ended = false;
     skeleton->setAnimation(0, "idle", true)->onEnd([&](TrackEntry&) { ended = true; });
     world.step(kFrame);

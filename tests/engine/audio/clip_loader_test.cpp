@@ -45,9 +45,14 @@ class ClipLoader : public test::AudioWithAndWithoutDevice {
   protected:
     void SetUp() override {
         test::AudioWithAndWithoutDevice::SetUp();
-        dir = fs::path(TEST_BINARY_DIR) / ("clip_loader_test_" + std::to_string(::getpid())) / (deviceOpen() ? "device" : "silent");
+        dir = fs::temp_directory_path() / ("pb_clip_loader_" + std::to_string(::getpid())) /
+              (deviceOpen() ? "device" : "silent");
         fs::remove_all(dir);
         fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir.parent_path());
+        test::AudioWithAndWithoutDevice::TearDown();
     }
     std::string base(const char* name) const { return (dir / name).string(); }
 

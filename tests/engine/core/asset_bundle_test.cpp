@@ -17,14 +17,17 @@ namespace fs = std::filesystem;
 class AssetBundleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(TEST_BINARY_DIR) / ("asset_bundle_test_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("pb_asset_bundle_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         previous_ = eng::setLogSink([this](eng::LogLevel level, std::string_view line) {
             if (level >= eng::LogLevel::Warning) warnings_.emplace_back(line);
         });
     }
-    void TearDown() override { eng::setLogSink(previous_); }
+    void TearDown() override {
+        eng::setLogSink(previous_);
+        fs::remove_all(dir_);
+    }
     void write(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "gfx_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -213,8 +214,8 @@ TEST_F(RendererTest, UnbalancedPopsAndBadTargetsWarnWithoutHarm) {
 TEST_F(RendererTest, PngOfTheFrameReadsBackIdentical) {
     renderer->beginFrame(Color{0.2f, 0.4f, 0.6f, 1});
     renderer->fillRect({5, 5, 10, 7}, Color{1, 0.5f, 0, 1});
-    std::string path = std::string(TEST_BINARY_DIR) + "/gfx_renderer_frame.png";
-    std::filesystem::remove(path);
+    test::TempFolder folder("gfx_renderer_frame");
+    std::string path = (folder / "frame.png").string();
     ASSERT_TRUE(renderer->savePng(path));
     Image written = renderer->readPixels();
     Image read = loadImageFile(path);
@@ -225,7 +226,8 @@ TEST_F(RendererTest, PngOfTheFrameReadsBackIdentical) {
 
 TEST_F(RendererTest, DecodesPngBytesAndRejectsGarbage) {
     Image source = test::solidImage(3, 5, {10, 200, 30, 255});
-    std::string path = std::string(TEST_BINARY_DIR) + "/gfx_decode.png";
+    test::TempFolder folder("gfx_decode");
+    std::string path = (folder / "decode.png").string();
     ASSERT_TRUE(savePng(source, path));
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

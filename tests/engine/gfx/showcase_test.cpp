@@ -6,6 +6,7 @@
 #include "engine/gfx/sprite_library.h"
 #include "engine/gfx/text_cache.h"
 #include "gfx_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -101,7 +102,8 @@ TEST(Showcase, RendersTheDefaultLookToAPng) {
     screen.sprite("button_disabled", {520, 1196, 160, 72});
     screen.text("Locked", {520, 1196, 160, 64}, buttonStyle(28));
     Image board = renderer->readPixels();
-    ASSERT_TRUE(renderer->savePng(std::string(TEST_BINARY_DIR) + "/gfx_showcase_board.png"));
+    test::TempFolder shots("gfx_showcase");
+    ASSERT_TRUE(renderer->savePng((shots / "board.png").string()));
 
     // The same screen under a result panel.
     screen.sprite("backdrop", {0, 0, 720, 1280});
@@ -125,7 +127,7 @@ TEST(Showcase, RendersTheDefaultLookToAPng) {
     screen.sprite("button_primary", {180, 790, 360, 96});
     screen.text("下一关", {180, 790, 360, 88}, buttonStyle(36));
     screen.sprite("badge", {500, 776, 36, 36});
-    ASSERT_TRUE(renderer->savePng(std::string(TEST_BINARY_DIR) + "/gfx_showcase_panel.png"));
+    ASSERT_TRUE(renderer->savePng((shots / "panel.png").string()));
 
     Rgba8 top = board.at(360, 2), bottom = board.at(2, 1277);
     EXPECT_TRUE(test::near(top, {0x2B, 0x2F, 0x77, 255}, 3)) << top;

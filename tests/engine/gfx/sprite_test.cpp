@@ -256,11 +256,11 @@ class SpriteLibraryTest : public ::testing::Test {
     void SetUp() override {
         renderer = test::headlessRenderer(64, 64);
         ASSERT_TRUE(renderer);
-        folder =
-            std::filesystem::path(TEST_BINARY_DIR) / ("gfx_sprite_library_" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() / ("pb_sprite_library_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+    void TearDown() override { std::filesystem::remove_all(folder); }
     std::unique_ptr<Renderer> renderer;
     std::filesystem::path folder;
 };

@@ -29,7 +29,7 @@ TEST(ResolveDataFolder, FallsBackToHomeThenTemp) {
 class DataFolderOnDisk : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(TEST_BINARY_DIR) / ("sys_data_folder_test_" + std::to_string(::getpid()));
+        root_ = fs::temp_directory_path() / ("pb_sys_data_folder_" + std::to_string(::getpid()));
         fs::remove_all(root_);
     }
     void TearDown() override {
