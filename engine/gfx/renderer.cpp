@@ -155,6 +155,7 @@ SDL_Texture* Renderer::frameBase() const {
 }
 
 void Renderer::bindTop() {
+    paintPendingClear();
     SDL_Texture* target = frameBase();
     if (!levels_.empty() && levels_.back().target) target = levels_.back().target->sdlTexture();
     SDL_SetRenderTarget(renderer_, target);
@@ -162,6 +163,7 @@ void Renderer::bindTop() {
 }
 
 void Renderer::applyClip() {
+    paintPendingClear();
     if (levels_.empty() || levels_.back().clips.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -234,6 +236,13 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::clearNow(Color color) {
+    // A clear of the whole frame waits for the next command: under a full-screen opaque picture it is
+    // never painted (a few percent of a frame on the software path).
+    if (levels_.size() == 1 && levels_.back().clips.empty() && !levels_.back().target) {
+        pendingClear_ = color;
+        return;
+    }
+    paintPendingClear();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     if (!levels_.empty() && !levels_.back().clips.empty()) {
         SDL_Rect clip = toSdl(levels_.back().clips.back());
@@ -242,6 +251,22 @@ void Renderer::clearNow(Color color) {
     } else {
         SDL_RenderClear(renderer_);
     }
+}
+
+void Renderer::paintPendingClear() {
+    if (!pendingClear_) return;
+    Color color = *pendingClear_;
+    pendingClear_.reset();
+    SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
+    SDL_RenderClear(renderer_);
+}
+
+bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) const {
+    // Only at frame level with no clip, where a pending clear can exist.
+    return texture.opaque() && p.tint.a >= 1 && p.rotationDeg == 0 &&
+           (p.blend == BlendMode::Alpha || p.blend == BlendMode::Replace) && p.dest.x <= 0 && p.dest.y <= 0 &&
+           p.dest.right() >= static_cast<float>(frameWidth_) &&
+           p.dest.bottom() >= static_cast<float>(frameHeight_);
 }
 
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
@@ -290,6 +315,12 @@ void Renderer::draw(const Texture& texture, const DrawParams& p) {
 void Renderer::drawNow(const Texture& texture, const DrawParams& p) {
     SDL_Texture* tex = texture.sdlTexture();
     if (!tex || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
+    if (pendingClear_) {
+        if (hidesWholeFrame(texture, p))
+            pendingClear_.reset();
+        else
+            paintPendingClear();
+    }
     if (drawDirect(texture, p)) {
         ++drawCalls_;
         return;
@@ -331,6 +362,7 @@ void Renderer::fillRect(const PixelRect& rect, Color color) {
 }
 
 void Renderer::fillRectNow(const PixelRect& rect, Color color) {
+    paintPendingClear();
     SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -412,6 +444,7 @@ TextureRef Renderer::createTarget(int width, int height) {
         logWarn("gfx: render target of invalid size ", width, "x", height);
         return nullptr;
     }
+    paintPendingClear();
     SDL_Texture* tex = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) {
         logError("gfx: cannot create a ", width, "x", height, " render target: ", SDL_GetError());
@@ -475,6 +508,7 @@ TextureRef Renderer::decodeTexture(std::span<const uint8_t> bytes) {
 }
 
 Image Renderer::readCurrent() {
+    paintPendingClear();
     int w = frameWidth_, h = frameHeight_;
     if (!levels_.empty() && levels_.back().target) {
         w = levels_.back().target->width();
@@ -558,6 +592,7 @@ void Renderer::showFrame() {
 }
 
 void Renderer::present() {
+    paintPendingClear();
     if (!recordFrames_) {
         SDL_RenderFlush(renderer_);
         if (window_) showFrame();
@@ -575,6 +610,7 @@ void Renderer::present() {
         levels_.push_back({});
         bindTop();
         playRecorded();
+        paintPendingClear();
         SDL_RenderFlush(renderer_);
         if (window_) showFrame();
         shownHash_ = frameHash_;

@@ -120,6 +120,9 @@ class Renderer {
     void fillRectNow(const PixelRect& rect, Color color);
     void drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices);
     void clearNow(Color color);
+    void paintPendingClear();
+    // An opaque, unrotated draw covering the whole frame: nothing drawn before it shows.
+    bool hidesWholeFrame(const Texture& texture, const DrawParams& params) const;
     void pushClipNow(const PixelRect& rect);
     void popClipNow();
     // Window mode keeps the frame's commands until present(), so an unchanged frame costs nothing.
@@ -164,6 +167,7 @@ class Renderer {
     std::shared_ptr<gfx_detail::RendererLife> life_;
     std::vector<TargetLevel> levels_;
     int drawCalls_ = 0;
+    std::optional<Color> pendingClear_;  // a frame clear not painted yet
     uint64_t lastPresentTicks_ = 0;
 };
 
