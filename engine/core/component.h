@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a GameObject. The world calls the hooks in one fixed order:
 // awake (once, when first active), onEnable, start (once, before the first update), update,
 // fixedUpdate, lateUpdate, onDisable, onDestroy. Nothing else calls them.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,9 +63,16 @@ class Component : public std::enable_shared_from_this<Component> {
     // Calls a registered method by name; false when this type has no such method.
     bool callMethod(std::string_view method, const std::string& argument = {});
 
+    // Bits a layer above sets to mark families of its component types (the UI marks graphics, canvases,
+    // cameras and world sprites), so walks every frame pick them out with one test, not a dynamic_cast.
+    uint32_t familyBits() const { return familyBits_; }
+
   protected:
     // Copies carry the derived type's values only: a copy is unattached, not awoken, not started.
-    Component(const Component&) : std::enable_shared_from_this<Component>() {}
+    Component(const Component& other)
+        : std::enable_shared_from_this<Component>(), familyBits_(other.familyBits_) {}
+    // For constructors of family types only: the bits say what the type is, so they never change later.
+    void addFamilyBits(uint32_t bits) { familyBits_ |= bits; }
 
     // After this component was copied from a live one: re-point references into the copied subtree
     // that the registered fields do not cover (fields registered as members are re-pointed already).
@@ -91,6 +99,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     int liveSlot_ = -1;  // index in the world's update list while enabled
+    uint32_t familyBits_ = 0;
 };
 
 using ComponentHandle = Handle<Component>;

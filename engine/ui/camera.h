@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/gfx/texture.h"
+#include "engine/ui/ui_families.h"
 
 namespace eng {
 
@@ -15,6 +16,7 @@ enum class CameraClear { SolidColor, Nothing };
 
 class Camera : public Component {
   public:
+    Camera() { addFamilyBits(ui_family::kCamera); }
     float orthographicSize = 5;  // half the view height, world units
     int cullingMask = -1;        // bit per layer; -1 sees everything
     float depth = 0;             // cameras draw in ascending depth; higher is on top

@@ -9,11 +9,13 @@
 #include "engine/core/math.h"
 #include "engine/ui/draw_context.h"
 #include "engine/ui/material.h"
+#include "engine/ui/ui_families.h"
 
 namespace eng {
 
 class Graphic : public Component {
   public:
+    Graphic() { addFamilyBits(ui_family::kGraphic); }
     Color color = Color::white();
     bool raycastTarget = true;
     std::string material;  // a name from material.h

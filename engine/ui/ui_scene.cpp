@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/ui_families.h"
 #include "engine/ui/world_graphic.h"
 
 namespace eng {
@@ -20,12 +21,15 @@ void collectObject(const GameObject& object, UiScene& scene) {
     for (auto& component : object.components()) {
         if (!component->enabled() || component->isDestroyed()) continue;
         Component* raw = component.get();
-        if (auto* camera = dynamic_cast<Camera*>(raw))
-            scene.cameras.push_back(camera);
-        else if (auto* canvas = dynamic_cast<Canvas*>(raw)) {
+        const uint32_t family = raw->familyBits();
+        if (family & ui_family::kCamera) {
+            scene.cameras.push_back(static_cast<Camera*>(raw));
+        } else if (family & ui_family::kCanvas) {
+            auto* canvas = static_cast<Canvas*>(raw);
             if (canvas->drawsOwnBatch()) scene.batches.push_back(canvas);
-        } else if (auto* graphic = dynamic_cast<WorldGraphic*>(raw))
-            scene.worldGraphics.push_back(graphic);
+        } else if (family & ui_family::kWorldGraphic) {
+            scene.worldGraphics.push_back(static_cast<WorldGraphic*>(raw));
+        }
     }
     for (auto& child : object.children()) collectObject(*child, scene);
 }
@@ -66,9 +70,9 @@ void walk(const GameObject& object, const Canvas& batch, const Affine& worldToSc
     }
     for (auto& component : object.components()) {
         if (!component->enabled() || component->isDestroyed()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            out.push_back({graphic, state.clip, state.alpha, !hidesOwnGraphic, state.blocksRaycasts,
-                           state.interactable});
+        if (component->familyBits() & ui_family::kGraphic) {
+            out.push_back({static_cast<Graphic*>(component.get()), state.clip, state.alpha, !hidesOwnGraphic,
+                           state.blocksRaycasts, state.interactable});
         }
     }
     for (auto& child : object.children()) walk(*child, batch, worldToScreen, state, out);
