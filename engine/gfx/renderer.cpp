@@ -391,6 +391,7 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
 }
 
 void Renderer::drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices) {
+    paintPendingClear();
     std::vector<SDL_Vertex> corners(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];

@@ -167,7 +167,8 @@ class Renderer {
     std::shared_ptr<gfx_detail::RendererLife> life_;
     std::vector<TargetLevel> levels_;
     int drawCalls_ = 0;
-    std::optional<Color> pendingClear_;  // a frame clear not painted yet
+    std::optional<Color>
+        pendingClear_;  // a frame clear not painted yet: every painting command paints it first
     uint64_t lastPresentTicks_ = 0;
 };
 

@@ -92,6 +92,13 @@ const std::vector<ClearCase>& cases() {
              r.fillRect({0, 0, 8, 8}, Color{0, 0, 1, 1});
          },
          {{2, 2, kBlue}, {20, 20, kRed}}},
+        {"TrianglesOnly",
+         [](Renderer& r) {
+             std::vector<Vertex> corners{
+                 {{0, 0}, Color{0, 0, 1, 1}}, {{32, 0}, Color{0, 0, 1, 1}}, {{0, 32}, Color{0, 0, 1, 1}}};
+             r.drawTriangles(corners, std::vector<int>{0, 1, 2});
+         },
+         {{4, 4, kBlue}, {50, 40, kRed}}},
         {"NothingDrawn", [](Renderer&) {}, {{5, 5, kRed}}},
         {"PictureThenClear",
          [](Renderer& r) {
