@@ -10,7 +10,9 @@ std::string getString(std::string_view key) {
     return prefs.getString(key);
 }
 
-void setString(std::string_view key, std::string_view value) { eng::preferences().setString(key, value); }
+void setString(std::string_view key, std::string_view value) {
+    eng::preferences().setString(key, value);
+}
 
 int getInt(std::string_view key) {
     auto& prefs = eng::preferences();

@@ -2,15 +2,15 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "engine/gfx/sprite_library.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/ui_runtime.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/gfx/sprite_library.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_runtime.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_award_dia.h"
 #include "hub/q5_block_coin_anima.h"
@@ -129,8 +129,10 @@ void registerHubComponents() {
         .field("numLab", &Q5_BLOCK_CoinItem::numLab)
         .field("addBtn", &Q5_BLOCK_CoinItem::addBtn)
         .method("addClickCall", &Q5_BLOCK_CoinItem::addClickCall);
-    eng::defineComponent<Q5_BLOCK_CoinAnima>("Q5_BLOCK_CoinAnima").field("coinItem", &Q5_BLOCK_CoinAnima::coinItem);
-    eng::defineComponent<Q5_BLOCK_FigerAction>("Q5_BLOCK_FigerAction").field("anima", &Q5_BLOCK_FigerAction::anima);
+    eng::defineComponent<Q5_BLOCK_CoinAnima>("Q5_BLOCK_CoinAnima")
+        .field("coinItem", &Q5_BLOCK_CoinAnima::coinItem);
+    eng::defineComponent<Q5_BLOCK_FigerAction>("Q5_BLOCK_FigerAction")
+        .field("anima", &Q5_BLOCK_FigerAction::anima);
     eng::defineComponent<Q5_BLOCK_BlockItemBase>("Q5_BLOCK_BlockItemBase");
     eng::defineComponent<Q5_BLOCK_BlockItem>("Q5_BLOCK_BlockItem")
         .field("sp_normal", &Q5_BLOCK_BlockItem::sp_normal)
@@ -164,7 +166,8 @@ void registerHubScenes(eng::World& world) {
     });
     world.registerScene("Q5_BLOCK_Home", [](eng::World& w) {
         // The hub's own sprites are in place before its objects look them up.
-        if (auto* ui = eng::UiRuntime::find(w); ui && ui->services().sprites) ui->services().sprites->setGame("Q5_BLOCK");
+        if (auto* ui = eng::UiRuntime::find(w); ui && ui->services().sprites)
+            ui->services().sprites->setGame("Q5_BLOCK");
         if (!w.instantiate("Q5_BLOCK/scene/Home")) eng::logError("home scene template is missing");
         if (!w.find(std::string(Q5_BLOCK_CoinAnima::kRootName) + "/Canvas2"))
             w.instantiate("Q5_BLOCK/prefab/other/coinAnima");

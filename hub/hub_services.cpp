@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "hub/q5_block_coin_anima.h"
 #include "engine/host/host.h"
 #include "engine/host/native_api.h"
 #include "engine/prefs/preferences.h"
 #include "framework/global_value.h"
+#include "hub/q5_block_coin_anima.h"
 
 namespace hub_services {
 
@@ -30,7 +30,9 @@ class StandInSounds {
             eng::GameObject* object = world->createObject("Q5_BLOCK_Sounds");
             world->dontDestroyOnLoad(object);
             host_ = object->handle();
-            for (auto& source : sources_) source = object->addComponent<eng::AudioSourceComponent>()->handleAs<eng::AudioSourceComponent>();
+            for (auto& source : sources_)
+                source =
+                    object->addComponent<eng::AudioSourceComponent>()->handleAs<eng::AudioSourceComponent>();
         }
         auto* source = sources_[next_].get();
         next_ = (next_ + 1) % sources_.size();
@@ -63,15 +65,16 @@ void showToast(const std::string& text) {
 }
 
 void lookVideo(std::function<void()> success, std::function<void()> fail) {
-    if (Q5_BLOCK_ServiceHooks::lookVideo) return Q5_BLOCK_ServiceHooks::lookVideo(std::move(success), std::move(fail));
+    if (Q5_BLOCK_ServiceHooks::lookVideo)
+        return Q5_BLOCK_ServiceHooks::lookVideo(std::move(success), std::move(fail));
     eng::logWarn("no video service in this build; the video counts as failed");
     if (fail) fail();
 }
 
 bool hasVideo() {
     if (Q5_BLOCK_ServiceHooks::hasVideo) return Q5_BLOCK_ServiceHooks::hasVideo();
-    return eng::host().getBool(eng::native::kJsUtil, eng::native::kGetBooleanValue, {std::string("isOpenVideo")},
-                               VoskarSDK_GlobalValue::isOpenVedio);
+    return eng::host().getBool(eng::native::kJsUtil, eng::native::kGetBooleanValue,
+                               {std::string("isOpenVideo")}, VoskarSDK_GlobalValue::isOpenVedio);
 }
 
 void eventGameDot(std::string_view name) {

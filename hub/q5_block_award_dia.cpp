@@ -11,7 +11,10 @@
 #include "hub/q5_block_global.h"
 
 void Q5_BLOCK_AwardDia::start() {
-    iconList = {{"singleCube", sf_singleCube}, {"coin", sf_coin}, {"rotateCube", sf_rotateCube}, {"pliers", sf_pliers}};
+    iconList = {{"singleCube", sf_singleCube},
+                {"coin", sf_coin},
+                {"rotateCube", sf_rotateCube},
+                {"pliers", sf_pliers}};
     initPanel();
     bool videos = hub_services::hasVideo();
     if (auto* b = btnAgain.get()) b->setActive(videos);

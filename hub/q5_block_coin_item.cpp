@@ -22,7 +22,8 @@ void Q5_BLOCK_CoinItem::awake() {
 
 void Q5_BLOCK_CoinItem::onDestroy() {
     if (listening_)
-        VoskarSDK_EventCenter::GetInstance().RemoveEventListener<bool>(Q5_BLOCK_CoinMgr::kUpdateCoinEvent, litenFun);
+        VoskarSDK_EventCenter::GetInstance().RemoveEventListener<bool>(Q5_BLOCK_CoinMgr::kUpdateCoinEvent,
+                                                                       litenFun);
     listening_ = false;
 }
 

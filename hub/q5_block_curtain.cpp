@@ -51,9 +51,10 @@ void Q5_BLOCK_Curtain::onComplete() {
             // Hold first: the close action's open request then replaces the holding loop.
             if (auto* ske = curtainSke.get()) ske->setAnimation(0, "animation2", true);
             curType = 1;
-            if (close) close([self] {
-                if (auto* curtain = self.get()) curtain->openBack();
-            });
+            if (close)
+                close([self] {
+                    if (auto* curtain = self.get()) curtain->openBack();
+                });
             break;
         }
         case 1:
@@ -102,7 +103,8 @@ void Q5_BLOCK_Curtain::show(Close close) {
     }
     made->setName("curtain");
     made->transform().setParent(&coverCanvas(made->world()), false);
-    float x = (static_cast<float>(eng::Screen::height()) / 1280.0f) / (static_cast<float>(eng::Screen::width()) / 720.0f);
+    float x = (static_cast<float>(eng::Screen::height()) / 1280.0f) /
+              (static_cast<float>(eng::Screen::width()) / 720.0f);
     made->transform().setLocalScale({x, 1.05f * x, x});
     made->transform().setLocalPosition({0, -8, 0});
     curtain->showTransPage(std::move(close));

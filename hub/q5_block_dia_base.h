@@ -47,10 +47,11 @@ class Q5_BLOCK_DiaBase : public eng::Component {
 template <class T, class V, class Base>
 eng::ComponentDefinition<T>& baseField(eng::ComponentDefinition<T>& definition, const std::string& name,
                                        V Base::*member) {
-    return definition.field(name, std::function<void(T&, const nlohmann::json&, eng::TemplateContext&)>(
-                                      [member](T& self, const nlohmann::json& value, eng::TemplateContext& context) {
-                                          eng::decodeField(value, self.*member, context);
-                                      }));
+    return definition.field(
+        name, std::function<void(T&, const nlohmann::json&, eng::TemplateContext&)>(
+                  [member](T& self, const nlohmann::json& value, eng::TemplateContext& context) {
+                      eng::decodeField(value, self.*member, context);
+                  }));
 }
 
 template <class T>

@@ -20,11 +20,16 @@ using AT = Q5_BLOCK_ActionType;
 namespace {
 const char* nameOf(AT type) {
     switch (type) {
-        case AT::mileKuan: return "mileKuan";
-        case AT::hintBlock: return "hintBlock";
-        case AT::rotateLight: return "rotateLight";
-        case AT::errorMaskLight: return "errorMaskLight";
-        default: return "tween";
+        case AT::mileKuan:
+            return "mileKuan";
+        case AT::hintBlock:
+            return "hintBlock";
+        case AT::rotateLight:
+            return "rotateLight";
+        case AT::errorMaskLight:
+            return "errorMaskLight";
+        default:
+            return "tween";
     }
 }
 }  // namespace
@@ -45,12 +50,18 @@ void Q5_BLOCK_TweenAction::awake() {
     if (actionType == AT::errorMaskLight) {
         group()->alpha = 1;
         eng::killTweens(ownTweenName());
-        eng::sequence().setId(ownTweenName()).setTarget(h).append(eng::tweenFade(cang, 0, 0.8f)).append(eng::tweenFade(cang, 1, 0.8f)).setLoops(-1);
+        eng::sequence()
+            .setId(ownTweenName())
+            .setTarget(h)
+            .append(eng::tweenFade(cang, 0, 0.8f))
+            .append(eng::tweenFade(cang, 1, 0.8f))
+            .setLoops(-1);
     } else if (actionType == AT::levelUpAnima) {
         std::string lang = language ? language() : Q5_BLOCK_i18nMgr::language();
         if (auto* ske = gameObject().getComponent<eng::SkeletonAnimation>())
             ske->setAnimation(0, lang == "zh" ? "animation_gxgg" : "animation_gcgg_1", false);
-        VoskarSDKTimer::Once(0.3f, [] { hub_services::playEffect("best_score"); }, &gameObject());
+        VoskarSDKTimer::Once(
+            0.3f, [] { hub_services::playEffect("best_score"); }, &gameObject());
     } else if (actionType == AT::delayLoopSkeleton) {
         playSkeletonAnima();
     }
@@ -59,9 +70,12 @@ void Q5_BLOCK_TweenAction::awake() {
 void Q5_BLOCK_TweenAction::playSkeletonAnima() {
     if (auto* ske = skeletonAnima.get()) ske->setAnimation(0, animaName, false);
     eng::Handle<Q5_BLOCK_TweenAction> self = handleAs<Q5_BLOCK_TweenAction>();
-    VoskarSDKTimer::Once(animaPlayDelay + 2 * eng::random().value(), [self] {
-        if (auto* a = self.get()) a->playSkeletonAnima();
-    }, &gameObject());
+    VoskarSDKTimer::Once(
+        animaPlayDelay + 2 * eng::random().value(),
+        [self] {
+            if (auto* a = self.get()) a->playSkeletonAnima();
+        },
+        &gameObject());
 }
 
 void Q5_BLOCK_TweenAction::onEnable() {
@@ -81,7 +95,11 @@ void Q5_BLOCK_TweenAction::onEnable() {
             break;
         case AT::videoBtn: {
             auto s = transform().localScale();
-            eng::sequence().setTarget(h).append(eng::tweenScale(h, s * 1.05f, 0.8f)).append(eng::tweenScale(h, s, 0.8f)).setLoops(-1);
+            eng::sequence()
+                .setTarget(h)
+                .append(eng::tweenScale(h, s * 1.05f, 0.8f))
+                .append(eng::tweenScale(h, s, 0.8f))
+                .setLoops(-1);
             break;
         }
         case AT::mileKuan: {
@@ -122,7 +140,12 @@ void Q5_BLOCK_TweenAction::onEnable() {
             group()->alpha = 1;
             eng::killTweens(ownTweenName());
             float low = actionType == AT::hintBlock ? 0.8f : 0.4f;
-            eng::sequence().setId(ownTweenName()).setTarget(h).append(eng::tweenFade(cang, low, 0.8f)).append(eng::tweenFade(cang, 1, 0.8f)).setLoops(-1);
+            eng::sequence()
+                .setId(ownTweenName())
+                .setTarget(h)
+                .append(eng::tweenFade(cang, low, 0.8f))
+                .append(eng::tweenFade(cang, 1, 0.8f))
+                .setLoops(-1);
             break;
         }
         case AT::topMask:
@@ -162,17 +185,15 @@ void Q5_BLOCK_TweenAction::bombLoop(float delay) {
     transform().setLocalScale({0, 0, 0});
     group();
     auto gh = cang;
-    eng::sequence()
-        .setTarget(h)
-        .appendInterval(delay)
-        .append(eng::sequence()
-                    .appendCallback([h, gh] {
-                        if (auto* o = h.get()) o->transform().setLocalScale({0, 0, 0});
-                        if (auto* c = gh.get()) c->alpha = 1;
-                    })
-                    .append(eng::tweenScale(h, 2.0f, 1.2f))
-                    .join(eng::tweenFade(gh, 0, 1.2f))
-                    .setLoops(-1));
+    eng::sequence().setTarget(h).appendInterval(delay).append(
+        eng::sequence()
+            .appendCallback([h, gh] {
+                if (auto* o = h.get()) o->transform().setLocalScale({0, 0, 0});
+                if (auto* c = gh.get()) c->alpha = 1;
+            })
+            .append(eng::tweenScale(h, 2.0f, 1.2f))
+            .join(eng::tweenFade(gh, 0, 1.2f))
+            .setLoops(-1));
 }
 
 void Q5_BLOCK_TweenAction::start() {
@@ -190,13 +211,19 @@ void Q5_BLOCK_TweenAction::start() {
         }
         case AT::videoBtnShake: {
             auto seq = eng::sequence().setTarget(h);
-            for (float angle : {15.0f, -15.0f, 15.0f, -15.0f, 0.0f}) seq.append(eng::tweenLocalRotate(h, angle, 0.1f));
+            for (float angle : {15.0f, -15.0f, 15.0f, -15.0f, 0.0f})
+                seq.append(eng::tweenLocalRotate(h, angle, 0.1f));
             seq.appendInterval(2.0f).setLoops(-1);
             break;
         }
-        case AT::bombCircle1: bombLoop(0); break;
-        case AT::bombCircle2: bombLoop(0.6f); break;
-        default: break;
+        case AT::bombCircle1:
+            bombLoop(0);
+            break;
+        case AT::bombCircle2:
+            bombLoop(0.6f);
+            break;
+        default:
+            break;
     }
 }
 
@@ -227,7 +254,9 @@ void Q5_BLOCK_ComboText::show(int num, eng::GameObject* nd) {
         eng::killTweensOf(*g);
         g->alpha = 1;
     }
-    if (nd) text->transform().setLocalPosition(VoskarSDK_OtherTool::relativeOtherPo(*nd, text->gameObject(), {0, 0, 0}));
+    if (nd)
+        text->transform().setLocalPosition(
+            VoskarSDK_OtherTool::relativeOtherPo(*nd, text->gameObject(), {0, 0, 0}));
     auto seq = eng::sequence().setTarget(h).append(eng::tweenScale(h, 1.1f, 0.2f));
     for (float s : {1.0f, 1.1f, 1.0f, 1.1f, 1.0f}) seq.append(eng::tweenScale(h, s, 0.1f));
     seq.appendInterval(0.8f);
@@ -243,7 +272,9 @@ void Q5_BLOCK_ParticalHideOnUI::awake() {
 }
 
 void Q5_BLOCK_ParticalHideOnUI::onDestroy() {
-    if (listening_) VoskarSDK_EventCenter::GetInstance().RemoveEventListener<bool>(Q5_BLOCK_DiaBase::kHideParticEvent, action);
+    if (listening_)
+        VoskarSDK_EventCenter::GetInstance().RemoveEventListener<bool>(Q5_BLOCK_DiaBase::kHideParticEvent,
+                                                                       action);
     listening_ = false;
 }
 
@@ -275,17 +306,20 @@ eng::Vec3 Q5_BLOCK_Bezier::Bezier3(eng::Vec3 p0, eng::Vec3 p1, eng::Vec3 p2, eng
     return p0 * (u * u * u) + p1 * (3 * t * u * u) + p2 * (3 * t * t * u) + p3 * (t * t * t);
 }
 
-std::vector<eng::Vec3> Q5_BLOCK_Bezier::Bezier2Path(eng::Vec3 startPos, eng::Vec3 controlPos, eng::Vec3 endPos) {
+std::vector<eng::Vec3> Q5_BLOCK_Bezier::Bezier2Path(eng::Vec3 startPos, eng::Vec3 controlPos,
+                                                    eng::Vec3 endPos) {
     std::vector<eng::Vec3> points;
     int count = static_cast<int>(_pointCount);
     for (int i = 0; i < count; ++i)
-        points.push_back(Bezier2(startPos, controlPos, endPos, static_cast<float>(i + 1) / static_cast<float>(count)));
+        points.push_back(
+            Bezier2(startPos, controlPos, endPos, static_cast<float>(i + 1) / static_cast<float>(count)));
     return points;
 }
 
 void Q5_BLOCK_Bezier::DoAnim(eng::GameObject& goal, float time, eng::Vec3 startPos, eng::Vec3 controlPos,
                              eng::Vec3 endPos, std::function<void()> call) {
     goal.transform().setLocalPosition(startPos);
-    auto tween = eng::tweenLocalPath(goal.handle(), Bezier2Path(startPos, controlPos, endPos), time).setEase(eng::Ease::InSine);
+    auto tween = eng::tweenLocalPath(goal.handle(), Bezier2Path(startPos, controlPos, endPos), time)
+                     .setEase(eng::Ease::InSine);
     if (call) tween.onComplete(std::move(call));
 }

@@ -18,9 +18,25 @@ class Text;
 }  // namespace eng
 
 enum class Q5_BLOCK_ActionType {
-    homeBtn = 1, videoBtn, lightRotate, mileKuan, fadeBgItem, hintBlock, overLightRotate, uiDelayY, topMask,
-    rotateLight, clearPartic, videoBtnShake, bombCircle1, bombCircle2, saveWoodOutDoor, errorMaskLight,
-    levelUpAnima, playOneTimesSkeleton, delayLoopSkeleton
+    homeBtn = 1,
+    videoBtn,
+    lightRotate,
+    mileKuan,
+    fadeBgItem,
+    hintBlock,
+    overLightRotate,
+    uiDelayY,
+    topMask,
+    rotateLight,
+    clearPartic,
+    videoBtnShake,
+    bombCircle1,
+    bombCircle2,
+    saveWoodOutDoor,
+    errorMaskLight,
+    levelUpAnima,
+    playOneTimesSkeleton,
+    delayLoopSkeleton
 };
 
 class Q5_BLOCK_TweenAction : public eng::Component {
@@ -78,6 +94,6 @@ class Q5_BLOCK_Bezier {
     static eng::Vec3 Bezier2(eng::Vec3 p0, eng::Vec3 p1, eng::Vec3 p2, float t);
     static eng::Vec3 Bezier3(eng::Vec3 p0, eng::Vec3 p1, eng::Vec3 p2, eng::Vec3 p3, float t);
     static std::vector<eng::Vec3> Bezier2Path(eng::Vec3 startPos, eng::Vec3 controlPos, eng::Vec3 endPos);
-    static void DoAnim(eng::GameObject& goal, float time, eng::Vec3 startPos, eng::Vec3 controlPos, eng::Vec3 endPos,
-                       std::function<void()> call = {});
+    static void DoAnim(eng::GameObject& goal, float time, eng::Vec3 startPos, eng::Vec3 controlPos,
+                       eng::Vec3 endPos, std::function<void()> call = {});
 };

@@ -6,10 +6,12 @@
 #include "engine/ui/ui_image.h"
 #include "framework/other_tool.h"
 
-std::string Q5_BLOCK_FigerAction::tweenId() const { return "figer" + std::to_string(gameObject().instanceId()); }
+std::string Q5_BLOCK_FigerAction::tweenId() const {
+    return "figer" + std::to_string(gameObject().instanceId());
+}
 
-void Q5_BLOCK_FigerAction::setAnima(const std::string& type, eng::GameObject* form, eng::GameObject* to, bool lockY,
-                                    eng::Vec2 offset) {
+void Q5_BLOCK_FigerAction::setAnima(const std::string& type, eng::GameObject* form, eng::GameObject* to,
+                                    bool lockY, eng::Vec2 offset) {
     transform().setAsLastSibling();
     gameObject().setActive(true);
     if (!form) return;

@@ -48,7 +48,8 @@ nlohmann::ordered_json readObjectRecord(const char* key) {
 
 void Q5_BLOCK_Global::init() {
     propConfig.clear();
-    for (auto [key, price] : {std::pair{"singleCube", 50}, {"rotateCube", 150}, {"magnet", 150}, {"pliers", 150}})
+    for (auto [key, price] :
+         {std::pair{"singleCube", 50}, {"rotateCube", 150}, {"magnet", 150}, {"pliers", 150}})
         propConfig[key] = propsConfigItem{key, price};
 }
 
@@ -77,7 +78,8 @@ ChallengeMap Q5_BLOCK_Global::getChallengeLevels() {
     int r = static_cast<int>(std::nearbyint(150.0 * eng::random().value()));
     ChallengeMap levels;
     int days = getTotalDayByThisMonth();
-    for (int d = 1; d <= days; ++d) levels.emplace_back(std::to_string(d), challItem{r * 30 + (d - 1) + 450, 0, 0, false});
+    for (int d = 1; d <= days; ++d)
+        levels.emplace_back(std::to_string(d), challItem{r * 30 + (d - 1) + 450, 0, 0, false});
     setChallengeLevels(levels);
     return levels;
 }
@@ -100,7 +102,8 @@ int Q5_BLOCK_Global::getCanSignChall() {
 
 std::string Q5_BLOCK_Global::todayText() {
     if (todayOverride) return todayOverride();
-    static const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
     auto now = eng::localNow();
     return std::string(kWeekdays[now.weekday % 7]) + ", " + std::to_string(now.year) + "-" +
            std::to_string(now.month) + "-" + std::to_string(now.day);
@@ -235,7 +238,8 @@ void Q5_BLOCK_Global::setBool(std::string_view key, bool value) {
 // ---- dialogs, loads, scenes ----
 
 void Q5_BLOCK_Global::showUiPrefabCommon(std::string_view name, bool parentIsCanvas,
-                                         std::function<void(eng::GameObject&)> call, eng::GameObject* parent) {
+                                         std::function<void(eng::GameObject&)> call,
+                                         eng::GameObject* parent) {
     eng::Handle<eng::GameObject> parentHandle = parent ? parent->handle() : eng::Handle<eng::GameObject>{};
     bool hadParent = parent != nullptr;
     std::string dialogName(name);

@@ -81,7 +81,8 @@ class Q5_BLOCK_Global {
                                    eng::GameObject* parent = nullptr);
     // T = eng::GameObject: a new copy when newNd, else the template is passed as VoskarSDK_Prefab.
     template <class T>
-    static void LoadAsync(std::string_view path, std::function<void(typename VoskarSDK_ResKind<T>::Result)> callback,
+    static void LoadAsync(std::string_view path,
+                          std::function<void(typename VoskarSDK_ResKind<T>::Result)> callback,
                           bool newNd = false) {
         MonoMgr::GetInstance().StartRoutine(loadLater<T>(std::string(path), std::move(callback), newNd));
     }
@@ -92,7 +93,8 @@ class Q5_BLOCK_Global {
 
   private:
     template <class T>
-    static eng::Routine loadLater(std::string path, std::function<void(typename VoskarSDK_ResKind<T>::Result)> callback,
+    static eng::Routine loadLater(std::string path,
+                                  std::function<void(typename VoskarSDK_ResKind<T>::Result)> callback,
                                   bool newNd) {
         co_await eng::nextFrame();
         auto loaded = VoskarSDK_ResKind<T>::load(path, newNd);

@@ -5,17 +5,18 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "hub/i18n/q5_block_i18n.h"
 #include "framework/common_init.h"
 #include "framework/timer.h"
 #include "hub/block_mode_links.h"
 #include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_global.h"
 
 VoskarSDK_SoundTable Q5_BLOCK_Home::soundTable() {
     VoskarSDK_SoundTable table;
     table.set("bg", VoskarSDK_musInfo(1, true, true));
-    for (const char* effect : {"btn", "task_show", "get_panel", "openshop", "coin", "coins_collect", "bonus", "box_show"})
+    for (const char* effect :
+         {"btn", "task_show", "get_panel", "openshop", "coin", "coins_collect", "bonus", "box_show"})
         table.set(effect, VoskarSDK_musInfo(1, false, false));
     return table;
 }
@@ -46,8 +47,10 @@ void Q5_BLOCK_Home::onDestroy() {
 }
 
 void Q5_BLOCK_Home::updateDots() {
-    if (auto* dot = gameObject().find("btns/btnTask/dot")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask(""));
-    if (auto* dot = gameObject().find("btns/btnSign/dot")) dot->setActive(Q5_BLOCK_Global::getCanSignChall() >= 0);
+    if (auto* dot = gameObject().find("btns/btnTask/dot"))
+        dot->setActive(Q5_BLOCK_Global::getIsCanGetTask(""));
+    if (auto* dot = gameObject().find("btns/btnSign/dot"))
+        dot->setActive(Q5_BLOCK_Global::getCanSignChall() >= 0);
 }
 
 void Q5_BLOCK_Home::btnCall(const std::string& type) {

@@ -5,8 +5,8 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/tween/tweens.h"
 #include "engine/sys/screen.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "framework/scenes_mgr.h"
 #include "framework/timer.h"
@@ -110,8 +110,8 @@ void Q5_BLOCK_Loading::init() {
         },
         true);
     if (onlineTimerId == 0) {
-        onlineTimerId = VoskarSDKTimer::Forever([] { Q5_BLOCK_Global::addTaskNum("day", "online_over_30m", 1); },
-                                                60.0f, 60.0f);
+        onlineTimerId = VoskarSDKTimer::Forever(
+            [] { Q5_BLOCK_Global::addTaskNum("day", "online_over_30m", 1); }, 60.0f, 60.0f);
     }
 }
 

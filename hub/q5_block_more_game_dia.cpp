@@ -9,10 +9,9 @@
 
 std::string Q5_BLOCK_MoreGameDia::sceneFor(const std::string& type) {
     static const std::pair<const char*, const char*> kScenes[] = {
-        {"target", "Q5_BTarget_Game"},        {"momv", "Q5_H_BlockColor_Game"},
-        {"2048", "Q5_3_2048_3_Game"},         {"dunel", "Q5_07_MoTaVe_Loading"},
-        {"puzzle", "Q5_BPuzzle_Game"},        {"bomb", "Q5_BNormal_Game"},
-        {"pivra", "ZaPi_Loading"},            {"wuvo", "Q5_BSaveWood_Game"},
+        {"target", "Q5_BTarget_Game"},     {"momv", "Q5_H_BlockColor_Game"}, {"2048", "Q5_3_2048_3_Game"},
+        {"dunel", "Q5_07_MoTaVe_Loading"}, {"puzzle", "Q5_BPuzzle_Game"},    {"bomb", "Q5_BNormal_Game"},
+        {"pivra", "ZaPi_Loading"},         {"wuvo", "Q5_BSaveWood_Game"},
     };
     for (const auto& [key, scene] : kScenes) {
         if (type == key) return scene;
@@ -28,7 +27,8 @@ void Q5_BLOCK_MoreGameDia::btnCall(const std::string& type) {
             eng::logWarn("scene ", scene, " is not in this build; staying here");
             return;
         }
-        if (type == "bomb" && Q5_BLOCK_ModeLinks::initClassicGame) Q5_BLOCK_ModeLinks::initClassicGame("bomb");
+        if (type == "bomb" && Q5_BLOCK_ModeLinks::initClassicGame)
+            Q5_BLOCK_ModeLinks::initClassicGame("bomb");
         Q5_BLOCK_Global::JumpScene(scene, true);
     }
     hub_services::clearAudioData();

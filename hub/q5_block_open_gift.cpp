@@ -36,7 +36,8 @@ void Q5_BLOCK_OpenGift::start() {
     auto seq = eng::sequence().setTarget(gameObject().handle());
     if (ske) {
         auto h = ske->gameObject().handle();
-        seq.append(eng::tweenLocalMove(h, {0, 100, 0}, 0.5f)).join(eng::tweenScale(h, eng::Vec3{1, 1, 0}, 0.5f));
+        seq.append(eng::tweenLocalMove(h, {0, 100, 0}, 0.5f))
+            .join(eng::tweenScale(h, eng::Vec3{1, 1, 0}, 0.5f));
     } else {
         seq.appendInterval(0.5f);
     }
@@ -50,20 +51,27 @@ void Q5_BLOCK_OpenGift::start() {
             anim->addAnimation(0, "open2", false);
             anim->addAnimation(0, "open3", true);
         }
-        VoskarSDKTimer::Once(0.6f, [self] {
-            auto* g = self.get();
-            if (!g) return;
-            g->showAward();
-            if (auto* b = g->btnGet.get()) b->setActive(true);
-            if (auto* b = g->btnVideo.get()) b->setActive(true);
-        }, &gift->gameObject());
+        VoskarSDKTimer::Once(
+            0.6f,
+            [self] {
+                auto* g = self.get();
+                if (!g) return;
+                g->showAward();
+                if (auto* b = g->btnGet.get()) b->setActive(true);
+                if (auto* b = g->btnVideo.get()) b->setActive(true);
+            },
+            &gift->gameObject());
     });
     hub_services::showSpotByOther();
 }
 
-void Q5_BLOCK_OpenGift::fixedUpdate() { transform().setAsLastSibling(); }
+void Q5_BLOCK_OpenGift::fixedUpdate() {
+    transform().setAsLastSibling();
+}
 
-void Q5_BLOCK_OpenGift::onDestroy() { Q5_BLOCK_ModeLinks::classicPause = false; }
+void Q5_BLOCK_OpenGift::onDestroy() {
+    Q5_BLOCK_ModeLinks::classicPause = false;
+}
 
 int Q5_BLOCK_OpenGift::coinTotal() const {
     int total = 0;
@@ -93,8 +101,10 @@ eng::GameObject* Q5_BLOCK_OpenGift::getAwardItem(const starGoalItemAward& a) {
 
 void Q5_BLOCK_OpenGift::showAward() {
     auto* self = &gameObject();
-    VoskarSDKTimer::Once(0.07f, [] { hub_services::playEffect("bonus"); }, self);
-    VoskarSDKTimer::Once(0.5f, [] { hub_services::playEffect("box_show"); }, self);
+    VoskarSDKTimer::Once(
+        0.07f, [] { hub_services::playEffect("bonus"); }, self);
+    VoskarSDKTimer::Once(
+        0.5f, [] { hub_services::playEffect("box_show"); }, self);
     int n = static_cast<int>(award.size());
     eng::Vec3 origin = giftAnima.get() ? giftAnima.get()->transform().localPosition() : eng::Vec3{0, 100, 0};
     for (int i = 0; i < n; ++i) {
@@ -168,8 +178,7 @@ void Q5_BLOCK_OpenGift::videoClick(const std::string& target) {
 void openPaidGift(std::vector<starGoalItemAward> awards, std::string coinTargetPath,
                   std::function<void()> afterClose) {
     Q5_BLOCK_Global::showUiPrefabCommon(
-        "openGift", true,
-        [awards = std::move(awards), coinTargetPath, afterClose](eng::GameObject& dialog) {
+        "openGift", true, [awards = std::move(awards), coinTargetPath, afterClose](eng::GameObject& dialog) {
             auto* gift = dialog.getComponent<Q5_BLOCK_OpenGift>();
             if (!gift) return;
             gift->award = awards;

@@ -36,8 +36,12 @@ std::optional<Json> parseObject(const std::string& text, std::string_view source
 
 }  // namespace
 
-Json toJson(const taskAwardItem& v) { return Json{{"type", v.type}, {"value", v.value}}; }
-Json toJson(const taskRecordItem& v) { return Json{{"times", v.times}, {"cur", v.cur}, {"geted", v.geted}}; }
+Json toJson(const taskAwardItem& v) {
+    return Json{{"type", v.type}, {"value", v.value}};
+}
+Json toJson(const taskRecordItem& v) {
+    return Json{{"times", v.times}, {"cur", v.cur}, {"geted", v.geted}};
+}
 
 Json toJson(const taskRecord& v) {
     Json out = Json::object();
@@ -142,6 +146,8 @@ std::optional<ChallengeMap> challengeMapFrom(const std::string& text, std::strin
     return map;
 }
 
-std::string dump(const Json& j) { return eng::dumpJson(j); }
+std::string dump(const Json& j) {
+    return eng::dumpJson(j);
+}
 
 }  // namespace hub_records

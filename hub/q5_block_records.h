@@ -1,12 +1,11 @@
 #pragma once
 // The hub's record types and their stored JSON forms (members in declaration order). Reading is lenient:
 // a member that is missing or of the wrong type takes its default, so records of an older version load.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // An ordered map from a text key to a value: records keep their members in the order they were built.
 template <class V>

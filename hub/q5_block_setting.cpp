@@ -37,7 +37,8 @@ void Q5_BLOCK_Setting::switchClick(const std::string& index) {
     int which = framework_text::parseInt32(index).value_or(-1);
     if (which < 0 || which > 2) return;
     auto& store = VoskarSDK_StorageMgr::GetInstance();
-    store.SetBool(kKeys[static_cast<size_t>(which)], !store.GetBool(kKeys[static_cast<size_t>(which)], true, false), false);
+    store.SetBool(kKeys[static_cast<size_t>(which)],
+                  !store.GetBool(kKeys[static_cast<size_t>(which)], true, false), false);
     updateSwitch();
     auto& events = VoskarSDK_EventCenter::GetInstance();
     if (which == 0) events.EventTrigger(VoskarSDK_GlobalEventValue::musTogChange);
@@ -65,7 +66,8 @@ void Q5_BLOCK_Setting::showLevelPage() {
         [self](eng::GameObject* page) {
             if (!page) return;
             page->setName("levelPage");
-            if (auto* canvas = page->world().find("Canvas")) page->transform().setParent(&canvas->transform(), false);
+            if (auto* canvas = page->world().find("Canvas"))
+                page->transform().setParent(&canvas->transform(), false);
             page->transform().setLocalScale({1, 1, 1});
             page->transform().setLocalPosition({0, 0, 0});
             if (auto* dialog = self.get()) {

@@ -49,17 +49,21 @@ void Q5_BLOCK_SignPage::settleChallenge() {
         Q5_BLOCK_CoinMgr::add(awardNum);
         Q5_BLOCK_Global::addTaskNumBat("achieve", "sign_times_", 1);
         eng::Handle<Q5_BLOCK_SignPage> self = handleAs<Q5_BLOCK_SignPage>();
-        Q5_BLOCK_Global::showUiPrefabCommon("openGift", true, [self, coins = awardNum](eng::GameObject& dialog) {
-            auto* gift = dialog.getComponent<Q5_BLOCK_OpenGift>();
-            if (!gift) return;
-            gift->award = {starGoalItemAward{coins, "coin", 1}};
-            gift->closeAction = [self](Q5_BLOCK_OpenGift&) {
-                if (auto* page = self.get()) page->getCoin([] {});
-            };
-        });
-        VoskarSDKTimer::Once(0.3f, [self] {
-            if (auto* page = self.get()) page->updatePanel();
-        }, &gameObject());
+        Q5_BLOCK_Global::showUiPrefabCommon("openGift", true,
+                                            [self, coins = awardNum](eng::GameObject& dialog) {
+                                                auto* gift = dialog.getComponent<Q5_BLOCK_OpenGift>();
+                                                if (!gift) return;
+                                                gift->award = {starGoalItemAward{coins, "coin", 1}};
+                                                gift->closeAction = [self](Q5_BLOCK_OpenGift&) {
+                                                    if (auto* page = self.get()) page->getCoin([] {});
+                                                };
+                                            });
+        VoskarSDKTimer::Once(
+            0.3f,
+            [self] {
+                if (auto* page = self.get()) page->updatePanel();
+            },
+            &gameObject());
     } else if (entry && !sameMonth) {
         eng::logInfo("challenge won after its month ended; nothing to pay");
     }
@@ -131,7 +135,8 @@ void Q5_BLOCK_SignPage::pulseGo() {
     auto h = button->handle();
     eng::killTweensOf(*button);
     auto seq = eng::sequence().setTarget(h);
-    for (int i = 0; i < 2; ++i) seq.append(eng::tweenScale(h, 0.88f, 0.2f)).append(eng::tweenScale(h, 0.76f, 0.2f));
+    for (int i = 0; i < 2; ++i)
+        seq.append(eng::tweenScale(h, 0.88f, 0.2f)).append(eng::tweenScale(h, 0.76f, 0.2f));
 }
 
 void Q5_BLOCK_SignPage::dayItemClick(eng::GameObject& dayNd) {

@@ -23,7 +23,10 @@
 // ---- row ----
 
 void Q5_BLOCK_StoreItem::initItem() {
-    iconList = {{"singleCube", icon_singleCube}, {"coin", icon_coin}, {"rotateCube", icon_rotateCube}, {"pliers", icon_pliers}};
+    iconList = {{"singleCube", icon_singleCube},
+                {"coin", icon_coin},
+                {"rotateCube", icon_rotateCube},
+                {"pliers", icon_pliers}};
     if (!hasItemData || itemData.gift.empty()) return;
     if (storeType == "gift") {
         if (auto* label = itemValue.get()) label->setText("+" + std::to_string(itemData.gift.front().value));
@@ -165,15 +168,21 @@ void Q5_BLOCK_StorePage::initList() {
     };
     build("gift", rowTemplate.get(), day);
     eng::Handle<Q5_BLOCK_StorePage> page = handleAs<Q5_BLOCK_StorePage>();
-    VoskarSDKTimer::Once(0.5f, [page, build] {
-        if (auto* p = page.get()) build("exchange", p->exchangeItem.get(), p->contentAchieve.get());
-    }, &gameObject());
-    VoskarSDKTimer::Once(0.2f, [page] {
-        auto* p = page.get();
-        if (!p) return;
-        if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
-        if (auto* a = p->contentAchieve.get()) a->alpha = 1;
-    }, &gameObject());
+    VoskarSDKTimer::Once(
+        0.5f,
+        [page, build] {
+            if (auto* p = page.get()) build("exchange", p->exchangeItem.get(), p->contentAchieve.get());
+        },
+        &gameObject());
+    VoskarSDKTimer::Once(
+        0.2f,
+        [page] {
+            auto* p = page.get();
+            if (!p) return;
+            if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
+            if (auto* a = p->contentAchieve.get()) a->alpha = 1;
+        },
+        &gameObject());
 }
 
 void Q5_BLOCK_StorePage::closePage() {

@@ -21,8 +21,8 @@ class Q5_BLOCK_StoreItem : public eng::Component {
     int index = 0;
     eng::Handle<eng::Text> itemValue, priceLab, hasLab;
     eng::Handle<eng::GameObject> awardItem, awardBox;
-    std::string icon_singleCube = "prop_singleCube", icon_coin = "icon_coin", icon_rotateCube = "prop_rotateCube",
-                icon_pliers = "prop_pliers";
+    std::string icon_singleCube = "prop_singleCube", icon_coin = "icon_coin",
+                icon_rotateCube = "prop_rotateCube", icon_pliers = "prop_pliers";
     std::map<std::string, std::string> iconList;
 
     void initItem();

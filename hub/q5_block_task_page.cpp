@@ -17,9 +17,13 @@
 // ---- row ----
 
 void Q5_BLOCK_TaskItem::initItem() {
-    iconList = {{"singleCube", icon_singleCube}, {"coin", icon_coin}, {"rotateCube", icon_rotateCube}, {"pliers", icon_pliers}};
+    iconList = {{"singleCube", icon_singleCube},
+                {"coin", icon_coin},
+                {"rotateCube", icon_rotateCube},
+                {"pliers", icon_pliers}};
     if (auto* label = desc.get())
-        label->setText(Q5_BLOCK_i18nMgr::getLabel(itemData.descKey, I18nParams{std::to_string(itemData.times), std::nullopt}));
+        label->setText(Q5_BLOCK_i18nMgr::getLabel(itemData.descKey,
+                                                  I18nParams{std::to_string(itemData.times), std::nullopt}));
     if (auto* icon = taskIcon.get()) {
         // Task icons are sprites named after the configuration's icon.
         icon->setSprite("task_" + itemData.iconSf);
@@ -54,20 +58,24 @@ void Q5_BLOCK_TaskItem::updatePro(int cur, int times, int btnStatus) {
     if (auto* b = btnGeted.get()) b->setActive(btnStatus == 3);
     if (btnStatus == 1) return;
     auto h = gameObject().handle();
-    VoskarSDKTimer::Once(0.05f, [h, btnStatus] {
-        auto* row = h.get();
-        if (!row) return;
-        if (btnStatus == 3)
-            row->transform().setAsLastSibling();
-        else
-            row->transform().setAsFirstSibling();
-    }, &gameObject());
+    VoskarSDKTimer::Once(
+        0.05f,
+        [h, btnStatus] {
+            auto* row = h.get();
+            if (!row) return;
+            if (btnStatus == 3)
+                row->transform().setAsLastSibling();
+            else
+                row->transform().setAsFirstSibling();
+        },
+        &gameObject());
 }
 
 void Q5_BLOCK_TaskItem::getClick() {
     hub_services::playEffect("btn");
     auto record = Q5_BLOCK_Global::getMyTask();
-    const auto* entry = record ? hubFind(taskType == "day" ? record->day : record->achieve, itemData.type) : nullptr;
+    const auto* entry =
+        record ? hubFind(taskType == "day" ? record->day : record->achieve, itemData.type) : nullptr;
     if (entry && (entry->geted || entry->cur < entry->times)) return;  // claimed already, or not finished
     if (!Q5_BLOCK_Global::setTaskGeted(taskType, itemData.type)) {
         eng::logWarn("task ", itemData.type, " has no record entry; nothing to claim");
@@ -139,22 +147,32 @@ void Q5_BLOCK_TaskPage::initList() {
     if (day) buildRows("day", *day);
     auto* self = &gameObject();
     eng::Handle<Q5_BLOCK_TaskPage> page = handleAs<Q5_BLOCK_TaskPage>();
-    VoskarSDKTimer::Once(0.5f, [page] {
-        auto* p = page.get();
-        if (p && p->contentAchieve.get()) p->buildRows("achieve", *p->contentAchieve.get());
-    }, self);
-    VoskarSDKTimer::Once(1.0f / 30.0f, [page] {
-        if (auto* p = page.get()) p->scrollTop();
-    }, self);
-    VoskarSDKTimer::Once(0.2f, [page] {
-        auto* p = page.get();
-        if (!p) return;
-        if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
-        if (auto* a = p->contentAchieve.get()) a->alpha = 1;
-    }, self);
+    VoskarSDKTimer::Once(
+        0.5f,
+        [page] {
+            auto* p = page.get();
+            if (p && p->contentAchieve.get()) p->buildRows("achieve", *p->contentAchieve.get());
+        },
+        self);
+    VoskarSDKTimer::Once(
+        1.0f / 30.0f,
+        [page] {
+            if (auto* p = page.get()) p->scrollTop();
+        },
+        self);
+    VoskarSDKTimer::Once(
+        0.2f,
+        [page] {
+            auto* p = page.get();
+            if (!p) return;
+            if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
+            if (auto* a = p->contentAchieve.get()) a->alpha = 1;
+        },
+        self);
 }
 
-void Q5_BLOCK_TaskPage::updateItemStatus(eng::GameObject& parent, const HubOrderedMap<taskRecordItem>& record) {
+void Q5_BLOCK_TaskPage::updateItemStatus(eng::GameObject& parent,
+                                         const HubOrderedMap<taskRecordItem>& record) {
     for (const auto& child : parent.children()) {
         auto* item = child->getComponent<Q5_BLOCK_TaskItem>();
         if (!item) continue;
@@ -170,7 +188,8 @@ void Q5_BLOCK_TaskPage::updateDot() {
     auto* parent = tab ? tab->parent() : nullptr;
     if (!parent) return;
     if (auto* dot = parent->find("tabclick1/dot")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("day"));
-    if (auto* dot = parent->find("tabclick2/dot")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("achieve"));
+    if (auto* dot = parent->find("tabclick2/dot"))
+        dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("achieve"));
 }
 
 void Q5_BLOCK_TaskPage::closePage() {

@@ -20,8 +20,8 @@ class Q5_BLOCK_TaskItem : public eng::Component {
     eng::Handle<eng::Text> desc, proNum;
     eng::Handle<eng::GameObject> btnGet, btnGeted, btnUnGet;
     eng::Handle<eng::GameObject> awardItem, awardBox;
-    std::string icon_singleCube = "prop_singleCube", icon_coin = "icon_coin", icon_rotateCube = "prop_rotateCube",
-                icon_pliers = "prop_pliers";
+    std::string icon_singleCube = "prop_singleCube", icon_coin = "icon_coin",
+                icon_rotateCube = "prop_rotateCube", icon_pliers = "prop_pliers";
     std::map<std::string, std::string> iconList;
     std::string taskType;
     taskItem itemData;

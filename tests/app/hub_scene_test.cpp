@@ -343,7 +343,8 @@ TEST_F(Store, ACoinPackPaysAfterASuccessfulVideoOnly) {
     Q5_BLOCK_ServiceHooks::lookVideo = [&](std::function<void()> ok, std::function<void()> fail) {
         succeed ? ok() : fail();
     };
-    auto* pack = find("Canvas/storePage/panel/scroll1/viewport/content")->child(0)->getComponent<Q5_BLOCK_StoreItem>();
+    auto* pack =
+        find("Canvas/storePage/panel/scroll1/viewport/content")->child(0)->getComponent<Q5_BLOCK_StoreItem>();
     ASSERT_TRUE(pack);
     int coins = Q5_BLOCK_CoinMgr::getVal();
     pack->VideoClick("");
@@ -406,14 +407,16 @@ TEST_F(HubScenes, AGiftTakenByVideoDoublesPropsAndPaysItsCoins) {
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
     std::vector<std::string> toasts;
     Q5_BLOCK_ServiceHooks::showToast = [&](const std::string& text) { toasts.push_back(text); };
-    openPaidGift({starGoalItemAward{1, "singleCube", 2}, starGoalItemAward{100, "coin", 1}}, "Canvas/coinShowItem/icon");
+    openPaidGift({starGoalItemAward{1, "singleCube", 2}, starGoalItemAward{100, "coin", 1}},
+                 "Canvas/coinShowItem/icon");
     steps(90);
     auto* gift = component<Q5_BLOCK_OpenGift>("Canvas/openGift");
     ASSERT_TRUE(gift);
     EXPECT_TRUE(gift->btnVideo.get()->activeSelf());
     std::vector<std::string> shown;
     for (auto& child : gift->gameObject().children()) {
-        if (child->name() == "awardCopy") shown.push_back(child->find("Text")->getComponent<eng::Text>()->text);
+        if (child->name() == "awardCopy")
+            shown.push_back(child->find("Text")->getComponent<eng::Text>()->text);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"x1", "x100"}));
     int coins = Q5_BLOCK_CoinMgr::getVal();
@@ -476,7 +479,8 @@ TEST_F(HubScenes, TheCurtainCoversTheScreenWhileItHoldsAndOpensOverTheNewScene) 
     options.script = (data_ / "curtain.txt").string();
     program_ = std::make_unique<app::Program>(options);
     ASSERT_TRUE(program_->start());
-    VoskarSDKTimer::Once(1.0f, [] { Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true); }, nullptr);
+    VoskarSDKTimer::Once(
+        1.0f, [] { Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true); }, nullptr);
     ASSERT_EQ(program_->run(), 0);
     auto* curtain = Q5_BLOCK_Curtain::instance.get();
     ASSERT_TRUE(curtain);

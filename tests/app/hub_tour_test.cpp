@@ -13,7 +13,8 @@ namespace {
 
 std::string valueOf(const nlohmann::json& dump, const std::string& key) {
     for (const auto& entry : dump["keys"]) {
-        if (entry["key"] == key) return entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
+        if (entry["key"] == key)
+            return entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
     }
     return "<missing>";
 }
@@ -21,10 +22,11 @@ std::string valueOf(const nlohmann::json& dump, const std::string& key) {
 TEST(HubTour, EveryDialogOpensAndClosesAndTheStoreKeepsWhatWasDone) {
     eng::test::TempFolder data("hub_tour");
     std::string dump = (data / "store.json").string();
-    std::string command = "XDG_DATA_HOME='" + data.path().string() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+    std::string command = "XDG_DATA_HOME='" + data.path().string() +
+                          "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                           TEST_BINARY_DIR "/app/puzzlebox' --headless --script '" TEST_SOURCE_DIR
-                          "/tests/app/scripts/hub_tour.txt' --dump-store '" + dump + "' > '" +
-                          (data / "log.txt").string() + "' 2>&1";
+                                          "/tests/app/scripts/hub_tour.txt' --dump-store '" +
+                          dump + "' > '" + (data / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(data / "log.txt").rdbuf();
     auto store = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(valueOf(store, "Key_Gold"), "500") << "+50 for the login task, -50 for one cube";

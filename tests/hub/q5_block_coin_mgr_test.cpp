@@ -25,7 +25,10 @@ TEST_F(Coins, ChangesStoreIntegerTextRaiseTheEventAndCountSpending) {
         int balance;
         int spentCounted;
     };
-    const Case cases[] = {{"120", -200, 0, 200}, {"0", 30, 30, 0}, {"75", 0, 75, 0}, {"12.9", 1, 13, 0},
+    const Case cases[] = {{"120", -200, 0, 200},
+                          {"0", 30, 30, 0},
+                          {"75", 0, 75, 0},
+                          {"12.9", 1, 13, 0},
                           {"2147483647", 5, 2147483647, 0}};
     for (const auto& c : cases) {
         eng::preferences().deleteAll();
@@ -36,7 +39,8 @@ TEST_F(Coins, ChangesStoreIntegerTextRaiseTheEventAndCountSpending) {
         EXPECT_EQ(events, before + 1);
         EXPECT_EQ(dayEntry("cost_coin_800").cur, c.spentCounted) << c.stored;
     }
-    VoskarSDK_EventCenter::GetInstance().RemoveEventListener<bool>(Q5_BLOCK_CoinMgr::kUpdateCoinEvent, listener);
+    VoskarSDK_EventCenter::GetInstance().RemoveEventListener<bool>(Q5_BLOCK_CoinMgr::kUpdateCoinEvent,
+                                                                   listener);
 }
 
 TEST_F(Coins, TextThatIsNotANumberCountsAsZero) {

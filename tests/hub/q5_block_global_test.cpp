@@ -19,11 +19,12 @@ TEST_F(Tasks, FirstRecordHasLoginAtOneAndEveryOtherEntryAtZeroAndIsStored) {
     EXPECT_EQ(record->day[0].second.cur, 1);
     for (size_t i = 1; i < record->day.size(); ++i) EXPECT_EQ(record->day[i].second.cur, 0);
     EXPECT_EQ(record->achieve.size(), 3u);
-    EXPECT_EQ(hub_prefs::getString(Q5_BLOCK_Global::localKey::MY_TASK),
-              R"({"day":{"login":{"times":1,"cur":1,"geted":false},"cost_coin_800":{"times":800,"cur":0,"geted":false},)"
-              R"("use_props_3":{"times":3,"cur":0,"geted":false},"hidden_task":{"times":2,"cur":0,"geted":false}},)"
-              R"("achieve":{"clear_10":{"times":10,"cur":0,"geted":false},"clear_50":{"times":50,"cur":0,"geted":false},)"
-              R"("sign_times_5":{"times":5,"cur":0,"geted":false}},"dayCreateTime":"day-1"})");
+    EXPECT_EQ(
+        hub_prefs::getString(Q5_BLOCK_Global::localKey::MY_TASK),
+        R"({"day":{"login":{"times":1,"cur":1,"geted":false},"cost_coin_800":{"times":800,"cur":0,"geted":false},)"
+        R"("use_props_3":{"times":3,"cur":0,"geted":false},"hidden_task":{"times":2,"cur":0,"geted":false}},)"
+        R"("achieve":{"clear_10":{"times":10,"cur":0,"geted":false},"clear_50":{"times":50,"cur":0,"geted":false},)"
+        R"("sign_times_5":{"times":5,"cur":0,"geted":false}},"dayCreateTime":"day-1"})");
 }
 
 TEST_F(Tasks, ANewDayRebuildsTheDayListAndKeepsAchievements) {
@@ -46,8 +47,8 @@ TEST_F(Tasks, ProgressIsCappedAtTheTargetAndBatchesMatchByContainedText) {
     };
     const Case cases[] = {
         {"day", "use_props_3", false, 5, "use_props_3", 3},
-        {"day", "use_props", false, 1, "use_props_3", 0},   // exact ids only
-        {"day", "use_props", true, 1, "use_props_3", 1},    // contained text
+        {"day", "use_props", false, 1, "use_props_3", 0},  // exact ids only
+        {"day", "use_props", true, 1, "use_props_3", 1},   // contained text
         {"achieve", "clear_", true, 30, "clear_10", 10},
         {"achieve", "clear_", true, 30, "clear_50", 30},
         {"day", "no_such_task", false, 5, "login", 1},
@@ -84,9 +85,11 @@ TEST_F(Tasks, VisibilityFollowsTheModuleCodesOfTheBuild) {
         const char* id;
         bool shown;
     };
-    const Case cases[] = {{"day", "login", true},        {"day", "cost_coin_800", true}, {"day", "use_props_3", true},
-                          {"day", "hidden_task", false}, {"achieve", "clear_10", true},  {"achieve", "sign_times_5", false}};
-    for (const auto& c : cases) EXPECT_EQ(Q5_BLOCK_Global::checkTaskItemCanShow(c.list, c.id), c.shown) << c.id;
+    const Case cases[] = {{"day", "login", true},        {"day", "cost_coin_800", true},
+                          {"day", "use_props_3", true},  {"day", "hidden_task", false},
+                          {"achieve", "clear_10", true}, {"achieve", "sign_times_5", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Q5_BLOCK_Global::checkTaskItemCanShow(c.list, c.id), c.shown) << c.id;
     EXPECT_FALSE(Q5_BLOCK_Global::checkTaskItemCanShow("day", "nothing"));
 }
 
@@ -131,7 +134,8 @@ TEST_F(Records, FlagsReadFalseUntilSetAndSurviveABadRecord) {
     Q5_BLOCK_Global::setBool("KAVU_game_guide", true);
     Q5_BLOCK_Global::setBool("other", false);
     EXPECT_TRUE(Q5_BLOCK_Global::getBool("KAVU_game_guide"));
-    EXPECT_EQ(hub_prefs::getString(Q5_BLOCK_Global::localKey::BOOL_RECORD), R"({"KAVU_game_guide":true,"other":false})");
+    EXPECT_EQ(hub_prefs::getString(Q5_BLOCK_Global::localKey::BOOL_RECORD),
+              R"({"KAVU_game_guide":true,"other":false})");
     hub_prefs::setString(Q5_BLOCK_Global::localKey::BOOL_RECORD, "[");
     EXPECT_FALSE(Q5_BLOCK_Global::getBool("KAVU_game_guide"));
 }
@@ -173,8 +177,11 @@ TEST_F(Challenge, TheOpenDayIsTheLatestNotWonUpToToday) {
         std::vector<int> won;
         int expected;
     };
-    const Case cases[] = {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 10}, {{10}, 9}, {{8, 9, 10}, 7},
-                          {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1}, {{}, 10}};
+    const Case cases[] = {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 10},
+                          {{10}, 9},
+                          {{8, 9, 10}, 7},
+                          {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1},
+                          {{}, 10}};
     for (const auto& c : cases) {
         eng::preferences().deleteAll();
         auto levels = Q5_BLOCK_Global::getChallengeLevels();

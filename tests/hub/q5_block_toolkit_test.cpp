@@ -12,12 +12,12 @@
 #include "engine/ui/ui_image.h"
 #include "framework/event_center.h"
 #include "hub/block_mode_links.h"
+#include "hub/hub_registry.h"
 #include "hub/q5_block_dia_base.h"
 #include "hub/q5_block_effects.h"
 #include "hub/q5_block_pool.h"
 #include "hub/q5_block_sign_page.h"
 #include "hub/q5_block_video_btn_mask.h"
-#include "hub/hub_registry.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -95,10 +95,11 @@ TEST_F(Toolkit, PoolPreloadFinishesDespiteAMissingTemplateAndReusesFreeObjects) 
     eng::test::LogCapture log;
     int finished = 0;
     std::vector<float> progress;
-    Q5_BLOCK_Pool::init({{"blockItem", {nullptr, "Q5_BLOCK/prefab/item/blockItem"}},
-                         {"combo", {nullptr, "Q5_BLOCK/prefab/item/comboText"}},
-                         {"missing", {nullptr, "Q5_BLOCK/prefab/item/noSuchThing"}}},
-                        [&](float p) { progress.push_back(p); }, [&] { ++finished; });
+    Q5_BLOCK_Pool::init(
+        {{"blockItem", {nullptr, "Q5_BLOCK/prefab/item/blockItem"}},
+         {"combo", {nullptr, "Q5_BLOCK/prefab/item/comboText"}},
+         {"missing", {nullptr, "Q5_BLOCK/prefab/item/noSuchThing"}}},
+        [&](float p) { progress.push_back(p); }, [&] { ++finished; });
     EXPECT_FALSE(Q5_BLOCK_Pool::isloadFinish);
     steps(3);
     EXPECT_EQ(finished, 1);
