@@ -104,6 +104,14 @@ void clearAudioData() {
     if (Q5_BLOCK_ServiceHooks::clearAudioData) Q5_BLOCK_ServiceHooks::clearAudioData();
 }
 
+void showIsbn(eng::GameObject& parent) {
+    if (Q5_BLOCK_ServiceHooks::showIsbn) Q5_BLOCK_ServiceHooks::showIsbn(parent);
+}
+
+void showAge(eng::GameObject& place) {
+    if (Q5_BLOCK_ServiceHooks::showAge) Q5_BLOCK_ServiceHooks::showAge(place);
+}
+
 void flyCoins(eng::GameObject& from, eng::GameObject& to, std::function<void()> done) {
     if (Q5_BLOCK_ServiceHooks::flyCoins) return Q5_BLOCK_ServiceHooks::flyCoins(from, to, std::move(done));
     if (auto* host = Q5_BLOCK_CoinAnima::find()) {

@@ -22,6 +22,9 @@ struct Q5_BLOCK_ServiceHooks {
     static inline std::function<void()> showSpotByOther;
     static inline std::function<bool()> isShenhe;
     static inline std::function<void()> clearAudioData;
+    // The publication-number notice under an object, and the age-rating badge at an object.
+    static inline std::function<void(eng::GameObject& parent)> showIsbn;
+    static inline std::function<void(eng::GameObject& place)> showAge;
     // Flies coins between two objects (world positions) and calls done when the last lands.
     static inline std::function<void(eng::GameObject& from, eng::GameObject& to, std::function<void()> done)>
         flyCoins;
@@ -38,6 +41,8 @@ void showSpotByPause();
 void showSpotByOther();
 bool isShenhe();
 void clearAudioData();
+void showIsbn(eng::GameObject& parent);
+void showAge(eng::GameObject& place);
 void flyCoins(eng::GameObject& from, eng::GameObject& to, std::function<void()> done);
 // Resource folder of the hub's sound clips.
 inline constexpr const char* kSoundFolder = "Q5_BLOCK/audio/";

@@ -53,6 +53,16 @@ void Q5_BLOCK_Global::init() {
         propConfig[key] = propsConfigItem{key, price};
 }
 
+const starGoalItem* Q5_BLOCK_Global::starGoalStep(int completedBars) {
+    if (!starGoalConfig || starGoalConfig->empty()) {
+        eng::logWarn("star-goal table is empty; no gift this time");
+        return nullptr;
+    }
+    auto count = static_cast<int>(starGoalConfig->size());
+    int index = ((completedBars % count) + count) % count;
+    return &(*starGoalConfig)[static_cast<size_t>(index)];
+}
+
 // ---- challenge ----
 
 int Q5_BLOCK_Global::getTotalDayByThisMonth() {

@@ -45,6 +45,9 @@ class Q5_BLOCK_Global {
     static inline float rotateNum = 0;
     static inline std::optional<std::vector<starGoalItem>> starGoalConfig;
     static inline std::map<std::string, propsConfigItem> propConfig;
+    // The star-goal step after `completedBars` full bars (the steps repeat); nothing, with a log line,
+    // while the table is missing or empty.
+    static const starGoalItem* starGoalStep(int completedBars);
 
     static void init();
 

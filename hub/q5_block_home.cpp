@@ -37,8 +37,10 @@ void Q5_BLOCK_Home::start() {
     dotTimer_ = VoskarSDKTimer::Forever([this] { updateDots(); }, 1.0f, 1.0f, 0, &gameObject());
     hub_services::clearAudioData();
     VoskarSDK_CommonInit::Init("Q5_BLOCK", soundTable(), true, true, true);
+    if (Q5_BLOCK_Global::isbnShowNum <= 2) hub_services::showIsbn(gameObject());
     if (auto* more = moreBtn.get()) more->setActive(!hub_services::isShenhe());
     if (Q5_BLOCK_TargetChallenge::ChallengeMode) Q5_BLOCK_Global::showUiPrefabCommon("signPage", true);
+    if (auto* age = gameObject().find("age")) hub_services::showAge(*age);
 }
 
 void Q5_BLOCK_Home::onDestroy() {

@@ -14,6 +14,7 @@
 #include "hub/q5_block_award_dia.h"
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_home.h"
+#include "hub/q5_block_more_game_dia.h"
 #include "hub/q5_block_open_gift.h"
 #include "hub/q5_block_setting.h"
 #include "hub/q5_block_sign_page.h"
@@ -109,6 +110,41 @@ TEST_F(HubScenes, ClassicButtonsChooseTheirVariantAndEnterTheClassicGame) {
     EXPECT_EQ(Q5_BNormal_Global::curGameMode, ClassicVariant::Time);
     EXPECT_EQ(Q5_BNormal_Global::localKey::GAME_ARCHIVE, "KAVU_time_game_archive_new");
     Q5_BNormal_Global::initGame("normal");
+}
+
+TEST_F(HubScenes, MoreGamesButtonsStopTheSoundAndStayWhenTheirGameIsMissing) {
+    int cleared = 0;
+    Q5_BLOCK_ServiceHooks::clearAudioData = [&] { ++cleared; };
+    start();
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    steps(2);
+    int atHome = cleared;
+    home(world())->btnCall("moreGame");
+    steps(3);
+    auto* more = component<Q5_BLOCK_MoreGameDia>("Canvas/moreGameDia");
+    ASSERT_TRUE(more);
+    more->btnCall("no_such_button");
+    EXPECT_EQ(cleared, atHome + 1);
+    EXPECT_EQ(Q5_BLOCK_MoreGameDia::sceneFor("wuvo"), "Q5_BSaveWood_Game");
+    EXPECT_EQ(Q5_BLOCK_MoreGameDia::sceneFor("bomb"), "Q5_BNormal_Game");
+    Q5_BLOCK_ServiceHooks::clearAudioData = nullptr;
+}
+
+TEST_F(HubScenes, ThePublicationNoticeShowsOnTheFirstThreeHomeVisitsOnly) {
+    int notices = 0;
+    Q5_BLOCK_ServiceHooks::showIsbn = [&](eng::GameObject&) { ++notices; };
+    start();
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    steps(2);
+    for (int visit = 2; visit <= 4; ++visit) {
+        auto* before = home(world());
+        Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
+        for (int i = 0; i < 200 && home(world()) == before; ++i) steps(1);
+        steps(2);
+    }
+    EXPECT_EQ(notices, 3);
+    EXPECT_EQ(Q5_BLOCK_Global::isbnShowNum, 3);
+    Q5_BLOCK_ServiceHooks::showIsbn = nullptr;
 }
 
 TEST_F(HubScenes, ReviewModeHidesMoreGamesButKeepsTheModes) {
