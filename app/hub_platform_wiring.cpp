@@ -20,6 +20,12 @@ void wireHubToPlatform() {
     // Until an audio manager fills it, the facade's sounds play through the hub's own player.
     if (!VoskarSDK_FeedbackHooks::playAudio)
         VoskarSDK_FeedbackHooks::playAudio = [](const std::string& name) { hub_services::playEffect(name); };
+    Q5_BLOCK_ServiceHooks::showIsbn = [](eng::GameObject& parent) {
+        VoskarSDKManager::GetInstance().ShowIsbn(&parent);
+    };
+    Q5_BLOCK_ServiceHooks::showAge = [](eng::GameObject& place) {
+        VoskarSDKManager::GetInstance().showAge(&place, nullptr);
+    };
 }
 
 }  // namespace app

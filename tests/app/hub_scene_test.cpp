@@ -132,8 +132,8 @@ TEST_F(HubScenes, MoreGamesButtonsStopTheSoundAndStayWhenTheirGameIsMissing) {
 
 TEST_F(HubScenes, ThePublicationNoticeShowsOnTheFirstThreeHomeVisitsOnly) {
     int notices = 0;
-    Q5_BLOCK_ServiceHooks::showIsbn = [&](eng::GameObject&) { ++notices; };
     start();
+    Q5_BLOCK_ServiceHooks::showIsbn = [&](eng::GameObject&) { ++notices; };
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
     steps(2);
     for (int visit = 2; visit <= 4; ++visit) {
@@ -522,5 +522,58 @@ TEST_F(HubScenes, TheCurtainCoversTheScreenWhileItHoldsAndOpensOverTheNewScene) 
     ASSERT_TRUE(curtain);
     EXPECT_FALSE(curtain->gameObject().activeSelf());
 }
+
+}  // namespace
+
+namespace {
+
+// The same offers through the platform's video service and the simulated host, which answers after its
+// delay with the outcome the run was started with.
+class HostVideo : public HubProgramTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HostVideo, TheAwardDialogDoublesOnlyWhenTheHostReportsSuccess) {
+    const bool success = GetParam();
+    start("Q5_BLOCK_Loading", {"video_delay=0.2", success ? "video_result=success" : "video_result=failure"});
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    steps(2);
+    Q5_BLOCK_Global::showUiPrefabCommon("awardDia", true, [](eng::GameObject& dialog) {
+        dialog.getComponent<Q5_BLOCK_AwardDia>()->itemData = {{"coin", 100}, {"rotateCube", 1}};
+    });
+    steps(30);
+    auto* award = component<Q5_BLOCK_AwardDia>("Canvas/awardDia");
+    ASSERT_TRUE(award);
+    int coins = Q5_BLOCK_CoinMgr::getVal();
+    award->videoClick("panel/btnAgain");
+    steps(30);
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), success ? coins + 100 : coins);
+    EXPECT_EQ(Q5_BLOCK_Global::getPropNumByKey("rotateCube"), success ? 1 : 0);
+    EXPECT_EQ(find("Canvas/awardDia/panel/btnAgain/videoBtnMask")->activeSelf(), !success);
+}
+
+TEST_P(HostVideo, TheGiftBoxDoublesItsAwardsOnlyWhenTheHostReportsSuccess) {
+    const bool success = GetParam();
+    start("Q5_BLOCK_Loading", {"video_delay=0.2", success ? "video_result=success" : "video_result=failure"});
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    steps(2);
+    openPaidGift({starGoalItemAward{1, "singleCube", 2}, starGoalItemAward{50, "coin", 1}},
+                 "Canvas/coinShowItem/icon");
+    steps(90);
+    auto* gift = component<Q5_BLOCK_OpenGift>("Canvas/openGift");
+    ASSERT_TRUE(gift);
+    int coins = Q5_BLOCK_CoinMgr::getVal();
+    gift->videoClick("btnVideo");
+    steps(30);
+    if (success) {
+        EXPECT_EQ(Q5_BLOCK_Global::getPropNumByKey("singleCube"), 2);
+        EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), coins + 100);
+    } else {
+        EXPECT_EQ(Q5_BLOCK_Global::getPropNumByKey("singleCube"), 0);
+        EXPECT_TRUE(find("Canvas/openGift/btnVideo/videoBtnMask")->activeSelf());
+        EXPECT_TRUE(gift->btnGet.get()->activeSelf()) << "the plain take is still offered";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, HostVideo, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Success" : "Failure"; });
 
 }  // namespace
