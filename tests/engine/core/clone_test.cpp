@@ -77,9 +77,10 @@ TEST_F(CloneTest, ACloneCopiesTheLiveObjectWithItsCurrentValuesAndCodeBuiltChild
 }
 
 TEST_F(CloneTest, ACloneOfAGoneObjectIsNull) {
-    auto* object = world.createObject("x");
-    world.destroyImmediate(object);
-    EXPECT_EQ(world.clone(object), nullptr);
+    // A destroyed object is reached through a handle: the raw pointer is gone with it.
+    eng::Handle<eng::GameObject> gone = world.createObject("x")->handle();
+    world.destroyImmediate(gone.get());
+    EXPECT_EQ(world.clone(gone.get()), nullptr);
     EXPECT_EQ(world.clone(nullptr), nullptr);
 }
 
