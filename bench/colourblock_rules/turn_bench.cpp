@@ -1,0 +1,40 @@
+// Goal: one turn's rules (drop, groups, gravity, chains until settled, rise) on a full board under 10 µs.
+#include <benchmark/benchmark.h>
+
+#include "colourblock/rules/turn.h"
+
+namespace {
+
+using namespace colourblock;
+
+// Nine rows of alternating colours with no group, a gap under a yellow pair so the placed pair clears four
+// and the cells above fall into a second group.
+Board fullBoard() {
+    Board board;
+    const ItemColor stripes[] = {ItemColor::Blue, ItemColor::Red, ItemColor::Green,
+                                 ItemColor::Blue, ItemColor::Red, ItemColor::Green};
+    for (int y = 0; y < 9; ++y)
+        for (int x = 2; x < xColumn; ++x) board.setSingle(x, y, stripes[(x + y) % 6]);
+    board.setSingle(0, 0, ItemColor::Yellow);
+    board.setSingle(0, 1, ItemColor::Yellow);
+    board.setSingle(0, 2, ItemColor::Green);
+    board.setSingle(1, 0, ItemColor::Green);
+    return board;
+}
+
+void BM_TurnOnFullBoard(benchmark::State& state) {
+    const Board start = fullBoard();
+    Piece pair = pieceShape(2);
+    for (auto& c : pair.cells) c.color = ItemColor::Yellow;
+    eng::Random random(1);
+    for (auto _ : state) {
+        Board board = start;
+        TurnReport report = resolveTurn(board, board.place(pair, 1, 1), random);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_TurnOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+#pragma once
+// The 6 × 11 board as pure data: single cells, bars (placed pieces and rising rows) whose cells move
+// together, group search, clearing, gravity and the one-row rise.
+#include <optional>
+#include <vector>
+
+#include "colourblock/rules/piece.h"
+#include "colourblock/rules/types.h"
+#include "engine/core/random.h"
+
+namespace colourblock {
+
+struct Cell {
+    ColorItemType type = ColorItemType::Empty;  // Empty, Normal or BorderNormal
+    ItemColor color = ItemColor::Empty;
+    int spriteIndex = 0;  // joint index; kept when a bar breaks
+    int bar = -1;         // owning bar while type is BorderNormal
+    bool empty() const { return type == ColorItemType::Empty; }
+};
+
+// A bar's box lies with its lower-left corner on (x, y); joints[i * h + j] is box cell [i, j] (0 = hole).
+// Its shape cells are always the cells registered in their slots; holes lie over whatever is there.
+struct Bar {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    std::vector<int> joints;
+    BorderDirection direction = BorderDirection::Empty;
+    bool alive = true;
+    int joint(int i, int j) const { return joints[static_cast<size_t>(i * h + j)]; }
+};
+
+struct Slot {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Slot&) const = default;
+};
+
+class Board {
+  public:
+    explicit Board(Tuning tuning = {}) : tuning_(tuning) {}
+
+    const Tuning& tuning() const { return tuning_; }
+    const Cell& at(int x, int y) const { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
+    const std::vector<Bar>& bars() const { return bars_; }
+
+    void clear();
+    // Test and restore helpers: a single cell, or a bar of the given box (cells coloured as given).
+    void setSingle(int x, int y, ItemColor color, int spriteIndex = 0);
+    // Returns the bar's id, or -1 when a shape cell would be off the board or over a filled slot.
+    int addBar(int x, int y, int w, int h, const std::vector<int>& joints,
+               const std::vector<ItemColor>& colors, BorderDirection direction = BorderDirection::Empty);
+
+    // Row r holds a cell whose type is not Empty (isTopRow(r + 1)).
+    bool rowHasColour(int row) const;
+    bool isTopRow(int rowIndex) const { return rowHasColour(rowIndex - 1); }
+
+    // The piece fits with its lower-left box corner on (x, y): the whole box on the board, every shape cell
+    // over an empty slot, at least one shape cell.
+    bool CheckCanPut(const Piece& piece, int x, int y) const;
+    // The landing row when the piece slides down from startRow, or none when it does not fit there.
+    std::optional<int> landingRow(const Piece& piece, int x, int startRow) const;
+    // Lays the piece down as a bar at (x, y); returns its shape cells in making order (bottom row first,
+    // each row left to right), or nothing when it does not fit.
+    std::vector<Slot> place(const Piece& piece, int x, int y);
+
+    // Same-coloured cells connected to (x, y) through left, right, up and down, in the order found.
+    std::vector<Slot> groupAt(int x, int y) const;
+    // Clears one cell (a bar it belongs to breaks into single cells); 2 points. False when already empty.
+    bool CleaerColor(int x, int y);
+    // Breaks a bar: its shape cells become single cells.
+    void ChangeNormal(int bar);
+
+    // One gravity pass (DropColorWithArray): true when something fell; dropTime() is its longest fall.
+    bool DropColorWithArray();
+    float dropTime() const { return dropTime_; }
+
+    // Moves every cell up one row (row 10 must be empty) and lays a new bar of 2..RowWidth cells in row 0.
+    void MoveOneRow();
+    void CreateOneWholeRow(eng::Random& random);
+    // The start rows of a new game: RowNumStart bars, each earlier one risen and settled.
+    void CreateInit(eng::Random& random);
+
+    // Columns whose cell in row 8 is coloured (danger marks).
+    std::vector<int> dangerColumns() const;
+
+  private:
+    Cell& cell(int x, int y) { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
+    bool barFits(const Bar& bar, int barId, int x, int y) const;
+    bool DropWholeWithArray(int barId);
+    void matchAround(int x, int y, std::vector<Slot>& list, std::vector<bool>& searched) const;
+
+    Tuning tuning_;
+    std::array<std::array<Cell, yRow>, xColumn> grid_{};
+    std::vector<Bar> bars_;
+    float dropTime_ = 0.0f;
+};
+
+}  // namespace colourblock

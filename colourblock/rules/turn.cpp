@@ -1,0 +1,84 @@
+#include "colourblock/rules/turn.h"
+
+#include <array>
+
+namespace colourblock {
+namespace {
+
+void clearGroup(Board& board, const std::vector<Slot>& group, TurnReport& report) {
+    int cleared = 0;
+    for (const Slot& s : group)
+        if (board.CleaerColor(s.x, s.y)) ++cleared;
+    report.groupSizes.push_back(cleared);
+    report.points += cleared * kPointsPerCell;
+    ++report.lianJiNum;
+}
+
+// Returns whether anything cleared.
+bool boardScan(Board& board, TurnReport& report) {
+    bool cleared = false;
+    // Clearing only removes cells, so a group found too small stays too small for the rest of the scan.
+    std::array<std::array<bool, yRow>, xColumn> tooSmall{};
+    for (int y = 0; y < yRow; ++y)
+        for (int x = 0; x < xColumn; ++x) {
+            if (board.at(x, y).type != ColorItemType::Normal || tooSmall[x][y]) continue;
+            std::vector<Slot> group = board.groupAt(x, y);
+            if (static_cast<int>(group.size()) < board.tuning().MatchNum) {
+                for (const Slot& s : group)
+                    tooSmall[static_cast<size_t>(s.x)][static_cast<size_t>(s.y)] = true;
+                continue;
+            }
+            clearGroup(board, group, report);
+            cleared = true;
+        }
+    return cleared;
+}
+
+}  // namespace
+
+int settle(Board& board) {
+    int passes = 0;
+    while (board.DropColorWithArray()) ++passes;
+    return passes;
+}
+
+void runChains(Board& board, TurnReport& report) {
+    bool rescan = true;
+    while (rescan) {
+        rescan = boardScan(board, report);
+        settle(board);
+    }
+}
+
+TurnReport resolveTurn(Board& board, const std::vector<Slot>& placed, eng::Random& random) {
+    TurnReport report;
+    if (!placed.empty()) {
+        const int placedBar = board.at(placed.front().x, placed.front().y).bar;
+        for (const Slot& s : placed) {
+            const Cell& c = board.at(s.x, s.y);
+            if (c.empty() || c.bar != placedBar) continue;
+            std::vector<Slot> group = board.groupAt(s.x, s.y);
+            if (static_cast<int>(group.size()) < board.tuning().MatchNum) continue;
+            clearGroup(board, group, report);
+            break;  // the clear broke the placed piece; its other cells wait for the board scan
+        }
+    }
+    settle(board);
+    runChains(board, report);
+    if (board.rowHasColour(yRow - 1)) {
+        report.gameOver = true;
+        report.row9Danger = board.rowHasColour(yRow - 2);
+        return report;
+    }
+    board.MoveOneRow();
+    board.CreateOneWholeRow(random);
+    report.rose = true;
+    settle(board);
+    runChains(board, report);
+    report.dangerColumns = board.dangerColumns();
+    report.row9Danger = board.rowHasColour(yRow - 2);
+    report.gameOver = board.rowHasColour(yRow - 1);
+    return report;
+}
+
+}  // namespace colourblock

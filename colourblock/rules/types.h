@@ -1,0 +1,38 @@
+#pragma once
+// Values shared by the colour-block rules: enumerations (their numbers are stored in saves), board size and
+// the tuning defaults.
+#include <array>
+
+namespace colourblock {
+
+enum class ItemColor { Blue = 0, Yellow = 1, Green = 2, Red = 3, Gray = 4, Empty = 5 };
+enum class ColorItemType { Normal = 0, Select = 1, BorderNormal = 2, BorderSelect = 3, Empty = 4 };
+enum class ItemDirection { Left = 0, Right = 1, VCenter = 2, HCenter = 3, Up = 4, Down = 5, Empty = 6 };
+enum class BorderDirection { Horizontal = 0, Vertical = 1, Empty = 2 };
+
+inline constexpr int xColumn = 6;
+inline constexpr int yRow = 11;
+inline constexpr int kPlayColours = 4;  // Blue, Yellow, Green, Red; a random colour is 0..3
+
+struct Tuning {
+    int MatchNum = 3;
+    int RowWidth = 3;
+    int RowNumStart = 2;
+    float FillTime = 0.2f;
+    float FactorTime1 = 0.1f;  // per row, falls of 5 rows or more
+    float FactorTime2 = 0.2f;  // per row, falls of 3 or 4 rows
+    float FactorTime3 = 0.3f;  // per row, falls of 1 or 2 rows
+};
+
+// Seconds a fall of `rows` rows takes.
+inline float fallTime(const Tuning& t, int rows) {
+    if (rows <= 0) return 0.0f;
+    float factor = rows >= 5 ? t.FactorTime1 : (rows < 3 ? t.FactorTime3 : t.FactorTime2);
+    return factor * static_cast<float>(rows);
+}
+
+inline bool onBoard(int x, int y) {
+    return x >= 0 && y >= 0 && x < xColumn && y < yRow;
+}
+
+}  // namespace colourblock
