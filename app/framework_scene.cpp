@@ -15,6 +15,7 @@
 #include "framework/common_init.h"
 #include "framework/common_simple_tool.h"
 #include "framework/lang_text.h"
+#include "framework/scene_canvas.h"
 #include "framework/set_panel.h"
 #include "framework/ui_manager.h"
 
@@ -90,22 +91,7 @@ void registerFrameworkScene(eng::World& world) {
     eng::defineComponent<FrameworkShowcase>("FrameworkShowcase")
         .method("ButtonClick", &FrameworkShowcase::ButtonClick);
     world.registerScene(kFrameworkScene, [](eng::World& w) {
-        // The scene's UI is drawn by its own camera, so the persistent overlay (drawn by a later camera)
-        // lies above it, as it does over every game scene.
-        eng::GameObject* cameraObject = w.createObject("Main Camera");
-        cameraObject->setTag("MainCamera");
-        auto* camera = cameraObject->addComponent<eng::Camera>();
-        camera->orthographicSize = 6.4f;
-        camera->backgroundColor = eng::Color(0.078f, 0.094f, 0.322f, 1);
-        eng::GameObject* canvas = w.instantiate("VoskarSDK/scene/FrameworkScene");
-        if (!canvas) {
-            eng::logError("framework showcase scene template is missing");
-            return;
-        }
-        if (auto* c = canvas->getComponent<eng::Canvas>()) {
-            c->worldCamera = camera->handleAs<eng::Camera>();
-            c->layout();
-        }
+        VoskarSDK_InstantiateCameraCanvas(w, "VoskarSDK/scene/FrameworkScene");
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/hub_platform_wiring.h"
 
+#include "framework/common_simple_tool.h"
 #include "framework/feedback_hooks.h"
 #include "framework/kovi_tool.h"
 #include "hub/hub_services.h"
@@ -16,6 +17,9 @@ void wireHubToPlatform() {
     Q5_BLOCK_ServiceHooks::showBanner = [] { Kovi_Tool::showBanner(); };
     Q5_BLOCK_ServiceHooks::showSpotByPause = [] { Kovi_Tool::showSpotByPause(); };
     Q5_BLOCK_ServiceHooks::showSpotByOther = [] { Kovi_Tool::showSpotByOther(); };
+    Q5_BLOCK_ServiceHooks::showToast = [](const std::string& text) {
+        VoskarSDK_CommonSimpleTool::ShowToast(text);
+    };
     Q5_BLOCK_ServiceHooks::isShenhe = [] { return VoskarSDKManager::GetInstance().isShenhe(); };
     // Until an audio manager fills it, the facade's sounds play through the hub's own player.
     if (!VoskarSDK_FeedbackHooks::playAudio)

@@ -8,6 +8,8 @@
 #include "framework/check_panel.h"
 #include "framework/coin_lable.h"
 #include "framework/common_init.h"
+#include "framework/common_simple_tool.h"
+#include "framework/feedback_hooks.h"
 #include "framework/lang_text.h"
 #include "framework/loading.h"
 #include "framework/set_panel.h"
@@ -161,4 +163,10 @@ void VoskarSDK_InstallFrameworkServices() {
     VoskarSDK_StartupHooks::addDeveloperOpener = [] {
         VoskarSDK_CanvasDontDestory::GetInstance().GetOtherInstance<VoskarSDK_BuriedPointInfoManager>();
     };
+    // Toasts and the loading overlay asked for below or beside the panel kit go to the real overlays.
+    VoskarSDK_FeedbackHooks::showToast = [](const std::string& text) {
+        VoskarSDK_CommonSimpleTool::ShowToast(text);
+    };
+    VoskarSDK_FeedbackHooks::showLoading = [] { VoskarSDK_CommonSimpleTool::ShowLoading(); };
+    VoskarSDK_FeedbackHooks::hideLoading = [] { VoskarSDK_CommonSimpleTool::HideLoading(); };
 }

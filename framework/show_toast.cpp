@@ -163,6 +163,8 @@ void VoskarSDK_ShowToastMgr::showToast(std::string_view des) {
     }
     toast->showToast(des);
     toast->gameObject().transform().setAsLastSibling();
+    // Headless runs and their tests read what the player was told from the log.
+    eng::logInfo("toast shown: ", des);
 }
 
 void VoskarSDK_ShowToastMgr::HideAllToast() {

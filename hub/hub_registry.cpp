@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_runtime.h"
+#include "framework/scene_canvas.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_award_dia.h"
 #include "hub/q5_block_coin_anima.h"
@@ -162,13 +163,13 @@ void registerHubComponents() {
 
 void registerHubScenes(eng::World& world) {
     world.registerScene("Q5_BLOCK_Loading", [](eng::World& w) {
-        if (!w.instantiate("Q5_BLOCK/scene/Loading")) eng::logError("loading scene template is missing");
+        VoskarSDK_InstantiateCameraCanvas(w, "Q5_BLOCK/scene/Loading");
     });
     world.registerScene("Q5_BLOCK_Home", [](eng::World& w) {
         // The hub's own sprites are in place before its objects look them up.
         if (auto* ui = eng::UiRuntime::find(w); ui && ui->services().sprites)
             ui->services().sprites->setGame("Q5_BLOCK");
-        if (!w.instantiate("Q5_BLOCK/scene/Home")) eng::logError("home scene template is missing");
+        VoskarSDK_InstantiateCameraCanvas(w, "Q5_BLOCK/scene/Home");
         if (!w.find(std::string(Q5_BLOCK_CoinAnima::kRootName) + "/Canvas2"))
             w.instantiate("Q5_BLOCK/prefab/other/coinAnima");
     });

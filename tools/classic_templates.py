@@ -163,7 +163,7 @@ def scene():
     return {
         "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
         "components": [
-            {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+            {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
             {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
              "matchWidthOrHeight": 0},
             {"type": "GraphicRaycaster"},

@@ -186,7 +186,7 @@ def sprites():
 
 def canvas_root(comps, children):
     return {"name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]}, "components": [
-        {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+        {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
          "matchWidthOrHeight": 0},
         {"type": "GraphicRaycaster"}] + comps, "children": children}
@@ -268,7 +268,7 @@ def home_scene():
               [image("button_round_settings", True), click(".", "btnCall", "setting")]),
          node("GameBtns", rect((0, 33), (560, 520)), [{"type": "CanvasGroup"}], game_btns),
          node("btns", rect((0, 140), (700, 160), (0.5, 0)), None, assist_nodes),
-         node("age", rect((24, 24), (80, 96), (0, 0), (0, 0)))]))
+         node("age", rect((80, 320), (104, 124), (0, 0), (0.5, 0.5)))]))
 
 
 # ---------------------------------------------------------------- dialogs

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "framework/scene_canvas.h"
 #include "hub/block_mode_links.h"
 
 void registerClassicScene(eng::World& world) {
@@ -51,7 +52,6 @@ void registerClassicScene(eng::World& world) {
     }
     world.registerScene(kClassicScene, [](eng::World& w) {
         Q5_BNormal_i18nMgr::checkInit();
-        if (!w.instantiate("Q5_BNormal/scene/Q5_BNormal_Game"))
-            eng::logError("classic scene template is missing");
+        VoskarSDK_InstantiateCameraCanvas(w, "Q5_BNormal/scene/Q5_BNormal_Game");
     });
 }

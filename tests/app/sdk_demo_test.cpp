@@ -92,7 +92,7 @@ TEST_F(SdkDemo, ARewardedVideoPlaysOnTheSimulatedHostAndTheScenesLeadBackAndFort
             {"video_delay=0.5"});
     eng::setLogSink(previous);
     ASSERT_EQ(code, 0);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "toast: ---视频观看完成"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "toast shown: ---视频观看完成"), lines.end());
 
     // What the demonstration stores: its record, the starting coins, the device id.
     auto store = nlohmann::json::parse(std::ifstream(dir / "store.json"));
