@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/event_center.h"
 #include "framework/timer.h"
+#include "hub/award_row.h"
 #include "hub/block_mode_links.h"
 #include "hub/hub_payout.h"
 #include "hub/hub_services.h"
@@ -29,30 +30,14 @@ void Q5_BLOCK_StoreItem::initItem() {
                 {"pliers", icon_pliers}};
     if (!hasItemData || itemData.gift.empty()) return;
     if (storeType == "gift") {
-        if (auto* label = itemValue.get()) label->setText("+" + std::to_string(itemData.gift.front().value));
+        if (auto* label = itemValue.get())
+            label->setText(std::string("+").append(std::to_string(itemData.gift.front().value)));
         return;
     }
     auto* pattern = awardItem.get();
     auto* box = awardBox.get();
     if (!pattern || !box) return;
-    float x = 0;
-    for (const auto& a : itemData.gift) {
-        eng::GameObject* copy = world().clone(pattern, box);
-        if (!copy) continue;
-        copy->setActive(true);
-        copy->transform().setLocalScale({1, 1, 1});
-        copy->transform().setLocalPosition({x, 0, 0});
-        auto icon = iconList.find(a.type);
-        if (icon == iconList.end()) eng::logWarn("store award \"", a.type, "\" has no picture");
-        if (auto* image = copy->find("bg/icon"); image && icon != iconList.end()) {
-            if (auto* ui = image->getComponent<eng::UiImage>()) ui->setSprite(icon->second);
-        }
-        std::string text = "x" + std::to_string(a.value);
-        if (auto* num = copy->find("num/Text")) {
-            if (auto* label = num->getComponent<eng::Text>()) label->setText(text);
-        }
-        x += 140 + 5 * static_cast<float>(text.size() - 1);
-    }
+    Q5_BLOCK_LayOutAwards(*pattern, *box, itemData.gift, iconList, "x", "store");
     if (auto* label = priceLab.get()) label->setText(std::to_string(itemData.price));
     if (auto* has = hasLab.get()) {
         if (index < 2)

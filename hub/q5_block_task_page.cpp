@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/timer.h"
+#include "hub/award_row.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_award_dia.h"
@@ -31,24 +32,7 @@ void Q5_BLOCK_TaskItem::initItem() {
     auto* pattern = awardItem.get();
     auto* box = awardBox.get();
     if (!pattern || !box) return;
-    float x = 0;
-    for (const auto& a : itemData.award) {
-        eng::GameObject* copy = world().clone(pattern, box);
-        if (!copy) continue;
-        copy->setActive(true);
-        copy->transform().setLocalScale({1, 1, 1});
-        copy->transform().setLocalPosition({x, 0, 0});
-        auto icon = iconList.find(a.type);
-        if (icon == iconList.end()) eng::logWarn("task award \"", a.type, "\" has no picture");
-        if (auto* image = copy->find("bg/icon"); image && icon != iconList.end()) {
-            if (auto* ui = image->getComponent<eng::UiImage>()) ui->setSprite(icon->second);
-        }
-        std::string amount = std::to_string(a.value);
-        if (auto* num = copy->find("num/Text")) {
-            if (auto* label = num->getComponent<eng::Text>()) label->setText(amount);
-        }
-        x += 140 + 5 * static_cast<float>(amount.size() - 1);
-    }
+    Q5_BLOCK_LayOutAwards(*pattern, *box, itemData.award, iconList, "", "task");
 }
 
 void Q5_BLOCK_TaskItem::updatePro(int cur, int times, int btnStatus) {
