@@ -1,38 +1,20 @@
 // Speed of the block rules' hot queries on a 10x10 board.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/support/block_bench_support.h"
 #include "engine/core/random.h"
 #include "hub/rules/block_check.h"
 
 namespace {
 
-std::string resourceText(const std::string& relative) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    std::ifstream in(root / "resources" / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using bench_support::loadClassic;
 
-void loadClassic() {
-    static const std::string text = resourceText("Q5_BNormal/config/blockItem.json");
-    if (!Q5_BLOCK_Check::initBlockItem(text, false)) std::abort();
-    Q5_BLOCK_Check::scoreCheck = true;
-}
-
-// A mid-game board: about 55 filled cells, a few near-full lines, nothing full.
 BlockStage midGameBoard() {
     const char* rows[] = {"##.###.##.", "#..##...##", "###.####.#", ".#..#..###", "##.#######",
                           "#...##..##", "##.###.#.#", "#.#..##..#", "####.#####", ".##.##.##."};
-    BlockStage stage(10, 10);
-    for (int n = 0; n < 10; ++n)
-        for (int m = 0; m < 10; ++m) stage.at(n, m) = rows[n][m] == '#' ? BlockCode::Block : BlockCode::Empty;
-    return stage;
+    return bench_support::stageFromRows(rows);
 }
 
 const BlockItem* shapeWith(int type) {
