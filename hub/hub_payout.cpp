@@ -11,7 +11,7 @@ namespace hub_payout {
 
 std::string addCoinText(int num) {
     std::string text = Q5_BLOCK_i18nMgr::getString("add_coin", I18nParams{std::to_string(num), std::nullopt});
-    return text.empty() ? "+" + std::to_string(num) : text;
+    return text.empty() ? std::string("+").append(std::to_string(num)) : text;
 }
 
 void payCoins(int num, eng::GameObject* from, eng::GameObject* to, std::function<void()> done) {

@@ -58,7 +58,7 @@ void Q5_BLOCK_CoinItem::showCoinAnima(int num) {
     text->color = eng::Color::fromHex("#FF5A5F").value_or(eng::Color::white());
     text->outlineColor = label->outlineColor;
     text->outlineWidth = label->outlineWidth;
-    text->setText("-" + std::to_string(num));
+    text->setText(std::string("-").append(std::to_string(num)));
     auto* group = copy->addComponent<eng::CanvasGroup>();
     auto handle = copy->handle();
     eng::sequence()

@@ -246,7 +246,7 @@ void Q5_BLOCK_TweenAction::update() {
 void Q5_BLOCK_ComboText::show(int num, eng::GameObject* nd) {
     auto* text = comboText.get();
     if (!text) return;
-    text->setText("+" + std::to_string(num));
+    text->setText(std::string("+").append(std::to_string(num)));
     auto h = text->gameObject().handle();
     eng::killTweensOf(text->gameObject());
     text->transform().setLocalScale({0, 0, 0});

@@ -94,7 +94,8 @@ eng::GameObject* Q5_BLOCK_OpenGift::getAwardItem(const starGoalItemAward& a) {
         if (auto* ui = image->getComponent<eng::UiImage>()) ui->setSprite(iconsf[icon]);
     }
     if (auto* text = copy->find("Text")) {
-        if (auto* label = text->getComponent<eng::Text>()) label->setText("x" + std::to_string(a.value));
+        if (auto* label = text->getComponent<eng::Text>())
+            label->setText(std::string("x").append(std::to_string(a.value)));
     }
     return copy;
 }

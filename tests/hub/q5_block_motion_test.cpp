@@ -102,7 +102,8 @@ TEST_F(Motion, SaveWoodOutDoorLightsTheChildrenInAWave) {
     auto* action = effect("door", Q5_BLOCK_ActionType::saveWoodOutDoor, canvas);
     std::vector<eng::GameObject*> children;
     for (int i = 0; i < 4; ++i)
-        children.push_back(world->createObject("c" + std::to_string(i), &action->gameObject()));
+        children.push_back(
+            world->createObject(std::string("c").append(std::to_string(i)), &action->gameObject()));
     action->gameObject().setActive(true);
     steps(6);  // 0.1 s: only the first child is brightening
     EXPECT_GT(children[0]->getComponent<eng::CanvasGroup>()->alpha, 0);
