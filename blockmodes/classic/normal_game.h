@@ -123,7 +123,7 @@ class Q5_BNormal_Game : public eng::Component {
     void once(float delay, std::function<void()> call);
     void openRevive(bool sendReviveEvent);
     void seatInTray(Q5_BNormal_BasketItem& piece, int index);
-    const struct Q5_BNormal_GuideMgr* guide() const;
+    const class Q5_BNormal_GuideMgr* guide() const;
     int guideSteps() const;
     class Q5_BLOCK_FigerAction* finger() const;
 

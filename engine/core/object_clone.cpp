@@ -41,7 +41,8 @@ GameObject* copyTree(World& world, const GameObject& original, GameObject* paren
     copyTransform(original.transform(), copy->transform());
     for (const auto& component : original.components()) {
         if (component->isDestroyed()) continue;
-        const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(*component)));
+        const Component& live = *component;
+        const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(live)));
         std::shared_ptr<Component> fresh;
         if (type && type->copy) {
             fresh = type->copy(*component);

@@ -182,7 +182,8 @@ void setField(const ComponentType& type, const ComponentType::FieldSetter& sette
 // The component of exactly this registered type on object (merging targets), or nullptr.
 Component* componentOfType(GameObject& object, const ComponentType& type) {
     for (const auto& component : object.components()) {
-        if (!component->isDestroyed() && std::type_index(typeid(*component)) == type.type) return component.get();
+        const Component& live = *component;
+        if (!live.isDestroyed() && std::type_index(typeid(live)) == type.type) return component.get();
     }
     return nullptr;
 }
@@ -262,7 +263,8 @@ void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
         if (structural.count(it.key())) continue;
         bool applied = false;
         for (const auto& component : target.components()) {
-            const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(*component)));
+            const Component& live = *component;
+            const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(live)));
             if (!type) continue;
             auto field = type->fields.find(it.key());
             if (field == type->fields.end()) continue;

@@ -19,7 +19,7 @@ float smoothstep(float e0, float e1, float x) {
 class PlacedShape {
   public:
     PlacedShape(const Layer& layer, int width, int height, float unit, Font* font)
-        : layer_(layer), unit_(unit) {
+        : layer_(layer) {
         const Shape& s = layer.shape;
         float x = layer.box[0] * width + (layer.inset[0] + layer.offset.x) * unit;
         float y = layer.box[1] * height + (layer.inset[1] + layer.offset.y) * unit;
@@ -148,7 +148,6 @@ class PlacedShape {
     }
 
     const Layer& layer_;
-    float unit_;
     Vec2 center_, half_;
     float cos_ = 1, sin_ = 0, corner_ = 0;
     std::vector<Vec2> polygon_;
