@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/audio/audio_source_component.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -33,7 +33,7 @@ class DemoBoard : public eng::Component {
         auto* sound = effect->addComponent<eng::AudioSourceComponent>();
         sound->setClipPath("common/audio/win");
         sound->play();
-        auto* skeleton = effect->addComponent<eng::SkeletonAnimation>();
+        auto* skeleton = effect->addComponent<eng::SkeletalAnimation>();
         skeleton->setDataPath("common/skeletons/star_burst");
         eng::Handle<eng::GameObject> handle = effect->handle();
         skeleton->setAnimation(0, "animation", false)->onComplete([handle](eng::TrackEntry&) {

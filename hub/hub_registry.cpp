@@ -1,6 +1,6 @@
 #include "hub/hub_registry.h"
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"

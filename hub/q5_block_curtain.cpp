@@ -1,6 +1,6 @@
 #include "hub/q5_block_curtain.h"
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -13,8 +13,8 @@
 void Q5_BLOCK_Curtain::awake() {
     instance = handleAs<Q5_BLOCK_Curtain>();
     if (!curtainSke) {
-        if (auto* found = gameObject().getComponentInChildren<eng::SkeletonAnimation>(true))
-            curtainSke = found->handleAs<eng::SkeletonAnimation>();
+        if (auto* found = gameObject().getComponentInChildren<eng::SkeletalAnimation>(true))
+            curtainSke = found->handleAs<eng::SkeletalAnimation>();
     }
     if (auto* ske = curtainSke.get(); ske && !listening_) {
         listening_ = true;

@@ -9,7 +9,7 @@
 
 namespace eng {
 class GameObject;
-class SkeletonAnimation;
+class SkeletalAnimation;
 class Transform;
 class World;
 }  // namespace eng
@@ -20,7 +20,7 @@ class Q5_BLOCK_Curtain : public eng::Component {
     static inline eng::Handle<Q5_BLOCK_Curtain> instance;
 
     eng::Handle<eng::GameObject> shader;
-    eng::Handle<eng::SkeletonAnimation> curtainSke;
+    eng::Handle<eng::SkeletalAnimation> curtainSke;
     int curType = 2;  // 0 closing, 1 closed and holding, 2 open (hidden)
 
     void showTransPage(Close close);

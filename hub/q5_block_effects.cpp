@@ -1,6 +1,6 @@
 #include "hub/q5_block_effects.h"
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -58,7 +58,7 @@ void Q5_BLOCK_TweenAction::awake() {
             .setLoops(-1);
     } else if (actionType == AT::levelUpAnima) {
         std::string lang = language ? language() : Q5_BLOCK_i18nMgr::language();
-        if (auto* ske = gameObject().getComponent<eng::SkeletonAnimation>())
+        if (auto* ske = gameObject().getComponent<eng::SkeletalAnimation>())
             ske->setAnimation(0, lang == "zh" ? "animation_gxgg" : "animation_gcgg_1", false);
         VoskarSDKTimer::Once(
             0.3f, [] { hub_services::playEffect("best_score"); }, &gameObject());

@@ -13,7 +13,7 @@
 namespace eng {
 class GameObject;
 class CanvasGroup;
-class SkeletonAnimation;
+class SkeletalAnimation;
 class Text;
 }  // namespace eng
 
@@ -44,7 +44,7 @@ class Q5_BLOCK_TweenAction : public eng::Component {
     Q5_BLOCK_ActionType actionType = Q5_BLOCK_ActionType::homeBtn;
     eng::Handle<eng::CanvasGroup> cang;
     int delayY = 0;
-    eng::Handle<eng::SkeletonAnimation> skeletonAnima;
+    eng::Handle<eng::SkeletalAnimation> skeletonAnima;
     std::string animaName = "animation";
     float animaPlayDelay = 2;
     float particSpeedY = 5;

@@ -1,6 +1,6 @@
 #include "hub/q5_block_figer_action.h"
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"

@@ -8,12 +8,12 @@
 
 namespace eng {
 class GameObject;
-class SkeletonAnimation;
+class SkeletalAnimation;
 }  // namespace eng
 
 class Q5_BLOCK_FigerAction : public eng::Component {
   public:
-    eng::Handle<eng::SkeletonAnimation> anima;
+    eng::Handle<eng::SkeletalAnimation> anima;
 
     void setAnima(const std::string& type, eng::GameObject* form, eng::GameObject* to = nullptr,
                   bool lockY = false, eng::Vec2 offset = {0, 0});

@@ -13,7 +13,7 @@
 namespace eng {
 class GameObject;
 class CanvasGroup;
-class SkeletonAnimation;
+class SkeletalAnimation;
 }  // namespace eng
 
 class Q5_BLOCK_OpenGift : public eng::Component {
@@ -21,7 +21,7 @@ class Q5_BLOCK_OpenGift : public eng::Component {
     std::vector<starGoalItemAward> award;
     std::function<void(Q5_BLOCK_OpenGift&)> closeAction;
     int mult = 1;
-    eng::Handle<eng::SkeletonAnimation> giftAnima;
+    eng::Handle<eng::SkeletalAnimation> giftAnima;
     eng::Handle<eng::CanvasGroup> mask;
     eng::Handle<eng::GameObject> boxUI;
     eng::Handle<eng::GameObject> btnGet, btnVideo;

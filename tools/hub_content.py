@@ -480,7 +480,7 @@ def gift_dialogs():
         node("mask", stretch(), [image("white", True, color="#000000"), {"type": "CanvasGroup"}]),
         node("title", rect((0, 460), (460, 104)), [image("ribbon")],
              [node("Text", rect((0, 14), (380, 64)), label("gift_title", 40))]),
-        node("box", rect((0, 0), (360, 360)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/gift"}]),
+        node("box", rect((0, 0), (360, 360)), [{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/gift"}]),
         node("awardItem", rect((0, 0), (120, 150)), None, [
             node("Image", rect((0, 20), (100, 100)), [image("coin")]),
             node("Text", rect((0, -50), (140, 50)), [text("x1", 36, bold=True)])], active=False),
@@ -547,7 +547,7 @@ def mode_dialogs():
              [image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
              [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
     write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
-        node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/bestScore"},
+        node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/bestScore"},
                                                    {"type": "Q5_BLOCK_TweenAction", "actionType": 17}]),
         node("Label", rect((0, 120), (500, 100)), label("new_best", 64, color="#FFD23F"))]))
 
@@ -556,7 +556,7 @@ def others():
     write("prefab/other/curtain.json", node("curtain", stretch(), [
         {"type": "Q5_BLOCK_Curtain", "shader": "shader", "curtainSke": "ske"}], [
         node("shader", stretch(), [image("white", True, color="#00000001")]),
-        node("ske", rect((0, 0), (720, 1280)), [{"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/curtain"}])],
+        node("ske", rect((0, 0), (720, 1280)), [{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/curtain"}])],
         active=True))
     write("prefab/other/coinAnima.json", {"name": "Q5_TRUDO_CoinAnima", "layer": "UI", "rect": {"size": [720, 1280]},
         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20},
@@ -566,7 +566,7 @@ def others():
             node("wrap", stretch(), None, [node("coin", rect((0, 0), (56, 56)), [image("coin")], active=False)])])]})
     write("prefab/item/figer.json", node("figer", rect((0, 0), (120, 150), (0.5, 0.5), (0.2, 0.9)), [
         {"type": "Q5_BLOCK_FigerAction", "anima": "."},
-        {"type": "SkeletonAnimation", "data": "Q5_BLOCK/spine/finger"}], active=False))
+        {"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/finger"}], active=False))
     write("prefab/item/blockItem.json", node("blockItem", rect((0, 0), (72, 72)), [
         image("block_blue"), {"type": "CanvasGroup"},
         {"type": "Q5_BLOCK_BlockItem", "sp_normal": "block_blue", "sp_dark": "button_disabled", "sp_light": "block_yellow",
@@ -609,10 +609,10 @@ def keys(channel, frames):
     return [{"time": t, "value": v} for t, v in frames]
 
 
-def spine():
+def skeletons():
     def halves(closing):
         return {"left": {"move": keys("move", closing[0])}, "right": {"move": keys("move", closing[1])}}
-    write("spine/curtain.json", {
+    write("skeletons/curtain.json", {
         "parts": [{"name": "left", "position": [-550, 0], "size": [420, 1400], "sprite": "curtain_half"},
                   {"name": "right", "position": [550, 0], "size": [420, 1400], "sprite": "curtain_half"}],
         "animations": {
@@ -625,17 +625,17 @@ def spine():
               "color": "#FFD23F", "alpha": 0} for i in range(8)]
     banner = {"ray%d" % i: {"alpha": keys("a", [(0, 0), (0.2, 0.9), (1.2, 0)]),
                             "scale": keys("s", [(0, [0.2, 0.2]), (0.4, [1, 1.4]), (1.2, [1.2, 1.8])])} for i in range(8)}
-    write("spine/bestScore.json", {"parts": burst, "animations": {
+    write("skeletons/bestScore.json", {"parts": burst, "animations": {
         "animation_gxgg": {"duration": 1.2, "parts": banner},
         "animation_gcgg_1": {"duration": 1.2, "parts": banner}}})
-    write("spine/finger.json", {
+    write("skeletons/finger.json", {
         "parts": [{"name": "hand", "position": [0, 0], "size": [96, 120], "sprite": "hand"}],
         "animations": {
             "dianji": {"duration": 0.8, "parts": {"hand": {"scale": keys("s", [(0, [1, 1]), (0.3, [0.85, 0.85]),
                                                                                (0.8, [1, 1])])}}},
             "anxia": {"duration": 0.25, "parts": {"hand": {"scale": keys("s", [(0, [1, 1]), (0.25, [0.85, 0.85])])}}},
             "songkai": {"duration": 0.25, "parts": {"hand": {"scale": keys("s", [(0, [0.85, 0.85]), (0.25, [1, 1])])}}}}})
-    write("spine/gift.json", {
+    write("skeletons/gift.json", {
         "parts": [{"name": "glow", "position": [0, 0], "size": [340, 340], "sprite": "circle", "color": "#FFD23F",
                    "alpha": 0},
                   {"name": "box", "position": [0, 0], "size": [260, 260], "sprite": "gift_box"}],
@@ -691,5 +691,5 @@ if __name__ == "__main__":
     mode_dialogs()
     others()
     configs()
-    spine()
+    skeletons()
     sounds()

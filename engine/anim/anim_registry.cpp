@@ -2,7 +2,7 @@
 #include "engine/anim/anim_registry.h"
 
 #include "engine/anim/particle_emitter.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/registry.h"
 
 namespace eng {
@@ -34,26 +34,26 @@ EmitterSetter setting(V ParticleSettings::*member) {
 }
 
 void defineSkeleton(const char* name) {
-    defineComponent<SkeletonAnimation>(name)
-        .field("data", std::function<void(SkeletonAnimation&, const Json&, TemplateContext&)>(
-                           [](SkeletonAnimation& s, const Json& v, TemplateContext& ctx) {
+    defineComponent<SkeletalAnimation>(name)
+        .field("data", std::function<void(SkeletalAnimation&, const Json&, TemplateContext&)>(
+                           [](SkeletalAnimation& s, const Json& v, TemplateContext& ctx) {
                                std::string path;
                                decodeField(v, path, ctx);
                                s.setDataPath(path);
                            }))
-        .field("skin", &SkeletonAnimation::initialSkin)
-        .field("animation", &SkeletonAnimation::initialAnimation)
-        .field("loop", &SkeletonAnimation::initialLoop)
-        .field("unscaledTime", &SkeletonAnimation::useUnscaledTime)
-        .field("color", &SkeletonAnimation::color)
-        .field("timeScale", std::function<void(SkeletonAnimation&, const Json&, TemplateContext&)>(
-                                [](SkeletonAnimation& s, const Json& v, TemplateContext& ctx) {
+        .field("skin", &SkeletalAnimation::initialSkin)
+        .field("animation", &SkeletalAnimation::initialAnimation)
+        .field("loop", &SkeletalAnimation::initialLoop)
+        .field("unscaledTime", &SkeletalAnimation::useUnscaledTime)
+        .field("color", &SkeletalAnimation::color)
+        .field("timeScale", std::function<void(SkeletalAnimation&, const Json&, TemplateContext&)>(
+                                [](SkeletalAnimation& s, const Json& v, TemplateContext& ctx) {
                                     float scale = 1;
                                     decodeField(v, scale, ctx);
                                     s.setTimeScale(scale);
                                 }))
-        .method("ClearTracks", &SkeletonAnimation::clearTracks)
-        .method("Initialize", &SkeletonAnimation::initialize);
+        .method("ClearTracks", &SkeletalAnimation::clearTracks)
+        .method("Initialize", &SkeletalAnimation::initialize);
 }
 
 void defineEmitter(const char* name) {
@@ -89,8 +89,7 @@ void defineEmitter(const char* name) {
 }  // namespace
 
 void registerAnimComponents() {
-    defineSkeleton("SkeletonAnimation");
-    defineSkeleton("SkeletonGraphic");
+    defineSkeleton("SkeletalAnimation");
     defineEmitter("ParticleEmitter");
     defineEmitter("ParticleSystem");
 }

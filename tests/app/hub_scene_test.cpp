@@ -5,7 +5,7 @@
 #include <set>
 
 #include "blockmodes/classic/normal_global.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/event_center.h"

@@ -6,7 +6,7 @@
 
 #include "engine/anim/anim_registry.h"
 #include "engine/anim/particle_emitter.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/world.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/renderer.h"
@@ -54,8 +54,8 @@ bool dark(Rgba8 c) {
 
 TEST_F(AnimRenderTest, CurtainCoversTheScreenCentreOnlyOnceClosed) {
     GameObject* object = add(nlohmann::json::parse(R"({"name": "Curtain", "rect": {"size": [720, 1280]},
-        "components": [{"type": "SkeletonAnimation", "data": "common/skeletons/curtain"}]})"));
-    auto* curtain = object->getComponent<SkeletonAnimation>();
+        "components": [{"type": "SkeletalAnimation", "data": "common/skeletons/curtain"}]})"));
+    auto* curtain = object->getComponent<SkeletalAnimation>();
     run(1);
     EXPECT_TRUE(dark(pixel(360, 640))) << "open: the centre shows the clear colour";
     curtain->setAnimation(0, "close", false);
@@ -69,9 +69,9 @@ TEST_F(AnimRenderTest, CurtainCoversTheScreenCentreOnlyOnceClosed) {
 
 TEST_F(AnimRenderTest, EffectsDrawTheirPartsAndParticles) {
     auto* logo = add(nlohmann::json::parse(R"({"name": "Logo", "rect": {"pos": [0, 300], "size": [10, 10]},
-        "components": [{"type": "SkeletonAnimation", "data": "common/skeletons/logo", "animation": "animation"}]})"));
+        "components": [{"type": "SkeletalAnimation", "data": "common/skeletons/logo", "animation": "animation"}]})"));
     add(nlohmann::json::parse(R"({"name": "Stars", "rect": {"pos": [0, -150], "size": [10, 10]},
-        "components": [{"type": "SkeletonAnimation", "data": "common/skeletons/star_burst", "animation": "animation"}]})"));
+        "components": [{"type": "SkeletalAnimation", "data": "common/skeletons/star_burst", "animation": "animation"}]})"));
     auto* sparks =
         add(nlohmann::json::parse(R"({"name": "Sparks", "rect": {"pos": [0, -400], "size": [10, 10]},
         "components": [{"type": "ParticleEmitter", "sprite": "star", "burstCount": 40, "lifetime": [1, 2],

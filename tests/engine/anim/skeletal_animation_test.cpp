@@ -1,4 +1,4 @@
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,16 +18,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SkeletonAnimationTest : public ::testing::Test {
+class SkeletalAnimationTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { registerAnimComponents(); }
 
     // A skeleton object built from a template, as scenes build them.
-    SkeletonAnimation* make(nlohmann::json component) {
-        component["type"] = "SkeletonAnimation";
+    SkeletalAnimation* make(nlohmann::json component) {
+        component["type"] = "SkeletalAnimation";
         GameObject* object =
             world.instantiate(nlohmann::json{{"name", "Skeleton"}, {"components", {component}}});
-        return object ? object->getComponent<SkeletonAnimation>() : nullptr;
+        return object ? object->getComponent<SkeletalAnimation>() : nullptr;
     }
     // Steps until the entry completes; the 1-based frame, or 0 after maxFrames.
     int framesToComplete(const TrackEntryPtr& entry, int maxFrames = 600) {
@@ -49,7 +49,7 @@ struct ShippedAnimation {
     float duration;
 };
 
-class ShippedSkeletons : public SkeletonAnimationTest,
+class ShippedSkeletons : public SkeletalAnimationTest,
                          public ::testing::WithParamInterface<ShippedAnimation> {};
 
 TEST_P(ShippedSkeletons, LoadCleanlyAndCompleteAfterTheirDuration) {
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, ShippedSkeletons,
                              return std::string(info.param.file) + "_" + info.param.animation;
                          });
 
-TEST_F(SkeletonAnimationTest, TemplateAnimationPlaysOnWakeAndMovesParts) {
+TEST_F(SkeletalAnimationTest, TemplateAnimationPlaysOnWakeAndMovesParts) {
     auto* curtain = make({{"data", "common/skeletons/curtain"}, {"animation", "close"}});
     ASSERT_NE(curtain, nullptr);
     GameObject* left = curtain->partObject("left");
@@ -89,7 +89,7 @@ TEST_F(SkeletonAnimationTest, TemplateAnimationPlaysOnWakeAndMovesParts) {
     EXPECT_NEAR(curtain->partObject("right")->transform().anchoredPosition().x, 180, 0.5);
 }
 
-TEST_F(SkeletonAnimationTest, SkinsSwitchTheSpritesOfParts) {
+TEST_F(SkeletalAnimationTest, SkinsSwitchTheSpritesOfParts) {
     test::LogCapture log;
     auto* logo = make({{"data", "common/skeletons/logo"}, {"skin", "gold"}});
     ASSERT_NE(logo, nullptr);
@@ -109,7 +109,7 @@ TEST_F(SkeletonAnimationTest, SkinsSwitchTheSpritesOfParts) {
     EXPECT_FALSE(logo->partObject("root")->getComponent<UiImage>()->enabled()) << "a joint draws nothing";
 }
 
-TEST_F(SkeletonAnimationTest, SkinCanHideAPart) {
+TEST_F(SkeletalAnimationTest, SkinCanHideAPart) {
     auto* skeleton = make({});
     skeleton->setData(std::make_shared<const SkeletonData>(parseSkeletonData(
         nlohmann::json::parse(
@@ -122,14 +122,14 @@ TEST_F(SkeletonAnimationTest, SkinCanHideAPart) {
     EXPECT_EQ(skeleton->spriteOf("hat"), "");
 }
 
-TEST_F(SkeletonAnimationTest, MalformedOrMissingFileGivesAnEmptySkeletonThatCompletesAtOnce) {
+TEST_F(SkeletalAnimationTest, MalformedOrMissingFileGivesAnEmptySkeletonThatCompletesAtOnce) {
     test::TempFolder root("anim_broken_resources");
     root.write("skeletons/broken.json", "{\"parts\": [ {\"name\": ");
     World broken(root.path());
     for (const char* path : {"skeletons/broken", "skeletons/absent"}) {
         test::LogCapture log;
         GameObject* object = broken.createObject("Skeleton");
-        auto* skeleton = object->addComponent<SkeletonAnimation>();
+        auto* skeleton = object->addComponent<SkeletalAnimation>();
         skeleton->setDataPath(path);
         EXPECT_TRUE(log.contains(path)) << path;
         EXPECT_TRUE(skeleton->data().parts.empty());
@@ -140,7 +140,7 @@ TEST_F(SkeletonAnimationTest, MalformedOrMissingFileGivesAnEmptySkeletonThatComp
     }
 }
 
-TEST_F(SkeletonAnimationTest, UnscaledSkeletonPlaysWhileTheGameIsPaused) {
+TEST_F(SkeletalAnimationTest, UnscaledSkeletonPlaysWhileTheGameIsPaused) {
     auto* scaled = make({{"data", "common/skeletons/curtain"}});
     auto* unscaled = make({{"data", "common/skeletons/curtain"}, {"unscaledTime", true}});
     world.setTimeScale(0);
@@ -154,7 +154,7 @@ TEST_F(SkeletonAnimationTest, UnscaledSkeletonPlaysWhileTheGameIsPaused) {
     EXPECT_EQ(unscaled->currentAnimationName(), "close");
 }
 
-TEST_F(SkeletonAnimationTest, CurtainFlowClosesHoldsAndOpensInItsDurations) {
+TEST_F(SkeletalAnimationTest, CurtainFlowClosesHoldsAndOpensInItsDurations) {
     auto* curtain = make({{"data", "common/skeletons/curtain"}});
     std::vector<std::pair<std::string, int>> completions;
     int frame = 0;
@@ -173,7 +173,7 @@ TEST_F(SkeletonAnimationTest, CurtainFlowClosesHoldsAndOpensInItsDurations) {
     EXPECT_NEAR(curtain->partObject("left")->transform().anchoredPosition().x, -550, 1e-3);
 }
 
-TEST_F(SkeletonAnimationTest, DestroyingTheSkeletonEndsItsEntries) {
+TEST_F(SkeletalAnimationTest, DestroyingTheSkeletonEndsItsEntries) {
     auto* skeleton = make({{"data", "common/skeletons/logo"}});
     bool ended = false;
     skeleton->setAnimation(0, "idle", true)->onEnd([&](TrackEntry&) { ended = true; });

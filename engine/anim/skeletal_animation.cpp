@@ -1,4 +1,4 @@
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeletal_animation.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -6,7 +6,7 @@
 
 namespace eng {
 
-void SkeletonAnimation::awake() {
+void SkeletalAnimation::awake() {
     awoken_ = true;
     skin_ = initialSkin;
     // Data given by code before waking is kept, with any animation already set on it.
@@ -16,25 +16,25 @@ void SkeletonAnimation::awake() {
     if (!initialAnimation.empty()) state_.setAnimation(0, initialAnimation, initialLoop);
 }
 
-void SkeletonAnimation::setDataPath(std::string path) {
+void SkeletalAnimation::setDataPath(std::string path) {
     dataPath = std::move(path);
     // Before awake the template may still set the skin; awake loads once everything is in.
     if (awoken_) setData(loadSkeletonData(world().resources(), dataPath));
 }
 
-void SkeletonAnimation::setData(SkeletonDataPtr data) {
+void SkeletalAnimation::setData(SkeletonDataPtr data) {
     state_.setData(std::move(data));
     dropUnknownSkin();
     if (awoken_) rebuildParts();
 }
 
-void SkeletonAnimation::dropUnknownSkin() {
+void SkeletalAnimation::dropUnknownSkin() {
     if (skin_.empty() || state_.data().findSkin(skin_)) return;
     logWarn("skeleton ", state_.data().name, ": no skin \"", skin_, "\"; parts show their own sprites");
     skin_.clear();
 }
 
-void SkeletonAnimation::update() {
+void SkeletalAnimation::update() {
     const Time& time = world().time();
     state_.update(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
     if (isDestroyed()) return;  // a listener may have destroyed the skeleton
@@ -42,17 +42,17 @@ void SkeletonAnimation::update() {
     showPose();
 }
 
-void SkeletonAnimation::onDestroy() {
+void SkeletalAnimation::onDestroy() {
     // Listeners of entries still playing learn that nothing more will come.
     state_.clearTracks();
 }
 
-void SkeletonAnimation::setToSetupPose() {
+void SkeletalAnimation::setToSetupPose() {
     pose_ = state_.data().setupPose();
     showPose();
 }
 
-void SkeletonAnimation::initialize() {
+void SkeletalAnimation::initialize() {
     state_.clearTracks();
     skin_.clear();
     if (!initialSkin.empty()) setSkin(initialSkin);
@@ -60,12 +60,12 @@ void SkeletonAnimation::initialize() {
     setToSetupPose();
 }
 
-float SkeletonAnimation::currentTime(int track) const {
+float SkeletalAnimation::currentTime(int track) const {
     auto entry = state_.current(track);
     return entry ? entry->animationTime() : 0.0f;
 }
 
-bool SkeletonAnimation::setSkin(std::string_view skinName) {
+bool SkeletalAnimation::setSkin(std::string_view skinName) {
     if (!skinName.empty() && !state_.data().findSkin(skinName)) {
         logWarn("skeleton ", state_.data().name, ": no skin \"", skinName, "\"; skin \"", skin_, "\" kept");
         return false;
@@ -75,7 +75,7 @@ bool SkeletonAnimation::setSkin(std::string_view skinName) {
     return true;
 }
 
-std::string SkeletonAnimation::spriteOf(std::string_view partName) const {
+std::string SkeletalAnimation::spriteOf(std::string_view partName) const {
     const SkeletonData& data = state_.data();
     int index = data.findPart(partName);
     if (index < 0) return {};
@@ -87,13 +87,13 @@ std::string SkeletonAnimation::spriteOf(std::string_view partName) const {
     return data.parts[static_cast<size_t>(index)].sprite;
 }
 
-GameObject* SkeletonAnimation::partObject(std::string_view partName) const {
+GameObject* SkeletalAnimation::partObject(std::string_view partName) const {
     int index = state_.data().findPart(partName);
     if (index < 0 || static_cast<size_t>(index) >= partObjects_.size()) return nullptr;
     return partObjects_[static_cast<size_t>(index)].get();
 }
 
-void SkeletonAnimation::removeParts() {
+void SkeletalAnimation::removeParts() {
     for (auto& part : partObjects_) {
         // Only roots of the part tree need destroying; their children go with them.
         if (GameObject* object = part.get(); object && object->parent() == &gameObject()) {
@@ -105,7 +105,7 @@ void SkeletonAnimation::removeParts() {
     partImages_.clear();
 }
 
-void SkeletonAnimation::rebuildParts() {
+void SkeletalAnimation::rebuildParts() {
     removeParts();
     const SkeletonData& data = state_.data();
     for (const PartData& part : data.parts) {
@@ -126,7 +126,7 @@ void SkeletonAnimation::rebuildParts() {
     setToSetupPose();
 }
 
-void SkeletonAnimation::applySkin() {
+void SkeletalAnimation::applySkin() {
     const SkeletonData& data = state_.data();
     for (size_t i = 0; i < partImages_.size() && i < data.parts.size(); ++i) {
         UiImage* image = partImages_[i].get();
@@ -137,7 +137,7 @@ void SkeletonAnimation::applySkin() {
     }
 }
 
-void SkeletonAnimation::showPose() {
+void SkeletalAnimation::showPose() {
     const SkeletonData& data = state_.data();
     for (size_t i = 0; i < partObjects_.size() && i < pose_.size(); ++i) {
         GameObject* object = partObjects_[i].get();

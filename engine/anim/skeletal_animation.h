@@ -1,7 +1,7 @@
 #pragma once
 // A skeleton on an object: loads a skeleton file, plays its animations through an AnimationState and
 // shows each part as a child object (named after the part) carrying an Image of the part's sprite.
-// Registered as "SkeletonAnimation" (and "SkeletonGraphic"); template fields: data, skin, animation,
+// Registered as "SkeletalAnimation"; template fields: data, skin, animation,
 // loop, timeScale, unscaledTime, color.
 //
 // The state advances in this component's update(), by scaled frame time unless unscaledTime is set,
@@ -19,7 +19,7 @@ namespace eng {
 
 class UiImage;
 
-class SkeletonAnimation : public Component {
+class SkeletalAnimation : public Component {
   public:
     // Read when the component wakes (templates set them first).
     std::string dataPath;          // resource path of the skeleton file, "common/skeletons/logo"
