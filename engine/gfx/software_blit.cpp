@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace eng::gfx_detail {
 namespace {
 // x * a / 255 for the two channels packed at bits 0 and 16, rounded.
@@ -16,6 +20,93 @@ inline uint32_t over(uint32_t src, uint32_t dst) {
     uint32_t rb = scalePair(dst & 0x00FF00FFu, inverse);
     uint32_t g = scalePair((dst >> 8) & 0x000000FFu, inverse) << 8;
     return 0xFF000000u | ((src & 0x00FFFFFFu) + rb + g);
+}
+
+inline uint32_t fadePixel(uint32_t s, uint32_t fade) {
+    return scalePair(s & 0x00FF00FFu, fade) | (scalePair((s >> 8) & 0x00FF00FFu, fade) << 8);
+}
+
+#if defined(__x86_64__)
+// x * a / 255 rounded in each 16-bit lane, exactly as scalePair does: x * a + 128 stays below 65536.
+inline __m128i scaleLanes(__m128i x, __m128i a) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels widened to 16-bit lanes: src over dst, with src first scaled by fade (255: unchanged).
+inline __m128i overLanes(__m128i src, __m128i dst, __m128i fade, bool faded) {
+    if (faded) src = scaleLanes(src, fade);
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(src, scaleLanes(dst, inverse));
+}
+#endif
+
+#if defined(__x86_64__)
+// The same in 256-bit registers, eight pixels a step; chosen at run time on processors that have it.
+__attribute__((target("avx2"))) inline __m256i scaleLanes256(__m256i x, __m256i a) {
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i overLanes256(__m256i src, __m256i dst, __m256i fade,
+                                                            bool faded) {
+    if (faded) src = scaleLanes256(src, fade);
+    __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, 0xFF), 0xFF);
+    __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return _mm256_add_epi16(src, scaleLanes256(dst, inverse));
+}
+
+// Blends the row's whole steps of eight and returns how many pixels it did.
+__attribute__((target("avx2"))) int blendRowAvx2(const uint32_t* src, uint32_t* out, int n, uint32_t fade) {
+    const bool faded = fade < 255;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fadeLanes = _mm256_set1_epi16(static_cast<short>(fade));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        // Unpacking and packing both work within each 128-bit half, so the pixel order comes back as it was.
+        __m256i lo =
+            overLanes256(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), fadeLanes, faded);
+        __m256i hi =
+            overLanes256(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), fadeLanes, faded);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+    }
+    return i;
+}
+
+// Asked once at start-up; the processor model is read first, as static initialisers may run before it is.
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+// Blends n premultiplied pixels over the frame's row, several at a time where the processor allows.
+void blendRow(const uint32_t* src, uint32_t* out, int n, uint32_t fade) {
+    int i = 0;
+#if defined(__x86_64__)
+    if (kHasAvx2) i = blendRowAvx2(src, out, n, fade);
+    const bool faded = fade < 255;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fadeLanes = _mm_set1_epi16(static_cast<short>(fade));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i lo = overLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), fadeLanes, faded);
+        __m128i hi = overLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), fadeLanes, faded);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    if (fade < 255) {
+        for (; i < n; ++i) out[i] = over(fadePixel(src[i], fade), out[i]);
+    } else {
+        for (; i < n; ++i) out[i] = over(src[i], out[i]);
+    }
 }
 }  // namespace
 
@@ -73,18 +164,11 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
             const SoftwareCopy::Run& run = copy.runs[r];
             int from = std::max(clip.x0, x + run.begin), to = std::min(clip.x1, x + run.end);
             if (from >= to) continue;
-            if (fade < 255) {
-                // Premultiplied pixels fade by scaling every channel, alpha included.
-                for (int px = from; px < to; ++px) {
-                    uint32_t s = src[px - x];
-                    uint32_t faded =
-                        scalePair(s & 0x00FF00FFu, fade) | (scalePair((s >> 8) & 0x00FF00FFu, fade) << 8);
-                    out[px] = over(faded, out[px]);
-                }
-            } else if (run.opaque) {
+            if (run.opaque && fade == 255) {
                 std::memcpy(out + from, src + (from - x), static_cast<size_t>(to - from) * 4);
             } else {
-                for (int px = from; px < to; ++px) out[px] = over(src[px - x], out[px]);
+                // Premultiplied pixels fade by scaling every channel, alpha included.
+                blendRow(src + (from - x), out + from, to - from, fade);
             }
         }
     }
