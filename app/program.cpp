@@ -12,6 +12,7 @@
 #include "app/store_dump.h"
 #include "app/tree_dump.h"
 #include "blockmodes/classic/classic_scene.h"
+#include "colourblock/colour_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
@@ -124,7 +125,8 @@ bool Program::start() {
     sprites_->loadGame(root, "");
     // The classic block mode runs as "Q5_BLOCK" (that game sheet is swapped in); its scene and bomb folders'
     // sprites are shared.
-    for (const char* game : {"Q5_BBomb", "Q5_BNormal"}) sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
+    for (const char* game : {"Q5_BBomb", "Q5_BNormal", "Q5_H_BlockColor"})
+        sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
     sprites_->loadSheetFile(root + "/VoskarSDK/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
@@ -161,6 +163,7 @@ bool Program::start() {
     registerHubComponents();
     registerHubScenes(*world_);
     registerClassicScene(*world_);
+    registerColourBlockScene(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

@@ -158,9 +158,14 @@ bool Board::DropWholeWithArray(int barId) {
                 cell(bar.x + i, bar.y + j) = Cell{};
             }
     size_t k = 0;
+    const int batch = ++moveBatch_;
     for (int i = 0; i < bar.w; ++i)
         for (int j = 0; j < bar.h; ++j)
-            if (bar.joint(i, j) != 0) cell(bar.x + i, bar.y + j - d) = moved[k++];
+            if (bar.joint(i, j) != 0) {
+                cell(bar.x + i, bar.y + j - d) = moved[k++];
+                if (moveLog_)
+                    moveLog_->push_back({{bar.x + i, bar.y + j}, {bar.x + i, bar.y + j - d}, batch});
+            }
     bar.y = landing;
     dropTime_ = std::max(dropTime_, fallTime(tuning_, d));
     return true;
@@ -178,6 +183,7 @@ bool Board::DropColorWithArray() {
                 if (landing == y) continue;
                 cell(x, landing) = c;
                 cell(x, y) = Cell{};
+                if (moveLog_) moveLog_->push_back({{x, y}, {x, landing}, ++moveBatch_});
                 dropTime_ = std::max(dropTime_, fallTime(tuning_, y - landing));
                 fell = true;
             } else if (c.type == ColorItemType::BorderNormal) {

@@ -37,6 +37,13 @@ struct Slot {
     bool operator==(const Slot&) const = default;
 };
 
+// One cell's fall in a gravity pass; the moves of one batch (a whole bar) happen together.
+struct CellMove {
+    Slot from;
+    Slot to;
+    int batch = 0;
+};
+
 class Board {
   public:
     explicit Board(Tuning tuning = {}) : tuning_(tuning) {}
@@ -85,6 +92,9 @@ class Board {
     // Columns whose cell in row 8 is coloured (danger marks).
     std::vector<int> dangerColumns() const;
 
+    // While set, gravity passes append every fall to the list (the scene replays them).
+    void recordMoves(std::vector<CellMove>* log) { moveLog_ = log; }
+
   private:
     Cell& cell(int x, int y) { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
     bool barFits(const Bar& bar, int barId, int x, int y) const;
@@ -95,6 +105,8 @@ class Board {
     std::array<std::array<Cell, yRow>, xColumn> grid_{};
     std::vector<Bar> bars_;
     float dropTime_ = 0.0f;
+    std::vector<CellMove>* moveLog_ = nullptr;
+    int moveBatch_ = 0;
 };
 
 }  // namespace colourblock

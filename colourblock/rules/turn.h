@@ -19,11 +19,25 @@ struct TurnReport {
     bool row9Danger = false;         // row 9 holds a coloured cell after the turn
 };
 
+// What the scene replays of a turn, step by step, with the board as it stands after each step.
+enum class StepKind { Clear, Fall, Rise };
+struct TurnStep {
+    StepKind kind = StepKind::Clear;
+    std::vector<Slot> cells;      // Clear: the group's cells in clearing order
+    std::vector<CellMove> moves;  // Fall: the pass's falls in order
+    float seconds = 0;            // Fall: the pass's longest fall; Rise: the rise time
+    Board after;
+    bool fromPlacedPiece = false;  // Clear: the placed piece's own group (no combo effect)
+};
+using TurnSteps = std::vector<TurnStep>;
+
 // Gravity passes until nothing falls; returns the passes that moved something.
-int settle(Board& board);
+int settle(Board& board, TurnSteps* steps = nullptr);
 // Board scans (each starting only at single cells), settling after each, until one clears nothing.
-void runChains(Board& board, TurnReport& report);
-// The whole turn for the placed cells (making order, as Board::place returns them).
-TurnReport resolveTurn(Board& board, const std::vector<Slot>& placed, eng::Random& random);
+void runChains(Board& board, TurnReport& report, TurnSteps* steps = nullptr);
+// The whole turn for the placed cells (making order, as Board::place returns them); with `steps`, every
+// clear, gravity pass and rise is appended to it.
+TurnReport resolveTurn(Board& board, const std::vector<Slot>& placed, eng::Random& random,
+                       TurnSteps* steps = nullptr);
 
 }  // namespace colourblock

@@ -1,0 +1,236 @@
+#include "colourblock/colour_panels.h"
+
+#include "colourblock/colour_i18n.h"
+#include "colourblock/colour_snapshot.h"
+#include "colourblock/colour_sound.h"
+#include "colourblock/game_manager.h"
+#include "colourblock/score_panel.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "framework/storage_mgr.h"
+#include "hub/q5_block_global.h"
+#include "platform/sdk_manager.h"
+
+namespace {
+
+void onClick(eng::GameObject* object, std::function<void()> call) {
+    if (!object) return;
+    if (auto* button = object->getComponent<eng::Button>()) button->addListener(std::move(call));
+}
+
+void setText(const eng::Handle<eng::GameObject>& object, const std::string& value) {
+    if (eng::GameObject* o = object.get())
+        if (auto* text = o->getComponent<eng::Text>()) text->setText(value);
+}
+
+eng::Handle<eng::GameObject> handleOf(eng::GameObject* object) {
+    return object ? object->handle() : eng::Handle<eng::GameObject>();
+}
+
+Q5_H_BlockColor_GameManager* manager() {
+    return Q5_H_BlockColor_GameManager::Instance;
+}
+
+void hidePanel(eng::GameObject& panel) {
+    panel.setActive(false);
+    if (auto* m = manager()) m->SetIsOpenPanel(false);
+}
+
+}  // namespace
+
+void colourPanelShow(eng::GameObject& panel) {
+    panel.setActive(true);
+    eng::GameObject* card = panel.find("Card");
+    if (!card) card = panel.find("BG");
+    if (!card) return;
+    card->transform().setLocalScale({0.8f, 0.8f, 1});
+    eng::tweenScale(card->handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);
+}
+
+// ---------------------------------------------------------------- game over
+
+void Q5_H_BlockColor_ResetPanel::awake() {
+    eng::GameObject& self = gameObject();
+    bgLight_ = handleOf(self.find("BG/bgLight"));
+    jieSuanAnima_ = handleOf(self.find("BG/JieSuanSkeletonGraphic"));
+    topText_ = handleOf(self.find("BG/ResetPanelTopText"));
+    currentText_ = handleOf(self.find("BG/ResetPanelCurrentText"));
+    onClick(self.find("ResetButton"), [this] { ResetGame(); });
+    for (auto* h : {&jieSuanAnima_, &topText_, &currentText_})
+        if (eng::GameObject* o = h->get()) o->setActive(false);
+}
+
+void Q5_H_BlockColor_ResetPanel::update() {
+    if (eng::GameObject* light = bgLight_.get())
+        light->transform().setLocalRotation(light->transform().localRotation() - 0.5f);
+}
+
+void Q5_H_BlockColor_ResetPanel::ShowInfo() {
+    colourPanelShow(gameObject());
+    if (eng::GameObject* ribbon = jieSuanAnima_.get()) {
+        ribbon->setActive(true);
+        ribbon->transform().setLocalScale({0.3f, 0.3f, 1});
+        eng::tweenScale(ribbon->handle(), 1.0f, 0.3f).setEase(eng::Ease::OutBack);
+    }
+    Q5_H_BlockColor_MusicManager::play("jiesuan");
+    invoke([this] { ShowText(); }, 0.29f);
+}
+
+void Q5_H_BlockColor_ResetPanel::ShowText() {
+    for (auto* h : {&topText_, &currentText_})
+        if (eng::GameObject* o = h->get()) o->setActive(true);
+    setText(topText_, std::to_string(eng::preferences().getInt(colour_snapshot::kTopScore, 0)));
+    int score = 0;
+    if (eng::GameObject* panel = world().find("Canvas/BG/ScorePanel"))
+        if (auto* scores = panel->getComponent<Q5_H_BlockColor_ScorePanel>()) score = scores->currentScore;
+    setText(currentText_, std::to_string(score));
+}
+
+void Q5_H_BlockColor_ResetPanel::ResetGame() {
+    eng::logInfo("重开游戏");
+    if (auto* m = manager()) m->RebuildData();
+    invoke([this] { HideObj(); }, 0.15f);
+}
+
+void Q5_H_BlockColor_ResetPanel::HideObj() {
+    for (auto* h : {&jieSuanAnima_, &topText_, &currentText_})
+        if (eng::GameObject* o = h->get()) o->setActive(false);
+    gameObject().setActive(false);
+}
+
+// ---------------------------------------------------------------- settings
+
+void Q5_H_BlockColor_SettingPanel::start() {
+    auto& store = VoskarSDK_StorageMgr::GetInstance();
+    audioState = store.GetBool("Key_Sound", true, false) ? 1 : 0;
+    shakeState = store.GetBool("Key_Vibrate", true, false) ? 1 : 0;
+    eng::logInfo("sound:", audioState);
+    eng::logInfo("Vibrate:", shakeState);
+    eng::GameObject& self = gameObject();
+    auto bindToggle = [&](const char* path, void (Q5_H_BlockColor_SettingPanel::*handler)(bool), bool on) {
+        eng::GameObject* object = self.find(path);
+        auto* toggle = object ? object->getComponent<eng::Toggle>() : nullptr;
+        if (!toggle) return;
+        toggle->addListener([this, handler](bool value) { (this->*handler)(value); });
+        toggle->setIsOn(on);
+    };
+    onClick(self.find("Card/ReworkButton"), [this] { ChildReworkButton(); });
+    onClick(self.find("Card/HomeButton"), [this] { ClickHomeButton(); });
+    onClick(self.find("Card/Close"), [this] { Close(); });
+    bindToggle("Card/Music/Toggle", &Q5_H_BlockColor_SettingPanel::ClickMusicToggle, audioState == 1);
+    bindToggle("Card/Shake/Toggle", &Q5_H_BlockColor_SettingPanel::ClickShakeToggle, shakeState == 1);
+    showSwitch("Card/Music/Toggle", audioState == 1);
+    showSwitch("Card/Shake/Toggle", shakeState == 1);
+}
+
+void Q5_H_BlockColor_SettingPanel::showSwitch(const char* row, bool on) {
+    eng::GameObject* toggle = gameObject().find(row);
+    if (!toggle) return;
+    if (auto* image = toggle->getComponent<eng::UiImage>()) image->setSprite(on ? "toggle_on" : "toggle_off");
+    if (eng::GameObject* open = toggle->find("OpenImage")) open->setActive(on);
+    if (eng::GameObject* close = toggle->find("CloseImage")) close->setActive(!on);
+}
+
+void Q5_H_BlockColor_SettingPanel::ClickShakeToggle(bool on) {
+    showSwitch("Card/Shake/Toggle", on);
+    if (auto* music = Q5_H_BlockColor_MusicManager::Instance) music->isShake = on ? 1 : 0;
+    VoskarSDK_StorageMgr::GetInstance().SetBool("Key_Vibrate", on, false);
+}
+
+void Q5_H_BlockColor_SettingPanel::ClickMusicToggle(bool on) {
+    showSwitch("Card/Music/Toggle", on);
+    if (auto* music = Q5_H_BlockColor_MusicManager::Instance) music->isPlayAudio = on ? 1 : 0;
+    VoskarSDK_StorageMgr::GetInstance().SetBool("Key_Sound", on, false);
+}
+
+void Q5_H_BlockColor_SettingPanel::ChildReworkButton() {
+    invoke([this] { DelayPlay(); }, 0.157f);
+}
+
+void Q5_H_BlockColor_SettingPanel::DelayPlay() {
+    colour_snapshot::clear();
+    int index = eng::preferences().getInt(colour_snapshot::kPlayIndex, 1);
+    if (auto* m = manager()) {
+        index = m->daDianIndex;
+        m->leaveWithoutSaving();
+    }
+    VoskarSDKManager::GetInstance().DotGameFail(Q5_H_BlockColor_GameManager::kGameName, index);
+    eng::preferences().setInt(colour_snapshot::kPlayIndex, index + 1);
+    world().loadScene(Q5_H_BlockColor_GameManager::kSceneName);
+}
+
+void Q5_H_BlockColor_SettingPanel::ClickHomeButton() {
+    Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
+}
+
+void Q5_H_BlockColor_SettingPanel::Close() {
+    hidePanel(gameObject());
+}
+
+// ---------------------------------------------------------------- help
+
+void Q5_H_BlockColor_HelpPanel::start() {
+    for (int page = 1; page <= 4; ++page)
+        onClick(gameObject().find("Card/HelpButton0" + std::to_string(page)),
+                [this, page] { ClickHelpButton(page); });
+    onClick(gameObject().find("Card/Close"), [this] { Close(); });
+}
+
+void Q5_H_BlockColor_HelpPanel::ClickHelpButton(int page) {
+    if (page < 1 || page > 4) return;
+    if (eng::GameObject* text = gameObject().find("Card/HelpText"))
+        if (auto* label = text->getComponent<Q5_H_BlockColor_i18nLabel>()) {
+            label->setI18n_string("helpContent0" + std::to_string(page));
+            label->setEndValue();
+        }
+    if (eng::GameObject* picture = gameObject().find("Card/HelpAnima"))
+        if (auto* image = picture->getComponent<eng::UiImage>())
+            image->setSprite("cb_help_" + std::to_string(page));
+    for (int k = 1; k <= 4; ++k)
+        if (eng::GameObject* button = gameObject().find("Card/HelpButton0" + std::to_string(k)))
+            if (auto* image = button->getComponent<eng::UiImage>()) image->color.a = k == page ? 1.0f : 0.55f;
+}
+
+void Q5_H_BlockColor_HelpPanel::Close() {
+    hidePanel(gameObject());
+}
+
+// ---------------------------------------------------------------- background buttons
+
+void Q5_H_BlockColor_BGPanel::awake() {
+    onClick(gameObject().find("QuestionButton"), [this] { ClickQuestionButton(); });
+    onClick(gameObject().find("SettingButton"), [this] { ClickSettingButton(); });
+    helpPanel_ = handleOf(world().find("Canvas2/HelpPanel"));
+    settingPanel_ = handleOf(world().find("Canvas2/SettingPanel"));
+}
+
+void Q5_H_BlockColor_BGPanel::ClickQuestionButton() {
+    auto* m = manager();
+    if (!m || m->onMatch) return;
+    if (!helpPanel_) helpPanel_ = handleOf(world().find("Canvas2/HelpPanel"));
+    if (eng::GameObject* panel = helpPanel_.get()) {
+        colourPanelShow(*panel);
+        if (auto* help = panel->getComponent<Q5_H_BlockColor_HelpPanel>()) help->ClickHelpButton(1);
+    }
+    m->SetIsOpenPanel(true);
+}
+
+void Q5_H_BlockColor_BGPanel::ClickSettingButton() {
+    auto* m = manager();
+    if (!m || m->onMatch) return;
+    if (!settingPanel_) settingPanel_ = handleOf(world().find("Canvas2/SettingPanel"));
+    if (eng::GameObject* panel = settingPanel_.get()) colourPanelShow(*panel);
+    m->SetIsOpenPanel(true);
+    VoskarSDKManager::GetInstance().showSpotByPause();
+    invoke([this] { Save(); }, 1.0f);
+}
+
+void Q5_H_BlockColor_BGPanel::Save() {
+    if (auto* m = manager()) m->SaveObjectToJson();
+}

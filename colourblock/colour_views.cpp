@@ -1,0 +1,149 @@
+#include "colourblock/colour_views.h"
+
+#include "colourblock/colour_parts.h"
+#include "colourblock/rules/joint_sprites.h"
+#include "colourblock/rules/tray.h"
+#include "engine/core/world.h"
+#include "engine/ui/sprite_renderer.h"
+
+namespace colour_views {
+
+using namespace colourblock;
+
+namespace {
+constexpr const char* kSpritePrefix = "cb_";
+const char* const kColourWords[] = {"blue", "yellow", "green", "red", "gray"};
+
+eng::SpriteRenderer* squareOf(eng::GameObject& view) {
+    eng::GameObject* square = view.find("Square");
+    return square ? square->getComponent<eng::SpriteRenderer>() : nullptr;
+}
+}  // namespace
+
+eng::Vec3 PosOffSet(int x, int y, float width) {
+    return {static_cast<float>(x) * width - 2.23f, static_cast<float>(y) * width - 2.17f, 0};
+}
+
+eng::Color colourOf(ItemColor color) {
+    switch (color) {
+        case ItemColor::Blue:
+            return *eng::Color::fromHex("#2456D6");
+        case ItemColor::Yellow:
+            return *eng::Color::fromHex("#FFE14D");
+        case ItemColor::Green:
+            return *eng::Color::fromHex("#34C97A");
+        case ItemColor::Red:
+            return *eng::Color::fromHex("#F0444F");
+        default:
+            return *eng::Color::fromHex("#A7ABC9");
+    }
+}
+
+const std::vector<std::string>& jointSprites() {
+    // The sheet's joint sprites as loaded ("<colour>_<n>"), ordered once.
+    static const std::vector<std::string> ordered = [] {
+        std::vector<std::string> loaded;
+        for (const char* word : {"blue", "green", "red", "yellow"})
+            for (int n = 1; n <= kJointSprites; ++n)
+                loaded.push_back(std::string(word) + "_" + std::to_string(n));
+        return InitorderItemSpriteList(loaded);
+    }();
+    return ordered;
+}
+
+std::string plainSprite(ItemColor color) {
+    const int c = static_cast<int>(color);
+    if (c < 0 || c >= kPlayColours) return {};
+    return std::string(kSpritePrefix) + kColourWords[c];
+}
+
+std::string jointSprite(ItemColor color, int index) {
+    std::string name = GetSpriteByColorAndIndex(jointSprites(), color, index);
+    return name.empty() ? name : kSpritePrefix + name;
+}
+
+std::string spriteFor(const Cell& cell) {
+    if (cell.type == ColorItemType::BorderNormal) return jointSprite(cell.color, cell.spriteIndex);
+    if (cell.type == ColorItemType::Normal) return plainSprite(cell.color);
+    return {};
+}
+
+void reskin(eng::GameObject& view, const Cell& cell) {
+    if (auto* item = view.getComponent<Q5_H_BlockColor_ColorItemControler>()) {
+        item->mType = cell.type;
+        item->mColor = cell.color;
+        item->MSpriteIndex = cell.spriteIndex;
+    }
+    eng::SpriteRenderer* square = squareOf(view);
+    if (!square) return;
+    std::string sprite = spriteFor(cell);
+    square->gameObject().setActive(!sprite.empty());
+    if (!sprite.empty()) square->sprite = std::move(sprite);
+}
+
+eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const Cell& cell, int x, int y,
+                              int showRow) {
+    const char* path = cell.type == ColorItemType::BorderNormal ? "Q5_H_BlockColor/BorderColorItem"
+                                                                : "Q5_H_BlockColor/ColorItem";
+    eng::GameObject* view = world.instantiate(path, &parent);
+    if (!view) return nullptr;
+    view->transform().setPosition(PosOffSet(x, showRow));
+    if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>()) item->Init(x, y, cell.type);
+    reskin(*view, cell);
+    return view;
+}
+
+eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Piece& piece, int source,
+                           eng::Vec3 place) {
+    eng::GameObject* object = world.instantiate("Q5_H_BlockColor/BorderSelectColorParent", &parent);
+    if (!object) return nullptr;
+    object->transform().setPosition({place.x, place.y, -1});
+    auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>();
+    if (controller) {
+        controller->source = source;
+        controller->inHolder = source == kHoldSlot;
+        controller->oriPos = object->transform().localPosition();
+    }
+    for (int j = 0; j < piece.h; ++j)
+        for (int i = 0; i < piece.w; ++i) {
+            eng::GameObject* cellObject = world.instantiate("Q5_H_BlockColor/BorderSelectColorItem", object);
+            if (!cellObject) continue;
+            const float pitch = 0.35f;
+            cellObject->transform().setLocalPosition(
+                {i * pitch - (piece.w - 1) * pitch / 2, j * pitch - (piece.h - 1) * pitch / 2, 0});
+            const PieceCell& c = piece.at(i, j);
+            if (auto* item = cellObject->getComponent<Q5_H_BlockColor_BorderSelectItemController>()) {
+                item->MSpriteIndex = c.spriteIndex;
+                item->mType = c.hole() ? ColorItemType::Empty : ColorItemType::BorderSelect;
+                item->mColor = c.hole() ? ItemColor::Empty : c.color;
+            }
+            eng::SpriteRenderer* square = squareOf(*cellObject);
+            std::string sprite = c.hole() ? std::string() : jointSprite(c.color, c.spriteIndex);
+            if (square) {
+                square->gameObject().setActive(!sprite.empty());
+                if (!sprite.empty()) square->sprite = sprite;
+            }
+        }
+    return object;
+}
+
+std::vector<eng::GameObject*> makeBoardPiece(eng::World& world, eng::GameObject& parent, const Piece& piece,
+                                             int x, int y, float alpha) {
+    std::vector<eng::GameObject*> cells;
+    for (int j = 0; j < piece.h; ++j)
+        for (int i = 0; i < piece.w; ++i) {
+            const PieceCell& c = piece.at(i, j);
+            if (c.hole()) continue;
+            Cell cell{ColorItemType::BorderNormal, c.color, c.spriteIndex, -1};
+            eng::GameObject* view = makeCellView(world, parent, cell, x + i, y + j, y + j);
+            if (!view) continue;
+            if (auto* square = squareOf(*view)) {
+                square->color.a = alpha;
+                if (alpha < 1) square->sortingOrder = 1;
+            }
+            cells.push_back(view);
+        }
+    return cells;
+}
+
+}  // namespace colour_views

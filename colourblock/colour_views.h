@@ -1,0 +1,44 @@
+#pragma once
+// How the colour-block board and pieces look: world places, the sprite of a cell, and the objects made
+// from the game's templates for coloured cells, pieces and the ghost.
+#include <string>
+#include <vector>
+
+#include "colourblock/rules/board.h"
+#include "colourblock/rules/piece.h"
+#include "engine/core/math.h"
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+
+namespace colour_views {
+
+inline constexpr float kPitch = 0.55f;
+inline constexpr float kDragScale = 1.57f;  // a held piece's cells as large as the board's
+
+// Centre of the cell at (column, row); rows -1 and -2 lie under the board.
+eng::Vec3 PosOffSet(int x, int y, float width = kPitch);
+eng::Color colourOf(colourblock::ItemColor color);
+
+// The ordered joint sprite list of the loaded sheet (see joint_sprites.h).
+const std::vector<std::string>& jointSprites();
+// The plain sprite of a single cell or the joint sprite of a bar or piece cell; empty for none.
+std::string plainSprite(colourblock::ItemColor color);
+std::string jointSprite(colourblock::ItemColor color, int index);
+std::string spriteFor(const colourblock::Cell& cell);
+
+// A coloured cell view for the board cell at (x, y), shown at row `showRow` (a new bar rises from -1).
+eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const colourblock::Cell& cell,
+                              int x, int y, int showRow);
+// Shows the cell's current look on its view.
+void reskin(eng::GameObject& view, const colourblock::Cell& cell);
+// A piece in the select area or the hold slot at a world place.
+eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const colourblock::Piece& piece,
+                           int source, eng::Vec3 place);
+// The translucent ghost (or, opaque, the placed piece's cells) with its lower-left box cell on (x, y).
+std::vector<eng::GameObject*> makeBoardPiece(eng::World& world, eng::GameObject& parent,
+                                             const colourblock::Piece& piece, int x, int y, float alpha);
+
+}  // namespace colour_views

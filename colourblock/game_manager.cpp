@@ -1,0 +1,382 @@
+#include "colourblock/game_manager.h"
+
+#include "colourblock/colour_i18n.h"
+#include "colourblock/colour_parts.h"
+#include "colourblock/colour_snapshot.h"
+#include "colourblock/colour_sound.h"
+#include "colourblock/colour_views.h"
+#include "colourblock/score_panel.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
+#include "engine/sys/quit.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/collider_2d.h"
+#include "engine/ui/sprite_renderer.h"
+#include "platform/sdk_manager.h"
+
+using namespace colourblock;
+
+Q5_H_BlockColor_GameManager* Q5_H_BlockColor_GameManager::Instance = nullptr;
+
+namespace {
+
+eng::Handle<eng::GameObject> handleOf(eng::GameObject* object) {
+    return object ? object->handle() : eng::Handle<eng::GameObject>();
+}
+
+void setActive(const eng::Handle<eng::GameObject>& object, bool active) {
+    if (eng::GameObject* o = object.get()) o->setActive(active);
+}
+
+void setPieceOrder(eng::GameObject& piece, int order) {
+    for (auto* sprite : piece.getComponentsInChildren<eng::SpriteRenderer>(true))
+        if (sprite->gameObject().name() == "Square") sprite->sortingOrder = order;
+}
+
+}  // namespace
+
+void Q5_H_BlockColor_GameManager::awake() {
+    Instance = this;
+    VoskarSDKManager::GetInstance().showBanner();
+}
+
+void Q5_H_BlockColor_GameManager::onDestroy() {
+    // Leaving the scene keeps the last settled game (a turn's result is the board already).
+    if (ready_) SaveObjectToJson();
+    if (Instance == this) Instance = nullptr;
+}
+
+int Q5_H_BlockColor_GameManager::currentScore() const {
+    const auto* panel = scorePanel_.get();
+    return panel ? panel->currentScore : 0;
+}
+
+void Q5_H_BlockColor_GameManager::start() {
+    eng::GameObject& self = gameObject();
+    centerPanel_ = handleOf(self.find("CenterPanel"));
+    selectPanel_ = handleOf(self.find("SelectPanel"));
+    ghostParent_ = handleOf(self.find("GhostParent"));
+    holderArea_ = handleOf(self.find("HolderArea"));
+    holderSprite_ = handleOf(self.find("holderSprite"));
+    mask_ = handleOf(self.find("Mask"));
+    effects_ = handleOf(self.find("Effects"));
+    juChiObj_ = handleOf(self.find("JuChiObj"));
+    juChi_ = handleOf(world().find("DangerEffect/JuChi"));
+    deathX_ = handleOf(world().find("DangerEffect/DeathX"));
+    lianJi_ = handleOf(world().find("Canvas2/LianJi"));
+    newBest_ = handleOf(world().find("Canvas2/NewBestAnima"));
+    resetPanel_ = handleOf(world().find("Canvas/BG/ResetPanel"));
+    if (eng::GameObject* score = world().find("Canvas/BG/ScorePanel"))
+        if (auto* panel = score->getComponent<Q5_H_BlockColor_ScorePanel>())
+            scorePanel_ = panel->handleAs<Q5_H_BlockColor_ScorePanel>();
+    setActive(lianJi_, false);
+    setActive(juChi_, false);
+    setActive(newBest_, false);
+    setActive(resetPanel_, false);
+    if (!centerPanel_ || !selectPanel_ || !holderArea_ || !scorePanel_)
+        eng::logError("colour-block scene is missing its board, select area, hold slot or score panel");
+
+    board = Board(tuning);
+    daDianIndex = eng::preferences().getInt(colour_snapshot::kPlayIndex, 1);
+    VoskarSDKManager::GetInstance().DotGameStart(kGameName, daDianIndex);
+    Q5_H_BlockColor_i18nMgr::checkInit();
+    language = Q5_H_BlockColor_i18nMgr::language() == "zh" ? "zh" : "en";
+    JuChiUp();
+    invoke([this] { CreateOnStart(); }, 1.0f);
+}
+
+void Q5_H_BlockColor_GameManager::CreateOnStart() {
+    CreateAllEmpty();
+    colour_snapshot::Restored restored = colour_snapshot::restore();
+    const bool anyPiece = restored.tray.SelectColorNum > 0 || restored.tray.hold;
+    tray = std::move(restored.tray);
+    if (restored.board) {
+        board = std::move(*restored.board);
+    } else {
+        board = Board(tuning);
+        board.CreateInit(eng::random());
+        Q5_H_BlockColor_MusicManager::play("new_floor");
+    }
+    if (!anyPiece) {
+        tray.SelectColorNum = 0;
+        tray.CreateSelectBorder(currentScore(), eng::random());
+    }
+    settledScore_ = currentScore();
+    buildBoardViews();
+    buildPieceViews();
+    showDanger(board, true);
+    ready_ = true;
+}
+
+void Q5_H_BlockColor_GameManager::CreateAllEmpty() {
+    if (!slots_) slots_ = handleOf(world().createObject("Slots", &gameObject()));
+    eng::GameObject* slots = slots_.get();
+    for (const auto& child : std::vector(slots->children())) world().destroyImmediate(child.get());
+    auto make = [&](int x, int y, bool shown) {
+        eng::GameObject* cell = world().instantiate("Q5_H_BlockColor/EmptyItem", slots);
+        if (!cell) return;
+        cell->transform().setPosition(colour_views::PosOffSet(x, y));
+        if (auto* item = cell->getComponent<Q5_H_BlockColor_ColorItemControler>())
+            item->Init(x, y, ColorItemType::Empty);
+        if (!shown)
+            if (eng::GameObject* square = cell->find("Square")) square->setActive(false);
+    };
+    for (int y = 0; y < yRow; ++y)
+        for (int x = 0; x < xColumn; ++x) make(x, y, true);
+    for (int y : {-1, -2})
+        for (int x = 0; x < xColumn; ++x) make(x, y, false);
+}
+
+eng::GameObject* Q5_H_BlockColor_GameManager::viewAt(int x, int y) const {
+    if (!onBoard(x, y)) return nullptr;
+    return views_[static_cast<size_t>(x * yRow + y)].get();
+}
+
+void Q5_H_BlockColor_GameManager::setView(int x, int y, eng::GameObject* view) {
+    if (!onBoard(x, y)) return;
+    views_[static_cast<size_t>(x * yRow + y)] = handleOf(view);
+    if (view)
+        if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>())
+            item->Init(x, y, item->mType);
+}
+
+void Q5_H_BlockColor_GameManager::clearBoardViews() {
+    for (auto& view : views_) {
+        if (eng::GameObject* o = view.get()) world().destroy(o);
+        view = {};
+    }
+}
+
+void Q5_H_BlockColor_GameManager::buildBoardViews() {
+    clearBoardViews();
+    eng::GameObject* parent = centerPanel_.get();
+    if (!parent) return;
+    for (int x = 0; x < xColumn; ++x)
+        for (int y = 0; y < yRow; ++y)
+            if (!board.at(x, y).empty())
+                setView(x, y, colour_views::makeCellView(world(), *parent, board.at(x, y), x, y, y));
+}
+
+void Q5_H_BlockColor_GameManager::reskinAll(const Board& shown) {
+    for (int x = 0; x < xColumn; ++x)
+        for (int y = 0; y < yRow; ++y) {
+            eng::GameObject* view = viewAt(x, y);
+            const Cell& cell = shown.at(x, y);
+            if (view && cell.empty()) {
+                world().destroy(view);
+                setView(x, y, nullptr);
+            } else if (view) {
+                colour_views::reskin(*view, cell);
+            } else if (!cell.empty() && centerPanel_) {
+                setView(x, y, colour_views::makeCellView(world(), *centerPanel_.get(), cell, x, y, y));
+            }
+        }
+}
+
+void Q5_H_BlockColor_GameManager::buildPieceViews() {
+    for (int k = 0; k <= kHoldSlot; ++k) {
+        auto& view = pieceViews_[static_cast<size_t>(k)];
+        const Piece* piece = tray.piece(k);
+        if (!piece) {
+            if (eng::GameObject* o = view.get()) world().destroy(o);
+            view = {};
+            continue;
+        }
+        if (view) continue;
+        const bool held = k == kHoldSlot;
+        eng::GameObject* parent = held ? holderArea_.get() : selectPanel_.get();
+        if (!parent) continue;
+        eng::Vec3 place = held ? eng::Vec3{1.9f, -3.79f, 0} : eng::Vec3{k * 1.1f - 1.9f, -3.79f, 0};
+        eng::GameObject* object = colour_views::makePiece(world(), *parent, *piece, k, place);
+        if (!object) continue;
+        view = object->handle();
+        object->transform().setLocalScale({0.2f, 0.2f, 1});
+        eng::tweenScale(object->handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);
+    }
+}
+
+// ---------------------------------------------------------------- holding and the ghost
+
+void Q5_H_BlockColor_GameManager::pickUp(Q5_H_BlockColor_BorderParentController& piece) {
+    if (IsOpenPanel || !ready_) return;
+    isSelect = true;
+    heldSource_ = piece.source;
+    eng::killTweensOf(piece.gameObject());
+    setPieceOrder(piece.gameObject(), 3);
+}
+
+void Q5_H_BlockColor_GameManager::hoverAt(eng::Vec3 pointer) {
+    if (!isSelect) return;
+    const int layer = world().layerFromName("ColorItem");
+    bool overCell = false;
+    for (eng::Collider2D* collider :
+         eng::physics2d::overlapPointAll(world(), {pointer.x, pointer.y}, 1 << layer)) {
+        auto* item = collider->gameObject().getComponent<Q5_H_BlockColor_ColorItemControler>();
+        if (!item) continue;
+        selectToCenterDir =
+            collider->transform().position().x - pointer.x >= 0 ? ItemDirection::Left : ItemDirection::Right;
+        CreateGhostByArray(item->mX, item->mY + 2);
+        overCell = true;
+        break;
+    }
+    if (!overCell) {
+        eng::GameObject* mask = mask_.get();
+        auto* area = mask ? mask->getComponent<eng::Collider2D>() : nullptr;
+        if (!area || !area->overlapPoint({pointer.x, pointer.y})) cancelGhost();
+    }
+    bool overHold = false;
+    if (eng::GameObject* hold = holderSprite_.get())
+        if (auto* area = hold->getComponent<eng::Collider2D>())
+            overHold = area->overlapPoint({pointer.x, pointer.y});
+    canHolder = overHold && tray.canHold(heldSource_);
+    if (eng::GameObject* hold = holderSprite_.get())
+        if (eng::GameObject* on = hold->find("on")) on->setActive(canHolder);
+}
+
+void Q5_H_BlockColor_GameManager::destroyGhost() {
+    for (auto& cell : ghostCells_)
+        if (eng::GameObject* o = cell.get()) world().destroy(o);
+    ghostCells_.clear();
+    ghostRow_.reset();
+}
+
+void Q5_H_BlockColor_GameManager::cancelGhost() {
+    canPut = false;
+    destroyGhost();
+    currentSelectX = -1;
+}
+
+void Q5_H_BlockColor_GameManager::CreateGhostByArray(int xCurrent, int yRowMax) {
+    if (onMatch || !isSelect) return;
+    if (xCurrent == currentSelectX && yRowMax == currentSelectY && hasGhost() &&
+        selectToCenterDir == currentSelectToCenterDir)
+        return;
+    const Piece* piece = tray.piece(heldSource_);
+    if (!piece) return;
+    const Aim aim = aimFor(piece->w, piece->h, xCurrent, yRowMax - 2, selectToCenterDir);
+    selectX = aim.selectX;
+    selectY = aim.selectY;
+    const std::optional<int> landing = colourblock::ghostRow(board, *piece, aim);
+    destroyGhost();
+    if (landing && ghostParent_) {
+        for (eng::GameObject* cell :
+             colour_views::makeBoardPiece(world(), *ghostParent_.get(), *piece, selectX, *landing, 0.5f))
+            ghostCells_.push_back(cell->handle());
+        ghostRow_ = landing;
+        canPut = true;
+    } else {
+        canPut = false;
+    }
+    currentSelectX = xCurrent;
+    currentSelectY = yRowMax;
+    currentSelectToCenterDir = selectToCenterDir;
+}
+
+void Q5_H_BlockColor_GameManager::resetHeld() {
+    isSelect = false;
+    heldSource_ = -1;
+    canHolder = false;
+    if (eng::GameObject* hold = holderSprite_.get())
+        if (eng::GameObject* on = hold->find("on")) on->setActive(false);
+    cancelGhost();
+}
+
+void Q5_H_BlockColor_GameManager::release(Q5_H_BlockColor_BorderParentController& piece) {
+    if (IsOpenPanel) return;
+    if (canPut && hasGhost() && !onMatch) {
+        SelectColorDropWithArray();
+    } else if (canHolder) {
+        SetItemHolder();
+    } else {
+        eng::GameObject& object = piece.gameObject();
+        setPieceOrder(object, 2);
+        eng::tweenLocalMove(object.handle(), piece.oriPos, 0.15f);
+        eng::tweenScale(object.handle(), piece.oriScale, 0.15f);
+        Q5_H_BlockColor_MusicManager::play("block_return");
+    }
+    resetHeld();
+}
+
+void Q5_H_BlockColor_GameManager::SetItemHolder() {
+    const int source = heldSource_;
+    eng::GameObject* object = pieceViews_[static_cast<size_t>(source)].get();
+    if (!object || !holderArea_ || !tray.moveToHold(source, currentScore(), eng::random())) return;
+    object->transform().setParent(&holderArea_.get()->transform());
+    object->transform().setPosition({1.9f, -3.79f, -1});
+    object->transform().setLocalScale({1, 1, 1});
+    setPieceOrder(*object, 2);
+    if (auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>()) {
+        controller->inHolder = true;
+        controller->source = kHoldSlot;
+        controller->oriPos = object->transform().localPosition();
+    }
+    pieceViews_[kHoldSlot] = object->handle();
+    pieceViews_[static_cast<size_t>(source)] = {};
+    canHolder = false;
+    buildPieceViews();
+}
+
+void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
+    if (!hasGhost() || !ghostRow_) return;
+    const Piece* held = tray.piece(heldSource_);
+    if (!held) return;
+    const Piece piece = *held;
+    const int landing = *ghostRow_;
+    const int source = heldSource_;
+    ++matchIndex;
+    canPut = false;
+    onMatch = true;
+    const int score = currentScore();
+    std::vector<Slot> placed = board.place(piece, selectX, landing);
+    if (placed.empty()) {  // the ghost always fits; kept for safety
+        onMatch = false;
+        return;
+    }
+    tray.take(source, score, eng::random());
+    if (eng::GameObject* o = pieceViews_[static_cast<size_t>(source)].get()) world().destroy(o);
+    pieceViews_[static_cast<size_t>(source)] = {};
+
+    // The piece's cells stand where it was aimed and fall onto the ghost.
+    const float fall = fallTime(tuning, selectY - landing);
+    if (eng::GameObject* parent = centerPanel_.get()) {
+        std::vector<eng::GameObject*> cells =
+            colour_views::makeBoardPiece(world(), *parent, piece, selectX, selectY, 1);
+        for (size_t k = 0; k < cells.size() && k < placed.size(); ++k) {
+            setView(placed[k].x, placed[k].y, cells[k]);
+            eng::tweenMove(cells[k]->handle(), colour_views::PosOffSet(placed[k].x, placed[k].y), fall)
+                .setEase(eng::Ease::OutBounce);
+        }
+    }
+    Q5_H_BlockColor_MusicManager::play("block_move");
+    destroyGhost();
+
+    TurnSteps steps;
+    TurnReport report = resolveTurn(board, placed, eng::random(), &steps);
+    settledScore_ = score + report.points;
+    gameOverPending_ = report.gameOver;
+    if (report.gameOver) {
+        // The best score and the finished game are stored before the end plays out.
+        if (settledScore_ > eng::preferences().getInt(colour_snapshot::kTopScore, 0))
+            eng::preferences().setInt(colour_snapshot::kTopScore, settledScore_);
+        colour_snapshot::saveFinished(0);
+    } else {
+        colour_snapshot::save(board, tray, settledScore_);
+    }
+    buildPieceViews();
+    startRoutine(playTurn(std::move(steps), report, fall));
+}
+
+void Q5_H_BlockColor_GameManager::SaveObjectToJson() {
+    if (!ready_) return;
+    if (gameOverPending_ || !tray.isCreateSelect)
+        colour_snapshot::saveFinished(0);
+    else
+        colour_snapshot::save(board, tray, settledScore_);
+}
+
+void Q5_H_BlockColor_GameManager::Quit() {
+    eng::requestQuit();
+}

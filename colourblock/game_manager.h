@@ -1,0 +1,118 @@
+#pragma once
+// The colour-block scene's controller: the board and pieces as rules (colourblock/rules), their views in
+// world space, the held piece and its ghost, the turn replayed step by step with its waits, the danger
+// display, game over and restart, and the saved snapshot.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "colourblock/rules/aim.h"
+#include "colourblock/rules/board.h"
+#include "colourblock/rules/tray.h"
+#include "colourblock/rules/turn.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+class Q5_H_BlockColor_ScorePanel;
+class Q5_H_BlockColor_BorderParentController;
+class Q5_H_BlockColor_ResetPanel;
+
+class Q5_H_BlockColor_GameManager : public eng::Component {
+  public:
+    static Q5_H_BlockColor_GameManager* Instance;
+    static constexpr const char* kSceneName = "Q5_H_BlockColor_Game";
+    static constexpr const char* kGameName = "Q5_H_BlockColor";
+
+    colourblock::Tuning tuning;
+
+    // Turn state.
+    bool isSelect = false;
+    bool canPut = false;
+    bool canHolder = false;
+    bool onMatch = false;
+    bool IsOpenPanel = false;
+    bool isShowNewBest = false;
+    bool isPlayLanJiAudio = true;
+    int matchIndex = 0;
+    int currentMatchIndex = 0;
+    int selectX = -1;
+    int selectY = -1;
+    int currentSelectX = -1;
+    int currentSelectY = -1;
+    colourblock::ItemDirection selectToCenterDir = colourblock::ItemDirection::Empty;
+    colourblock::ItemDirection currentSelectToCenterDir = colourblock::ItemDirection::Empty;
+    int lianJiNum = 0;
+    std::vector<int> dangerColumnList;
+    int daDianIndex = 1;
+    std::string language;
+
+    colourblock::Board board;
+    colourblock::Tray tray;
+
+    // The board exists (one second after the scene starts).
+    bool ready() const { return ready_; }
+    int currentScore() const;
+
+    // Pointer input of a piece (Q5_H_BlockColor_ColorItemDrag).
+    void pickUp(Q5_H_BlockColor_BorderParentController& piece);
+    void hoverAt(eng::Vec3 pointerWorld);
+    void release(Q5_H_BlockColor_BorderParentController& piece);
+    // The ghost for a hovered cell: its column and its row plus 2.
+    void CreateGhostByArray(int xCurrent, int yRowMax);
+    void cancelGhost();
+    bool hasGhost() const { return !ghostCells_.empty(); }
+    std::optional<int> ghostRow() const { return ghostRow_; }
+    void SelectColorDropWithArray();
+    void SetItemHolder();
+
+    void SetIsOpenPanel(bool open) { IsOpenPanel = open; }
+    // The snapshot of the settled game (the finished one after game over).
+    void SaveObjectToJson();
+    // Restart after game over: the score first, then new pieces, and a second later new start rows.
+    void RebuildData();
+    void Quit();
+    // The settings panel's restart throws the game away: leaving the scene then saves nothing.
+    void leaveWithoutSaving() { ready_ = false; }
+
+  protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    void CreateOnStart();
+    void CreateAllEmpty();
+    void buildBoardViews();
+    void buildPieceViews();
+    void clearBoardViews();
+    void destroyGhost();
+    void resetHeld();
+    eng::GameObject* viewAt(int x, int y) const;
+    void setView(int x, int y, eng::GameObject* view);
+    void reskinAll(const colourblock::Board& shown);
+    void JuChiUp();
+    void showDanger(const colourblock::Board& shown, bool marks);
+    void PlayLianJiEffect(int n);
+    void PlayLianJiAudio(int n);
+    void bestScoreAndVoice();
+    void explodeView(eng::GameObject& view, eng::Color tint);
+
+    eng::Routine playTurn(colourblock::TurnSteps steps, colourblock::TurnReport report, float firstFall);
+    eng::Routine playClear(const colourblock::TurnStep& step);
+    eng::Routine DeleteData();
+    eng::Routine startRows();
+
+    bool ready_ = false;
+    bool gameOverPending_ = false;  // the last turn ended the game; its routine still runs
+    int settledScore_ = 0;          // the score once the running turn is done
+    int heldSource_ = -1;
+    std::optional<int> ghostRow_;
+    std::array<eng::Handle<eng::GameObject>, colourblock::xColumn * colourblock::yRow> views_{};
+    std::array<eng::Handle<eng::GameObject>, colourblock::kSelectSlots + 1> pieceViews_{};
+    std::vector<eng::Handle<eng::GameObject>> ghostCells_;
+    eng::Handle<eng::GameObject> centerPanel_, selectPanel_, ghostParent_, holderArea_, holderSprite_, mask_;
+    eng::Handle<eng::GameObject> slots_, effects_, juChiObj_, juChi_, deathX_, lianJi_, newBest_, resetPanel_;
+    eng::Handle<Q5_H_BlockColor_ScorePanel> scorePanel_;
+};

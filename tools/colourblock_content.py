@@ -1,0 +1,443 @@
+#!/usr/bin/env python3
+"""Writes the colour-block game's content: the sprite sheet (cells, joint variants, board, pieces' slots,
+danger marks, help pictures), the scene's templates, the cell and piece templates and the label tables.
+
+Run from the repository root; the output under resources/Q5_H_BlockColor/ is committed.
+"""
+import json
+import os
+
+ROOT = os.path.join("resources", "Q5_H_BlockColor")
+K = 1280 / (2 * 4.62)  # canvas reference units per world unit (the camera's orthographic size is 4.62)
+CAM_Y = 0.1
+
+# Four play colours, far apart in lightness as well as hue (relative luminance about 0.12, 0.23, 0.44, 0.76),
+# each with its own symbol so the colours read without hue.
+COLOURS = {
+    "blue": {"fill": "#2456D6", "symbol": "circle"},
+    "yellow": {"fill": "#FFE14D", "symbol": "star"},
+    "green": {"fill": "#34C97A", "symbol": "triangle"},
+    "red": {"fill": "#F0444F", "symbol": "square"},
+}
+L, R, U, D = 1, 2, 4, 8
+JOINTS = [0, R, L | R, L, U, U | D, D, U | R, L | R | U, L | U, U | R | D, L | R | D, L | U | D, D | R,
+          L | R | U | D, L | D]
+
+
+def symbol_layer(kind, colour):
+    ink = {"color": colour, "darken": 0.45} if kind != "star" else {"color": colour, "darken": 0.5}
+    if kind == "circle":
+        return {"shape": "ellipse", "box": [0.34, 0.34, 0.32, 0.32], "fill": "none",
+                "stroke": {"color": {"color": "#FFFFFF", "alpha": 0.7}, "width": 5}}
+    if kind == "star":
+        return {"shape": "star", "points": 4, "innerRatio": 0.45, "box": [0.3, 0.3, 0.4, 0.4], "fill": ink,
+                "opacity": 0.55}
+    if kind == "triangle":
+        return {"shape": "triangle", "box": [0.33, 0.32, 0.34, 0.34], "fill": {"color": colour, "darken": 0.4},
+                "opacity": 0.7}
+    return {"shape": "roundRect", "radius": 3, "box": [0.36, 0.36, 0.28, 0.28], "fill": "none",
+            "stroke": {"color": {"color": "#FFFFFF", "alpha": 0.75}, "width": 5}}
+
+
+def block_layers(colour, symbol, joints=0):
+    # A joined side runs square to the sprite's edge, so the cells of a bar read as one piece.
+    inset = 0.04
+    layers = [{"shape": "roundRect", "radius": 10, "inset": 3, "fill": colour,
+               "bevel": {"size": 4, "light": 0.18, "dark": 0.22}}]
+    if joints & R:
+        layers.append({"shape": "rect", "box": [0.5, inset, 0.5, 1 - 2 * inset], "fill": colour,
+                       "bevel": {"size": 4, "light": 0.18, "dark": 0.22}})
+    if joints & L:
+        layers.append({"shape": "rect", "box": [0.0, inset, 0.5, 1 - 2 * inset], "fill": colour,
+                       "bevel": {"size": 4, "light": 0.18, "dark": 0.22}})
+    if joints & U:
+        layers.append({"shape": "rect", "box": [inset, 0.0, 1 - 2 * inset, 0.5], "fill": colour})
+    if joints & D:
+        layers.append({"shape": "rect", "box": [inset, 0.5, 1 - 2 * inset, 0.5], "fill": colour})
+    layers.append({"shape": "ellipse", "box": [0.16, 0.12, 0.3, 0.17], "fill": "#FFFFFF", "opacity": 0.45})
+    layers.append(symbol_layer(symbol, colour))
+    return layers
+
+
+def sprites():
+    out = {}
+    for name, c in COLOURS.items():
+        out["cb_" + name] = {"size": [72, 72], "layers": block_layers(c["fill"], c["symbol"])}
+        for n in range(1, 16):
+            out["cb_%s_%d" % (name, n)] = {"size": [72, 72], "layers": block_layers(c["fill"], c["symbol"], JOINTS[n])}
+    out["cb_empty"] = {"size": [72, 72], "layers": [
+        {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "#2A2F80",
+         "bevel": {"size": 2, "light": -0.1, "dark": -0.06}}]}
+    out["cb_board"] = {"size": [470, 850], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 22, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 4},
+         "shadow": {"color": "#0000005A", "offset": [0, 6], "blur": 10}}]}
+    out["cb_slot"] = {"size": [140, 140], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 20, "fill": "#1A1E58", "stroke": {"color": "#2E3385", "width": 3}}]}
+    out["cb_hold"] = {"size": [150, 150], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 22, "fill": "#232873", "stroke": {"color": "#FFD23F", "width": 4}},
+        {"shape": "icon", "icon": "plus", "box": [0.38, 0.38, 0.24, 0.24], "fill": "#FFD23F", "opacity": 0.3}]}
+    out["cb_hold_on"] = {"size": [150, 150], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 22, "fill": "#3A41A8", "stroke": {"color": "#FFE27A", "width": 6}}]}
+    out["cb_x"] = {"size": [64, 64], "layers": [
+        {"shape": "circle", "fill": {"color": "#FF5A5F", "alpha": 0.85}, "inset": 4,
+         "stroke": {"color": "#FFFFFF", "width": 3}},
+        {"shape": "icon", "icon": "close", "box": [0.26, 0.26, 0.48, 0.48], "fill": "#FFFFFF"}]}
+    teeth = []
+    n = 12
+    for i in range(n):
+        x0 = i / n
+        teeth += [[x0, 0.0], [x0 + 0.5 / n, 1.0]]
+    teeth += [[1.0, 0.0]]
+    out["cb_saw"] = {"size": [470, 44], "scale": "fixed", "layers": [
+        {"shape": "path", "points": teeth, "fill": {"type": "linear", "angle": 90, "stops": ["#FF8A8E", "#D93C42"]}}]}
+    out["cb_saw_calm"] = {"size": [470, 44], "scale": "fixed", "layers": [
+        {"shape": "path", "points": teeth, "fill": {"type": "linear", "angle": 90, "stops": ["#5E6288", "#3A3F9A"]}}]}
+    out["cb_ring"] = {"size": [96, 96], "layers": [
+        {"shape": "ellipse", "inset": 6, "fill": "none", "stroke": {"color": "#FFFFFF", "width": 7}}]}
+    out["cb_spark"] = {"size": [32, 32], "layers": [
+        {"shape": "star", "points": 4, "innerRatio": 0.35, "fill": "#FFFFFF"}]}
+    out["cb_light"] = {"size": [560, 560], "layers": [
+        {"shape": "star", "points": 12, "innerRatio": 0.12, "fill": {"type": "radial", "stops": ["#FFE27A99", "#FFE27A00"]}}]}
+    out["cb_score_card"] = {"size": [210, 150], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 18, "fill": {"type": "linear", "angle": 90, "stops": ["#3A41A8", "#262B7E"]},
+         "stroke": {"color": "#4D54C0", "width": 3}, "shadow": {"color": "#00000050", "offset": [0, 4], "blur": 6}}]}
+    out["cb_badge"] = {"size": [150, 150], "layers": [
+        {"shape": "circle", "fill": {"type": "radial", "center": [0.4, 0.35], "stops": ["#FFE27A", "#FFB020"]},
+         "stroke": {"color": "#FFFFFF", "width": 5}, "shadow": {"color": "#0000005A", "offset": [0, 4], "blur": 6}}]}
+    out["cb_crown"] = {"size": [64, 48], "layers": [
+        {"shape": "path", "points": [[0, 1], [0, 0.25], [0.27, 0.6], [0.5, 0], [0.73, 0.6], [1, 0.25], [1, 1]],
+         "fill": "#FFC83D", "stroke": {"color": "#E09A12", "width": 3}}]}
+    out["cb_page"] = {"size": [72, 72], "layers": [{"shape": "circle", "fill": "#3A86FF", "inset": 4,
+                                                    "bevel": 3}]}
+    # Help pictures: small boards drawn with the cell colours.
+    def cell(x, y, colour, alpha=1.0):
+        return {"shape": "roundRect", "radius": 4, "box": [x, y, 0.14, 0.14],
+                "fill": COLOURS[colour]["fill"] if alpha == 1.0 else {"color": COLOURS[colour]["fill"], "alpha": alpha},
+                "bevel": 2}
+    def frame():
+        return {"shape": "roundRect", "radius": 16, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 3}}
+    arrow = lambda box, rotate=0: {"shape": "icon", "icon": "arrow", "box": box, "fill": "#FFFFFF", "rotate": rotate}
+    out["cb_help_1"] = {"size": [420, 300], "scale": "fit", "layers": [
+        frame(), cell(0.2, 0.7, "blue"), cell(0.34, 0.7, "red"), cell(0.48, 0.7, "red"),
+        cell(0.34, 0.1, "green"), cell(0.48, 0.1, "green"), cell(0.34, 0.56, "green", 0.45), cell(0.48, 0.56, "green", 0.45),
+        arrow([0.7, 0.3, 0.16, 0.22], 90)]}
+    out["cb_help_2"] = {"size": [420, 300], "scale": "fit", "layers": [
+        frame(), cell(0.2, 0.7, "yellow"), cell(0.34, 0.7, "yellow"), cell(0.48, 0.7, "yellow"),
+        cell(0.62, 0.7, "blue"), {"shape": "star", "points": 8, "innerRatio": 0.45, "box": [0.22, 0.34, 0.36, 0.3],
+                                  "fill": "#FFD23F", "opacity": 0.8}]}
+    out["cb_help_3"] = {"size": [420, 300], "scale": "fit", "layers": [
+        frame(), cell(0.2, 0.7, "red"), cell(0.34, 0.7, "red"), cell(0.48, 0.7, "green"), cell(0.62, 0.7, "green"),
+        cell(0.62, 0.22, "green"), arrow([0.63, 0.4, 0.12, 0.2], 90),
+        {"shape": "glyph", "text": "x2", "bold": True, "box": [0.2, 0.2, 0.3, 0.3], "fill": "#FFD23F"}]}
+    out["cb_help_4"] = {"size": [420, 300], "scale": "fit", "layers": [
+        frame(), cell(0.2, 0.72, "blue"), cell(0.34, 0.72, "yellow"), cell(0.48, 0.72, "red"),
+        cell(0.2, 0.56, "green"), cell(0.34, 0.56, "red"), arrow([0.68, 0.45, 0.14, 0.24], -90),
+        {"shape": "path", "points": [[0.16, 0.08], [0.2, 0.2], [0.24, 0.08], [0.28, 0.2], [0.32, 0.08], [0.36, 0.2],
+                                     [0.4, 0.08], [0.44, 0.2], [0.48, 0.08], [0.52, 0.2], [0.56, 0.08], [0.56, 0.06],
+                                     [0.16, 0.06]], "fill": "#FF5A5F"}]}
+    return {"sprites": out}
+
+
+# ------------------------------------------------------------------ templates
+
+
+def world(name, position=(0, 0, 0), components=None, children=None, active=True, layer=None, scale=None):
+    n = {"name": name, "position": [round(v, 4) for v in position]}
+    if layer:
+        n["layer"] = layer
+    if scale is not None:
+        n["scale"] = scale
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+
+def sprite(name, size, order=0, color=None):
+    c = {"type": "SpriteRenderer", "sprite": name, "size": list(size), "sortingOrder": order}
+    if color:
+        c["color"] = color
+    return c
+
+
+def cell_template(name, sprite_name, order, collider):
+    comps = [{"type": "Q5_H_BlockColor_ColorItemControler"}]
+    if collider:
+        comps.append({"type": "BoxCollider2D", "size": [0.55, 0.55]})
+    return world(name, layer="ColorItem" if collider else None, components=comps, children=[
+        world("Square", components=[sprite(sprite_name, (0.55, 0.55), order)]),
+    ])
+
+
+def select_cell_template():
+    return world("BorderSelectColorItem", components=[{"type": "Q5_H_BlockColor_BorderSelectItemController"}],
+                 children=[world("Square", components=[sprite("cb_blue", (0.35, 0.35), 2)]),
+                           world("ItemDeathAnimation", active=False,
+                                 components=[sprite("cb_ring", (0.4, 0.4), 4, "#FF5A5F")])])
+
+
+def pos_of(c, r):
+    return (c * 0.55 - 2.23, r * 0.55 - 2.17, 0)
+
+
+def game_scene():
+    board_centre = (2.5 * 0.55 - 2.23, 5 * 0.55 - 2.17)
+    selects = [world("slot%d" % k, (k * 1.1 - 1.9, -3.79, 0.5), [sprite("cb_slot", (1.0, 1.0), -6)])
+               for k in range(3)]
+    return world("Game", components=[{"type": "Q5_H_BlockColor_GameManager"}], children=[
+        world("BoardFrame", (board_centre[0], board_centre[1] + 0.005, 1), [sprite("cb_board", (3.4, 6.15), -8)]),
+        world("Mask", (board_centre[0], board_centre[1] - 0.55, 1),
+              [{"type": "Q5_H_BlockColor_MaskController"}, {"type": "BoxCollider2D", "size": [3.6, 8.0]}]),
+        world("CenterPanel", components=[{"type": "Q5_H_BlockColor_CenterAreaController"}]),
+        world("SelectSlots", children=selects),
+        world("SelectPanel", components=[{"type": "Q5_H_BlockColor_SelectAreaController"}]),
+        world("GhostParent"),
+        world("holderSprite", (1.9, -3.79, 0.5), [sprite("cb_hold", (1.08, 1.08), -6),
+                                                   {"type": "Q5_H_BlockColor_HolderController"},
+                                                   {"type": "BoxCollider2D", "size": [1.2, 1.2]}],
+              [world("on", components=[sprite("cb_hold_on", (1.08, 1.08), -5)], active=False)]),
+        world("HolderArea"),
+        world("JuChiObj", (board_centre[0], 4.05, 0), [sprite("cb_saw_calm", (3.3, 0.3), -3)]),
+        world("Effects"),
+    ])
+
+
+def danger_scene():
+    marks = [world("x%d" % c, (pos_of(c, 0)[0], 3.8, 0), [sprite("cb_x", (0.4, 0.4), 6)], active=False)
+             for c in range(6)]
+    return world("DangerEffect", children=[
+        world("DeathX", children=marks),
+        world("JuChi", ((2.5 * 0.55 - 2.23), 4.05, 0), [sprite("cb_saw", (3.3, 0.3), -2)], active=False),
+    ])
+
+
+def canvas_pos(x, y):
+    return (round(x * K), round((y - CAM_Y) * K))
+
+
+def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True):
+    n = {"name": name, "rect": {"pos": list(pos), "size": list(size)}}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+
+def stretch(name, components=None, children=None, active=True):
+    n = {"name": name, "rect": {"stretch": True}}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(sprite_name, raycast=False, color=None):
+    c = {"type": "Image", "sprite": sprite_name, "raycastTarget": raycast}
+    if color:
+        c["color"] = color
+    return c
+
+
+def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None, style=None):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
+    if outline:
+        c["outlineColor"] = "#1B1F4A66"
+        c["outlineWidth"] = 2
+    if align:
+        c["alignment"] = align
+    return c
+
+
+def label(key):
+    return {"type": "Q5_H_BlockColor_i18nLabel", "key": key}
+
+
+def button():
+    # Listeners are bound by the panels' code.
+    return {"type": "Button"}
+
+
+def canvas_root(name, order, children, extra=()):
+    return {"name": name, "layer": "UI", "rect": {"size": [720, 1280]},
+            "components": [
+                {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "sortingOrder": order},
+                {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
+                 "matchWidthOrHeight": 0},
+                {"type": "GraphicRaycaster"}] + list(extra),
+            "children": children}
+
+
+def round_button(name, pos, icon):
+    return node(name, pos, (92, 92), [image("button_round_" + icon, raycast=True), button()])
+
+
+def back_canvas():
+    return canvas_root("Background", -100, [stretch("bg", [image("background")])])
+
+
+def main_canvas():
+    hold = canvas_pos(1.9, -3.79)
+    score = node("ScorePanel", (238, 410), (210, 170), [image("cb_score_card"), {"type": "Q5_H_BlockColor_ScorePanel"}], [
+        node("Title", (0, 50), (190, 40), [text("", 26, "#C9CCF2", bold=True), label("score")]),
+        node("ScoreText", (0, -12), (200, 80), [text("0", 60, bold=True)]),
+        node("TopBG", (0, -160), (210, 110), [image("cb_score_card")], [
+            node("TopBG2", (0, 0), (210, 110), children=[
+                node("CrownImage", (-66, 22), (48, 36), [image("cb_crown")], [
+                    node("TopScoreText", (110, -44), (180, 56), [text("0", 40, "#FFD23F", bold=True)]),
+                ]),
+                node("BestTitle", (20, 22), (130, 36), [text("", 24, "#C9CCF2", bold=True), label("best")]),
+            ]),
+        ]),
+    ])
+    bgpanel = node("BGPanel", (0, 0), (720, 1280), [{"type": "Q5_H_BlockColor_BGPanel"}], [
+        round_button("QuestionButton", (182, 572), "question"),
+        round_button("SettingButton", (294, 572), "settings"),
+    ])
+    reset = stretch("ResetPanel", [{"type": "Q5_H_BlockColor_ResetPanel"}], [
+        stretch("Backdrop", [image("backdrop", raycast=True)]),
+        node("BG", (0, 40), (600, 640), children=[
+            node("bgLight", (0, 60), (720, 720), [image("cb_light")]),
+            node("Card", (0, -20), (560, 560), [image("panel")]),
+            node("JieSuanSkeletonGraphic", (0, 230), (480, 110), [image("ribbon")], [
+                node("Title", (0, 10), (420, 70), [text("", 44, bold=True), label("gameOver")]),
+            ]),
+            node("CurrentTitle", (0, 110), (400, 40), [text("", 28, "#7E83A8", bold=True, outline=False), label("finalScore")]),
+            node("ResetPanelCurrentText", (0, 40), (420, 100), [text("0", 80, "#1B1F4A", bold=True, outline=False)]),
+            node("TopTitle", (0, -50), (400, 40), [text("", 26, "#7E83A8", bold=True, outline=False), label("bestScore")]),
+            node("ResetPanelTopText", (0, -100), (420, 60), [text("0", 46, "#E09A12", bold=True, outline=False)]),
+        ]),
+        node("ResetButton", (0, -250), (320, 100), [image("button_primary", raycast=True), button()], [
+            stretch("Label", [text("", 36, bold=True), label("restart")]),
+        ]),
+    ], active=False)
+    hold_label = node("HoldLabel", (hold[0], hold[1] + 92), (200, 36), [text("", 24, "#C9CCF2", bold=True), label("hold")])
+    return canvas_root("Canvas", 10, [stretch("BG", children=[score, hold_label, bgpanel, reset])])
+
+
+def toggle_row(name, y, key, on_icon, off_icon, method):
+    return node(name, (0, y), (460, 96), [image("panel_inset")], [
+        node("Label", (-90, 0), (240, 60), [text("", 32, "#1B1F4A", bold=True, outline=False, align="MiddleLeft"), label(key)]),
+        node("Toggle", (150, 0), (112, 60), [image("toggle_on", raycast=True), {"type": "Toggle", "isOn": True}], [
+            node("OpenImage", (-86, 0), (48, 48), [image("icon_" + on_icon)]),
+            node("CloseImage", (-86, 0), (48, 48), [image("icon_" + off_icon)], active=False),
+        ]),
+    ])
+
+
+def second_canvas():
+    centre = node("CenterScoreImage", (238, 80), (150, 150), [image("cb_badge"), {"type": "CanvasGroup"}], [
+        node("CenterScoreText", (0, 4), (140, 80), [text("0", 56, "#FFFFFF", bold=True)]),
+    ], active=False)
+    combo = node("LianJi", (-118, 120), (460, 120), [{"type": "CanvasGroup"}], [
+        node("Text", (0, 0), (460, 110), [text("", 64, "#FFD23F", bold=True)]),
+    ], active=False)
+    newbest = node("NewBestAnima", (-118, 300), (480, 110), [image("ribbon"), {"type": "CanvasGroup"}], [
+        node("Text", (0, 8), (420, 70), [text("", 42, bold=True), label("newBest")]),
+    ], active=False)
+    setting = stretch("SettingPanel", [{"type": "Q5_H_BlockColor_SettingPanel"}], [
+        stretch("Backdrop", [image("backdrop", raycast=True)]),
+        node("Card", (0, 0), (560, 700), [image("panel")], [
+            node("Header", (0, 320), (460, 100), [image("ribbon")], [
+                node("Title", (0, 8), (400, 64), [text("", 40, bold=True), label("settings")]),
+            ]),
+            toggle_row("Music", 170, "sound", "sound", "sound_off", "ClickMusicToggle"),
+            toggle_row("Shake", 50, "vibrate", "vibrate", "vibrate_off", "ClickShakeToggle"),
+            node("ReworkButton", (0, -90), (380, 96), [image("button_danger", raycast=True), button()], [
+                stretch("Label", [text("", 34, bold=True), label("restartGame")])]),
+            node("HomeButton", (0, -210), (380, 96), [image("button_secondary", raycast=True), button()], [
+                stretch("Label", [text("", 34, bold=True), label("home")])]),
+            node("Close", (250, 320), (80, 80), [image("button_round_close", raycast=True), button()]),
+        ]),
+    ], active=False)
+    pages = [node("HelpButton0%d" % k, (-165 + 110 * (k - 1), -250), (84, 84), [image("cb_page", raycast=True), button()], [
+        stretch("Label", [text(str(k), 34, bold=True)])]) for k in range(1, 5)]
+    helpp = stretch("HelpPanel", [{"type": "Q5_H_BlockColor_HelpPanel"}], [
+        stretch("Backdrop", [image("backdrop", raycast=True)]),
+        node("Card", (0, 0), (600, 780), [image("panel")], [
+            node("Header", (0, 360), (460, 100), [image("ribbon")], [
+                node("Title", (0, 8), (400, 64), [text("", 40, bold=True), label("help")]),
+            ]),
+            node("HelpAnima", (0, 140), (420, 300), [image("cb_help_1")]),
+            node("HelpText", (0, -100), (520, 160), [text("", 30, "#1B1F4A", outline=False), label("helpContent01")]),
+        ] + pages + [
+            node("Close", (270, 360), (80, 80), [image("button_round_close", raycast=True), button()]),
+        ]),
+    ], active=False)
+    return canvas_root("Canvas2", 20, [centre, combo, newbest, helpp, setting],
+                       [{"type": "Q5_H_BlockColor_MusicManager"}])
+
+
+def templates():
+    return {
+        "scene/Game": game_scene(),
+        "scene/DangerEffect": danger_scene(),
+        "scene/Background": back_canvas(),
+        "scene/Canvas": main_canvas(),
+        "scene/Canvas2": second_canvas(),
+        "ColorItem": cell_template("ColorItem", "cb_blue", 0, False),
+        "BorderColorItem": cell_template("BorderColorItem", "cb_blue_1", 0, False),
+        "EmptyItem": cell_template("EmptyItem", "cb_empty", -4, True),
+        "BorderSelectColorItem": select_cell_template(),
+        "BorderColorParent": world("BorderColorParent", components=[{"type": "Q5_H_BlockColor_BorderParentController"}]),
+        "BorderSelectColorParent": world("BorderSelectColorParent", components=[
+            {"type": "Q5_H_BlockColor_BorderParentController"}, {"type": "Q5_H_BlockColor_ColorItemDrag"},
+            {"type": "BoxCollider2D", "size": [1.05, 1.05]}]),
+        "Burst": world("Burst", children=[
+            world("Ring", components=[sprite("cb_ring", (0.6, 0.6), 5)]),
+        ] + [world("Spark%d" % k, components=[sprite("cb_spark", (0.18, 0.18), 6)]) for k in range(6)]),
+    }
+
+
+LABELS = {
+    "zh": {
+        "title": "彩色方块", "score": "分数", "best": "最高", "hold": "暂存", "gameOver": "游戏结束",
+        "finalScore": "本局得分", "bestScore": "最高分", "restart": "再来一局", "settings": "设置", "sound": "音效",
+        "vibrate": "振动", "restartGame": "重新开始", "home": "返回主页", "help": "玩法说明", "newBest": "新纪录！",
+        "combo2": "连击 ×2", "combo3": "连击 ×3", "combo4": "连击 ×4", "combo5": "超级连击！",
+        "helpContent01": "把下方的方块拖到棋盘上，虚影显示它会落下的位置。",
+        "helpContent02": "三个或更多同色方块相连就会消除，每块得 2 分。",
+        "helpContent03": "方块落下后组成新的同色组会继续消除，形成连击。",
+        "helpContent04": "每回合底部升起一行新方块，方块顶到最上面一行游戏结束。",
+    },
+    "en": {
+        "title": "Colour Block", "score": "SCORE", "best": "BEST", "hold": "HOLD", "gameOver": "Game Over",
+        "finalScore": "Your score", "bestScore": "Best score", "restart": "Play again", "settings": "Settings",
+        "sound": "Sound", "vibrate": "Vibration", "restartGame": "Restart", "home": "Home", "help": "How to play",
+        "newBest": "New best!", "combo2": "Combo x2", "combo3": "Combo x3", "combo4": "Combo x4",
+        "combo5": "Super combo!",
+        "helpContent01": "Drag a piece onto the board. The ghost shows where it will land.",
+        "helpContent02": "Three or more connected blocks of one colour clear: 2 points each.",
+        "helpContent03": "Blocks that fall into new groups clear again: a combo.",
+        "helpContent04": "A new row rises every turn. Reach the top row and the game is over.",
+    },
+}
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump(data, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def main():
+    write("sprites.json", sprites())
+    for name, data in templates().items():
+        write(name + ".json", data)
+    for lang, table in LABELS.items():
+        write("i18n/res/label/%s.json" % lang, table)
+    print("colour-block content written to", ROOT)
+
+
+if __name__ == "__main__":
+    main()
