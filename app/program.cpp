@@ -12,6 +12,7 @@
 #include "app/store_dump.h"
 #include "app/tree_dump.h"
 #include "blockmodes/classic/classic_scene.h"
+#include "blockmodes/common/block_level_pages.h"
 #include "colourblock/colour_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
@@ -164,6 +165,7 @@ bool Program::start() {
     registerHubScenes(*world_);
     registerClassicScene(*world_);
     registerColourBlockScene(*world_);
+    registerBlockLevelPages();
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {
