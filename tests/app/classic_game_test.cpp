@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/classic/rules/game_archive.h"
+#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 
 namespace {
@@ -64,6 +65,17 @@ classic::GameArchive endgameArchive() {
     return archive;
 }
 
+// Row 9 holds blocks in columns 0-3 (a star at 3) and the tray two bars of three and a 3x3 square, with a
+// second square parked: the first bar goes down without a clear, the second completes row 9, and then
+// neither square fits anywhere.
+classic::GameArchive twoBarsArchive() {
+    classic::GameArchive archive = endgameArchive();
+    for (int c = 4; c < 10; ++c) archive.stage.at(9, c) = BlockCode::Empty;
+    archive.basket = {{12, std::nullopt}, {12, std::nullopt}, {31, std::nullopt}};
+    archive.staging = classic::ArchiveEntry{31, std::nullopt};
+    return archive;
+}
+
 class ClassicGameProgram : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -82,11 +94,12 @@ class ClassicGameProgram : public ::testing::Test {
         eng::preferences().close();
     }
 
-    int run(const std::string& script) {
+    // An empty scene starts the program as shipped: the loading scene, then the home screen.
+    int run(const std::string& script, const std::string& scene = "Q5_BNormal_Game") {
         std::ofstream(dir / "script.txt") << script;
         app::ProgramOptions options;
         options.headless = true;
-        options.scene = "Q5_BNormal_Game";
+        options.scene = scene;
         options.seed = 11;
         options.lang = "en";
         options.script = (dir / "script.txt").string();
@@ -149,6 +162,89 @@ TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOn
     EXPECT_EQ(store["KAVU_dot_level"], "2");
     // The restart dealt a fresh board.
     EXPECT_TRUE(drawnCells(dir / "tree.json").empty());
+}
+
+// Frames of the road from the home screen: the loading bar and the home screen's entrance, then the curtain
+// around each scene switch.
+constexpr int kHomeReady = 120;
+constexpr int kGameReady = 260;
+
+TEST_F(ClassicGameProgram, FromTheHomeScreenThroughAGameOverAndBackHome) {
+    seedStore({{"KAVU_game_archive_new", twoBarsArchive().toJson()}, {"Key_Gold", "1000"}});
+    const int go = kGameReady;
+    std::string script =
+        eng::cat("at ", kHomeReady, " expect Canvas/GameBtns/btnNormal\n", "at ", kHomeReady + 1,
+                 " tap Canvas/GameBtns/btnNormal\n", "at ", go, " expect Canvas/top/pro\n");
+    script += dragLine(go + 10, seat(0), fingerFor(9, 4, 1, 3));
+    script += dragLine(go + 60, seat(1), fingerFor(9, 7, 1, 3));
+    script += eng::cat("at ", go + 300, " expect Canvas/revive2\n", "at ", go + 330,
+                       " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 360, " expect Canvas/gameover\n",
+                       "at ", go + 530, " tap Canvas/gameover/panel/btns/home\n", "at ", go + 800,
+                       " expect Canvas/GameBtns/btnNormal\n", "at ", go + 801, " quit\n");
+    ASSERT_EQ(run(script, ""), 0);
+
+    auto store = storeValues(dir / "store.json");
+    // 500 + two bars (60) + one line (100); the award is 660 / 200 = 3.3, so 3 coins.
+    EXPECT_EQ(store["KAVU_best_score"], "660");
+    EXPECT_EQ(store["Key_Gold"], "1003");
+    EXPECT_EQ(store["KAVU_game_archive_new"], "");
+    EXPECT_EQ(store["KAVU_goal_star"], "[0,1]");
+    EXPECT_EQ(store["KAVU_dot_level"], "2");
+}
+
+// Each variant is entered from its own home button and plays on its own records: the saved game under the
+// variant's key is the one resumed, and the game it ends pays and scores only there.
+TEST_F(ClassicGameProgram, EachVariantIsEnteredFromTheHomeScreenOnItsOwnRecords) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> taps;  // from the home screen to the game
+        std::string prefix;             // of the variant's storage keys
+        std::string shown;              // a HUD object only this variant shows
+    };
+    const std::vector<Case> cases{
+        {"normal", {"Canvas/GameBtns/btnNormal"}, "KAVU_", "Canvas/top/pro"},
+        {"difficult", {"Canvas/GameBtns/btnDifficult"}, "KAVU_difficult_", "Canvas/top/pro"},
+        {"time", {"Canvas/GameBtns/btnTime"}, "KAVU_time_", "Canvas/top/timePro"},
+        {"bomb",
+         {"Canvas/btns/btnMore", "Canvas/moreGameDia/panel/btn_bomb"},
+         "KAVU_bomb_",
+         "Canvas/btnPliers"},
+    };
+    for (const Case& variant : cases) {
+        SCOPED_TRACE(variant.name);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        std::map<std::string, std::string> seeded{
+            {"KAVU_bool_record", R"({"KAVU_game_guide":true,"KAVU_bomb_game_guide":true})"},
+            {"Key_Gold", "1000"}};
+        for (const Case& other : cases) seeded[other.prefix + "best_score"] = "50";
+        classic::GameArchive saved = endgameArchive();
+        if (variant.name == "time") saved.timeModeValue = 60;
+        seeded[variant.prefix + "game_archive_new"] = saved.toJson();
+        seedStore(seeded);
+
+        int frame = kHomeReady;
+        std::string script = eng::cat("at ", frame, " expect Canvas/GameBtns/btnNormal\n");
+        for (const std::string& tap : variant.taps) {
+            frame += 60;
+            script += eng::cat("at ", frame, " tap ", tap, "\n");
+        }
+        const int go = frame + kGameReady - kHomeReady;
+        script += eng::cat("at ", go, " expect ", variant.shown, "\n");
+        script += dragLine(go + 10, seat(0), fingerFor(9, 7, 1, 3));
+        script += eng::cat("at ", go + 300, " expect Canvas/revive2\n", "at ", go + 330,
+                           " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 530,
+                           " tap Canvas/gameover/panel/btns/home\n", "at ", go + 800,
+                           " expect Canvas/GameBtns/btnNormal\n", "at ", go + 801, " quit\n");
+        ASSERT_EQ(run(script, ""), 0);
+
+        auto store = storeValues(dir / "store.json");
+        EXPECT_EQ(store["Key_Gold"], "1003");
+        EXPECT_EQ(store[variant.prefix + "game_archive_new"], "");
+        for (const Case& other : cases)
+            EXPECT_EQ(store[other.prefix + "best_score"], other.name == variant.name ? "630" : "50")
+                << other.name;
+    }
 }
 
 TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
