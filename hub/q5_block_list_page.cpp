@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/text_number.h"
+#include "framework/timer.h"
 #include "hub/hub_services.h"
 
 void Q5_BLOCK_ListPage::tabClick(const std::string& index) {
@@ -64,4 +65,14 @@ eng::GameObject* Q5_BLOCK_ListPage::makeRow(eng::GameObject& pattern, eng::Canva
     row->transform().setLocalScale({0.76f, 0.76f, 0.76f});
     row->transform().setLocalPosition({0, 0, 0});
     return row;
+}
+
+void Q5_BLOCK_ListPage::fadeInContentsLater() {
+    VoskarSDKTimer::Once(
+        0.2f,
+        [day = contentDay, achieve = contentAchieve] {
+            if (day.get()) eng::tweenFade(day, 1, 0.3f);
+            if (auto* a = achieve.get()) a->alpha = 1;
+        },
+        &gameObject());
 }

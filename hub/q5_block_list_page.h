@@ -26,5 +26,7 @@ class Q5_BLOCK_ListPage : public eng::Component {
 
   protected:
     eng::GameObject* makeRow(eng::GameObject& pattern, eng::CanvasGroup& list);
+    // 0.2 s after opening, the first tab's rows fade in over 0.3 s and the second tab's are shown.
+    void fadeInContentsLater();
     void scrollTop();
 };

@@ -159,15 +159,7 @@ void Q5_BLOCK_StorePage::initList() {
             if (auto* p = page.get()) build("exchange", p->exchangeItem.get(), p->contentAchieve.get());
         },
         &gameObject());
-    VoskarSDKTimer::Once(
-        0.2f,
-        [page] {
-            auto* p = page.get();
-            if (!p) return;
-            if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
-            if (auto* a = p->contentAchieve.get()) a->alpha = 1;
-        },
-        &gameObject());
+    fadeInContentsLater();
 }
 
 void Q5_BLOCK_StorePage::closePage() {

@@ -144,15 +144,7 @@ void Q5_BLOCK_TaskPage::initList() {
             if (auto* p = page.get()) p->scrollTop();
         },
         self);
-    VoskarSDKTimer::Once(
-        0.2f,
-        [page] {
-            auto* p = page.get();
-            if (!p) return;
-            if (p->contentDay.get()) eng::tweenFade(p->contentDay, 1, 0.3f);
-            if (auto* a = p->contentAchieve.get()) a->alpha = 1;
-        },
-        self);
+    fadeInContentsLater();
 }
 
 void Q5_BLOCK_TaskPage::updateItemStatus(eng::GameObject& parent,
