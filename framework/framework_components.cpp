@@ -169,4 +169,10 @@ void VoskarSDK_InstallFrameworkServices() {
     };
     VoskarSDK_FeedbackHooks::showLoading = [] { VoskarSDK_CommonSimpleTool::ShowLoading(); };
     VoskarSDK_FeedbackHooks::hideLoading = [] { VoskarSDK_CommonSimpleTool::HideLoading(); };
+    VoskarSDK_FeedbackHooks::playAudio = [](const std::string& name) {
+        VoskarSDK_AudioMgr::GetInstance().PlayAudio(name);
+    };
+    VoskarSDK_FeedbackHooks::stopAudio = [](const std::string& name) {
+        VoskarSDK_AudioMgr::GetInstance().StopAudio(name);
+    };
 }

@@ -1,62 +1,19 @@
 #include "hub/hub_services.h"
 
-#include <array>
-
-#include "engine/audio/audio_source_component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/host/host.h"
 #include "engine/host/native_api.h"
 #include "engine/prefs/preferences.h"
+#include "framework/audio_mgr.h"
 #include "framework/global_value.h"
 #include "hub/q5_block_coin_anima.h"
 
 namespace hub_services {
 
-namespace {
-
-// A few sources on one persistent object, used in turn, so overlapping effects do not cut each other.
-class StandInSounds {
-  public:
-    void play(std::string_view name) {
-        auto* world = eng::World::currentOrNull();
-        if (!world) return;
-        auto& prefs = eng::preferences();
-        if (prefs.hasKey(VoskarSDK_GlobalValue::SoundSwitch) &&
-            prefs.getString(VoskarSDK_GlobalValue::SoundSwitch) == "0")
-            return;
-        if (!host_.get()) {
-            eng::GameObject* object = world->createObject("Q5_BLOCK_Sounds");
-            world->dontDestroyOnLoad(object);
-            host_ = object->handle();
-            for (auto& source : sources_)
-                source =
-                    object->addComponent<eng::AudioSourceComponent>()->handleAs<eng::AudioSourceComponent>();
-        }
-        auto* source = sources_[next_].get();
-        next_ = (next_ + 1) % sources_.size();
-        if (!source) return;
-        source->setClipPath(std::string(kSoundFolder) + std::string(name));
-        source->play();
-    }
-
-  private:
-    eng::Handle<eng::GameObject> host_;
-    std::array<eng::Handle<eng::AudioSourceComponent>, 6> sources_;
-    size_t next_ = 0;
-};
-
-StandInSounds& standIn() {
-    static StandInSounds sounds;
-    return sounds;
-}
-
-}  // namespace
-
 void playEffect(std::string_view name) {
-    if (Q5_BLOCK_ServiceHooks::playEffect) return Q5_BLOCK_ServiceHooks::playEffect(std::string(name));
-    standIn().play(name);
+    VoskarSDK_AudioMgr::GetInstance().PlayAudio(name);
 }
 
 void showToast(const std::string& text) {
@@ -101,7 +58,8 @@ bool isShenhe() {
 }
 
 void clearAudioData() {
-    if (Q5_BLOCK_ServiceHooks::clearAudioData) Q5_BLOCK_ServiceHooks::clearAudioData();
+    if (Q5_BLOCK_ServiceHooks::clearAudioData) return Q5_BLOCK_ServiceHooks::clearAudioData();
+    VoskarSDK_AudioMgr::GetInstance().ClearAudioData();
 }
 
 void showIsbn(eng::GameObject& parent) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the hub asks of the services beside it: sound, toasts, rewarded videos, analytics, adverts and the
-// coin flight. Each call goes to its hook when a service has filled it and otherwise to a plain stand-in
-// here (sounds on a persistent source, toasts and adverts as log lines, videos answered as failed), so the
-// hub runs before and without those services.
+// coin flight. Sounds go to the framework's audio manager. Each other call goes to its hook when a service
+// has filled it and otherwise to a plain stand-in here (toasts and adverts as log lines, videos answered as
+// failed), so the hub runs before and without those services.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,6 @@ class GameObject;
 }
 
 struct Q5_BLOCK_ServiceHooks {
-    static inline std::function<void(const std::string& name)> playEffect;
     static inline std::function<void(const std::string& text)> showToast;
     static inline std::function<void(std::function<void()> success, std::function<void()> fail)> lookVideo;
     static inline std::function<bool()> hasVideo;
@@ -44,6 +43,4 @@ void clearAudioData();
 void showIsbn(eng::GameObject& parent);
 void showAge(eng::GameObject& place);
 void flyCoins(eng::GameObject& from, eng::GameObject& to, std::function<void()> done);
-// Resource folder of the hub's sound clips.
-inline constexpr const char* kSoundFolder = "Q5_BLOCK/audio/";
 }  // namespace hub_services
