@@ -1,7 +1,7 @@
 #include "app/hub_platform_wiring.h"
 
+#include "blockmodes/common/block_mode_state.h"
 #include "framework/common_simple_tool.h"
-#include "framework/feedback_hooks.h"
 #include "framework/kovi_tool.h"
 #include "hub/hub_services.h"
 #include "platform/sdk_manager.h"
@@ -21,9 +21,15 @@ void wireHubToPlatform() {
         VoskarSDK_CommonSimpleTool::ShowToast(text);
     };
     Q5_BLOCK_ServiceHooks::isShenhe = [] { return VoskarSDKManager::GetInstance().isShenhe(); };
-    // Until an audio manager fills it, the facade's sounds play through the hub's own player.
-    if (!VoskarSDK_FeedbackHooks::playAudio)
-        VoskarSDK_FeedbackHooks::playAudio = [](const std::string& name) { hub_services::playEffect(name); };
+    block_mode::Analytics::gameStart = [](const std::string& mode, int level) {
+        VoskarSDKManager::GetInstance().DotGameStart(mode, level);
+    };
+    block_mode::Analytics::gameFinish = [](const std::string& mode, int level) {
+        VoskarSDKManager::GetInstance().DotGameFinish(mode, level);
+    };
+    block_mode::Analytics::gameFail = [](const std::string& mode, int level) {
+        VoskarSDKManager::GetInstance().DotGameFail(mode, level);
+    };
     Q5_BLOCK_ServiceHooks::showIsbn = [](eng::GameObject& parent) {
         VoskarSDKManager::GetInstance().ShowIsbn(&parent);
     };

@@ -94,6 +94,13 @@ void reportGameStart(const std::string& dotName, int level) {
         eng::logInfo("game start ", dotName, " #", level);
 }
 
+void reportGameFinish(const std::string& dotName, int level) {
+    if (Analytics::gameFinish)
+        Analytics::gameFinish(dotName, level);
+    else
+        eng::logInfo("game won ", dotName, " #", level);
+}
+
 void reportGameFail(const std::string& dotName, int level) {
     if (Analytics::gameFail)
         Analytics::gameFail(dotName, level);

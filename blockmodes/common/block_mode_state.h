@@ -42,13 +42,15 @@ void nextGoalCycle(const BlockModeKeys& keys);
 int dotLevel(const BlockModeKeys& keys);
 void addLevelDot(const BlockModeKeys& keys);
 
-// Analytics of game starts and failed games (mode name, game number). The platform layer installs the
-// reporters; until then a report is only logged.
+// Analytics of game starts, finished and failed games (mode name, game or level number). The program
+// installs the platform's reporters; until then a report is only logged.
 struct Analytics {
     static inline std::function<void(const std::string&, int)> gameStart;
+    static inline std::function<void(const std::string&, int)> gameFinish;
     static inline std::function<void(const std::string&, int)> gameFail;
 };
 void reportGameStart(const std::string& dotName, int level);
+void reportGameFinish(const std::string& dotName, int level);
 void reportGameFail(const std::string& dotName, int level);
 
 // Loads "<folder><name>" in a later frame, names the copy after `name`, puts it under `parent` (or under
