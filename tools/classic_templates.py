@@ -140,6 +140,8 @@ def scene():
         node("stagingBox", (0, 0), (170, 170), [image("classic_staging")],
              [node("Text", (0, 0), (160, 40), [text("", 24, "#7E83A8", outline=False), label("staging_hint")])]),
     ])
+    single = node("singleBox", (250, -440), (170, 170),
+                  [image("classic_staging"), {"type": "CanvasGroup", "alpha": 0}], active=False)
     props = [
         hud_button("btnRotate", (-200, -568), "classic_rotate", "rotate"),
         hud_button("btnMagnet", (0, -568), "classic_magnet", "clearProp", [
@@ -151,9 +153,8 @@ def scene():
     ]
     overlays = [
         stretch("errorMask", [image("white", color="#FF5A5F26")], active=False),
-        node("comboText", (0, 0), (320, 80), [text("", 52, "#FFD23F", bold=True)], active=False),
-        node("bestAnima", (0, 200), (520, 120), [image("ribbon")],
-             [node("label", (0, 8), (400, 70), [text("", 44, bold=True), label("new_best")])], active=False),
+        {"template": "Q5_BLOCK/prefab/item/comboText", "name": "comboText",
+         "components": [{"type": "CanvasGroup", "alpha": 0}]},
         stretch("overMask", [{"type": "CanvasGroup", "alpha": 0}], [
             stretch("bg", [image("backdrop", raycast=True)]),
             node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
@@ -171,7 +172,7 @@ def scene():
             {"type": "Q5_BNormal_Game"},
         ],
         "children": [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
-                     staging]
+                     staging, single]
         + props + overlays + [
             {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": "Q5_BNormal/config/guide"}]},
             {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False},

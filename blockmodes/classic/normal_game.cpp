@@ -35,6 +35,7 @@
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
 #include "hub/q5_block_global.h"
+#include "hub/q5_block_pool.h"
 #include "hub/q5_block_setting.h"
 #include "hub/rules/block_check.h"
 
@@ -93,25 +94,25 @@ VoskarSDK_SoundTable soundTable() {
     return table;
 }
 
-std::map<std::string, std::string> poolTable(bool bomb) {
-    std::map<std::string, std::string> table{
-        {"blockItem", "Q5_BLOCK/prefab/item/blockItem"},
-        {"basketItem", "Q5_BNormal/prefab/item/basketItem"},
-        {"blockShadow", "Q5_BLOCK/prefab/item/blockShadow"},
-        {"placeAnima", "Q5_BLOCK/prefab/item/placeAnima"},
-        {"fadeBgItem", "Q5_BLOCK/prefab/item/fadeBgItem"},
-        {"tipItem", "Q5_BLOCK/prefab/item/tipItem"},
-        {"blockStar", "Q5_BLOCK/prefab/item/blockStar"},
-        {"comboAnima_en", "Q5_BLOCK/prefab/item/comboAnima_en"},
-        {"comboAnima_zh", "Q5_BLOCK/prefab/item/comboAnima_zh"},
-        {"xiaochu", "Q5_BLOCK/prefab/item/xiaochu"},
-        {"blockFlyStar", "Q5_BLOCK/prefab/item/blockFlyStar"},
-        {"clearPartic", "Q5_BLOCK/prefab/item/clearPartic"},
+std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable(bool bomb) {
+    std::map<std::string, Q5_BLOCK_Pool::PoolItem> table{
+        {"blockItem", {nullptr, "Q5_BLOCK/prefab/item/blockItem"}},
+        {"basketItem", {nullptr, "Q5_BNormal/prefab/item/basketItem"}},
+        {"blockShadow", {nullptr, "Q5_BLOCK/prefab/item/blockShadow"}},
+        {"placeAnima", {nullptr, "Q5_BLOCK/prefab/item/placeAnima"}},
+        {"fadeBgItem", {nullptr, "Q5_BLOCK/prefab/item/fadeBgItem"}},
+        {"tipItem", {nullptr, "Q5_BLOCK/prefab/item/tipItem"}},
+        {"blockStar", {nullptr, "Q5_BLOCK/prefab/item/blockStar"}},
+        {"comboAnima_en", {nullptr, "Q5_BLOCK/prefab/item/comboAnima_en"}},
+        {"comboAnima_zh", {nullptr, "Q5_BLOCK/prefab/item/comboAnima_zh"}},
+        {"xiaochu", {nullptr, "Q5_BLOCK/prefab/item/xiaochu"}},
+        {"blockFlyStar", {nullptr, "Q5_BLOCK/prefab/item/blockFlyStar"}},
+        {"clearPartic", {nullptr, "Q5_BLOCK/prefab/item/clearPartic"}},
     };
     if (bomb) {
-        table["blockBomb"] = "Q5_BBomb/prefab/blockBomb";
-        table["bombAnima"] = "Q5_BBomb/prefab/bombAnima";
-        table["bombBloken"] = "Q5_BBomb/prefab/bombBloken";
+        table["blockBomb"] = {nullptr, "Q5_BBomb/prefab/blockBomb"};
+        table["bombAnima"] = {nullptr, "Q5_BBomb/prefab/bombAnima"};
+        table["bombBloken"] = {nullptr, "Q5_BBomb/prefab/bombBloken"};
     }
     return table;
 }
@@ -173,11 +174,11 @@ void Q5_BNormal_Game::awake() {
     anchorNd_ = node("stage/anchorNd");
     basketBox_ = node("basketBox");
     stagingBox_ = node("stagingNd/stagingBox");
+    singleBox_ = node("singleBox");
     eng::GameObject* hidden = world().createObject("pool", &gameObject());
     hidden->setActive(false);
     poolRoot_ = hidden->handle();
-    pieceViews_.resize(classic::kTraySeats + 1);
-    classic_sound::attach(&gameObject());
+    pieceViews_.resize(classic::kSingleSlot + 1);
 }
 
 void Q5_BNormal_Game::start() {
@@ -202,8 +203,12 @@ void Q5_BNormal_Game::start() {
                                                [](int id) { return Q5_BLOCK_Check::getBlockById(id); });
         if (archive_ && GameUI()) GameUI()->bestIsShow = archive_->bestIsShow;
     }
-    pool_.init(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb));
-    startContinuation();
+    // The board is built once every pooled template has arrived.
+    Q5_BLOCK_Pool::clear();
+    Q5_BLOCK_Pool::init(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb), {},
+                        [self = handleAs<Q5_BNormal_Game>()] {
+                            if (auto* game = self.get()) game->startContinuation();
+                        });
 }
 
 void Q5_BNormal_Game::startContinuation() {
@@ -224,7 +229,6 @@ void Q5_BNormal_Game::startContinuation() {
 
 void Q5_BNormal_Game::onDestroy() {
     if (instance == this) instance = nullptr;
-    classic_sound::attach(nullptr);
 }
 
 void Q5_BNormal_Game::once(float delay, std::function<void()> call) {
@@ -247,9 +251,16 @@ eng::Vec2 Q5_BNormal_Game::getPoByConfig(int row, int col) const {
     return classic::cellCentre(row, col, itemWidth);
 }
 
+eng::GameObject* Q5_BNormal_Game::takeFromPool(const std::string& name, eng::GameObject* parent) {
+    eng::GameObject* object = Q5_BLOCK_Pool::getNd(name);
+    if (object && parent && object->parent() != parent)
+        object->transform().setParent(&parent->transform(), false);
+    return object;
+}
+
 eng::GameObject* Q5_BNormal_Game::place(const std::string& poolName, eng::GameObject* parent, BlockCell cell,
                                         float scale) {
-    eng::GameObject* object = pool_.getNd(poolName, parent);
+    eng::GameObject* object = takeFromPool(poolName, parent);
     if (!object) return nullptr;
     object->setName(poolName);
     object->transform().setLocalPosition(v3(getPoByConfig(cell.n, cell.m)));
@@ -281,7 +292,7 @@ eng::GameObject* Q5_BNormal_Game::getNdByNM(int row, int col) const {
 }
 
 void Q5_BNormal_Game::putStarOn(eng::GameObject& cellView) {
-    eng::GameObject* star = pool_.getNd("blockStar", &cellView);
+    eng::GameObject* star = takeFromPool("blockStar", &cellView);
     if (!star) return;
     star->setName("blockStar");
     star->transform().setLocalPosition({0, 0, 0});
@@ -380,7 +391,7 @@ Q5_BNormal_BasketItem* Q5_BNormal_Game::pieceInSlot(int slot) const {
 
 std::vector<Q5_BNormal_BasketItem*> Q5_BNormal_Game::activePieces() const {
     std::vector<Q5_BNormal_BasketItem*> pieces;
-    for (int slot = 0; slot <= classic::kStagingSlot; ++slot)
+    for (int slot = 0; slot <= classic::kSingleSlot; ++slot)
         if (auto* piece = pieceInSlot(slot)) pieces.push_back(piece);
     return pieces;
 }
@@ -388,7 +399,7 @@ std::vector<Q5_BNormal_BasketItem*> Q5_BNormal_Game::activePieces() const {
 Q5_BNormal_BasketItem* Q5_BNormal_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
     const auto& modelPiece = game_.slot(slot);
     if (!modelPiece) return nullptr;
-    eng::GameObject* view = pool_.getNd("basketItem", &parent);
+    eng::GameObject* view = takeFromPool("basketItem", &parent);
     auto* piece = view ? view->getComponent<Q5_BNormal_BasketItem>() : nullptr;
     if (!piece) return nullptr;
     const bool parked = slot == classic::kStagingSlot;
@@ -537,6 +548,42 @@ void Q5_BNormal_Game::setStagingLit(bool lit) {
 void Q5_BNormal_Game::showStagingHint(bool show) {
     if (auto* slot = stagingBox_.get())
         if (auto* text = slot->find("Text")) text->setActive(show);
+}
+
+void Q5_BNormal_Game::initSingle() {
+    eng::GameObject* box = singleBox_.get();
+    if (!box || pieceInSlot(classic::kSingleSlot) || Q5_BLOCK_Check::typeBlockList.empty()) return;
+    const BlockItem& cube = Q5_BLOCK_Check::typeBlockList.front();
+    box->setActive(true);
+    if (auto* group = box->getComponent<eng::CanvasGroup>()) {
+        eng::killTweensOf(*group);
+        group->alpha = 1;
+    }
+    eng::GameObject* view = takeFromPool("basketItem", box);
+    auto* piece = view ? view->getComponent<Q5_BNormal_BasketItem>() : nullptr;
+    if (!piece) return;
+    game_.slot(classic::kSingleSlot) = classic::TrayPiece{&cube, cube.id, std::nullopt, true};
+    view->transform().setLocalPosition({0, 0, 0});
+    view->transform().setLocalScale(
+        {Q5_BNormal_BasketItem::kSingleScale, Q5_BNormal_BasketItem::kSingleScale, 1});
+    view->transform().setLocalRotation(0);
+    piece->stage = this;
+    piece->slot = classic::kSingleSlot;
+    piece->data = &cube;
+    piece->blockId = cube.id;
+    piece->starNM.reset();
+    piece->rotateStarNM.reset();
+    piece->staging = false;
+    piece->moving = false;
+    piece->init(false);
+    piece->isSingle = true;
+    piece->ox = 0;
+    if (auto* group = view->getComponent<eng::CanvasGroup>()) {
+        eng::killTweensOf(*group);
+        group->alpha = 1;
+    }
+    pieceViews_[classic::kSingleSlot] = view->handle();
+    updateBaskets();
 }
 
 void Q5_BNormal_Game::parkPiece(Q5_BNormal_BasketItem& piece) {
@@ -1048,7 +1095,7 @@ void Q5_BNormal_Game::showCombo(int lines) {
     const std::string skin = classic::comboSkin(lines);
     if (skin.empty()) return;
     const bool zh = Q5_BNormal_i18nMgr::language() == "zh";
-    eng::GameObject* banner = pool_.getNd(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
+    eng::GameObject* banner = takeFromPool(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
     if (!banner) return;
     banner->transform().setLocalPosition({0, 80, 0});
     banner->transform().setAsLastSibling();
@@ -1129,8 +1176,28 @@ void Q5_BNormal_Game::initGuide() {
         const float dy = step.figerGoal.size() > 3 ? static_cast<float>(step.figerGoal[3]) : 0.0f;
         return eng::Vec2(dx * cell, -dy * cell);
     };
+    if (step.type == "single") {
+        initSingle();
+    } else if (step.type == "rotate") {
+        if (eng::GameObject* box = singleBox_.get(); box && box->activeSelf()) {
+            auto handle = box->handle();
+            if (auto* group = box->getComponent<eng::CanvasGroup>())
+                eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0.0f, 0.1f).onComplete([handle] {
+                    if (handle) handle->setActive(false);
+                });
+            else
+                box->setActive(false);
+        }
+        if (eng::GameObject* rotate = gameObject().find("btnRotate")) {
+            rotate->setActive(true);
+            if (auto* group = rotate->getComponent<eng::CanvasGroup>()) group->alpha = 1;
+        }
+    }
     if (hand) {
-        if (step.type == "pliers") {
+        if (step.type == "single") {
+            Q5_BNormal_BasketItem* cube = pieceInSlot(classic::kSingleSlot);
+            if (cube && target()) hand->setAnima("move", &cube->gameObject(), target(), false, offset());
+        } else if (step.type == "pliers") {
             if (auto* pliers = gameObject().find("btnPliers")) {
                 pliers->setActive(true);
                 hand->setAnima("touch", pliers);
@@ -1147,6 +1214,7 @@ void Q5_BNormal_Game::initGuide() {
 
 void Q5_BNormal_Game::skipGuide() {
     if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
+    if (auto* box = singleBox_.get()) box->setActive(false);
     Q5_BNormal_Global::setBool(Q5_BNormal_Global::localKey::GAME_GUIDE, true);
     guideIndex = -1;
     once(0.3f, [this] {

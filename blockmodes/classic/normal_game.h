@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "blockmodes/classic/classic_view_pool.h"
 #include "blockmodes/classic/rules/classic_game.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -34,7 +33,8 @@ class Q5_BNormal_Game : public eng::Component {
     int heart = 0;
     double dt = 0;
 
-    ClassicViewPool& pool() { return pool_; }
+    // A pooled object of that name from the block pool, moved under `parent`.
+    static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
     eng::GameObject& poolRoot() { return *poolRoot_.get(); }
     classic::ClassicGame& model() { return game_; }
     Q5_BNormal_GameUI* GameUI() const;
@@ -69,6 +69,8 @@ class Q5_BNormal_Game : public eng::Component {
     void parkPiece(Q5_BNormal_BasketItem& piece);
     void setStagingLit(bool lit);
     void showStagingHint(bool show);
+    // Puts the single cube (the catalogue's first shape) into the empty single-cube slot and shows it.
+    void initSingle();
 
     // Props, hints, stars.
     void switchRotateClick();
@@ -128,10 +130,9 @@ class Q5_BNormal_Game : public eng::Component {
     class Q5_BLOCK_FigerAction* finger() const;
 
     classic::ClassicGame game_;
-    ClassicViewPool pool_;
     std::optional<classic::GameArchive> archive_;
     eng::Handle<eng::GameObject> stageWrap_, shadowBox_, hintBox_, fadeBgBox_, animaBox_, anchorNd_;
-    eng::Handle<eng::GameObject> basketBox_, stagingBox_, poolRoot_;
+    eng::Handle<eng::GameObject> basketBox_, stagingBox_, singleBox_, poolRoot_;
     std::vector<eng::Handle<eng::GameObject>> pieceViews_;  // by slot
     bool ready_ = false;
 };

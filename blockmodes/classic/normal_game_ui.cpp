@@ -17,7 +17,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/timer.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
+#include "hub/q5_block_effects.h"
+#include "hub/q5_block_global.h"
+#include "hub/q5_block_open_gift.h"
 
 namespace {
 
@@ -41,6 +45,9 @@ void Q5_BNormal_GameUI::setLabel(const std::string& path, const std::string& tex
 }
 
 void Q5_BNormal_GameUI::start() {
+    if (auto* popup = node("comboText"))
+        if (auto* effect = popup->getComponent<Q5_BLOCK_ComboText>())
+            comboText = effect->handleAs<Q5_BLOCK_ComboText>();
     magnetTime = block_store::getInteger(Q5_BNormal_Global::localKey::MAGNET_TIME, 0);
     updatemagnet();
     VoskarSDKTimer::Forever([this] { updatemagnet(); }, 1, 1, 0, &gameObject());
@@ -198,20 +205,30 @@ void Q5_BNormal_GameUI::giftBoxOpen() {
             .setTarget(handle);
         return;
     }
-    // The awards are stored before anything animates.
-    const ClassicStarGoal goal = currentGoal();
-    int props = 0;
-    for (const auto& award : goal.award)
-        if (award.type == 2 && !award.key.empty()) {
-            Q5_BNormal_Global::getPropNumByKey(award.key, award.value);
-            props += award.value;
-        }
+    // The hub's gift box grants the props (doubled after a video) when the player takes them; its close
+    // action pays the coins and flies the award to the rotate button.
+    std::vector<starGoalItemAward> awards;
+    for (const auto& award : currentGoal().award) awards.push_back({award.value, award.key, award.type});
+    auto self = gameObject().handle();
+    Q5_BLOCK_Global::showUiPrefabCommon("openGift", true, [awards, self](eng::GameObject& dialog) {
+        auto* gift = dialog.getComponent<Q5_BLOCK_OpenGift>();
+        if (!gift) return;
+        Q5_BNormal_Global::isPause = true;
+        gift->award = awards;
+        gift->closeAction = [self](Q5_BLOCK_OpenGift& box) {
+            Q5_BNormal_Global::isPause = false;
+            hub_payout::payCoins(box.coinTotal(), &box.gameObject(), nullptr);
+            auto* owner = self.get();
+            auto* ui = owner ? owner->getComponent<Q5_BNormal_GameUI>() : nullptr;
+            if (ui) ui->flyGiftAward(box);
+        };
+    });
+    if (Q5_BNormal_Game::instance) {
+        Q5_BNormal_Game::instance->backAllBlockToSeat();
+        Q5_BNormal_Game::instance->hideFinger();
+    }
     Q5_BNormal_Global::nextGoalCycle();
-    classic_sound::play("box_show");
-    if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->backAllBlockToSeat();
     updateStarPro(false);
-    updateProp();
-    if (props > 0) reduceLabAnima("btnRotate", props);
 }
 
 void Q5_BNormal_GameUI::updatemagnet() {
@@ -265,26 +282,52 @@ void Q5_BNormal_GameUI::showBestAnima() {
     if (bestIsShow) return;
     if (Q5_BNormal_Global::bestScore() >= Q5_BNormal_Global::curScore) return;
     bestIsShow = true;
-    auto self = gameObject().handle();
+    // The hub's new-best effect plays its language's animation and the "best_score" sound by itself.
     VoskarSDKTimer::Once(
         1.0f,
-        [this, self] {
-            eng::GameObject* banner = node("bestAnima");
-            if (!banner) return;
-            classic_sound::play("best_score");
-            banner->setActive(true);
-            banner->transform().setLocalScale({0.3f, 0.3f, 1});
-            auto handle = banner->handle();
-            eng::sequence()
-                .append(eng::tweenScale(handle, 1.0f, 0.35f).setEase(eng::Ease::OutBack))
-                .appendInterval(1.8f)
-                .append(eng::tweenScale(handle, 0.0f, 0.3f).setEase(eng::Ease::InBack))
-                .appendCallback([handle] {
-                    if (handle) handle->setActive(false);
-                })
-                .setTarget(handle);
+        [] {
+            Q5_BLOCK_Global::showUiPrefabCommon("bestScoreAnima", true, [](eng::GameObject& effect) {
+                effect.transform().setLocalPosition({0, 200, 0});
+                effect.transform().setAsLastSibling();
+                auto handle = effect.handle();
+                VoskarSDKTimer::Once(
+                    3.0f,
+                    [handle] {
+                        if (auto* done = handle.get()) done->world().destroy(done);
+                    },
+                    &effect);
+            });
         },
         &gameObject());
+}
+
+void Q5_BNormal_GameUI::flyGiftAward(Q5_BLOCK_OpenGift& box) {
+    eng::GameObject* icon = node("btnRotate/icon");
+    eng::GameObject* from = box.gameObject().find("awardCopy/Image");
+    const int mult = box.mult;
+    auto arrive = [self = gameObject().handle(), mult] {
+        auto* owner = self.get();
+        auto* ui = owner ? owner->getComponent<Q5_BNormal_GameUI>() : nullptr;
+        if (!ui) return;
+        ui->reduceLabAnima("btnRotate", mult);
+        ui->updateProp();
+    };
+    eng::GameObject* copy = icon ? world().clone(icon, &gameObject()) : nullptr;
+    if (!copy || !from) {
+        if (copy) world().destroy(copy);
+        arrive();
+        return;
+    }
+    copy->transform().setPosition(from->transform().position());
+    copy->transform().setLocalScale({2, 2, 1});
+    copy->transform().setAsLastSibling();
+    const eng::Vec3 target = gameObject().transform().inverseTransformPoint(icon->transform().position());
+    auto handle = copy->handle();
+    eng::tweenLocalMove(handle, target, 0.8f).onComplete([handle, arrive] {
+        if (auto* done = handle.get()) done->world().destroy(done);
+        arrive();
+    });
+    eng::tweenScale(handle, 1.0f, 0.8f);
 }
 
 void Q5_BNormal_GameUI::CameraShake() {
@@ -347,27 +390,10 @@ void Q5_BNormal_GameUI::reduceLabAnima(const std::string& button, int num) {
 }
 
 void Q5_BNormal_GameUI::showScorePopup(int points, eng::GameObject& at) {
-    eng::GameObject* popup = node("comboText");
-    if (!popup) return;
-    auto* text = popup->getComponent<eng::Text>();
-    if (!text) return;
-    text->setText(eng::cat("+", points));
-    const eng::Vec3 world = at.transform().position();
-    popup->transform().setPosition(world);
-    popup->setActive(true);
-    popup->transform().setAsLastSibling();
-    popup->transform().setLocalScale({0.4f, 0.4f, 1});
-    text->color.a = 1;
-    auto handle = popup->handle();
-    eng::killTweensOf(*popup);
-    eng::sequence()
-        .append(eng::tweenScale(handle, 1.2f, 0.2f).setEase(eng::Ease::OutBack))
-        .append(eng::tweenLocalMoveBy(handle, {0, 70, 0}, 0.6f))
-        .join(eng::tweenFade(text->handleAs<eng::Text>(), 0.0f, 0.6f))
-        .appendCallback([handle] {
-            if (handle) handle->setActive(false);
-        })
-        .setTarget(handle);
+    if (auto* popup = comboText.get()) {
+        popup->transform().setAsLastSibling();
+        popup->show(points, &at);
+    }
 }
 
 void Q5_BNormal_GameUI::showGuideAboutUI(bool show) {

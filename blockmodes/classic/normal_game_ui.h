@@ -9,6 +9,10 @@
 
 #include "blockmodes/classic/rules/elapsed_ticks.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+class Q5_BLOCK_ComboText;
+class Q5_BLOCK_OpenGift;
 
 struct ClassicStarGoal {
     int starNum = 6;
@@ -31,6 +35,7 @@ class Q5_BNormal_GameUI : public eng::Component {
     int64_t magnetTime = 0;
     bool magnetIsCan = false;
     classic::TimeModeClock clock;
+    eng::Handle<Q5_BLOCK_ComboText> comboText;  // the "+N" pop-up of a clear
     // The star-goal steps, read from the mode's guide text.
     static inline std::vector<ClassicStarGoal> starGoalConfig;
 
@@ -44,6 +49,8 @@ class Q5_BNormal_GameUI : public eng::Component {
     bool checkOpenGift() const;
     void giftBoxOpen();
     void giftBoxClick();
+    // The gift box's close: a copy of the rotate icon flies from the first award to the rotate button.
+    void flyGiftAward(Q5_BLOCK_OpenGift& box);
     void CameraShake();
     void showOverMask(std::function<void()> call, const std::string& descKey);
     void reduceLabAnima(const std::string& button, int num);

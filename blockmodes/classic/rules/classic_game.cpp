@@ -126,8 +126,8 @@ void ClassicGame::refreshFits() {
 
 TrayVerdict ClassicGame::verdict() const {
     int fitting = 0;
-    for (const auto& piece : slots_)
-        if (piece && piece->fits) ++fitting;
+    for (int k = 0; k <= kStagingSlot; ++k)
+        if (slot(k) && slot(k)->fits) ++fitting;
     return judgeTray(trayPieces(), fitting, slot(kStagingSlot).has_value());
 }
 

@@ -13,7 +13,8 @@
 
 namespace classic {
 
-inline constexpr int kStagingSlot = kTraySeats;  // slot index of the staging slot beside seats 0..2
+inline constexpr int kStagingSlot = kTraySeats;       // slot index of the staging slot beside seats 0..2
+inline constexpr int kSingleSlot = kStagingSlot + 1;  // the single-cube slot, outside the game-over test
 inline constexpr int kPointsPerCell = 10;
 
 struct PlacementOutcome {
@@ -38,7 +39,7 @@ class ClassicGame {
     void setStarsAround(int stars) { starsAround_ = stars; }
     BombSchedule& bombSchedule() { return bombs_; }
 
-    // Seats 0..2 of the tray, then the staging slot.
+    // Seats 0..2 of the tray, the staging slot, then the single-cube slot.
     std::optional<TrayPiece>& slot(int index) { return slots_[static_cast<size_t>(index)]; }
     const std::optional<TrayPiece>& slot(int index) const { return slots_[static_cast<size_t>(index)]; }
     int trayPieces() const;
@@ -76,7 +77,7 @@ class ClassicGame {
   private:
     ClassicVariant variant_;
     BlockStage stage_;
-    std::array<std::optional<TrayPiece>, kTraySeats + 1> slots_{};
+    std::array<std::optional<TrayPiece>, kSingleSlot + 1> slots_{};
     int score_ = 0;
     int clearCombo_ = 0;
     int piecesSinceStar_ = 0;

@@ -90,6 +90,23 @@ TEST_F(ClassicGameTest, ParkingAndTheGameOverVerdict) {
     EXPECT_FALSE(game.park(2));  // the staging slot is taken
 }
 
+TEST_F(ClassicGameTest, TheSingleCubeIsPlayedLikeAPieceButKeepsNoStuckTrayAlive) {
+    classic::ClassicGame game;
+    game.stage() = BlockStage(10, 10, BlockCode::Block);
+    game.stage().at(0, 0) = BlockCode::Empty;
+    game.slot(0) = piece(12);
+    game.slot(1) = piece(14);
+    game.slot(classic::kSingleSlot) = piece(1);
+    game.refreshFits();
+    EXPECT_TRUE(game.slot(classic::kSingleSlot)->fits);
+    EXPECT_EQ(game.verdict(), classic::TrayVerdict::GameOver);
+    const auto outcome = game.place(classic::kSingleSlot, {0, 0}, false);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->clear.lineCount(), 20);  // the cube completes the whole board
+    EXPECT_FALSE(game.slot(classic::kSingleSlot));
+    EXPECT_EQ(game.trayPieces(), 2);
+}
+
 TEST_F(ClassicGameTest, DealsThreeFittingPiecesAndAStarPieceOnSchedule) {
     classic::ClassicGame game;
     int stars = 0;
