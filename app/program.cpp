@@ -14,6 +14,7 @@
 #include "blockmodes/classic/classic_scene.h"
 #include "blockmodes/common/block_level_pages.h"
 #include "colourblock/colour_scene.h"
+#include "numbermerge/merge_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
@@ -166,6 +167,7 @@ bool Program::start() {
     registerClassicScene(*world_);
     registerColourBlockScene(*world_);
     registerBlockLevelPages();
+    registerNumberMergeScene(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {
