@@ -15,6 +15,9 @@ Q5_3_2048_3_Game1* Q5_3_2048_3_Game1::instance = nullptr;
 
 void Q5_3_2048_3_Game1::awake() {
     instance = this;
+}
+
+void Q5_3_2048_3_Game1::prepareScene() {
     VoskarSDK_AudioMgr::GetInstance().ClearAudioData();
     VoskarSDK_CommonSimpleTool::HideLoading();
     VoskarSDK_GlobalValue::GameName = "Q5_3_2048_3";

@@ -7,6 +7,9 @@
 class Q5_3_2048_3_Game1 : public eng::Component {
   public:
     static Q5_3_2048_3_Game1* instance;
+    // The scene's creation, before its objects are built: framework start-up under the board's game name,
+    // its sounds and the first-run defaults.
+    static void prepareScene();
 
     void _useToolClick(const std::string& eveName);
     void closeToolTipBanelBtn();

@@ -22,6 +22,7 @@ void registerNumberMergeScene(eng::World& world) {
             .method("useChangeNumClick", &Q5_3_2048_3_Game1::useChangeNumClick);
     }
     world.registerScene(kNumberMergeScene, [](eng::World& w) {
+        Q5_3_2048_3_Game1::prepareScene();
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_3_2048_3/scene/Q5_3_2048_3_Game");
     });
 }
