@@ -340,12 +340,12 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
              active=False)])
 
     def scroll(n):
-        return node("scroll%d" % n, rect((0, -40), (600, 760)),
+        return node("scroll%d" % n, rect((0, -90), (600, 860)),
                     [{"type": "ScrollRect", "content": "panel/scroll%d/viewport/content" % n,
                       "viewport": "panel/scroll%d/viewport" % n, "horizontal": False,
                       "vertical": True}], [
             node("viewport", stretch(), [image("white", True, color="#FFFFFF00"), {"type": "Mask"}], [
-                node("content", rect((0, 0), (600, 760), (0.5, 1), (0.5, 1)),
+                node("content", rect((0, 0), (600, 860), (0.5, 1), (0.5, 1)),
                      [{"type": "CanvasGroup"},
                       {"type": "VerticalLayoutGroup", "spacing": -36, "childAlignment": "UpperCenter",
                        "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
@@ -386,7 +386,7 @@ def task_page():
              [text("", 32, "#1B1F4A", True, "MiddleLeft", outline=False)]),
         node("pro", rect((-40, 46), (150, 44), (1, 0.5), (1, 0.5)),
              [text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
-        node("awards", rect((150, -36), (320, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
+        node("awards", rect((150, -24), (320, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
         node("btnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)),
              [image("button_primary", True), click(".", "getClick")], [node("Label", stretch(), label("btn_claim", 30))]),
         node("btnGeted", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), [image("button_disabled")],
@@ -531,19 +531,19 @@ def video_mask_node():
 
 def mode_dialogs():
     # The revive offer and the best-score banner the block modes open; their components come with the modes.
-    write("prefab/revive2.json", dialog("revive2", {"type": "Q5_BNormal_Revive2"}, (600, 760), "revive_title", [
-        node("desc", rect((0, 200), (520, 90)), label("revive_desc", 28, color="#1B1F4A", outline=False)),
-        node("timer", rect((0, 40), (200, 200)), [image("circle", color="#DDE2F7")], [
+    write("prefab/revive2.json", dialog("revive2", {"type": "Q5_BNormal_Revive2"}, (600, 860), "revive_title", [
+        node("desc", rect((0, 230), (520, 90)), label("revive_desc", 28, color="#1B1F4A", outline=False)),
+        node("timer", rect((0, 60), (200, 200)), [image("circle", color="#DDE2F7")], [
             node("timePro", stretch(), [image("circle", color="#FF5A5F", imageType="Filled", fillMethod="Radial360",
                                               fillAmount=1)]),
             node("timeNum", rect((0, 0), (160, 120)), [text("5", 80, bold=True)])]),
-        node("scoreLab", rect((0, -110), (400, 70)), [text("0", 52, "#3A86FF", True, outline=False)]),
-        node("btnVideo", rect((0, -220), (380, 100)),
+        node("scoreLab", rect((0, -90), (400, 70)), [text("0", 52, "#3A86FF", True, outline=False)]),
+        node("btnVideo", rect((0, -190), (380, 100)),
              [image("button_primary", True), click(".", "videoRevive", "panel/btnVideo")],
              [node("Label", stretch(), label("revive_video", 32)), video_mask()]),
-        node("btnCoin", rect((0, -320), (380, 90)), [image("button_secondary", True), click(".", "coinRevive")],
+        node("btnCoin", rect((0, -295), (380, 90)), [image("button_secondary", True), click(".", "coinRevive")],
              [node("Label", stretch(), label("revive_coin", 28))]),
-        node("btnCancel", rect((0, -400), (300, 60)),
+        node("btnCancel", rect((0, -380), (300, 60)),
              [image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
              [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
     write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
@@ -621,9 +621,9 @@ def skeletons():
             "animation2": {"duration": 0.5, "parts": halves(([(0, [370, 0])], [(0, [-370, 0])]))},
             "animation3": {"duration": 0.45, "parts": halves(([(0, [370, 0]), (0.45, [0, 0])],
                                                               [(0, [-370, 0]), (0.45, [0, 0])]))}}})
-    burst = [{"name": "ray%d" % i, "position": [0, 0], "size": [40, 220], "rotation": i * 45, "sprite": "white",
-              "color": "#FFD23F", "alpha": 0} for i in range(8)]
-    banner = {"ray%d" % i: {"alpha": keys("a", [(0, 0), (0.2, 0.9), (1.2, 0)]),
+    burst = [{"name": "ray%d" % i, "position": [0, 0], "size": [26, 220], "rotation": i * 45, "sprite": "white",
+              "color": "#FFF1B8"} for i in range(8)]
+    banner = {"ray%d" % i: {"alpha": keys("a", [(0, 0), (0.2, 0.45), (1.2, 0)]),
                             "scale": keys("s", [(0, [0.2, 0.2]), (0.4, [1, 1.4]), (1.2, [1.2, 1.8])])} for i in range(8)}
     write("skeletons/bestScore.json", {"parts": burst, "animations": {
         "animation_gxgg": {"duration": 1.2, "parts": banner},
@@ -636,12 +636,12 @@ def skeletons():
             "anxia": {"duration": 0.25, "parts": {"hand": {"scale": keys("s", [(0, [1, 1]), (0.25, [0.85, 0.85])])}}},
             "songkai": {"duration": 0.25, "parts": {"hand": {"scale": keys("s", [(0, [0.85, 0.85]), (0.25, [1, 1])])}}}}})
     write("skeletons/gift.json", {
-        "parts": [{"name": "glow", "position": [0, 0], "size": [340, 340], "sprite": "circle", "color": "#FFD23F",
-                   "alpha": 0},
+        "parts": [{"name": "glow", "position": [0, 0], "size": [340, 340], "sprite": "circle", "color": "#FFD23F"},
                   {"name": "box", "position": [0, 0], "size": [260, 260], "sprite": "gift_box"}],
         "animations": {
             "open1": {"duration": 0.3, "parts": {"box": {"scale": keys("s", [(0, [1, 1]), (0.15, [1.15, 0.85]),
-                                                                             (0.3, [1, 1])])}}},
+                                                                             (0.3, [1, 1])])},
+                                                 "glow": {"alpha": keys("a", [(0, 0)])}}},
             "open2": {"duration": 0.3, "parts": {"box": {"rotate": keys("r", [(0, 0), (0.1, 8), (0.2, -8), (0.3, 0)])},
                                                  "glow": {"alpha": keys("a", [(0, 0), (0.3, 0.6)])}}},
             "open3": {"duration": 1.2, "parts": {"glow": {"alpha": keys("a", [(0, 0.6), (0.6, 0.3), (1.2, 0.6)]),
