@@ -100,7 +100,9 @@ TEST(PuzzleLevel, EveryShippedLevelIsSolvableAndGrows) {
         EXPECT_GE(level->block.size(), lastPieces) << n;
         lastSide = level->rows();
         lastPieces = level->block.size();
-        if (n == 1) EXPECT_EQ(lastSide, 5);
+        if (n == 1) {
+            EXPECT_EQ(lastSide, 5);
+        }
     }
     EXPECT_EQ(lastSide, 10);
     EXPECT_GT(lastPieces, 12u);

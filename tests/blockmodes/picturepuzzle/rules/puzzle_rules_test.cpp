@@ -30,7 +30,9 @@ TEST(PuzzleGeometry, AnchorCellTruncatesAndToleratesHalfACellAboveAndLeft) {
     for (const Case& c : cases) {
         const auto got = anchorCell(c.p, w);
         ASSERT_EQ(got.has_value(), c.cell.has_value()) << c.p.x << "," << c.p.y;
-        if (got) EXPECT_EQ(*got, *c.cell) << c.p.x << "," << c.p.y;
+        if (got) {
+            EXPECT_EQ(*got, *c.cell) << c.p.x << "," << c.p.y;
+        }
     }
 }
 
@@ -73,7 +75,8 @@ TEST(PuzzleFit, PieceFitsOnlyOnOpenCellsInsideTheGrid) {
 }
 
 TEST(PuzzleFit, HomeIsWhereTheFirstNumberedCellBelongs) {
-    EXPECT_EQ(homeOf(kStage, {{0, 6}, {10, 11}}), (Cell{1, 2}));
+    EXPECT_EQ(homeOf(kStage, {{6, 7}, {10, 11}}), (Cell{1, 2}));
+    EXPECT_EQ(homeOf(kStage, {{0, 9}, {0, 0}}), (Cell{2, 0}));  // the first numbered cell decides
     EXPECT_EQ(homeOf(kStage, {{9, 10}}), (Cell{2, 1}));
     EXPECT_FALSE(homeOf(kStage, {{1, 1}}));   // only unnumbered cells
     EXPECT_FALSE(homeOf(kStage, {{99}}));     // names no stage cell
