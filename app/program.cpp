@@ -13,6 +13,7 @@
 #include "app/tree_dump.h"
 #include "blockmodes/classic/classic_scene.h"
 #include "blockmodes/common/block_level_pages.h"
+#include "blockmodes/picturepuzzle/puzzle_scene.h"
 #include "colourblock/colour_scene.h"
 #include "numbermerge/merge_scene.h"
 #include "engine/anim/anim_registry.h"
@@ -168,6 +169,7 @@ bool Program::start() {
     registerColourBlockScene(*world_);
     registerBlockLevelPages();
     registerNumberMergeScene(*world_);
+    registerPuzzleScene(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "blockmodes/common/block_level_mode.h"
 #include "blockmodes/common/block_mode_state.h"
 
 namespace eng {
@@ -29,8 +30,9 @@ class Q5_BPuzzle_Global {
     static constexpr const char* kPrefabRoot = "Q5_BPuzzle/prefab/";
 
     static inline bool isPause = true;
-    static inline int curLevel = 154;
-    static inline int lockLevel = 1;
+    // Shared with the level page.
+    static inline int& curLevel = block_level_modes::puzzle().curLevel;
+    static inline int& lockLevel = block_level_modes::puzzle().lockLevel;
     static inline int maxLevel = 300;
     static inline std::map<std::string, propsConfigItem> propConfig;
 

@@ -61,7 +61,8 @@ std::string levelProblem(const PuzzleLevel& level) {
                 any = true;
                 auto found = openCells.find(id);
                 if (found == openCells.end()) return which + " names no open cell with " + std::to_string(id);
-                if (!named.insert(id).second) return which + " overlaps another piece at " + std::to_string(id);
+                if (!named.insert(id).second)
+                    return which + " overlaps another piece at " + std::to_string(id);
                 const Cell origin{found->second.row - i, found->second.col - j};
                 if (home && (home->row != origin.row || home->col != origin.col))
                     return which + " does not lie on the stage as drawn";
@@ -85,15 +86,19 @@ std::optional<PuzzleLevel> parseLevel(std::string_view text, std::string_view so
         if (auto found = json->find("level"); found != json->end() && found->is_string())
             level.level = found->get<std::string>();
         auto stage = json->contains("stage") ? readGrid((*json)["stage"]) : std::nullopt;
-        if (!stage) problem = "no valid stage";
-        else level.stage = std::move(*stage);
+        if (!stage)
+            problem = "no valid stage";
+        else
+            level.stage = std::move(*stage);
         if (problem.empty()) {
             const auto& blocks = json->contains("block") ? (*json)["block"] : nlohmann::json();
             if (!blocks.is_array()) problem = "no piece list";
             for (size_t p = 0; problem.empty() && p < blocks.size(); ++p) {
                 auto piece = readGrid(blocks[p]);
-                if (!piece) problem = "piece " + std::to_string(p + 1) + " is not a matrix of cells";
-                else level.block.push_back(std::move(*piece));
+                if (!piece)
+                    problem = "piece " + std::to_string(p + 1) + " is not a matrix of cells";
+                else
+                    level.block.push_back(std::move(*piece));
             }
         }
         if (problem.empty()) problem = levelProblem(level);

@@ -49,7 +49,8 @@ std::optional<std::vector<Cell>> fitCells(const Grid& stage, Cell origin, const 
             if (piece[i][j] <= 0) continue;
             const Cell at{origin.row + i, origin.col + j};
             if (at.row < 0 || at.col < 0 || at.row >= rows || at.col >= cols) return std::nullopt;
-            if (at.col >= static_cast<int>(stage[at.row].size()) || stage[at.row][at.col] < 2) return std::nullopt;
+            if (at.col >= static_cast<int>(stage[at.row].size()) || stage[at.row][at.col] < 2)
+                return std::nullopt;
             cells.push_back(at);
         }
     }

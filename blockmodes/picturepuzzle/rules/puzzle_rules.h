@@ -75,7 +75,9 @@ struct ClearRecord {
 };
 ClearRecord recordClear(int storedHighest, int level);
 // The award after a successful video.
-inline int videoAward(int award) { return award * 2; }
+inline int videoAward(int award) {
+    return award * 2;
+}
 
 // Skipping a level for coins: refused below the price, else the coins left and the new highest.
 struct SkipResult {
@@ -87,6 +89,8 @@ struct SkipResult {
 SkipResult skipLevel(int coins, int storedHighest, int level, int price = kSkipPrice);
 
 // The skip button shows on the first uncleared level and on the highest cleared one.
-inline bool showsSkip(int level, int storedHighest) { return level >= storedHighest; }
+inline bool showsSkip(int level, int storedHighest) {
+    return level >= storedHighest;
+}
 
 }  // namespace puzzle

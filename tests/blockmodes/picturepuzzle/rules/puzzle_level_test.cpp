@@ -71,7 +71,8 @@ std::string readText(const std::filesystem::path& file) {
 // Every shipped level: it parses, each piece placed at its home fits and the pieces together cover the
 // open cells exactly once; stages never shrink, run from 5 x 5 to 10 x 10, and piece counts never fall.
 TEST(PuzzleLevel, EveryShippedLevelIsSolvableAndGrows) {
-    const std::filesystem::path folder = std::filesystem::path(TEST_SOURCE_DIR) / "resources/Q5_BPuzzle/config";
+    const std::filesystem::path folder =
+        std::filesystem::path(TEST_SOURCE_DIR) / "resources/Q5_BPuzzle/config";
     int lastSide = 0;
     size_t lastPieces = 0;
     for (int n = 1; n <= kLevelCount; ++n) {

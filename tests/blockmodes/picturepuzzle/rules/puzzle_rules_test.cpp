@@ -10,8 +10,8 @@ TEST(PuzzleGeometry, CellSizeFollowsTheLargerSideUpToTheCap) {
         int rows, cols;
         float w;
     };
-    for (const Case& c : {Case{5, 5, 100}, Case{8, 8, 100}, Case{9, 9, 90}, Case{10, 10, 81}, Case{6, 12, 67.5f},
-                          Case{12, 6, 67.5f}}) {
+    for (const Case& c : {Case{5, 5, 100}, Case{8, 8, 100}, Case{9, 9, 90}, Case{10, 10, 81},
+                          Case{6, 12, 67.5f}, Case{12, 6, 67.5f}}) {
         EXPECT_FLOAT_EQ(woodWidth(c.rows, c.cols), c.w) << c.rows << "x" << c.cols;
     }
 }
@@ -23,9 +23,9 @@ TEST(PuzzleGeometry, AnchorCellTruncatesAndToleratesHalfACellAboveAndLeft) {
         std::optional<Cell> cell;
     };
     const Case cases[] = {
-        {{50, -50}, Cell{0, 0}},     {{250, -150}, Cell{1, 2}},  {{-49, 49}, Cell{0, 0}},
-        {{-51, -50}, std::nullopt},  {{50, 51}, std::nullopt},   {{199.9f, -0.1f}, Cell{0, 1}},
-        {{200, -300}, Cell{3, 2}},   {{950, -950}, Cell{9, 9}},
+        {{50, -50}, Cell{0, 0}},    {{250, -150}, Cell{1, 2}}, {{-49, 49}, Cell{0, 0}},
+        {{-51, -50}, std::nullopt}, {{50, 51}, std::nullopt},  {{199.9f, -0.1f}, Cell{0, 1}},
+        {{200, -300}, Cell{3, 2}},  {{950, -950}, Cell{9, 9}},
     };
     for (const Case& c : cases) {
         const auto got = anchorCell(c.p, w);
@@ -64,8 +64,9 @@ TEST(PuzzleFit, PieceFitsOnlyOnOpenCellsInsideTheGrid) {
         Cell origin;
         bool fits;
     };
-    for (const Case& c : {Case{{0, 0}, true}, Case{{0, 2}, false} /* absent */, Case{{1, 0}, false} /* fixed */,
-                          Case{{2, 2}, true}, Case{{2, 3}, false} /* outside */, Case{{3, 0}, false}}) {
+    for (const Case& c :
+         {Case{{0, 0}, true}, Case{{0, 2}, false} /* absent */, Case{{1, 0}, false} /* fixed */,
+          Case{{2, 2}, true}, Case{{2, 3}, false} /* outside */, Case{{3, 0}, false}}) {
         EXPECT_EQ(fitCells(kStage, c.origin, bar).has_value(), c.fits) << c.origin.row << "," << c.origin.col;
     }
     const Grid corner = {{0, 20}, {21, 22}};
@@ -78,8 +79,8 @@ TEST(PuzzleFit, HomeIsWhereTheFirstNumberedCellBelongs) {
     EXPECT_EQ(homeOf(kStage, {{6, 7}, {10, 11}}), (Cell{1, 2}));
     EXPECT_EQ(homeOf(kStage, {{0, 9}, {0, 0}}), (Cell{2, 0}));  // the first numbered cell decides
     EXPECT_EQ(homeOf(kStage, {{9, 10}}), (Cell{2, 1}));
-    EXPECT_FALSE(homeOf(kStage, {{1, 1}}));   // only unnumbered cells
-    EXPECT_FALSE(homeOf(kStage, {{99}}));     // names no stage cell
+    EXPECT_FALSE(homeOf(kStage, {{1, 1}}));  // only unnumbered cells
+    EXPECT_FALSE(homeOf(kStage, {{99}}));    // names no stage cell
 }
 
 TEST(PuzzleFit, FittingDropDisplacesEveryPlacedPieceItCovers) {

@@ -1,0 +1,578 @@
+#include "blockmodes/picturepuzzle/puzzle_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "blockmodes/common/block_level_page.h"
+#include "blockmodes/common/block_mode_store.h"
+#include "blockmodes/picturepuzzle/puzzle_basket_item.h"
+#include "blockmodes/picturepuzzle/puzzle_game_ui.h"
+#include "blockmodes/picturepuzzle/puzzle_global.h"
+#include "blockmodes/picturepuzzle/puzzle_sound.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/sys/screen.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/shine_effect.h"
+#include "framework/audio_info.h"
+#include "framework/common_init.h"
+#include "framework/image_capture_tool.h"
+#include "framework/kovi_tool.h"
+#include "framework/res_mgr.h"
+#include "framework/timer.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_figer_action.h"
+#include "hub/q5_block_global.h"
+
+Q5_BPuzzle_Game* Q5_BPuzzle_Game::instance = nullptr;
+
+namespace {
+
+VoskarSDK_SoundTable soundTable() {
+    VoskarSDK_SoundTable table;
+    // Sounds of the mode's own folder have an empty folder name.
+    const std::pair<const char*, const char*> sounds[] = {
+        {"btn", "Q5_BLOCK"},
+        {"pz_kaichang", ""},
+        {"movefail", "Q5_BLOCK"},
+        {"blockplace", "Q5_BLOCK"},
+        {"coins_collect", "Q5_BLOCK"},
+        {"overNewRecord", "Q5_BLOCK"},
+        {"result_add_score", "Q5_BLOCK"},
+        {"win", ""},
+        {"best_score", "Q5_BLOCK"},
+        {"bg", "Q5_BLOCK"},
+    };
+    for (const auto& [name, folder] : sounds) {
+        const bool music = std::string_view(name) == "bg";
+        table.set(name, VoskarSDK_musInfo::ByKind(music, music, folder));
+    }
+    return table;
+}
+
+eng::Vec3 v3(eng::Vec2 p) {
+    return {p.x, p.y, 0};
+}
+
+}  // namespace
+
+Q5_BPuzzle_GameUI* Q5_BPuzzle_Game::GameUI() const {
+    return gameObject().getComponent<Q5_BPuzzle_GameUI>();
+}
+
+void Q5_BPuzzle_Game::once(float delay, std::function<void()> call) {
+    VoskarSDKTimer::Once(delay, std::move(call), &gameObject());
+}
+
+eng::GameObject* Q5_BPuzzle_Game::stageNode() const {
+    eng::GameObject* wrap = stageWrap.get();
+    return wrap ? wrap->parent() : nullptr;
+}
+
+Q5_BLOCK_FigerAction* Q5_BPuzzle_Game::finger() const {
+    eng::GameObject* object = figer.get();
+    return object ? object->getComponent<Q5_BLOCK_FigerAction>() : nullptr;
+}
+
+void Q5_BPuzzle_Game::awake() {
+    instance = this;
+}
+
+void Q5_BPuzzle_Game::onDestroy() {
+    if (instance == this) instance = nullptr;
+    pool_.clear();
+}
+
+void Q5_BPuzzle_Game::start() {
+    Q5_BPuzzle_Global::curLevel = Q5_BPuzzle_Global::clearedLevel() + 1;
+    eng::logInfo("level:", Q5_BPuzzle_Global::curLevel);
+    Q5_BPuzzle_Global::init();
+    hub_services::clearAudioData();
+    VoskarSDK_CommonInit::Init("Q5_BPuzzle", soundTable(), true, true, true);
+    puzzle_sound::attach(&gameObject());
+    once(1.0f, [] { puzzle_sound::play("bg"); });
+    pool_.clear();
+    pool_.init({{"fixedBlock", "Q5_BPuzzle/prefab/fixedBlock"},
+                {"blockItem", "Q5_BPuzzle/prefab/blockItem"},
+                {"basketItem", "Q5_BPuzzle/prefab/basketItem"},
+                {"stageBgItem", "Q5_BPuzzle/prefab/stageBgItem"},
+                {"blockPlace", "Q5_BLOCK/prefab/item/blockShadow"}});
+    initStage();
+}
+
+void Q5_BPuzzle_Game::initStage() {
+    levelEnding_ = false;
+    if (Q5_BPuzzle_GameUI* ui = GameUI()) ui->updateUI();
+    if (eng::GameObject* photo = capture.get()) photo->setActive(false);
+    Q5_BPuzzle_Global::gameStartDot();
+    if (!Q5_BLOCK_Global::getBool(Q5_BPuzzle_Global::kGuideFlag)) {
+        guideIndex = 0;
+        if (Q5_BPuzzle_GameUI* ui = GameUI()) ui->showGuideAboutUI(false);
+    }
+    getLevelConfig([this](const std::string& text) {
+        levelReady(text, puzzle::levelPath(Q5_BPuzzle_Global::curLevel));
+    });
+}
+
+void Q5_BPuzzle_Game::getLevelConfig(std::function<void(const std::string&)> call) {
+    const auto level = puzzle::wrapLevel(Q5_BPuzzle_Global::curLevel);
+    if (!level) return refuseLevel(eng::cat("level ", Q5_BPuzzle_Global::curLevel, " does not exist"));
+    Q5_BPuzzle_Global::curLevel = *level;
+    const auto text = VoskarSDK_ResMgr::GetInstance().Load<VoskarSDK_TextAsset>(
+        eng::cat("config/level", Q5_BPuzzle_Global::curLevel));
+    if (!text) return refuseLevel(eng::cat(puzzle::levelPath(*level), " is missing"));
+    if (call) call(text->text);
+}
+
+void Q5_BPuzzle_Game::refuseLevel(const std::string& why) {
+    eng::logWarn("picture puzzle: ", why, "; back to the level page");
+    Q5_BPuzzle_Global::isPause = true;
+    openLevelPage();
+}
+
+void Q5_BPuzzle_Game::openLevelPage() {
+    BlockLevelPage::open(block_level_modes::puzzle());
+}
+
+void Q5_BPuzzle_Game::levelReady(const std::string& text, const std::string& source) {
+    auto level = puzzle::parseLevel(text, source);
+    if (!level) return refuseLevel(source + " cannot be played");
+    if (guideIndex >= 0) {
+        auto guide = puzzle::parseLevel(guideData, "guideData");
+        if (!guide) return refuseLevel("the tutorial level cannot be played");
+        level = std::move(guide);
+    }
+    levelData = std::move(*level);
+    initPanel();
+    initGuide();
+}
+
+void Q5_BPuzzle_Game::initPanel() {
+    n = levelData.rows();
+    m = levelData.cols();
+    woodWidth = puzzle::woodWidth(n, m);
+    if (eng::GameObject* container = stageNode())
+        container->transform().setLocalPosition(v3(puzzle::stageOrigin(n, m, woodWidth)));
+    stage = levelData.stage;
+    renderStage(levelData.stage);
+    initBasket();
+    Q5_BPuzzle_Global::isPause = false;
+}
+
+void Q5_BPuzzle_Game::clearStage(std::function<void()> done) {
+    eng::GameObject* container = stageNode();
+    auto* group = container ? container->getComponent<eng::CanvasGroup>() : nullptr;
+    auto self = gameObject().handle();
+    auto finish = [this, self, done = std::move(done)] {
+        if (!self) return;
+        for (eng::GameObject* box : {stageWrap.get(), bgBox.get()}) {
+            if (!box) continue;
+            for (const auto& child : box->children())
+                if (child->name() == "fixedBlock" || child->name() == "basketItem" ||
+                    child->name() == "stageBgItem")
+                    child->setActive(false);
+        }
+        if (done) done();
+    };
+    if (!group) return finish();
+    eng::killTweensOf(*group);
+    eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0.0f, 0.3f).onComplete(std::move(finish));
+}
+
+void Q5_BPuzzle_Game::renderStage(const puzzle::Grid& grid) {
+    clearStage([this, grid] {
+        const float w = woodWidth;
+        for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
+            for (int c = 0; c < static_cast<int>(grid[r].size()); ++c) {
+                const int code = grid[r][c];
+                if (code == 0) continue;
+                const eng::Vec3 at = v3(getPoByConfig(r, c));
+                if (eng::GameObject* bg = pool_.getNd("stageBgItem", bgBox.get())) {
+                    bg->transform().setLocalPosition(at);
+                    bg->transform().setLocalScale({1, 1, 0});
+                    bg->transform().setSizeDelta({w + 4, w + 4});
+                }
+                if (code != 1) continue;
+                if (eng::GameObject* block = pool_.getNd("fixedBlock", stageWrap.get())) {
+                    block->transform().setLocalPosition(at);
+                    block->transform().setLocalScale({1, 1, 0});
+                    block->transform().setSizeDelta({w - 2, w - 2});
+                }
+            }
+        }
+        if (eng::GameObject* container = stageNode())
+            if (auto* group = container->getComponent<eng::CanvasGroup>()) {
+                eng::killTweensOf(*group);
+                eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.3f);
+            }
+        showMask(false);
+    });
+}
+
+void Q5_BPuzzle_Game::initBasket() {
+    eng::GameObject* content = basketContent.get();
+    if (!content) return;
+    for (const auto& child : content->children())
+        if (child->name() == "basketItem") child->setActive(false);
+    for (const puzzle::Grid& matrix : levelData.block) {
+        eng::GameObject* object = pool_.getNd("basketItem", content);
+        auto* piece = object ? object->getComponent<Q5_BPuzzle_BasketItem>() : nullptr;
+        if (!piece) continue;
+        object->transform().setLocalPosition({0, 0, 0});
+        object->transform().setLocalScale({puzzle::kBasketScale, puzzle::kBasketScale, 1});
+        object->transform().setAsLastSibling();
+        piece->moving = false;
+        piece->stage = this;
+        piece->width = woodWidth;
+        piece->data = matrix;
+        piece->init();
+    }
+    puzzle_sound::play("pz_kaichang");
+    content->transform().setSizeDelta(
+        {puzzle::basketContentWidth(static_cast<int>(levelData.block.size())), 156});
+    sortBasket(true);
+}
+
+std::vector<Q5_BPuzzle_BasketItem*> Q5_BPuzzle_Game::basketPieces(bool activeOnly) const {
+    std::vector<Q5_BPuzzle_BasketItem*> pieces;
+    if (eng::GameObject* content = basketContent.get())
+        for (const auto& child : content->children())
+            if ((!activeOnly || child->activeSelf()))
+                if (auto* piece = child->getComponent<Q5_BPuzzle_BasketItem>()) pieces.push_back(piece);
+    return pieces;
+}
+
+std::string Q5_BPuzzle_Game::tweenIdOf(const Q5_BPuzzle_BasketItem& piece) const {
+    return eng::cat("puzzlePiece", piece.gameObject().instanceId());
+}
+
+void Q5_BPuzzle_Game::sortBasket(bool anima) {
+    auto pieces = basketPieces();
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Q5_BPuzzle_BasketItem* a, const Q5_BPuzzle_BasketItem* b) {
+                         return puzzle::basketCompare(a->gameObject().transform().localPosition().x,
+                                                      b->gameObject().transform().localPosition().x) < 0;
+                     });
+    int k = 0;
+    float slot = 0;
+    float previousWidth = 0;
+    for (Q5_BPuzzle_BasketItem* piece : pieces) {
+        eng::GameObject& object = piece->gameObject();
+        if (object.name() != "basketItem" || !object.activeSelf() || piece->moving) continue;
+        slot = k == 0 ? puzzle::kSlotGap : slot + previousWidth * puzzle::kBasketScale + puzzle::kSlotGap;
+        previousWidth = object.transform().sizeDelta().x;
+        piece->ox = slot;
+        piece->oy = 0;
+        const std::string id = tweenIdOf(*piece);
+        if (anima) {
+            eng::killTweens(id);
+            auto handle = object.handle();
+            eng::sequence()
+                .appendInterval(static_cast<float>(k + 1) * 0.02f)
+                .append(
+                    eng::tweenLocalMove(handle, {piece->ox, piece->oy, 0}, 0.3f).setEase(eng::Ease::OutSine))
+                .join(eng::tweenScale(handle, puzzle::kBasketScale, 0.3f))
+                .setId(id)
+                .setTarget(handle);
+        } else {
+            object.transform().setLocalPosition({piece->ox, piece->oy, 0});
+            object.transform().setLocalScale({puzzle::kBasketScale, puzzle::kBasketScale, 1});
+        }
+        ++k;
+    }
+    if (eng::GameObject* scroll = basketScroll.get())
+        if (auto* rect = scroll->getComponent<eng::ScrollRect>())
+            eng::tweenScrollHorizontal(rect->handleAs<eng::ScrollRect>(), 0.0f, 0.3f);
+}
+
+eng::Vec2 Q5_BPuzzle_Game::getPoByConfig(int row, int col) const {
+    return puzzle::cellCentre({row, col}, woodWidth);
+}
+
+std::optional<puzzle::Cell> Q5_BPuzzle_Game::getConfigByPo(eng::Vec2 p) const {
+    return puzzle::anchorCell(p, woodWidth);
+}
+
+eng::Vec2 Q5_BPuzzle_Game::anchorInStage(const Q5_BPuzzle_BasketItem& piece) const {
+    eng::GameObject* container = stageNode();
+    if (!container) return {};
+    const eng::Vec3 world = piece.gameObject().transform().transformPoint(v3(piece.anchor()));
+    const eng::Vec3 local = container->transform().inverseTransformPoint(world);
+    return {local.x, local.y};
+}
+
+void Q5_BPuzzle_Game::renderBlockPlace(const std::vector<puzzle::Cell>& cells) {
+    for (const puzzle::Cell& cell : cells) {
+        eng::GameObject* shadow = pool_.getNd("blockPlace", shadowBox.get());
+        if (!shadow) continue;
+        shadow->transform().setLocalPosition(v3(getPoByConfig(cell.row, cell.col)));
+        shadow->transform().setSizeDelta({woodWidth, woodWidth});
+        shadow->transform().setLocalScale({0.95f, 0.95f, 1});
+    }
+}
+
+void Q5_BPuzzle_Game::clearShadow() {
+    if (eng::GameObject* box = shadowBox.get())
+        for (const auto& child : box->children()) child->setActive(false);
+}
+
+void Q5_BPuzzle_Game::checkWoodToStage(Q5_BPuzzle_BasketItem& piece) {
+    const auto cell = getConfigByPo(anchorInStage(piece));
+    clearShadow();
+    if (!cell) return;
+    if (const auto cells = puzzle::fitCells(stage, *cell, piece.data)) renderBlockPlace(*cells);
+}
+
+void Q5_BPuzzle_Game::dragEndCall(Q5_BPuzzle_BasketItem& piece) {
+    if (sureSeatWood(piece)) {
+        once(0.2f, [this] { checkGameover(); });
+        clearShadow();
+    } else {
+        piece.moving = false;
+        eng::GameObject& object = piece.gameObject();
+        const eng::Vec3 at = object.transform().localPosition();
+        const float d = std::hypot(piece.ox - at.x, piece.oy - at.y);
+        const float time = std::max(0.1f, d / 500 * 0.1f);
+        eng::tweenLocalMove(object.handle(), {piece.ox, piece.oy, 0}, time);
+        eng::tweenScale(object.handle(), puzzle::kBasketScale, time);
+        clearShadow();
+        puzzle_sound::play("movefail");
+        sortBasket(true);
+    }
+    once(0.6f, [this] { initGuide(); });
+}
+
+bool Q5_BPuzzle_Game::sureSeatWood(Q5_BPuzzle_BasketItem& piece) {
+    const auto cell = getConfigByPo(anchorInStage(piece));
+    if (!cell) return false;
+    const auto cells = puzzle::fitCells(stage, *cell, piece.data);
+    const eng::Vec2 centre = getPoByConfig(cell->row, cell->col);
+    const eng::Vec2 origin{centre.x - piece.anchor().x, centre.y - piece.anchor().y};
+    if (eng::GameObject* marker = anchorNd.get()) marker->transform().setLocalPosition(v3(origin));
+    if (!cells) return false;
+    piece.moving = true;
+    puzzle_sound::play("blockplace");
+    eng::GameObject* marker = anchorNd.get();
+    const eng::Vec3 target =
+        marker ? marker->transform().position() : piece.gameObject().transform().position();
+    auto handle = piece.gameObject().handle();
+    auto self = gameObject().handle();
+    const std::vector<puzzle::Cell> covered = *cells;
+    eng::sequence()
+        .append(eng::tweenMove(handle, target, 0.1f))
+        .appendCallback([this, self, handle, origin, covered] {
+            auto* seated = handle ? handle->getComponent<Q5_BPuzzle_BasketItem>() : nullptr;
+            if (!self || !seated || !stageWrap) return;
+            handle->transform().setParent(&stageWrap->transform(), true);
+            // Exactly on the grid, whatever the flight's rounding.
+            handle->transform().setLocalPosition(v3(origin));
+            handle->transform().setLocalScale({1, 1, 1});
+            eng::GameObject* content = basketContent.get();
+            for (Q5_BPuzzle_BasketItem* other : checkNdIsPlaceHolder(*seated, covered)) {
+                if (!content) break;
+                eng::Transform& t = other->gameObject().transform();
+                t.setParent(&content->transform(), true);
+                t.setPosition(handle->transform().position());
+                other->moving = false;
+            }
+            sortBasket(true);
+            Kovi_Tool::vibrateHeavy();
+        })
+        .setTarget(handle);
+    return true;
+}
+
+std::vector<Q5_BPuzzle_BasketItem*> Q5_BPuzzle_Game::checkNdIsPlaceHolder(
+    const Q5_BPuzzle_BasketItem& piece, const std::vector<puzzle::Cell>& cells) const {
+    std::vector<Q5_BPuzzle_BasketItem*> found;
+    eng::GameObject* wrap = stageWrap.get();
+    if (!wrap) return found;
+    for (const auto& child : wrap->children()) {
+        if (!child->activeSelf()) continue;
+        auto* other = child->getComponent<Q5_BPuzzle_BasketItem>();
+        if (!other || other == &piece) continue;
+        const auto origin = getConfigByPo(anchorInStage(*other));
+        if (origin && puzzle::coversAny(other->data, *origin, cells)) found.push_back(other);
+    }
+    return found;
+}
+
+std::optional<puzzle::Cell> Q5_BPuzzle_Game::getNMBlockInStage(const Q5_BPuzzle_BasketItem& piece) const {
+    return puzzle::homeOf(stage, piece.data);
+}
+
+void Q5_BPuzzle_Game::hintFun() {
+    const bool tutorial = guideIndex != -1;
+    const std::string key = "hint";
+    const int price = Q5_BPuzzle_Global::propPrice(key);
+    const auto pay = puzzle::hintPayment(tutorial, Q5_BPuzzle_Global::getPropNumByKey(key, 0),
+                                         Q5_BLOCK_CoinMgr::getVal(), price);
+    if (pay == puzzle::HintPay::Refused) {
+        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
+        return;
+    }
+    showMask(true);
+    once(0.8f, [this] { showMask(false); });
+    eng::logInfo("hint in");
+    Q5_BPuzzle_BasketItem* piece = nullptr;
+    for (Q5_BPuzzle_BasketItem* candidate : basketPieces())
+        if (!candidate->moving) {
+            piece = candidate;
+            break;
+        }
+    const auto home = piece ? getNMBlockInStage(*piece) : std::nullopt;
+    // Nothing flies, nothing is paid.
+    if (!home || !basketContent || !anchorNd) return;
+    eng::logInfo(home->row, "--", home->col);
+    anchorNd->transform().setLocalPosition(v3(puzzle::cellCorner(*home, woodWidth)));
+    const eng::Vec3 corner =
+        basketContent->transform().inverseTransformPoint(anchorNd->transform().position());
+    const eng::Vec2 a = piece->anchor();
+    const float s = puzzle::kDragScale;
+    const eng::Vec3 to{corner.x - s * a.x + s * woodWidth / 2, corner.y - s * a.y - s * woodWidth / 2, 0};
+    raiseBasket();
+    auto handle = piece->gameObject().handle();
+    auto self = gameObject().handle();
+    eng::killTweens(tweenIdOf(*piece));
+    eng::sequence()
+        .append(eng::tweenLocalMove(handle, to, 0.7f))
+        .join(eng::tweenScale(handle, s, 0.7f))
+        .appendCallback([this, self, handle] {
+            auto* flown = handle ? handle->getComponent<Q5_BPuzzle_BasketItem>() : nullptr;
+            if (!self || !flown) return;
+            sureSeatWood(*flown);
+            once(7.0f / 60.0f, [this] { checkGameover(); });
+        })
+        .setTarget(handle);
+    if (pay == puzzle::HintPay::OwnHint)
+        Q5_BPuzzle_Global::getPropNumByKey(key, -1);
+    else if (pay == puzzle::HintPay::Coins)
+        Q5_BLOCK_CoinMgr::add(-price);
+}
+
+void Q5_BPuzzle_Game::initGuide() {
+    if (guideIndex != 0 || levelData.level != "move") return;
+    Q5_BPuzzle_BasketItem* piece = nullptr;
+    for (Q5_BPuzzle_BasketItem* candidate : basketPieces())
+        if (!candidate->moving) {
+            piece = candidate;
+            break;
+        }
+    const auto home = piece ? getNMBlockInStage(*piece) : std::nullopt;
+    if (!home || !anchorNd) return;
+    anchorNd->transform().setLocalPosition(v3(puzzle::cellCorner(*home, woodWidth)));
+    if (Q5_BLOCK_FigerAction* hand = finger()) {
+        hand->gameObject().setActive(true);
+        hand->gameObject().transform().setAsLastSibling();
+        hand->setAnima("move", &piece->gameObject(), anchorNd.get(), false, {100, -110});
+    }
+    clearShadow();
+    if (const auto cells = puzzle::fitCells(stage, *home, piece->data)) renderBlockPlace(*cells);
+}
+
+void Q5_BPuzzle_Game::skipGuide() {
+    if (guideIndex == -1) return;
+    Q5_BLOCK_Global::setBool(Q5_BPuzzle_Global::kGuideFlag, true);
+    guideIndex = -1;
+    initStage();
+    once(0.6f, [this] {
+        if (Q5_BPuzzle_GameUI* ui = GameUI()) ui->showGuideAboutUI(true);
+    });
+    hideFinger();
+    clearShadow();
+}
+
+void Q5_BPuzzle_Game::checkGameover() {
+    if (!basketPieces().empty() || levelEnding_) return;
+    eng::logInfo("finish");
+    levelEnding_ = true;
+    if (guideIndex >= 0) {
+        clearStage();
+        showMask(true);
+        once(0.3f, [this] { skipGuide(); });
+        return;
+    }
+    hideFinger();
+    showMask(true);
+    playerStageShiny([this] {
+        Q5_BPuzzle_Global::showUiPrefabCommon("textLevelUp", true, [this](eng::GameObject& banner) {
+            auto bannerHandle = banner.handle();
+            once(1.5f, [this, bannerHandle] {
+                if (bannerHandle) bannerHandle->world().destroy(bannerHandle.get());
+                Q5_BPuzzle_Global::showUiPrefabCommon("gameover", true, [this](eng::GameObject&) {
+                    showMask(false);
+                    clearStage();
+                });
+            });
+        });
+    });
+}
+
+void Q5_BPuzzle_Game::playerStageShiny(std::function<void()> done) {
+    eng::GameObject* container = stageNode();
+    eng::GameObject* photoCanvas = CaptureCanvas.get();
+    auto* camera = myCamera ? myCamera->getComponent<eng::Camera>() : nullptr;
+    if (!container || !photoCanvas || !camera) {
+        eng::logWarn("picture puzzle: no capture camera; the level does not end");
+        return;
+    }
+    eng::GameObject* home = container->parent();
+    container->transform().setParent(&photoCanvas->transform(), true);
+    container->setLayerRecursively(kPhotoLayer);
+    eng::TextureRef texture =
+        ImageCaptureTool::Capture(*camera, eng::Screen::width(), eng::Screen::height(), true);
+    container->setLayerRecursively(kUiLayer);
+    if (home) container->transform().setParent(&home->transform(), true);
+    showMask(true);
+    eng::GameObject* photo = capture.get();
+    auto* image = photo ? photo->getComponent<eng::RawImage>() : nullptr;
+    if (!texture || !image) {
+        eng::logWarn("picture puzzle: the photo of the stage failed; the level does not end");
+        return;
+    }
+    photo->setActive(true);
+    image->texture = texture;
+    photo->transform().setSizeDelta(
+        {static_cast<float>(texture->width()), static_cast<float>(texture->height())});
+    float scale = 1;
+    const int w = std::max(1, eng::Screen::width());
+    if (eng::Screen::height() / w > 1)
+        scale = gameObject().transform().rect().h / static_cast<float>(eng::Screen::height());
+    photo->transform().setLocalScale({scale, scale, 1});
+    auto photoHandle = photo->handle();
+    once(0.3f, [photoHandle] {
+        if (!photoHandle) return;
+        photoHandle->transform().setAsLastSibling();
+        if (auto* shine = photoHandle->getComponent<eng::ShineEffect>()) shine->play();
+    });
+    once(2.3f, std::move(done));
+}
+
+void Q5_BPuzzle_Game::showMask(bool show) {
+    eng::GameObject* mask = topMask.get();
+    if (!mask) return;
+    mask->setActive(show);
+    if (show) mask->transform().setAsLastSibling();
+}
+
+void Q5_BPuzzle_Game::liftFromStage(Q5_BPuzzle_BasketItem& piece) {
+    if (eng::GameObject* content = basketContent.get())
+        piece.gameObject().transform().setParent(&content->transform(), true);
+}
+
+void Q5_BPuzzle_Game::raiseBasket() {
+    if (eng::GameObject* scroll = basketScroll.get())
+        if (eng::GameObject* parent = scroll->parent()) parent->transform().setAsLastSibling();
+    if (topMask && topMask->activeSelf()) topMask->transform().setAsLastSibling();
+}
+
+void Q5_BPuzzle_Game::hideFinger() {
+    if (Q5_BLOCK_FigerAction* hand = finger()) hand->hide();
+}
