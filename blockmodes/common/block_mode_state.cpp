@@ -108,13 +108,6 @@ void reportGameFail(const std::string& dotName, int level) {
         eng::logInfo("game end ", dotName, " #", level);
 }
 
-void reportGameFinish(const std::string& dotName, int level) {
-    if (Analytics::gameFinish)
-        Analytics::gameFinish(dotName, level);
-    else
-        eng::logInfo("level finished ", dotName, " #", level);
-}
-
 void showUiPrefabCommon(std::string_view folder, std::string_view name, bool parentIsCanvas,
                         std::function<void(eng::GameObject&)> created, eng::GameObject* parent) {
     eng::Handle<eng::GameObject> parentHandle = parent ? parent->handle() : eng::Handle<eng::GameObject>();

@@ -48,12 +48,10 @@ struct Analytics {
     static inline std::function<void(const std::string&, int)> gameStart;
     static inline std::function<void(const std::string&, int)> gameFinish;
     static inline std::function<void(const std::string&, int)> gameFail;
-    static inline std::function<void(const std::string&, int)> gameFinish;  // a level mode's cleared level
 };
 void reportGameStart(const std::string& dotName, int level);
 void reportGameFinish(const std::string& dotName, int level);
 void reportGameFail(const std::string& dotName, int level);
-void reportGameFinish(const std::string& dotName, int level);
 
 // Loads "<folder><name>" in a later frame, names the copy after `name`, puts it under `parent` (or under
 // "Canvas" when parentIsCanvas and no parent), at scale 1 and position 0, then runs `created` with it. A

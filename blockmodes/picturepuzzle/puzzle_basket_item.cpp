@@ -18,7 +18,7 @@ void Q5_BPuzzle_BasketItem::init() {
     for (int i = 0; i < rows(); ++i) {
         for (int j = 0; j < static_cast<int>(data[i].size()); ++j) {
             if (data[i][j] <= 0) continue;
-            eng::GameObject* cell = stage->pool().getNd("blockItem", &gameObject());
+            eng::GameObject* cell = stage->takeFromPool("blockItem", &gameObject());
             if (!cell) continue;
             const eng::Vec2 at = puzzle::pieceCellPosition(i, j, rows(), cols(), width);
             cell->transform().setLocalPosition({at.x, at.y, 0});

@@ -30,6 +30,7 @@
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
 #include "hub/q5_block_global.h"
+#include "hub/q5_block_pool.h"
 
 Q5_BPuzzle_Game* Q5_BPuzzle_Game::instance = nullptr;
 
@@ -63,6 +64,13 @@ eng::Vec3 v3(eng::Vec2 p) {
 
 }  // namespace
 
+eng::GameObject* Q5_BPuzzle_Game::takeFromPool(const std::string& name, eng::GameObject* parent) {
+    eng::GameObject* object = Q5_BLOCK_Pool::getNd(name);
+    if (object && parent && object->parent() != parent)
+        object->transform().setParent(&parent->transform(), false);
+    return object;
+}
+
 Q5_BPuzzle_GameUI* Q5_BPuzzle_Game::GameUI() const {
     return gameObject().getComponent<Q5_BPuzzle_GameUI>();
 }
@@ -87,7 +95,6 @@ void Q5_BPuzzle_Game::awake() {
 
 void Q5_BPuzzle_Game::onDestroy() {
     if (instance == this) instance = nullptr;
-    pool_.clear();
 }
 
 void Q5_BPuzzle_Game::start() {
@@ -96,15 +103,16 @@ void Q5_BPuzzle_Game::start() {
     Q5_BPuzzle_Global::init();
     hub_services::clearAudioData();
     VoskarSDK_CommonInit::Init("Q5_BPuzzle", soundTable(), true, true, true);
-    puzzle_sound::attach(&gameObject());
     once(1.0f, [] { puzzle_sound::play("bg"); });
-    pool_.clear();
-    pool_.init({{"fixedBlock", "Q5_BPuzzle/prefab/fixedBlock"},
-                {"blockItem", "Q5_BPuzzle/prefab/blockItem"},
-                {"basketItem", "Q5_BPuzzle/prefab/basketItem"},
-                {"stageBgItem", "Q5_BPuzzle/prefab/stageBgItem"},
-                {"blockPlace", "Q5_BLOCK/prefab/item/blockShadow"}});
-    initStage();
+    Q5_BLOCK_Pool::clear();
+    Q5_BLOCK_Pool::init({{"fixedBlock", {nullptr, "Q5_BPuzzle/prefab/fixedBlock"}},
+                         {"blockItem", {nullptr, "Q5_BPuzzle/prefab/blockItem"}},
+                         {"basketItem", {nullptr, "Q5_BPuzzle/prefab/basketItem"}},
+                         {"stageBgItem", {nullptr, "Q5_BPuzzle/prefab/stageBgItem"}},
+                         {"blockPlace", {nullptr, "Q5_BLOCK/prefab/item/blockShadow"}}},
+                        {}, [self = handleAs<Q5_BPuzzle_Game>()] {
+                            if (auto* game = self.get()) game->initStage();
+                        });
 }
 
 void Q5_BPuzzle_Game::initStage() {
@@ -194,13 +202,13 @@ void Q5_BPuzzle_Game::renderStage(const puzzle::Grid& grid) {
                 const int code = grid[r][c];
                 if (code == 0) continue;
                 const eng::Vec3 at = v3(getPoByConfig(r, c));
-                if (eng::GameObject* bg = pool_.getNd("stageBgItem", bgBox.get())) {
+                if (eng::GameObject* bg = takeFromPool("stageBgItem", bgBox.get())) {
                     bg->transform().setLocalPosition(at);
                     bg->transform().setLocalScale({1, 1, 0});
                     bg->transform().setSizeDelta({w + 4, w + 4});
                 }
                 if (code != 1) continue;
-                if (eng::GameObject* block = pool_.getNd("fixedBlock", stageWrap.get())) {
+                if (eng::GameObject* block = takeFromPool("fixedBlock", stageWrap.get())) {
                     block->transform().setLocalPosition(at);
                     block->transform().setLocalScale({1, 1, 0});
                     block->transform().setSizeDelta({w - 2, w - 2});
@@ -222,7 +230,7 @@ void Q5_BPuzzle_Game::initBasket() {
     for (const auto& child : content->children())
         if (child->name() == "basketItem") child->setActive(false);
     for (const puzzle::Grid& matrix : levelData.block) {
-        eng::GameObject* object = pool_.getNd("basketItem", content);
+        eng::GameObject* object = takeFromPool("basketItem", content);
         auto* piece = object ? object->getComponent<Q5_BPuzzle_BasketItem>() : nullptr;
         if (!piece) continue;
         object->transform().setLocalPosition({0, 0, 0});
@@ -310,7 +318,7 @@ eng::Vec2 Q5_BPuzzle_Game::anchorInStage(const Q5_BPuzzle_BasketItem& piece) con
 
 void Q5_BPuzzle_Game::renderBlockPlace(const std::vector<puzzle::Cell>& cells) {
     for (const puzzle::Cell& cell : cells) {
-        eng::GameObject* shadow = pool_.getNd("blockPlace", shadowBox.get());
+        eng::GameObject* shadow = takeFromPool("blockPlace", shadowBox.get());
         if (!shadow) continue;
         shadow->transform().setLocalPosition(v3(getPoByConfig(cell.row, cell.col)));
         shadow->transform().setSizeDelta({woodWidth, woodWidth});

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "blockmodes/classic/classic_view_pool.h"
 #include "blockmodes/picturepuzzle/rules/puzzle_level.h"
 #include "blockmodes/picturepuzzle/rules/puzzle_rules.h"
 #include "engine/core/component.h"
@@ -41,7 +40,8 @@ class Q5_BPuzzle_Game : public eng::Component {
     puzzle::Grid stage;
     LevelData levelData;
 
-    ClassicViewPool& pool() { return pool_; }
+    // A pooled object of that name, shown under `parent`.
+    eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
     Q5_BPuzzle_GameUI* GameUI() const;
 
     void initStage();
@@ -92,6 +92,5 @@ class Q5_BPuzzle_Game : public eng::Component {
     Q5_BLOCK_FigerAction* finger() const;
     void once(float delay, std::function<void()> call);
 
-    ClassicViewPool pool_;
     bool levelEnding_ = false;
 };

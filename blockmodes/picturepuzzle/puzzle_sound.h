@@ -1,15 +1,10 @@
 #pragma once
-// The picture puzzle's sounds: its own two ("pz_kaichang", "win", from the mode's folder) through the audio
-// manager's table, the music and the looping score roll on the block family's sources, every other effect
-// through the hub.
+// The picture puzzle's sounds by name from its table (its own "pz_kaichang" and "win" under
+// "Q5_BPuzzle/audio/", the rest under "Q5_BLOCK/audio/"), through the framework's audio manager, which loops
+// the music as the table says and follows the stored switches.
 #include <string_view>
 
-namespace eng {
-class GameObject;
-}
-
 namespace puzzle_sound {
-void attach(eng::GameObject* owner);
 void play(std::string_view name);
 void stop(std::string_view name);
 }  // namespace puzzle_sound
