@@ -14,6 +14,7 @@
 #include "blockmodes/classic/classic_scene.h"
 #include "blockmodes/common/block_level_pages.h"
 #include "blockmodes/picturepuzzle/puzzle_scene.h"
+#include "blockmodes/savewood/savewood_scene.h"
 #include "colourblock/colour_scene.h"
 #include "numbermerge/merge_scene.h"
 #include "engine/anim/anim_registry.h"
@@ -170,6 +171,7 @@ bool Program::start() {
     registerBlockLevelPages();
     registerNumberMergeScene(*world_);
     registerPuzzleScene(*world_);
+    registerSaveWoodScene(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

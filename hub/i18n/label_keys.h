@@ -151,9 +151,10 @@ inline constexpr std::array<std::string_view, 14> kPuzzleSceneKeys{
 
 // Q5_BSaveWood
 inline constexpr std::array<std::string_view, 0> kSaveWoodCodeKeys{};
-inline constexpr std::array<std::string_view, 14> kSaveWoodSceneKeys{
+inline constexpr std::array<std::string_view, 16> kSaveWoodSceneKeys{
     "level",  "hint",       "btn_skip_level", "guide_skip", "guide_tip", "skip_title",   "skip_desc",
     "btn_ok", "btn_cancel", "win_title",      "btn_next",   "btn_home",  "levels_title", "video_coin",
+    "step_title", "win_desc",
 };
 
 struct ModuleKeys {
