@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "blockmodes/common/block_level_mode.h"
 #include "blockmodes/common/block_mode_state.h"
 
 namespace eng {
@@ -31,8 +32,9 @@ class Q5_BSaveWood_Global {
 
     static inline bool isPause = true;
     static inline int curStep = 0;
-    static inline int curLevel = 1;
-    static inline int lockLevel = 1;
+    // Shared with the level page.
+    static inline int& curLevel = block_level_modes::saveWood().curLevel;
+    static inline int& lockLevel = block_level_modes::saveWood().lockLevel;
     static inline std::map<std::string, propsConfigItem> propConfig;
 
     // "hint": 50 coins.

@@ -1,5 +1,6 @@
 #include "blockmodes/savewood/savewood_scene.h"
 
+#include "blockmodes/common/block_level_mode.h"
 #include "blockmodes/common/block_mode_i18n.h"
 #include "blockmodes/savewood/savewood_block_item.h"
 #include "blockmodes/savewood/savewood_game.h"
@@ -7,6 +8,7 @@
 #include "blockmodes/savewood/savewood_gameover.h"
 #include "blockmodes/savewood/savewood_i18n.h"
 #include "engine/anim/skeletal_animation.h"
+#include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sprite_library.h"
@@ -47,6 +49,9 @@ void registerSaveWoodScene(eng::World& world) {
             .field("mask", &Q5_BSaveWood_Gameover::mask)
             .field("btns", &Q5_BSaveWood_Gameover::btns)
             .method("btnCall", &Q5_BSaveWood_Gameover::btnCall);
+        block_level_modes::saveWood().restart = [](eng::GameObject& canvas) {
+            if (auto* game = canvas.getComponent<Q5_BSaveWood_Game>()) game->replayCall();
+        };
     }
     world.registerScene(kSaveWoodScene, [](eng::World& w) {
         Q5_BSaveWood_i18nMgr::checkInit();
