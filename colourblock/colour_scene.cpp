@@ -6,6 +6,7 @@
 #include "colourblock/colour_panels.h"
 #include "colourblock/colour_parts.h"
 #include "colourblock/colour_sound.h"
+#include "colourblock/colour_views.h"
 #include "colourblock/game_manager.h"
 #include "colourblock/item_drag.h"
 #include "colourblock/score_panel.h"
@@ -38,6 +39,7 @@ void buildScene(eng::World& world) {
             eng::logError("colour-block scene part is missing: ", part);
             continue;
         }
+        if (!root->hasComponent<eng::Canvas>()) colour_views::putOnLayers(*root);
         if (auto* canvas = root->getComponent<eng::Canvas>()) {
             canvas->renderMode = eng::RenderMode::ScreenSpaceCamera;
             canvas->worldCamera = camera->handleAs<eng::Camera>();
@@ -78,5 +80,6 @@ void registerColourBlockScene(eng::World& world) {
             .method("ClickQuestionButton", &Q5_H_BlockColor_BGPanel::ClickQuestionButton)
             .method("ClickSettingButton", &Q5_H_BlockColor_BGPanel::ClickSettingButton);
     }
+    world.setLayerName(colour_views::kWorldLayer, colour_views::kWorldLayerName);
     world.registerScene(kColourBlockScene, buildScene);
 }

@@ -4,6 +4,7 @@
 #include "colourblock/rules/joint_sprites.h"
 #include "colourblock/rules/tray.h"
 #include "engine/core/world.h"
+#include "engine/ui/collider_2d.h"
 #include "engine/ui/sprite_renderer.h"
 
 namespace colour_views {
@@ -19,6 +20,19 @@ eng::SpriteRenderer* squareOf(eng::GameObject& view) {
     return square ? square->getComponent<eng::SpriteRenderer>() : nullptr;
 }
 }  // namespace
+
+void putOnLayers(eng::GameObject& root) {
+    root.setLayerRecursively(kWorldLayer);
+    for (auto* item : root.getComponentsInChildren<Q5_H_BlockColor_ColorItemControler>(true))
+        if (item->gameObject().hasComponent<eng::BoxCollider2D>())
+            item->gameObject().setLayer(root.world().layerFromName("ColorItem"));
+}
+
+eng::GameObject* spawn(eng::World& world, const char* path, eng::GameObject* parent) {
+    eng::GameObject* object = world.instantiate(path, parent);
+    if (object) putOnLayers(*object);
+    return object;
+}
 
 eng::Vec3 PosOffSet(int x, int y, float width) {
     return {static_cast<float>(x) * width - 2.23f, static_cast<float>(y) * width - 2.17f, 0};
@@ -85,7 +99,7 @@ eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const 
                               int showRow) {
     const char* path = cell.type == ColorItemType::BorderNormal ? "Q5_H_BlockColor/BorderColorItem"
                                                                 : "Q5_H_BlockColor/ColorItem";
-    eng::GameObject* view = world.instantiate(path, &parent);
+    eng::GameObject* view = spawn(world, path, &parent);
     if (!view) return nullptr;
     view->transform().setPosition(PosOffSet(x, showRow));
     if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>()) item->Init(x, y, cell.type);
@@ -95,7 +109,7 @@ eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const 
 
 eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Piece& piece, int source,
                            eng::Vec3 place) {
-    eng::GameObject* object = world.instantiate("Q5_H_BlockColor/BorderSelectColorParent", &parent);
+    eng::GameObject* object = spawn(world, "Q5_H_BlockColor/BorderSelectColorParent", &parent);
     if (!object) return nullptr;
     object->transform().setPosition({place.x, place.y, -1});
     auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>();
@@ -106,7 +120,7 @@ eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Pie
     }
     for (int j = 0; j < piece.h; ++j)
         for (int i = 0; i < piece.w; ++i) {
-            eng::GameObject* cellObject = world.instantiate("Q5_H_BlockColor/BorderSelectColorItem", object);
+            eng::GameObject* cellObject = spawn(world, "Q5_H_BlockColor/BorderSelectColorItem", object);
             if (!cellObject) continue;
             const float pitch = 0.35f;
             cellObject->transform().setLocalPosition(

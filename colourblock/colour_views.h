@@ -18,6 +18,14 @@ namespace colour_views {
 inline constexpr float kPitch = 0.55f;
 inline constexpr float kDragScale = 1.57f;  // a held piece's cells as large as the board's
 
+// The game's world objects live on their own layer, which only the scene's camera sees (the persistent
+// overlay's camera draws layer 0); board slots take hovers on the layer "ColorItem".
+inline constexpr int kWorldLayer = 10;
+inline constexpr const char* kWorldLayerName = "ColorBlockWorld";
+// A template copy under parent, put on the game's layers.
+eng::GameObject* spawn(eng::World& world, const char* path, eng::GameObject* parent);
+void putOnLayers(eng::GameObject& root);
+
 // Centre of the cell at (column, row); rows -1 and -2 lie under the board.
 eng::Vec3 PosOffSet(int x, int y, float width = kPitch);
 eng::Color colourOf(colourblock::ItemColor color);

@@ -109,25 +109,28 @@ void Q5_H_BlockColor_GameManager::CreateOnStart() {
     buildPieceViews();
     showDanger(board, true);
     ready_ = true;
+    SaveObjectToJson();  // a new game, or one that replaced a damaged snapshot, is the saved one from now on
 }
 
 void Q5_H_BlockColor_GameManager::CreateAllEmpty() {
-    if (!slots_) slots_ = handleOf(world().createObject("Slots", &gameObject()));
+    if (!slots_) {
+        slots_ = handleOf(world().createObject("Slots", &gameObject()));
+        slots_.get()->setLayer(colour_views::kWorldLayer);
+    }
     eng::GameObject* slots = slots_.get();
     for (const auto& child : std::vector(slots->children())) world().destroyImmediate(child.get());
-    auto make = [&](int x, int y, bool shown) {
-        eng::GameObject* cell = world().instantiate("Q5_H_BlockColor/EmptyItem", slots);
+    // Rows -1 and -2 under the board take hovers too, so a piece can be aimed at the bottom rows.
+    auto make = [&](int x, int y) {
+        eng::GameObject* cell = colour_views::spawn(world(), "Q5_H_BlockColor/EmptyItem", slots);
         if (!cell) return;
         cell->transform().setPosition(colour_views::PosOffSet(x, y));
         if (auto* item = cell->getComponent<Q5_H_BlockColor_ColorItemControler>())
             item->Init(x, y, ColorItemType::Empty);
-        if (!shown)
-            if (eng::GameObject* square = cell->find("Square")) square->setActive(false);
     };
     for (int y = 0; y < yRow; ++y)
-        for (int x = 0; x < xColumn; ++x) make(x, y, true);
+        for (int x = 0; x < xColumn; ++x) make(x, y);
     for (int y : {-1, -2})
-        for (int x = 0; x < xColumn; ++x) make(x, y, false);
+        for (int x = 0; x < xColumn; ++x) make(x, y);
 }
 
 eng::GameObject* Q5_H_BlockColor_GameManager::viewAt(int x, int y) const {

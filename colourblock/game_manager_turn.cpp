@@ -67,7 +67,7 @@ void Q5_H_BlockColor_GameManager::explodeView(eng::GameObject& view, eng::Color 
     }
     world().destroy(&view, kClearTime);
     if (!effects) return;
-    eng::GameObject* burst = world().instantiate("Q5_H_BlockColor/Burst", effects);
+    eng::GameObject* burst = colour_views::spawn(world(), "Q5_H_BlockColor/Burst", effects);
     if (!burst) return;
     burst->transform().setPosition({at.x, at.y, -0.5f});
     int spark = 0;

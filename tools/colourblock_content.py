@@ -68,9 +68,19 @@ def sprites():
     out["cb_empty"] = {"size": [72, 72], "layers": [
         {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "#2A2F80",
          "bevel": {"size": 2, "light": -0.1, "dark": -0.06}}]}
+    # The board with its 66 empty cells in one picture: one draw a frame instead of 67.
+    board_w, board_h = 3.4, 6.15
+    grid = []
+    for r in range(11):
+        for c in range(6):
+            cx, cy = (c - 2.5) * 0.55, (r - 5) * 0.55 - 0.005
+            side = 0.55 * (1 - 6 / 72)
+            grid.append({"shape": "roundRect", "radius": 8, "fill": "#2A2F80",
+                         "box": [round(0.5 + (cx - side / 2) / board_w, 5), round(0.5 - (cy + side / 2) / board_h, 5),
+                                 round(side / board_w, 5), round(side / board_h, 5)]})
     out["cb_board"] = {"size": [470, 850], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 22, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 4},
-         "shadow": {"color": "#0000005A", "offset": [0, 6], "blur": 10}}]}
+         "shadow": {"color": "#0000005A", "offset": [0, 6], "blur": 10}}] + grid}
     out["cb_slot"] = {"size": [140, 140], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 20, "fill": "#1A1E58", "stroke": {"color": "#2E3385", "width": 3}}]}
     out["cb_hold"] = {"size": [150, 150], "scale": "fixed", "layers": [
@@ -320,7 +330,8 @@ def main_canvas():
         ]),
     ], active=False)
     hold_label = node("HoldLabel", (hold[0], hold[1] + 92), (200, 36), [text("", 24, "#C9CCF2", bold=True), label("hold")])
-    return canvas_root("Canvas", 10, [stretch("BG", children=[score, hold_label, bgpanel, reset])])
+    # The help and settings buttons stay above the result panel: settings is the way home after a game.
+    return canvas_root("Canvas", 10, [stretch("BG", children=[score, hold_label, reset, bgpanel])])
 
 
 def toggle_row(name, y, key, on_icon, off_icon, method):
@@ -385,7 +396,9 @@ def templates():
         "scene/Canvas2": second_canvas(),
         "ColorItem": cell_template("ColorItem", "cb_blue", 0, False),
         "BorderColorItem": cell_template("BorderColorItem", "cb_blue_1", 0, False),
-        "EmptyItem": cell_template("EmptyItem", "cb_empty", -4, True),
+        # Board slots: the hover collider only; the board picture shows the empty cells.
+        "EmptyItem": world("EmptyItem", layer="ColorItem", components=[
+            {"type": "Q5_H_BlockColor_ColorItemControler"}, {"type": "BoxCollider2D", "size": [0.55, 0.55]}]),
         "BorderSelectColorItem": select_cell_template(),
         "BorderColorParent": world("BorderColorParent", components=[{"type": "Q5_H_BlockColor_BorderParentController"}]),
         "BorderSelectColorParent": world("BorderSelectColorParent", components=[

@@ -1,0 +1,218 @@
+// The colour-block game played through the program as a player would: opened from the hub's more-games
+// dialog, pieces dragged by screen position onto the board, the store and the object tree as the program
+// dumps them, a second start restoring the board, then turns until the game ends and the way home.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/program.h"
+#include "colourblock/rules/board_record.h"
+#include "colourblock/rules/tray_record.h"
+#include "engine/prefs/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace colourblock;
+
+// The scene's camera: 4.62 units of half height centred on y = 0.1, so 1280 / 9.24 reference units a unit.
+constexpr float kUnit = 1280.0f / 9.24f;
+
+std::pair<int, int> screenOf(float x, float y) {
+    return {static_cast<int>(360 + x * kUnit), static_cast<int>(640 - (y - 0.1f) * kUnit)};
+}
+
+// The pointer over the left half of board cell (column, row).
+std::pair<int, int> overCell(int column, int row) {
+    return screenOf(column * 0.55f - 2.23f - 0.12f, row * 0.55f - 2.17f);
+}
+
+std::pair<int, int> selectSlot(int k) {
+    return screenOf(k * 1.1f - 1.9f, -3.79f);
+}
+
+std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to) {
+    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
+           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
+           " 30\n";
+}
+
+Piece coloured(int mode, ItemColor color) {
+    Piece piece = pieceShape(mode);
+    for (auto& c : piece.cells)
+        if (!c.hole()) c.color = color;
+    return piece;
+}
+
+// Columns 0-2: a yellow pair under a green cell beside two greens, so a yellow pair dropped on (1, 1)
+// clears four yellows and the green falling into the greens' row clears three. Columns 3-5: a stack of
+// nine rows without a group, which the rise of each turn brings nearer the top.
+Board chainBoard() {
+    Board board;
+    board.setSingle(0, 0, ItemColor::Yellow);
+    board.setSingle(0, 1, ItemColor::Yellow);
+    board.setSingle(0, 2, ItemColor::Green);
+    board.setSingle(1, 0, ItemColor::Green);
+    board.setSingle(2, 0, ItemColor::Green);
+    const ItemColor stack[3][2] = {{ItemColor::Red, ItemColor::Blue},
+                                   {ItemColor::Yellow, ItemColor::Green},
+                                   {ItemColor::Blue, ItemColor::Red}};
+    for (int y = 0; y < 9; ++y)
+        for (int x = 3; x < xColumn; ++x) board.setSingle(x, y, stack[x - 3][y % 2]);
+    return board;
+}
+
+class ColourGameProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pb_colour_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void seedStore(const std::map<std::string, std::string>& texts,
+                   const std::map<std::string, int>& numbers) {
+        eng::preferences().open(dir / "data");
+        for (const auto& [key, value] : texts) eng::preferences().setString(key, value);
+        for (const auto& [key, value] : numbers) eng::preferences().setInt(key, value);
+        eng::preferences().close();
+    }
+
+    int run(const std::string& script, const std::string& scene) {
+        std::ofstream(dir / "script.txt") << script;
+        app::ProgramOptions options;
+        options.headless = true;
+        options.scene = scene;
+        options.seed = 5;
+        options.lang = "en";
+        options.script = (dir / "script.txt").string();
+        options.dataDir = (dir / "data").string();
+        options.dumpTree = (dir / "tree.json").string();
+        options.dumpStore = (dir / "store.json").string();
+        app::Program program(options);
+        if (!program.start()) return -1;
+        return program.run();
+    }
+
+    static std::map<std::string, std::string> storeValues(const fs::path& file) {
+        std::map<std::string, std::string> values;
+        auto dump = nlohmann::json::parse(std::ifstream(file));
+        for (const auto& entry : dump["keys"])
+            values[entry["key"].get<std::string>()] =
+                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
+        return values;
+    }
+
+    // Coloured cells the scene draws: (column, row) of every cell view on the board.
+    static std::set<std::pair<int, int>> drawnCells(const fs::path& treeFile) {
+        std::set<std::pair<int, int>> cells;
+        auto tree = nlohmann::json::parse(std::ifstream(treeFile));
+        const std::string prefix = "Game/CenterPanel/";
+        for (const auto& object : tree["objects"]) {
+            const std::string path = object["path"];
+            if (path.rfind(prefix, 0) != 0 || path.find('/', prefix.size()) != std::string::npos) continue;
+            const std::string name = path.substr(prefix.size());
+            const size_t colon = name.find(':');
+            if (colon == std::string::npos || !object["activeInHierarchy"].get<bool>()) continue;
+            cells.insert({std::stoi(name.substr(0, colon)), std::stoi(name.substr(colon + 1))});
+        }
+        return cells;
+    }
+
+    static std::set<std::pair<int, int>> savedCells(const std::string& text) {
+        std::set<std::pair<int, int>> cells;
+        std::optional<Board> board = boardFromJson(text);
+        EXPECT_TRUE(board) << text;
+        if (!board) return cells;
+        for (int x = 0; x < xColumn; ++x)
+            for (int y = 0; y < yRow; ++y)
+                if (!board->at(x, y).empty()) cells.insert({x, y});
+        return cells;
+    }
+
+    static std::string sceneOf(const fs::path& treeFile) {
+        return nlohmann::json::parse(std::ifstream(treeFile))["scene"].get<std::string>();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEndsAndGoesHome) {
+    Tray tray;
+    tray.select[0] = coloured(1, ItemColor::Yellow);
+    tray.select[1] = coloured(1, ItemColor::Red);
+    tray.select[2] = coloured(2, ItemColor::Blue);
+    tray.SelectColorNum = 3;
+    seedStore({{"CenterAreaDatajson", boardToJson(chainBoard())},
+               {"SelectAreaDatajson", selectAreaToJson(tray)},
+               {"HolderAreaDataJson", "[]"}},
+              {{"selectColorNum", 3}, {"CurrentScore", 0}});
+
+    // From the hub's more-games dialog into the game; the yellow pair onto columns 1 and 2.
+    std::string script =
+        "at 120 tap Canvas/btns/btnMore\n"
+        "at 170 tap Canvas/moreGameDia/panel/btn_momv\n"
+        "at 330 expect Game/CenterPanel\n";
+    script += dragLine(360, selectSlot(0), overCell(2, 3));
+    script += "at 640 quit\n";
+    ASSERT_EQ(run(script, ""), 0);
+    auto store = storeValues(dir / "store.json");
+    EXPECT_EQ(sceneOf(dir / "tree.json"), "Q5_H_BlockColor_Game");
+    EXPECT_EQ(store["CurrentScore"], "14") << "four yellows and three greens, two points a cell";
+    EXPECT_EQ(store["TopScore"], "14");
+    EXPECT_EQ(store["selectColorNum"], "2");
+    const std::string saved = store["CenterAreaDatajson"];
+    const std::set<std::pair<int, int>> cells = savedCells(saved);
+    EXPECT_EQ(drawnCells(dir / "tree.json"), cells) << "the views settle where the rules put the cells";
+    EXPECT_FALSE(cells.count({1, 1})) << "the yellow pair cleared";
+    EXPECT_TRUE(cells.count({3, 9})) << "the stack rose a row";
+
+    // The next start draws the same board and pieces; turns then raise the stack into the top row.
+    script = "at 100 dump-tree " + (dir / "restored.json").string() + "\n";
+    script += "at 101 dump-store " + (dir / "restored_store.json").string() + "\n";
+    script += dragLine(120, selectSlot(1), overCell(1, 5));
+    script += dragLine(400, selectSlot(2), overCell(1, 5));
+    script += dragLine(680, selectSlot(0), overCell(1, 5));
+    script += "at 1200 expect Canvas/BG/ResetPanel/ResetButton\n";
+    script += "at 1201 tap Canvas/BG/BGPanel/SettingButton\n";
+    script += "at 1240 tap Canvas2/SettingPanel/Card/HomeButton\n";
+    script += "at 1400 quit\n";
+    ASSERT_EQ(run(script, "Q5_H_BlockColor_Game"), 0);
+    EXPECT_EQ(drawnCells(dir / "restored.json"), cells);
+    auto restored = storeValues(dir / "restored_store.json");
+    EXPECT_EQ(restored["CenterAreaDatajson"], saved);
+    EXPECT_EQ(restored["SelectAreaDatajson"], store["SelectAreaDatajson"]);
+
+    store = storeValues(dir / "store.json");
+    EXPECT_EQ(sceneOf(dir / "tree.json"), "Q5_BLOCK_Home");
+    EXPECT_EQ(store["CurrentScore"], "0") << "game over starts the next game from zero";
+    EXPECT_EQ(store["CenterAreaDatajson"], "[]");
+    EXPECT_EQ(store["SelectAreaDatajson"], "[]");
+    EXPECT_EQ(store["selectColorNum"], "0");
+    EXPECT_GE(std::stoi(store["TopScore"]), 14);
+    EXPECT_EQ(store["Q5_H_BlockColor"], "2") << "the play counter grows with the ended game";
+}
+
+TEST_F(ColourGameProgram, ADamagedSnapshotStartsAFreshGameAndKeepsTheRestOfTheStore) {
+    seedStore({{"CenterAreaDatajson", R"([{"MX":0,"MY":0,"MSpriteIndex":0,"MType":0,"MColor":9}])"},
+               {"SelectAreaDatajson", "[]"}},
+              {{"TopScore", 320}, {"CurrentScore", 40}, {"Q5_H_BlockColor", 7}});
+    ASSERT_EQ(run("at 120 quit\n", "Q5_H_BlockColor_Game"), 0);
+    auto store = storeValues(dir / "store.json");
+    EXPECT_EQ(store["TopScore"], "320");
+    EXPECT_EQ(store["Q5_H_BlockColor"], "7");
+    const std::set<std::pair<int, int>> cells = savedCells(store["CenterAreaDatajson"]);
+    EXPECT_FALSE(cells.empty()) << "new start rows";
+    for (const auto& [x, y] : cells) EXPECT_LT(y, 2);
+    EXPECT_EQ(drawnCells(dir / "tree.json"), cells);
+    EXPECT_EQ(store["selectColorNum"], "3");
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The colour-block scene driven through its pieces' pointer handling: which half of a hovered cell the
+// pointer is on, the ghost, the hold slot, the snapshot after a settled turn, and the pace of game over.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "colourblock/colour_parts.h"
+#include "colourblock/colour_views.h"
+#include "colourblock/game_manager.h"
+#include "colourblock/rules/board_record.h"
+#include "colourblock/rules/tray_record.h"
+#include "engine/ui/sprite_renderer.h"
+#include "tests/app/hub_fixture.h"
+
+namespace {
+
+using namespace colourblock;
+
+Piece coloured(int mode, ItemColor color) {
+    Piece piece = pieceShape(mode);
+    for (auto& c : piece.cells)
+        if (!c.hole()) c.color = color;
+    return piece;
+}
+
+class ColourScene : public HubProgramTest {
+  protected:
+    // Starts the scene on a saved board and select area, and waits for the board to stand.
+    void startWith(const Board& board, const Tray& tray) {
+        start("Q5_H_BlockColor_Game");
+        eng::preferences().setString("CenterAreaDatajson", boardToJson(board));
+        eng::preferences().setString("SelectAreaDatajson", selectAreaToJson(tray));
+        eng::preferences().setString("HolderAreaDataJson", holderAreaToJson(tray));
+        eng::preferences().setInt("selectColorNum", tray.SelectColorNum);
+        eng::preferences().setInt("CurrentScore", 0);
+        steps(80);
+        manager = Q5_H_BlockColor_GameManager::Instance;
+        ASSERT_TRUE(manager && manager->ready());
+    }
+
+    Q5_H_BlockColor_BorderParentController* piece(int source) {
+        const char* parent = source == kHoldSlot ? "Game/HolderArea" : "Game/SelectPanel";
+        for (const auto& child : find(parent)->children())
+            if (auto* p = child->getComponent<Q5_H_BlockColor_BorderParentController>();
+                p && p->source == source)
+                return p;
+        return nullptr;
+    }
+
+    // Pointer positions in world units; the last one is where it is released.
+    void drag(int source, std::vector<eng::Vec3> path) {
+        auto* p = piece(source);
+        ASSERT_TRUE(p) << "no piece at " << source;
+        manager->pickUp(*p);
+        for (const eng::Vec3& at : path) manager->hoverAt(at);
+        manager->release(*p);
+    }
+
+    static eng::Vec3 cellCentre(int x, int y) { return colour_views::PosOffSet(x, y); }
+
+    Q5_H_BlockColor_GameManager* manager = nullptr;
+};
+
+TEST_F(ColourScene, TheHoveredHalfAndRowChooseTheGhost) {
+    Tray tray;
+    tray.select[0] = coloured(1, ItemColor::Red);   // 2 wide
+    tray.select[1] = coloured(4, ItemColor::Blue);  // 1 wide, 3 high
+    tray.SelectColorNum = 2;
+    Board board;
+    board.setSingle(0, 0, ItemColor::Green);
+    startWith(board, tray);
+    struct Case {
+        int source;
+        int column;
+        int row;
+        float dx;  // pointer offset from the cell's centre
+        int selectX;
+        std::optional<int> ghost;
+    } cases[] = {
+        {0, 3, 4, -0.1f, 2, 0},            // left half: the right column over the cell
+        {0, 3, 4, 0.1f, 3, 0},             // right half: the left column over it
+        {0, 1, -1, -0.1f, 0, 1},           // under the board: starts at row 1, stopped by the green cell
+        {0, 4, -2, 0.1f, 4, 0},            // the lower hover row starts at row 0
+        {0, 2, 9, 0.0f, 1, std::nullopt},  // starts at row 11: above the board
+        {1, 5, 6, 0.2f, 5, 0},
+    };
+    for (const Case& c : cases) {
+        auto* p = piece(c.source);
+        ASSERT_TRUE(p);
+        manager->pickUp(*p);
+        eng::Vec3 at = cellCentre(c.column, c.row);
+        at.x += c.dx;
+        manager->hoverAt(at);
+        EXPECT_EQ(manager->selectX, c.selectX) << c.column << "," << c.row << " " << c.dx;
+        EXPECT_EQ(manager->ghostRow(), c.ghost) << c.column << "," << c.row << " " << c.dx;
+        EXPECT_EQ(manager->canPut, c.ghost.has_value());
+        manager->cancelGhost();
+        manager->hoverAt(cellCentre(0, 13));  // outside the play area
+        manager->release(*p);
+    }
+    EXPECT_EQ(manager->tray.SelectColorNum, 2) << "no release above placed anything";
+}
+
+TEST_F(ColourScene, TheHoldSlotKeepsOnePieceAndASettledTurnIsSaved) {
+    Tray tray;
+    tray.select[0] = coloured(1, ItemColor::Red);
+    tray.select[1] = coloured(1, ItemColor::Blue);
+    tray.select[2] = coloured(2, ItemColor::Yellow);
+    tray.SelectColorNum = 3;
+    startWith(Board(), tray);
+    const eng::Vec3 hold{1.9f, -3.79f, 0};
+    drag(0, {hold});
+    EXPECT_TRUE(manager->tray.hold);
+    EXPECT_EQ(manager->tray.SelectColorNum, 2);
+    EXPECT_TRUE(piece(kHoldSlot) && piece(kHoldSlot)->inHolder);
+    drag(1, {hold});  // the slot is taken: the piece goes home
+    EXPECT_TRUE(manager->tray.piece(1));
+    EXPECT_EQ(manager->tray.SelectColorNum, 2);
+
+    // The held piece onto the board leaves the count alone; the turn's board is stored.
+    eng::Vec3 over = cellCentre(2, 3);
+    over.x -= 0.1f;
+    drag(kHoldSlot, {over});
+    EXPECT_FALSE(manager->tray.hold);
+    EXPECT_EQ(manager->tray.SelectColorNum, 2);
+    EXPECT_TRUE(manager->onMatch);
+    steps(120);
+    EXPECT_FALSE(manager->onMatch);
+    EXPECT_EQ(pref("CenterAreaDatajson"), boardToJson(manager->board));
+    EXPECT_EQ(pref("SelectAreaDatajson"), selectAreaToJson(manager->tray));
+    int cells = 0;
+    for (int x = 0; x < xColumn; ++x)
+        for (int y = 0; y < yRow; ++y) cells += manager->board.at(x, y).empty() ? 0 : 1;
+    EXPECT_GE(cells, 4) << "the red pair and the new bar";
+}
+
+TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
+    // Column 0 stands eight rows high; a three-high piece on it reaches the top row without a group.
+    Board board;
+    for (int y = 0; y < 8; ++y) board.setSingle(0, y, y % 2 ? ItemColor::Yellow : ItemColor::Red);
+    Tray tray;
+    Piece tall = coloured(4, ItemColor::Blue);
+    tall.at(0, 1).color = ItemColor::Green;
+    tray.select[0] = tall;
+    tray.SelectColorNum = 1;
+    startWith(board, tray);
+    drag(0, {cellCentre(0, 7)});
+    ASSERT_TRUE(manager->onMatch);
+    EXPECT_EQ(pref("CenterAreaDatajson"), "[]") << "the ended game is stored before it plays out";
+    EXPECT_EQ(eng::preferences().getInt("CurrentScore", -1), 0);
+
+    auto greyed = [&] {
+        for (auto* sprite : find("Game/CenterPanel")->getComponentsInChildren<eng::SpriteRenderer>())
+            if (sprite->material == "Grey") return true;
+        return false;
+    };
+    auto resultShown = [&] { return find("Canvas/BG/ResetPanel")->activeSelf(); };
+    int frame = 0;
+    while (!greyed() && frame < 600) {
+        steps(1);
+        ++frame;
+    }
+    ASSERT_LT(frame, 600) << "the board never greyed";
+    int wait = 0;
+    while (!resultShown() && wait < 600) {
+        steps(1);
+        ++wait;
+    }
+    // Eleven rows greyed 0.05 s apart, eleven rows exploding 0.3 s apart, then a second.
+    EXPECT_NEAR(wait / 60.0f, 0.55f + 3.3f + 1.0f, 3.0f / 60.0f);
+    EXPECT_FALSE(manager->onMatch);
+    EXPECT_FALSE(manager->tray.isCreateSelect);
+    EXPECT_EQ(manager->tray.SelectColorNum, 0);
+    EXPECT_EQ(eng::preferences().getInt("Q5_H_BlockColor"), 2) << "the play counter grows";
+}
+
+}  // namespace
