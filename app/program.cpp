@@ -17,6 +17,7 @@
 #include "blockmodes/savewood/savewood_scene.h"
 #include "colourblock/colour_scene.h"
 #include "numbermerge/merge_scene.h"
+#include "blockmodes/jewel/target_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
@@ -172,6 +173,7 @@ bool Program::start() {
     registerNumberMergeScene(*world_);
     registerPuzzleScene(*world_);
     registerSaveWoodScene(*world_);
+    registerJewelScene(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

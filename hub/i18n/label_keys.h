@@ -144,9 +144,11 @@ inline constexpr std::array<std::string_view, 21> kNormalSceneKeys{
 
 // Q5_BPuzzle
 inline constexpr std::array<std::string_view, 0> kPuzzleCodeKeys{};
-inline constexpr std::array<std::string_view, 14> kPuzzleSceneKeys{
+inline constexpr std::array<std::string_view, 19> kPuzzleSceneKeys{
     "level",  "hint",       "btn_skip_level", "guide_skip", "guide_tip", "skip_title",   "skip_desc",
     "btn_ok", "btn_cancel", "win_title",      "btn_next",   "btn_home",  "levels_title", "double_coin",
+    // The jewel-target mode, which has no copy of its own, shows its texts through this one.
+    "jewel_goal", "jewel_chall_title", "jewel_chall_win", "jewel_chall_fail", "jewel_chall_desc",
 };
 
 // Q5_BSaveWood

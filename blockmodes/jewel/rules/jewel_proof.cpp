@@ -98,6 +98,27 @@ struct Candidate {
 
 }  // namespace
 
+std::optional<ProofMove> bestMove(const JewelGame& game) {
+    std::optional<ProofMove> best;
+    long long bestValue = std::numeric_limits<long long>::min();
+    const int initialIce = game.board().iceCount();
+    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
+        const auto& piece = game.slot(slot);
+        if (!piece || !piece->shape) continue;
+        for (const BlockCell& origin : Q5_BLOCK_Check::getCanSetNum(*piece->shape, game.stage())) {
+            JewelGame next = game;
+            if (!next.place(slot, origin)) continue;
+            const long long value =
+                next.allFreed() ? std::numeric_limits<long long>::max() : evaluate(next, initialIce);
+            if (!best || value > bestValue) {
+                best = ProofMove{slot, origin};
+                bestValue = value;
+            }
+        }
+    }
+    return best;
+}
+
 std::string encodeMoves(const std::vector<ProofMove>& moves) {
     std::string text;
     text.reserve(moves.size() * 3);

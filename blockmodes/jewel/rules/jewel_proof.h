@@ -34,6 +34,10 @@ struct ReplayResult {
 // Plays the moves on the start board, dealing a tray whenever the seats are empty.
 ReplayResult replayProof(const BlockStage& content, const LevelProof& proof);
 
+class JewelGame;
+// The placement the search ranks first from this state (its tray as dealt); nothing when none fits.
+std::optional<ProofMove> bestMove(const JewelGame& game);
+
 // A winning proof with at most maxMoves placements, or nothing. `beamWidth` states are kept per move.
 std::optional<LevelProof> searchProof(const BlockStage& content, uint64_t seed, int beamWidth, int maxMoves);
 

@@ -1,0 +1,1232 @@
+#include "blockmodes/jewel/target_game.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "blockmodes/classic/classic_sound.h"
+#include "blockmodes/classic/normal_game_ui.h"
+#include "blockmodes/classic/normal_guide_mgr.h"
+#include "blockmodes/classic/normal_i18n.h"
+#include "blockmodes/classic/rules/classic_board.h"
+#include "blockmodes/classic/rules/classic_clear.h"
+#include "blockmodes/classic/rules/classic_props.h"
+#include "blockmodes/common/block_mode_store.h"
+#include "blockmodes/jewel/target_basket_item.h"
+#include "blockmodes/jewel/target_block_item.h"
+#include "blockmodes/jewel/target_game_ui.h"
+#include "blockmodes/jewel/target_global.h"
+#include "engine/core/game_object.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/audio_info.h"
+#include "framework/audio_mgr.h"
+#include "framework/common_init.h"
+#include "framework/kovi_tool.h"
+#include "framework/res_mgr.h"
+#include "framework/timer.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_figer_action.h"
+#include "hub/q5_block_global.h"
+#include "hub/rules/block_check.h"
+
+Q5_BTarget_Game* Q5_BTarget_Game::instance = nullptr;
+
+namespace {
+
+// The nine-grid sounds from the hub's folder, then the jewel mode's three from its own.
+constexpr std::array<const char*, 39> kHubSounds{"1",
+                                                 "2",
+                                                 "best_score",
+                                                 "bg",
+                                                 "blocknew",
+                                                 "blockplace",
+                                                 "blockwrong",
+                                                 "bonus",
+                                                 "box_show",
+                                                 "btn",
+                                                 "click",
+                                                 "close",
+                                                 "coins_collect",
+                                                 "combo_3",
+                                                 "combo_4",
+                                                 "combo_5",
+                                                 "combo_6",
+                                                 "combo_7",
+                                                 "curtain_close",
+                                                 "curtain_open",
+                                                 "dead",
+                                                 "fail",
+                                                 "game_fail2",
+                                                 "get_panel",
+                                                 "key",
+                                                 "movefail",
+                                                 "newGame",
+                                                 "newRecord",
+                                                 "opendoor",
+                                                 "openshop",
+                                                 "overNewRecord",
+                                                 "result_add_score",
+                                                 "success2",
+                                                 "task_show",
+                                                 "win",
+                                                 "block_down",
+                                                 "time_cd",
+                                                 "heart",
+                                                 "block_dark"};
+
+VoskarSDK_SoundTable soundTable() {
+    VoskarSDK_SoundTable table;
+    for (const char* name : kHubSounds) {
+        const std::string_view text(name);
+        table.set(text, VoskarSDK_musInfo(1, text == "bg" || text == "result_add_score", text == "bg", 0,
+                                          nullptr, {}, false, "Q5_BLOCK"));
+    }
+    table.set("wupsa_ice", VoskarSDK_musInfo(0.3f, false, false));
+    table.set("jewel_get2", VoskarSDK_musInfo(1, false, false));
+    table.set("jewel_end", VoskarSDK_musInfo(1, false, false));
+    return table;
+}
+
+std::map<std::string, std::string> poolTable() {
+    return {
+        {"blockItem", "Q5_BTarget/prefab/blockItem"},
+        {"basketItem", "Q5_BTarget/prefab/basketItem"},
+        {"frozenItem", "Q5_BTarget/prefab/frozenItem"},
+        {"frozenAnima", "Q5_BTarget/prefab/frozenAnima"},
+        {"jewelIdle", "Q5_BTarget/prefab/jewelIdle"},
+        {"blockShadow", "Q5_BLOCK/prefab/item/blockShadow"},
+        {"placeAnima", "Q5_BLOCK/prefab/item/placeAnima"},
+        {"fadeBgItem", "Q5_BLOCK/prefab/item/fadeBgItem"},
+        {"tipItem", "Q5_BLOCK/prefab/item/tipItem"},
+        {"blockStar", "Q5_BLOCK/prefab/item/blockStar"},
+        {"comboAnima_en", "Q5_BLOCK/prefab/item/comboAnima_en"},
+        {"comboAnima_zh", "Q5_BLOCK/prefab/item/comboAnima_zh"},
+        {"blockFlyStar", "Q5_BLOCK/prefab/item/blockFlyStar"},
+        {"clearPartic", "Q5_BLOCK/prefab/item/clearPartic"},
+    };
+}
+
+// The jewel mode's own three clips live in its folder (the audio manager's table names them); the rest are
+// the block family's.
+void playSound(std::string_view name) {
+    if (name == "wupsa_ice" || name == "jewel_get2" || name == "jewel_end")
+        VoskarSDK_AudioMgr::GetInstance().PlayAudio(name);
+    else
+        classic_sound::play(name);
+}
+
+bool carriesStar(const eng::GameObject& cellView) {
+    for (const auto& child : cellView.children())
+        if (child->name() == "blockStar" && child->activeSelf()) return true;
+    return false;
+}
+
+bool inTutorial(int guideIndex) {
+    return guideIndex >= 0;
+}
+
+eng::Vec3 v3(eng::Vec2 v) {
+    return {v.x, v.y, 0};
+}
+
+int coins() {
+    return Q5_BLOCK_CoinMgr::getVal();
+}
+
+void offerStore() {
+    hub_services::showToast(Q5_BLOCK_i18nMgr::getLabel("notcoin", {}));
+    Q5_BLOCK_Global::showUiPrefabCommon("storePage", true);
+}
+
+int64_t nowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+Q5_BTarget_GameUI* Q5_BTarget_Game::GameUI() const {
+    return gameObject().getComponent<Q5_BTarget_GameUI>();
+}
+
+void Q5_BTarget_Game::awake() {
+    instance = this;
+    auto node = [this](std::string_view path) {
+        eng::GameObject* found = gameObject().find(path);
+        if (!found) eng::logWarn("jewel scene: no object ", path);
+        return found ? found->handle() : eng::Handle<eng::GameObject>();
+    };
+    stageWrap_ = node("stage/stageWrap");
+    topBox_ = node("stage/topBox");
+    shadowBox_ = node("stage/shadowBox");
+    hintBox_ = node("stage/hintBox");
+    fadeBgBox_ = node("stage/fadeBgBox");
+    animaBox_ = node("stage/animaBox");
+    anchorNd_ = node("stage/anchorNd");
+    basketBox_ = node("basketBox");
+    stagingBox_ = node("stagingNd/stagingBox");
+    eng::GameObject* hidden = world().createObject("pool", &gameObject());
+    hidden->setActive(false);
+    poolRoot_ = hidden->handle();
+    pieceViews_.resize(classic::kTraySeats + 1);
+    classic_sound::attach(&gameObject());
+}
+
+void Q5_BTarget_Game::start() {
+    Q5_BTarget_Global::curLevel = jewel::clampLevel(Q5_BTarget_Global::unlockLevel() + 1);
+    Q5_BTarget_Global::cubeRotating = false;
+    if (eng::GameObject* reader = gameObject().find("guideMgr"))
+        if (auto* guideReader = reader->getComponent<Q5_BNormal_GuideMgr>()) guideReader->init("target");
+    Q5_BTarget_Global::init();
+    Q5_BTarget_Global::screenRect = gameObject().transform().rect();
+    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(kCatalogue);
+    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, true))
+        eng::logError("jewel scene: the piece catalogue ", kCatalogue, " did not load");
+    Q5_BLOCK_Check::scoreCheck = true;
+    VoskarSDK_CommonInit::Init("Q5_BTarget", soundTable(), true, true, true);
+    once(1.0f, [] { classic_sound::play("bg"); });
+    pool_.init(poolTable());
+    startContinuation();
+}
+
+void Q5_BTarget_Game::startContinuation() {
+    if (!Q5_BTarget_Global::getBool(Q5_BTarget_Global::localKey::GAME_GUIDE) && guideSteps() > 0) {
+        guideIndex = 0;
+        if (GameUI()) GameUI()->showGuideAboutUI(false);
+    }
+    initStage();
+    Q5_BTarget_Global::isPause = levelRefused_;
+    ready_ = true;
+}
+
+void Q5_BTarget_Game::onDestroy() {
+    if (instance == this) instance = nullptr;
+    classic_sound::attach(nullptr);
+}
+
+void Q5_BTarget_Game::once(float delay, std::function<void()> call) {
+    VoskarSDKTimer::Once(delay, std::move(call), &gameObject());
+}
+
+void Q5_BTarget_Game::update() {
+    if (!ready_) return;
+    dt += world().time().deltaTime;
+    if (dt > heart * (1.0 / 60.0)) {
+        ++heart;
+        ++openGiftHeart;
+        if (openGiftHeart == 60 && GameUI() && GameUI()->checkOpenGift()) GameUI()->giftBoxOpen();
+    }
+}
+
+// ---- board -------------------------------------------------------------------------------------------
+
+eng::GameObject* Q5_BTarget_Game::place(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at,
+                                        float scale) {
+    eng::GameObject* object = pool_.getNd(poolName, parent);
+    if (!object) return nullptr;
+    object->setName(poolName);
+    object->transform().setLocalPosition(v3(at));
+    object->transform().setLocalScale({scale, scale, 1});
+    object->transform().setLocalRotation(0);
+    return object;
+}
+
+eng::GameObject* Q5_BTarget_Game::placeAt(const std::string& poolName, eng::GameObject* parent,
+                                          BlockCell cell, float scale) {
+    return place(poolName, parent, getPoByConfig(cell.n, cell.m, BlockCode::Empty), scale);
+}
+
+void Q5_BTarget_Game::hideChildren(eng::GameObject* parent, const std::string& name) {
+    if (!parent) return;
+    for (const auto& child : parent->children())
+        if (name.empty() || child->name() == name) child->setActive(false);
+}
+
+Q5_BTarget_BlockItem* Q5_BTarget_Game::getNdByNM(int row, int col) const {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return nullptr;
+    for (const auto& child : wrap->children()) {
+        if (!child->activeSelf() || child->name() != "blockItem") continue;
+        auto* view = child->getComponent<Q5_BTarget_BlockItem>();
+        if (view && view->n == row && view->m == col) return view;
+    }
+    return nullptr;
+}
+
+Q5_BTarget_FrozenItem* Q5_BTarget_Game::getTopNdByNM(int row, int col) const {
+    eng::GameObject* box = topBox_.get();
+    if (!box) return nullptr;
+    for (const auto& child : box->children()) {
+        if (!child->activeSelf() || child->name() != "frozenItem") continue;
+        auto* ice = child->getComponent<Q5_BTarget_FrozenItem>();
+        if (ice && ice->n == row && ice->m == col) return ice;
+    }
+    return nullptr;
+}
+
+void Q5_BTarget_Game::putStarOn(eng::GameObject& cellView) {
+    eng::GameObject* star = pool_.getNd("blockStar", &cellView);
+    if (!star) return;
+    star->setName("blockStar");
+    star->transform().setLocalPosition({0, 0, 0});
+    star->transform().setLocalScale({1, 1, 1});
+    eng::killTweensOf(cellView);
+    cellView.transform().setLocalRotation(0);
+}
+
+void Q5_BTarget_Game::renderStage(bool onlyClear) {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children()) {
+        if (child->name() != "blockItem") continue;
+        hideChildren(child.get());
+        child->setActive(false);
+    }
+    hideChildren(topBox_.get());
+    if (onlyClear) return;
+    Q5_BTarget_Global::targetColl.total = 0;
+    const BlockStage& stage = game_.stage();
+    for (int r = 0; r < stage.rows(); ++r) {
+        for (int c = 0; c < stage.cols(); ++c) {
+            const int code = stage.at(r, c);
+            if (code == BlockCode::Empty || code == jewel::kHoleCode) continue;
+            const int k = jewel::jewelSize(code);
+            if (game_.board().iced(r, c)) {
+                if (eng::GameObject* ice = placeAt("frozenItem", topBox_.get(), {r, c}, 1)) {
+                    ice->transform().setSizeDelta({81, 81});
+                    if (auto* overlay = ice->getComponent<Q5_BTarget_FrozenItem>()) {
+                        overlay->n = r;
+                        overlay->m = c;
+                    }
+                }
+            }
+            const bool drawn = code == BlockCode::Block || code == BlockCode::Star || code >= 11;
+            if (!drawn || (code >= 11 && k >= 2 && !jewel::checkMoreCellRender(stage, r, c, code))) continue;
+            eng::GameObject* object = place("blockItem", wrap, getPoByConfig(r, c, code), 1);
+            auto* view = object ? object->getComponent<Q5_BTarget_BlockItem>() : nullptr;
+            if (!view) continue;
+            object->transform().setSizeDelta({79, 79});
+            view->n = r;
+            view->m = c;
+            view->code = code;
+            view->initType();
+            if (code == BlockCode::Star) putStarOn(*object);
+            if (view->isJewel()) {
+                ++Q5_BTarget_Global::targetColl.total;
+                if (eng::GameObject* idle = pool_.getNd("jewelIdle", object)) {
+                    idle->setName("jewelIdle");
+                    idle->transform().setLocalPosition({0, 0, 0});
+                    idle->transform().setLocalScale({1, 1, 1});
+                }
+            }
+        }
+    }
+    if (Q5_BTarget_GameUI* ui = GameUI()) ui->updateTarget();
+}
+
+bool Q5_BTarget_Game::getLevelConfig(const std::function<void(const jewel::JewelLevel&)>& call) {
+    const int level = jewel::clampLevel(Q5_BTarget_Global::playedLevel());
+    const std::string path = jewel::levelFilePath(level);
+    auto text = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
+    if (!text) {
+        eng::logWarn("load err ", path);
+        return false;
+    }
+    auto record = jewel::parseLevelEntry(text->text, path, jewel::levelEntry(level));
+    if (!record) return false;
+    call(*record);
+    return true;
+}
+
+void Q5_BTarget_Game::levelStart(const jewel::JewelLevel& level) {
+    levelRefused_ = false;
+    Q5_BTarget_Global::curScore = 0;
+    game_.start(level.content);
+    Q5_BTarget_Global::curGemType = level.jewelType;
+    initBasket();
+    checkClearPropCanUse();
+    Q5_BTarget_GameUI* ui = GameUI();
+    if (ui) ui->updateUI();
+    eng::logInfo("goal:", level.jewelNumber);
+    Q5_BTarget_Global::targetColl = {0, level.jewelNumber};
+    if (ui) ui->updateTarget();
+    renderStage(false);
+    Q5_BTarget_Global::TargetChallenge.cur = Q5_BTarget_Global::targetColl.cur;
+    Q5_BTarget_Global::TargetChallenge.total = Q5_BTarget_Global::targetColl.total;
+}
+
+// A level that cannot be played is not started: the player goes back to the level list (or home from
+// the daily challenge, which has no list).
+void Q5_BTarget_Game::levelRefused() {
+    levelRefused_ = true;
+    Q5_BTarget_Global::isPause = true;
+    renderStage(true);
+    if (Q5_BTarget_Global::ChallengeMode) {
+        Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
+        return;
+    }
+    Q5_BTarget_Global::showUiPrefabCommon("levelPage", true);
+}
+
+void Q5_BTarget_Game::initStage() {
+    Q5_BTarget_GameUI* ui = GameUI();
+    if (!inTutorial(guideIndex)) {
+        if (!getLevelConfig([this](const jewel::JewelLevel& level) { levelStart(level); })) levelRefused();
+    } else if (const Q5_BNormal_GuideMgr* reader = guide(); reader && guideIndex < guideSteps()) {
+        Q5_BTarget_Global::targetColl = {0, 6};
+        if (ui) {
+            ui->updateUI();
+            ui->updateTarget();
+        }
+        game_.start(BlockStage::fromRows(reader->config[static_cast<size_t>(guideIndex)].stage));
+        renderStage(false);
+        initBasket();
+        checkClearPropCanUse();
+    }
+    Q5_BTarget_Global::gameStartDot();
+}
+
+// ---- tray --------------------------------------------------------------------------------------------
+
+Q5_BTarget_BasketItem* Q5_BTarget_Game::pieceInSlot(int slot) const {
+    eng::GameObject* view = pieceViews_[static_cast<size_t>(slot)].get();
+    if (!view || !view->activeSelf()) return nullptr;
+    return view->getComponent<Q5_BTarget_BasketItem>();
+}
+
+std::vector<Q5_BTarget_BasketItem*> Q5_BTarget_Game::activePieces() const {
+    std::vector<Q5_BTarget_BasketItem*> pieces;
+    for (int slot = 0; slot <= jewel::kStagingSlot; ++slot)
+        if (auto* piece = pieceInSlot(slot)) pieces.push_back(piece);
+    return pieces;
+}
+
+Q5_BTarget_BasketItem* Q5_BTarget_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
+    const auto& modelPiece = game_.slot(slot);
+    if (!modelPiece) return nullptr;
+    eng::GameObject* view = pool_.getNd("basketItem", &parent);
+    auto* piece = view ? view->getComponent<Q5_BTarget_BasketItem>() : nullptr;
+    if (!piece) return nullptr;
+    const bool parked = slot == jewel::kStagingSlot;
+    view->transform().setLocalPosition(parked ? eng::Vec3{0, 0, 0} : eng::Vec3{150.0f * index - 150, -50, 0});
+    view->transform().setLocalScale(
+        {Q5_BTarget_BasketItem::kTrayScale, Q5_BTarget_BasketItem::kTrayScale, 1});
+    view->transform().setLocalRotation(0);
+    piece->stage = this;
+    piece->slot = slot;
+    piece->data = modelPiece->shape;
+    piece->blockId = modelPiece->madeWithId;
+    piece->starNM = modelPiece->star;
+    piece->rotateStarNM.reset();
+    piece->isSingle = false;
+    piece->staging = parked;
+    piece->moving = false;
+    piece->init(false);
+    piece->ox = view->transform().localPosition().x;
+    piece->showRotateLogo(false);
+    pieceViews_[static_cast<size_t>(slot)] = view->handle();
+    if (auto* group = view->getComponent<eng::CanvasGroup>()) {
+        group->alpha = 0;
+        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.5f).setDelay(0.1f * index);
+    }
+    if (!parked)
+        eng::tweenLocalMoveY(view->handle(), 0, 0.3f).setEase(eng::Ease::OutSine).setDelay(0.1f * index);
+    return piece;
+}
+
+void Q5_BTarget_Game::initBasket() {
+    eng::GameObject* tray = basketBox_.get();
+    if (!tray) return;
+    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
+        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
+        pieceViews_[static_cast<size_t>(slot)] = {};
+    }
+    const float rate = GameUI() ? GameUI()->proStarRate : 0.0f;
+    game_.setStarsAround(Q5_BTarget_Global::stageStarNum);
+    if (inTutorial(guideIndex)) {
+        const Q5_BNormal_GuideMgr* reader = guide();
+        const BlockItem* shape =
+            reader && guideIndex < guideSteps()
+                ? Q5_BLOCK_Check::getBlockById(reader->config[static_cast<size_t>(guideIndex)].basketId)
+                : nullptr;
+        game_.dealTray(rate, shape, true);
+    } else {
+        game_.dealTray(rate);
+    }
+    Q5_BTarget_Global::stageStarNum = game_.starsAround();
+    initBasketViews();
+    once(0.3f, [this] {
+        initGuide();
+        basketMoveGuide();
+    });
+}
+
+void Q5_BTarget_Game::initBasketViews() {
+    eng::GameObject* tray = basketBox_.get();
+    if (!tray) return;
+    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
+        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
+        pieceViews_[static_cast<size_t>(slot)] = {};
+    }
+    int made = 0;
+    for (int slot = 0; slot < classic::kTraySeats; ++slot)
+        if (createBasketItem(slot, *tray, slot)) ++made;
+    basketCreateTimes += made;
+    if (made > 0) classic_sound::play("blocknew");
+    updateBaskets();
+}
+
+void Q5_BTarget_Game::updateBaskets() {
+    game_.refreshFits();
+    for (Q5_BTarget_BasketItem* piece : activePieces()) {
+        const auto& modelPiece = game_.slot(piece->slot);
+        piece->isCanSet = modelPiece && modelPiece->fits;
+        piece->reSetStatus();
+        piece->showRotateLogo(Q5_BTarget_Global::cubeRotating && piece->data && !piece->data->rotateIsSame);
+    }
+}
+
+void Q5_BTarget_Game::backAllBlockToSeat() {
+    for (Q5_BTarget_BasketItem* piece : activePieces()) {
+        if (!piece->moving) continue;
+        piece->backSeat();
+        piece->moving = false;
+    }
+    clearShadow();
+    preShowWoodLight(nullptr, std::nullopt);
+}
+
+std::optional<BlockCell> Q5_BTarget_Game::landingOf(const Q5_BTarget_BasketItem& piece) const {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap || !wrap->parent() || !piece.data) return std::nullopt;
+    const eng::Vec2 centre = piece.centreIn(*wrap->parent());
+    const eng::Vec2 corner =
+        classic::pieceCorner(centre, piece.data->height(), piece.data->width(), itemWidth);
+    return classic::landingCell(corner.x, corner.y, itemWidth);
+}
+
+void Q5_BTarget_Game::clearShadow() {
+    hideChildren(shadowBox_.get());
+}
+
+void Q5_BTarget_Game::checkWoodToStage(Q5_BTarget_BasketItem& piece) {
+    const auto landing = landingOf(piece);
+    std::optional<BlockLine> covered;
+    if (landing && piece.data)
+        covered = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage());
+    clearShadow();
+    preShowWoodLight(&piece, covered ? landing : std::nullopt);
+    if (!covered) return;
+    for (const BlockCell& cell : *covered) placeAt("blockShadow", shadowBox_.get(), cell, 1);
+}
+
+bool Q5_BTarget_Game::stagingHeld() const {
+    return pieceInSlot(jewel::kStagingSlot) != nullptr;
+}
+
+bool Q5_BTarget_Game::isOverStaging(const Q5_BTarget_BasketItem& piece) const {
+    eng::GameObject* tray = basketBox_.get();
+    eng::GameObject* slot = stagingBox_.get();
+    if (!tray || !slot || !slot->parent()) return false;
+    const float d =
+        std::fabs(tray->transform().localPosition().x - slot->parent()->transform().localPosition().x);
+    const eng::Vec3 at = piece.gameObject().transform().localPosition();
+    return std::fabs(at.x - d) <= 80 && std::fabs(at.y) <= 80;
+}
+
+void Q5_BTarget_Game::checkInStaging(Q5_BTarget_BasketItem& piece) {
+    if (piece.staging || piece.isSingle || stagingHeld()) return;
+    setStagingLit(isOverStaging(piece));
+}
+
+void Q5_BTarget_Game::setStagingLit(bool lit) {
+    if (auto* slot = stagingBox_.get())
+        if (auto* image = slot->getComponent<eng::UiImage>())
+            image->setSprite(lit ? "classic_staging_on" : "classic_staging");
+}
+
+void Q5_BTarget_Game::showStagingHint(bool show) {
+    if (auto* slot = stagingBox_.get())
+        if (auto* text = slot->find("Text")) text->setActive(show);
+}
+
+void Q5_BTarget_Game::parkPiece(Q5_BTarget_BasketItem& piece) {
+    eng::GameObject* slot = stagingBox_.get();
+    if (!slot || !game_.park(piece.slot)) return;
+    pieceViews_[static_cast<size_t>(piece.slot)] = {};
+    piece.slot = jewel::kStagingSlot;
+    pieceViews_[jewel::kStagingSlot] = piece.gameObject().handle();
+    piece.gameObject().transform().setParent(&slot->transform(), true);
+}
+
+void Q5_BTarget_Game::dragEndCall(Q5_BTarget_BasketItem& piece) {
+    if (!sureSeatWood(piece)) {
+        piece.backSeat();
+        clearShadow();
+        checkGameover();
+        once(0.3f, [this] { updateBaskets(); });
+        return;
+    }
+    once(0.1f, [this] { clearShadow(); });
+}
+
+bool Q5_BTarget_Game::sureSeatWood(Q5_BTarget_BasketItem& piece) {
+    const auto landing = landingOf(piece);
+    if (!landing || !piece.data) return false;
+    if (!Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage())) return false;
+    eng::GameObject* anchor = anchorNd_.get();
+    eng::GameObject* wrap = stageWrap_.get();
+    eng::GameObject* parent = piece.gameObject().parent();
+    if (!anchor || !wrap || !parent) return false;
+    const eng::Vec2 cellCentre = getPoByConfig(landing->n, landing->m, BlockCode::Empty);
+    anchor->transform().setLocalPosition(v3(cellCentre));
+    const float w = itemWidth;
+    const eng::Vec2 centreOnBoard =
+        cellCentre + eng::Vec2(w * (piece.data->width() - 1) / 2, -w * (piece.data->height() - 1) / 2);
+    const eng::Vec3 world = wrap->parent()->transform().transformPoint(v3(centreOnBoard));
+    const eng::Vec3 target = parent->transform().inverseTransformPoint(world);
+    classic_sound::play("blockplace");
+    const BlockCell cell = *landing;
+    auto handle = piece.gameObject().handle();
+    piece.moving = false;
+    eng::tweenLocalMove(handle, target, 0.15f).onComplete([this, handle, cell] {
+        if (auto* object = handle.get()) seat(object->getComponent<Q5_BTarget_BasketItem>(), cell);
+    });
+    return true;
+}
+
+void Q5_BTarget_Game::seat(Q5_BTarget_BasketItem* piece, BlockCell landing) {
+    if (!piece || !piece->data) return;
+    Q5_BTarget_GameUI* ui = GameUI();
+    const bool tutorial = inTutorial(guideIndex);
+    Kovi_Tool::vibrateMedium();
+    const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId);
+    if (Q5_BTarget_Global::cubeRotating && (!made || !Q5_BLOCK_Check::checkBothSame(*piece->data, *made))) {
+        if (!tutorial) {
+            const int price = Q5_BTarget_Global::propPrice("rotateCube");
+            const auto charge =
+                classic::chargeRotation(Q5_BTarget_Global::getPropNumByKey("rotateCube", 0), coins(), price);
+            if (charge.useProp) {
+                Q5_BTarget_Global::getPropNumByKey("rotateCube", -1);
+                if (ui) ui->reduceLabAnima("btnRotate", -1);
+            } else {
+                Q5_BLOCK_CoinMgr::add(-charge.coinsPaid);
+            }
+            if (charge.switchOff) switchRotate();
+        }
+        if (ui) ui->updateProp();
+    }
+    auto& modelPiece = game_.slot(piece->slot);
+    if (!modelPiece) return;
+    modelPiece->shape = piece->data;
+    modelPiece->star = piece->currentStar();
+    const int slot = piece->slot;
+    auto outcome = game_.place(slot, landing);
+    piece->recycNd(true);
+    pieceViews_[static_cast<size_t>(slot)] = {};
+    if (!outcome) return;
+
+    for (const BlockCell& cell : outcome->covered) {
+        eng::GameObject* object = placeAt("blockItem", stageWrap_.get(), cell, 1);
+        if (auto* view = object ? object->getComponent<Q5_BTarget_BlockItem>() : nullptr) {
+            object->transform().setSizeDelta({79, 79});
+            view->n = cell.n;
+            view->m = cell.m;
+            view->code = BlockCode::Block;
+            view->initType();
+            if (outcome->starCell == cell) {
+                putStarOn(*object);
+                view->code = BlockCode::Star;
+            }
+        }
+        if (eng::GameObject* flash =
+                place("placeAnima", animaBox_.get(),
+                      getPoByConfig(cell.n, cell.m, BlockCode::Empty) + eng::Vec2(0, 6), 1)) {
+            flash->transform().setSizeDelta({81, 81});
+            auto handle = flash->handle();
+            if (auto* image = flash->getComponent<eng::UiImage>()) {
+                image->color.a = 1;
+                eng::tweenFade(image->handleAs<eng::UiImage>(), 0.0f, 0.4f);
+            }
+            once(1.0f, [handle] {
+                if (handle) handle->setActive(false);
+            });
+        }
+    }
+    Q5_BTarget_Global::curScore = game_.score() - outcome->clear.bonus;
+    if (!tutorial) {
+        once(0.1f, [this] {
+            updateBaskets();
+            checkGameover();
+        });
+    } else if (!outcome->covered.empty()) {
+        hideFinger();
+        hideTip();
+        ++guideIndex;
+        if (guideIndex < guideSteps()) {
+            once(0.8f, [this] { initStage(); });
+        } else {
+            if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
+            once(2.8f, [this] { skipGuide(); });
+        }
+    }
+    playClear(outcome->clear);
+    once(0.5f, [this] { saveGameArchive(); });
+}
+
+// ---- clearing ----------------------------------------------------------------------------------------
+
+bool Q5_BTarget_Game::checkClear(float) {
+    const jewel::JewelClearPlan plan = game_.clearLines();
+    playClear(plan);
+    return !plan.lines.empty();
+}
+
+void Q5_BTarget_Game::playClear(const jewel::JewelClearPlan& plan) {
+    constexpr float kSpeed = 1500;
+    const bool tutorial = inTutorial(guideIndex);
+    const eng::Vec3 anchor = anchorNd_ ? anchorNd_->transform().localPosition() : eng::Vec3{};
+    for (const jewel::CellStep& step : plan.steps) {
+        const BlockCell cell = step.cell;
+        const float lineDelay = 0.03f * static_cast<float>(step.index);
+        if (step.kind == jewel::CellStepKind::IceBreak) {
+            playSound("wupsa_ice");
+            if (Q5_BTarget_BlockItem* view = getNdByNM(cell.n, cell.m))
+                view->setStatus(Q5_BLOCK_BlockItem::normal);
+            Q5_BTarget_FrozenItem* ice = getTopNdByNM(cell.n, cell.m);
+            if (!ice) continue;
+            auto iceHandle = ice->gameObject().handle();
+            once(lineDelay, [this, iceHandle] {
+                if (!iceHandle) return;
+                const eng::Vec3 at = iceHandle->transform().localPosition();
+                iceHandle->setActive(false);
+                eng::GameObject* burst = place("frozenAnima", animaBox_.get(), {at.x, at.y}, 1);
+                if (!burst) return;
+                burst->transform().setLocalScale({0.6f, 0.6f, 1});
+                auto handle = burst->handle();
+                eng::tweenScale(handle, 1.3f, 0.4f).setEase(eng::Ease::OutQuad);
+                if (auto* group = burst->getComponent<eng::CanvasGroup>()) {
+                    group->alpha = 1;
+                    eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0.0f, 0.6f).setDelay(0.3f);
+                }
+                once(1.0f, [handle] {
+                    if (handle) handle->setActive(false);
+                });
+            });
+            continue;
+        }
+        Q5_BTarget_BlockItem* view = getNdByNM(cell.n, cell.m);
+        if (!view) {
+            eng::logWarn(eng::cat(cell.n, "--", cell.m, "--error"));
+            continue;
+        }
+        if (step.kind == jewel::CellStepKind::Jewel) {
+            if (step.size >= 2) {
+                eng::logInfo(view->code, "---", step.size);
+                view->n = 99;
+                view->m = 99;
+                flyTarget(view);
+            } else {
+                view->n = 99;
+                view->m = 99;
+                auto handle = view->gameObject().handle();
+                once(lineDelay, [this, handle] {
+                    if (handle) flyTarget(handle->getComponent<Q5_BTarget_BlockItem>());
+                });
+            }
+            continue;
+        }
+        view->setStatus(Q5_BLOCK_BlockItem::light);
+        view->n = 99;
+        const eng::Vec3 at = view->transform().localPosition();
+        const float delay = eng::Vec2::distance({at.x, at.y}, {anchor.x, anchor.y}) / kSpeed;
+        auto handle = view->gameObject().handle();
+        eng::sequence()
+            .appendInterval(delay)
+            .appendCallback([this, handle, cell, tutorial] {
+                eng::GameObject* object = handle.get();
+                if (!object) return;
+                if (!tutorial && carriesStar(*object)) {
+                    Q5_BTarget_Global::stageStarNum = std::max(0, Q5_BTarget_Global::stageStarNum - 1);
+                    flyStar(cell);
+                }
+                const eng::Vec3 where = object->transform().localPosition();
+                if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), {where.x, where.y},
+                                                   0.8f + 1.5f * eng::random().value())) {
+                    auto sparkHandle = spark->handle();
+                    spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
+                    eng::tweenScale(sparkHandle, 0.0f, 0.45f)
+                        .setEase(eng::Ease::InQuad)
+                        .onComplete([sparkHandle] {
+                            if (sparkHandle) sparkHandle->setActive(false);
+                        });
+                }
+            })
+            .append(eng::tweenScale(handle, 0.0f, 0.3f))
+            .appendCallback([handle] {
+                if (!handle) return;
+                for (const auto& child : handle->children()) child->setActive(false);
+                handle->setActive(false);
+            })
+            .setTarget(handle);
+    }
+    if (plan.lines.empty()) return;
+    for (const BlockCell& cell : plan.bonusStars) flyStar(cell);
+    hideChildren(animaBox_.get(), "placeAnima");
+    Q5_BTarget_Global::curScore = game_.score();
+    classic_sound::play(plan.sound);
+    showCombo(plan.lineCount());
+    Q5_BLOCK_Global::addTaskNumBat("achieve", "clear_", 1);
+    once(0.5f, [this] {
+        if (Q5_BLOCK_Check::getStageEmptyNum(game_.stage()) == n * m) playStageAnima();
+        checkClearPropCanUse();
+    });
+}
+
+void Q5_BTarget_Game::flyTarget(Q5_BTarget_BlockItem* view) {
+    if (!view || view->code < 10) return;
+    Q5_BTarget_GameUI* ui = GameUI();
+    eng::GameObject* box = topBox_.get();
+    eng::GameObject* goal = ui ? ui->targetGoal() : nullptr;
+    eng::GameObject& object = view->gameObject();
+    playSound("jewel_get2");
+    ++flyTargetNum;
+    if (box) object.transform().setParent(&box->transform(), true);
+    const eng::Vec3 from = object.transform().localPosition();
+    const eng::Vec3 to =
+        goal && object.parent()
+            ? object.parent()->transform().inverseTransformPoint(goal->transform().position())
+            : from;
+    const float d =
+        eng::Vec2::distance({from.x, from.y}, {to.x, to.y}) / 900.0f + 0.02f * eng::random().value();
+    view->n = 99;
+    view->m = 99;
+    object.transform().setAsLastSibling();
+    view->setStatus(Q5_BLOCK_BlockItem::normal);
+    eng::killTweensOf(object);
+    once(d + 0.75f, [this] {
+        if (Q5_BTarget_GameUI* hud = GameUI()) hud->playGoalAnima();
+    });
+    const float s = object.transform().localScale().x;
+    auto handle = object.handle();
+    eng::sequence()
+        .append(eng::tweenScale(handle, s + 0.5f, 0.2f).setEase(eng::Ease::OutSine))
+        .append(eng::tweenScale(handle, s + 0.2f, 0.2f))
+        .appendInterval(0.2f)
+        .append(eng::tweenLocalMove(handle, to, d).setEase(eng::Ease::InOutSine))
+        .append(eng::tweenScale(handle, 1.08f, 0.2f))
+        .append(eng::tweenScale(handle, 0.9f, 0.3f))
+        .appendCallback([this, handle] { jewelLanded(handle); })
+        .setTarget(handle);
+}
+
+void Q5_BTarget_Game::jewelLanded(eng::Handle<eng::GameObject> view) {
+    flyTargetNum = std::max(0, flyTargetNum - 1);
+    if (view) {
+        for (const auto& child : view->children()) child->setActive(false);
+        view->setActive(false);
+        if (eng::GameObject* wrap = stageWrap_.get()) view->transform().setParent(&wrap->transform(), false);
+    }
+    Kovi_Tool::vibrateMedium();
+    playSound("jewel_end");
+    auto& coll = Q5_BTarget_Global::targetColl;
+    ++coll.cur;
+    if (Q5_BTarget_GameUI* ui = GameUI()) ui->updateTarget();
+    if (coll.cur == coll.total && !inTutorial(guideIndex) && !isOvered) {
+        Q5_BTarget_Global::isPause = true;
+        isOvered = true;
+        eng::logInfo("收集完成");
+        backAllBlockToSeat();
+        openResult();
+    }
+    if (flyTargetNum == 0) checkGameover();
+}
+
+void Q5_BTarget_Game::openResult() {
+    Q5_BTarget_Global::TargetChallenge.cur = Q5_BTarget_Global::targetColl.cur;
+    Q5_BTarget_Global::TargetChallenge.total = Q5_BTarget_Global::targetColl.total;
+    Q5_BTarget_Global::showUiPrefabCommon(Q5_BTarget_Global::ChallengeMode ? "challOver" : "gameover", true);
+}
+
+void Q5_BTarget_Game::checkGameover() {
+    if (flyTargetNum > 0) return;
+    switch (game_.verdict()) {
+        case classic::TrayVerdict::DealNewTray:
+            if (!inTutorial(guideIndex)) initBasket();
+            return;
+        case classic::TrayVerdict::Playing:
+            once(0.3f, [this] { basketMoveGuide(); });
+            return;
+        case classic::TrayVerdict::GameOver:
+            break;
+    }
+    eng::logInfo("游戏结束");
+    if (isOvered) return;
+    Q5_BTarget_Global::isPause = true;
+    isOvered = true;
+    darkenBoard();
+    classic_sound::play("block_dark");
+    backAllBlockToSeat();
+    auto end = [this] {
+        openResult();
+        hideFinger();
+    };
+    if (Q5_BTarget_GameUI* ui = GameUI())
+        ui->showOverMask(end, "over_tip_desc");
+    else
+        end();
+}
+
+void Q5_BTarget_Game::darkenBoard() {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children()) {
+        auto* view = child->getComponent<Q5_BTarget_BlockItem>();
+        if (!view || !child->activeSelf()) continue;
+        auto handle = child->handle();
+        once(0.06f * static_cast<float>(view->n), [handle] {
+            if (!handle) return;
+            if (auto* cell = handle->getComponent<Q5_BTarget_BlockItem>())
+                cell->setStatus(Q5_BLOCK_BlockItem::dark);
+        });
+    }
+}
+
+// ---- props -------------------------------------------------------------------------------------------
+
+void Q5_BTarget_Game::pieceTurned(Q5_BTarget_BasketItem& piece) {
+    auto& modelPiece = game_.slot(piece.slot);
+    if (modelPiece) {
+        modelPiece->shape = piece.data;
+        modelPiece->star = piece.currentStar();
+    }
+    piece.isCanSet = piece.data && Q5_BLOCK_Check::checkBlockCanSet(*piece.data, game_.stage());
+    if (modelPiece) modelPiece->fits = piece.isCanSet;
+    piece.reSetStatus();
+}
+
+void Q5_BTarget_Game::switchRotateClick() {
+    switchRotate();
+}
+
+void Q5_BTarget_Game::switchRotate() {
+    Q5_BTarget_GameUI* ui = GameUI();
+    if (Q5_BTarget_Global::cubeRotating) {
+        for (Q5_BTarget_BasketItem* piece : activePieces()) {
+            piece->showRotateLogo(false);
+            if (const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId)) piece->data = made;
+            piece->rotateStarNM.reset();
+            piece->init(false);
+            pieceTurned(*piece);
+        }
+    } else {
+        const int owned = Q5_BTarget_Global::getPropNumByKey("rotateCube", 0);
+        if (!classic::mayTurnRotateOn(owned, coins(), inTutorial(guideIndex),
+                                      Q5_BTarget_Global::propPrice("rotateCube"))) {
+            offerStore();
+            hideFinger();
+            return;
+        }
+        for (Q5_BTarget_BasketItem* piece : activePieces())
+            piece->showRotateLogo(piece->data && !piece->data->rotateIsSame);
+    }
+    Q5_BTarget_Global::cubeRotating = !Q5_BTarget_Global::cubeRotating;
+    if (ui) ui->setRotateLook(Q5_BTarget_Global::cubeRotating);
+}
+
+void Q5_BTarget_Game::clearProClickCall() {
+    Q5_BTarget_GameUI* ui = GameUI();
+    if (!ui || !ui->checkCanUseMagnet()) return;
+    if (!clearPropFun()) {
+        Kovi_Tool::vibrateDouble();
+        classic_sound::play("movefail");
+        return;
+    }
+    Q5_BTarget_Global::getPropNumByKey("magnet", -1);
+    ui->reduceLabAnima("btnMagnet", -1);
+    ui->magnetTime = nowSeconds();
+    block_store::setString(Q5_BTarget_Global::localKey::MAGNET_TIME, std::to_string(ui->magnetTime));
+    ui->updateProp();
+}
+
+bool Q5_BTarget_Game::clearPropFun() {
+    Q5_BTarget_GameUI* ui = GameUI();
+    if (ui) ui->showTopMask(true);
+    const classic::GravityPass pass = game_.magnetPass();
+    for (const classic::GravityMove& move : pass.moves) {
+        Q5_BTarget_BlockItem* view = getNdByNM(move.from.n, move.from.m);
+        if (!view) continue;
+        auto handle = view->gameObject().handle();
+        eng::tweenLocalMoveBy(handle, {0, -itemWidth * static_cast<float>(move.rows), 0}, 0.2f)
+            .setEase(eng::Ease::InExpo);
+        const int newRow = move.from.n + move.rows;
+        once(0.016f, [handle, newRow] {
+            if (!handle) return;
+            if (auto* cell = handle->getComponent<Q5_BTarget_BlockItem>()) cell->n = newRow;
+        });
+    }
+    if (!pass.anyFell()) {
+        once(0.31f, [this] {
+            if (GameUI()) GameUI()->showTopMask(false);
+        });
+        return false;
+    }
+    once(0.18f, [this] {
+        Kovi_Tool::vibrateHeavy();
+        if (GameUI()) GameUI()->CameraShake();
+        classic_sound::play("block_down");
+    });
+    once(0.31f, [this] {
+        if (checkClear(5000)) {
+            once(0.3f, [this] { clearPropFun(); });
+        } else {
+            updateBaskets();
+            if (GameUI()) GameUI()->showTopMask(false);
+        }
+    });
+    return true;
+}
+
+void Q5_BTarget_Game::showTip(Q5_BTarget_BasketItem& piece) {
+    if (!piece.data) return;
+    const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, game_.stage());
+    if (origins.size() != 1) return;
+    if (auto cells = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, origins.front(), game_.stage()))
+        showTipLight(*cells);
+}
+
+void Q5_BTarget_Game::showTipLight(const std::vector<BlockCell>& cells) {
+    for (const BlockCell& cell : cells) placeAt("tipItem", hintBox_.get(), cell, 1);
+}
+
+void Q5_BTarget_Game::hideTip() {
+    hideChildren(hintBox_.get());
+}
+
+void Q5_BTarget_Game::preShowWoodLight(Q5_BTarget_BasketItem* piece, std::optional<BlockCell> cell) {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children())
+        if (child->activeSelf())
+            if (auto* view = child->getComponent<Q5_BTarget_BlockItem>())
+                view->setStatus(Q5_BLOCK_BlockItem::normal);
+    if (piece) piece->reSetStatus();
+    if (!piece || !cell || !piece->data) return;
+    const BlockStage& stage = game_.stage();
+    const BlockLines lines = Q5_BLOCK_Check::checkClearNumAfterSet(*piece->data, *cell, stage);
+    for (const BlockLine& line : lines) {
+        for (const BlockCell& lit : line) {
+            Q5_BTarget_BlockItem* view = getNdByNM(lit.n, lit.m);
+            const int code = stage.at(lit.n, lit.m);
+            if (!view && jewel::isJewelCode(code))
+                if (auto topLeft = jewel::queryMainBlock(stage, lit.n, lit.m, code))
+                    view = getNdByNM(topLeft->n, topLeft->m);
+            if (view) view->setStatus(Q5_BLOCK_BlockItem::light);
+            for (const auto& child : piece->gameObject().children()) {
+                auto* own = child->getComponent<Q5_BLOCK_BlockItem>();
+                if (own && child->activeSelf() && own->n + cell->n == lit.n && own->m + cell->m == lit.m)
+                    own->setStatus(Q5_BLOCK_BlockItem::light);
+            }
+        }
+    }
+}
+
+void Q5_BTarget_Game::checkClearPropCanUse() {
+    if (Q5_BTarget_GameUI* ui = GameUI()) {
+        ui->magnetIsCan = Q5_BLOCK_Check::getStageEmptyNum(game_.stage()) != n * m;
+        ui->updatemagnet();
+    }
+}
+
+void Q5_BTarget_Game::flyStar(BlockCell cell) {
+    Q5_BTarget_GameUI* ui = GameUI();
+    if (!ui || ui->proStarRate >= 1 || inTutorial(guideIndex)) return;
+    eng::GameObject* star = placeAt("blockFlyStar", stageWrap_.get(), cell, 1);
+    eng::GameObject* barStar = ui->barStar();
+    if (!star || !barStar) return;
+    ++flyStarNum;
+    star->transform().setAsLastSibling();
+    const eng::Vec3 target = stageWrap_->transform().inverseTransformPoint(barStar->transform().position());
+    const eng::Vec3 from = star->transform().localPosition() + eng::Vec3{0, -100, 0};
+    const float t = eng::Vec2::distance({target.x, target.y}, {from.x, from.y}) / 1000.0f;
+    auto handle = star->handle();
+    eng::sequence()
+        .append(eng::tweenScale(handle, 2.0f, 0.3f).setEase(eng::Ease::OutSine))
+        .append(eng::tweenScale(handle, 1.6f, 0.2f))
+        .appendInterval(0.3f)
+        .append(eng::tweenLocalMoveBy(handle, {0, -100, 0}, 0.2f))
+        .append(eng::tweenLocalMove(handle, target, t).setEase(eng::Ease::InQuad))
+        .appendCallback([this, handle] {
+            if (handle) handle->setActive(false);
+            Q5_BTarget_Global::addGoalStar(1);
+            --flyStarNum;
+            if (flyStarNum <= 0) {
+                flyStarNum = 0;
+                once(0.5f, [this] {
+                    if (GameUI()) GameUI()->updateStarPro(true);
+                    openGiftHeart = 0;
+                });
+            }
+        })
+        .setTarget(handle);
+}
+
+void Q5_BTarget_Game::showCombo(int lines) {
+    const std::string skin = classic::comboSkin(lines);
+    if (skin.empty()) return;
+    const bool zh = Q5_BNormal_i18nMgr::language() == "zh";
+    eng::GameObject* banner = pool_.getNd(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
+    if (!banner) return;
+    banner->transform().setLocalPosition({0, 80, 0});
+    banner->transform().setAsLastSibling();
+    if (auto* label = banner->find("label"))
+        if (auto* text = label->getComponent<eng::Text>())
+            text->setText(Q5_BNormal_i18nMgr::getLabel("combo_" + skin, {std::to_string(lines)}));
+    auto handle = banner->handle();
+    banner->transform().setLocalScale({0.2f, 0.2f, 1});
+    eng::sequence()
+        .append(eng::tweenScale(handle, 1.15f, 0.25f).setEase(eng::Ease::OutBack))
+        .append(eng::tweenScale(handle, 1.0f, 0.15f))
+        .appendInterval(0.8f)
+        .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InBack))
+        .setTarget(handle);
+    once(1.5f, [handle] {
+        if (handle) handle->setActive(false);
+    });
+}
+
+void Q5_BTarget_Game::playStageAnima() {
+    classic_sound::play("newGame");
+    const eng::Vec2 centre = getPoByConfig(4, 4, BlockCode::Empty);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < m; ++c) {
+            const float delay = eng::Vec2::distance(getPoByConfig(r, c, BlockCode::Empty), centre) / 1100.0f;
+            once(delay, [this, r, c] {
+                eng::GameObject* tile = placeAt("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
+                if (!tile) return;
+                tile->transform().setLocalRotation(45);
+                tile->transform().setLocalScale({0.2f, 0.2f, 1});
+                auto handle = tile->handle();
+                eng::sequence()
+                    .append(eng::tweenScale(handle, 1.1f, 0.18f).setEase(eng::Ease::OutQuad))
+                    .join(eng::tweenLocalRotate(handle, 0, 0.18f))
+                    .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InQuad))
+                    .appendCallback([handle] {
+                        if (handle) handle->setActive(false);
+                    })
+                    .setTarget(handle);
+            });
+        }
+    }
+}
+
+void Q5_BTarget_Game::hideFinger() {
+    if (Q5_BLOCK_FigerAction* hand = finger()) hand->hide();
+}
+
+Q5_BLOCK_FigerAction* Q5_BTarget_Game::finger() const {
+    eng::GameObject* object = gameObject().find("figer");
+    return object ? object->getComponent<Q5_BLOCK_FigerAction>() : nullptr;
+}
+
+const Q5_BNormal_GuideMgr* Q5_BTarget_Game::guide() const {
+    eng::GameObject* object = gameObject().find("guideMgr");
+    return object ? object->getComponent<Q5_BNormal_GuideMgr>() : nullptr;
+}
+
+int Q5_BTarget_Game::guideSteps() const {
+    const Q5_BNormal_GuideMgr* reader = guide();
+    return reader ? static_cast<int>(reader->config.size()) : 0;
+}
+
+void Q5_BTarget_Game::initGuide() {
+    if (guideIndex < 0 || guideIndex >= guideSteps()) return;
+    const auto& step = guide()->config[static_cast<size_t>(guideIndex)];
+    Q5_BLOCK_FigerAction* hand = finger();
+    Q5_BTarget_BasketItem* first = nullptr;
+    for (int slot = 0; slot < classic::kTraySeats && !first; ++slot) first = pieceInSlot(slot);
+    if (hand && first && step.figerGoal.size() >= 2) {
+        const float cell = itemWidth * 0.852f;
+        const float dx = step.figerGoal.size() > 2 ? static_cast<float>(step.figerGoal[2]) : 0.0f;
+        const float dy = step.figerGoal.size() > 3 ? static_cast<float>(step.figerGoal[3]) : 0.0f;
+        if (eng::GameObject* target =
+                gameObject().find(eng::cat("board/grid/cell_", step.figerGoal[0], "_", step.figerGoal[1])))
+            hand->setAnima("move", &first->gameObject(), target, false, eng::Vec2(dx * cell, -dy * cell));
+    }
+    if (!step.tipArea.empty()) showTipLight(step.tipArea);
+}
+
+void Q5_BTarget_Game::skipGuide() {
+    if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
+    Q5_BTarget_Global::setBool(Q5_BTarget_Global::localKey::GAME_GUIDE, true);
+    guideIndex = -1;
+    once(0.3f, [this] {
+        if (GameUI()) GameUI()->showGuideAboutUI(true);
+        if (Q5_BTarget_Global::cubeRotating) switchRotate();
+    });
+    once(0.6f, [this] { replayGame(); });
+    hideTip();
+    hideFinger();
+}
+
+void Q5_BTarget_Game::basketMoveGuide() {
+    if (inTutorial(guideIndex) || stagingHeld()) return;
+    Q5_BLOCK_FigerAction* hand = finger();
+    eng::GameObject* slot = stagingBox_.get();
+    if (!hand || !slot) return;
+    for (int k = 0; k < classic::kTraySeats; ++k)
+        if (Q5_BTarget_BasketItem* piece = pieceInSlot(k); piece && !piece->isCanSet) {
+            hand->setAnima("move", &piece->gameObject(), slot);
+            return;
+        }
+}
+
+// ---- saved game, replay ------------------------------------------------------------------------------
+
+// The running level's record; this mode never reads it back (every level starts from its file).
+void Q5_BTarget_Game::saveGameArchive() {
+    if (inTutorial(guideIndex) || Q5_BTarget_Global::isPause) return;
+    nlohmann::ordered_json record;
+    record["stage"] = game_.stage().toRows();
+    record["score"] = game_.score();
+    nlohmann::ordered_json basket = nlohmann::ordered_json::array();
+    for (int slot = 0; slot < classic::kTraySeats; ++slot)
+        if (const auto& piece = game_.slot(slot); piece && piece->shape) basket.push_back(piece->shape->id);
+    record["basket"] = basket;
+    const auto& parked = game_.slot(jewel::kStagingSlot);
+    record["staging"] =
+        parked && parked->shape ? nlohmann::ordered_json(parked->shape->id) : nlohmann::ordered_json();
+    record["bestIsShow"] = false;
+    block_store::setString(Q5_BTarget_Global::localKey::GAME_ARCHIVE, eng::dumpJson(record));
+}
+
+void Q5_BTarget_Game::replayGame() {
+    isOvered = false;
+    flyTargetNum = 0;
+    Q5_BTarget_Global::curScore = 0;
+    Q5_BTarget_Global::stageStarNum = 0;
+    basketCreateTimes = 0;
+    for (Q5_BTarget_BasketItem* piece : activePieces()) piece->recycNd(true);
+    for (auto& view : pieceViews_) view = {};
+    hideChildren(animaBox_.get());
+    renderStage(true);
+    initStage();
+    if (Q5_BTarget_GameUI* ui = GameUI()) {
+        ui->bestIsShow = false;
+        ui->updateProp();
+        ui->updateStarPro(false);
+    }
+    Q5_BTarget_Global::isPause = levelRefused_;
+    showStagingHint(true);
+}

@@ -1,0 +1,296 @@
+// The jewel-target scene played in the program: levels chosen from the store and from the daily challenge,
+// boards drawn from the level files, a level won by dragging pieces as a player would, the result dialogs
+// and what they store.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/store_dump.h"
+#include "blockmodes/classic/rules/classic_board.h"
+#include "blockmodes/jewel/rules/jewel_level.h"
+#include "blockmodes/jewel/rules/jewel_proof.h"
+#include "blockmodes/jewel/target_block_item.h"
+#include "blockmodes/jewel/target_game.h"
+#include "blockmodes/jewel/target_global.h"
+#include "blockmodes/jewel/target_result_dialogs.h"
+#include "engine/core/file_io.h"
+#include "engine/sys/screen.h"
+#include "engine/ui/input_script.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_runtime.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/rules/block_check.h"
+#include "tests/app/hub_fixture.h"
+
+namespace {
+
+constexpr float kBoardLeft = 360.0f - jewel::kItemWidth * 9 * 0.852f / 2;  // reference screen, y down
+constexpr float kBoardTop = 640.0f - 330.0f;
+constexpr float kBoardScale = 0.852f;
+constexpr float kLift = 160.0f;
+
+jewel::JewelLevel levelFromFile(int level) {
+    const std::string path =
+        std::string(TEST_SOURCE_DIR) + "/resources/" + jewel::levelFilePath(level) + ".json";
+    auto text = eng::readFile(path);
+    EXPECT_TRUE(text) << path;
+    auto record = jewel::parseLevelEntry(text ? *text.bytes : "", path, jewel::levelEntry(level));
+    EXPECT_TRUE(record);
+    return record ? *record : jewel::JewelLevel{};
+}
+
+class JewelGameProgram : public HubProgramTest {
+  protected:
+    void SetUp() override {
+        HubProgramTest::SetUp();
+        Q5_BTarget_Global::curLevel = 1;
+        Q5_BTarget_Global::targetColl = {};
+        Q5_BTarget_Global::stageStarNum = 0;
+        Q5_BTarget_Global::cubeRotating = false;
+    }
+
+    // The tutorial counts as done unless the test says otherwise.
+    void seedStore(std::map<std::string, std::string> values) {
+        values.try_emplace("KAVUTG_bool_record", R"({"KAVUTG_game_guide":true})");
+        eng::preferences().open(data_.path());
+        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
+        eng::preferences().close();
+    }
+
+    void startJewel() {
+        start("Q5_BTarget_Game");
+        step(30);
+        ASSERT_NE(Q5_BTarget_Game::instance, nullptr);
+    }
+
+    Q5_BTarget_Game& game() { return *Q5_BTarget_Game::instance; }
+
+    // Frames stepped since the start, as the program's script counts them.
+    void step(int frames) {
+        steps(frames);
+        frames_ += frames;
+    }
+    int frames_ = 0;
+
+    std::vector<Q5_BTarget_BlockItem*> activeViews() {
+        std::vector<Q5_BTarget_BlockItem*> views;
+        if (auto* wrap = find("Canvas/stage/stageWrap"))
+            for (const auto& child : wrap->children())
+                if (child->activeSelf())
+                    if (auto* view = child->getComponent<Q5_BTarget_BlockItem>()) views.push_back(view);
+        return views;
+    }
+
+    int activeChildren(const std::string& path, const std::string& name) {
+        int count = 0;
+        if (auto* parent = find(path))
+            for (const auto& child : parent->children())
+                count += child->activeSelf() && child->name() == name;
+        return count;
+    }
+
+    // A crafted board and a tray of single cells, drawn as a level start draws them.
+    void craft(const BlockStage& board) {
+        game().model().start(board);
+        const BlockItem* single = &Q5_BLOCK_Check::typeBlockList.front();
+        for (int k = 0; k < 3; ++k)
+            game().model().slot(k) = classic::TrayPiece{single, single->id, std::nullopt, true};
+        game().renderStage(false);
+        game().initBasketViews();
+        Q5_BTarget_Global::targetColl.cur = 0;
+    }
+
+    static eng::Vec2 toScreen(float x, float y) {
+        const float scale = eng::Screen::referenceScale();
+        return {x * scale, static_cast<float>(eng::Screen::height()) - y * scale};
+    }
+
+    // Drags tray seat `slot` so that a piece of rows x cols lands with its top-left on `cell`.
+    void dragPiece(int slot, BlockCell cell, int rows, int cols) {
+        const float w = jewel::kItemWidth;
+        const float centreX = w * (cell.m + cols / 2.0f) + 0.25f * w;
+        const float centreY = w * (cell.n + rows / 2.0f) + 0.25f * w;
+        const eng::Vec2 from = toScreen(360 - 84.4f - 150 + 150 * slot, 1080);
+        const eng::Vec2 to =
+            toScreen(kBoardLeft + kBoardScale * centreX, kBoardTop + kBoardScale * centreY + kLift);
+        eng::UiRuntime::find(world())->script().dragScreen(from, to, 20);
+        // PB_JEWEL_SCRIPT keeps the drags as a program script, to replay the game with screenshots.
+        if (const char* keep = std::getenv("PB_JEWEL_SCRIPT"); keep && *keep)
+            std::ofstream(keep, std::ios::app)
+                << "at " << frames_ + 1 << " drag-at " << static_cast<int>(360 - 84.4f - 150 + 150 * slot)
+                << " 1080 " << static_cast<int>(kBoardLeft + kBoardScale * centreX) << " "
+                << static_cast<int>(kBoardTop + kBoardScale * centreY + kLift) << " 20\n";
+        step(24);
+    }
+
+    std::map<std::string, std::string> storeDump() {
+        std::map<std::string, std::string> values;
+        const auto dump = app::storeToJson(eng::preferences());
+        for (const auto& entry : dump["keys"])
+            values[entry["key"].get<std::string>()] =
+                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
+        return values;
+    }
+};
+
+TEST_F(JewelGameProgram, PlaysTheLevelAfterTheHighestWonOneFromItsFile) {
+    seedStore({{"KAVUTG_unlock_level", "12"}});
+    startJewel();
+    EXPECT_EQ(Q5_BTarget_Global::curLevel, 13);
+    const jewel::JewelLevel level = levelFromFile(13);
+    EXPECT_EQ(game().model().stage(), level.content);
+    int jewels = 0;
+    for (auto* view : activeViews()) jewels += view->isJewel();
+    EXPECT_EQ(jewels, level.jewelNumber);
+    EXPECT_EQ(Q5_BTarget_Global::targetColl.total, level.jewelNumber);
+    EXPECT_EQ(component<eng::Text>("Canvas/top/target/targetText")->text,
+              "0/" + std::to_string(level.jewelNumber));
+    EXPECT_TRUE(find("Canvas/top/level")->activeSelf());
+}
+
+struct ChallengeCase {
+    int level;
+    int played;
+};
+
+class JewelChallengeLevel : public JewelGameProgram, public ::testing::WithParamInterface<ChallengeCase> {};
+
+TEST_P(JewelChallengeLevel, PlaysTheCalendarsLevelWhateverTheCurrentLevel) {
+    seedStore({{"KAVUTG_unlock_level", "3"}});
+    Q5_BLOCK_TargetChallenge::ChallengeMode = true;
+    Q5_BLOCK_TargetChallenge::TargetChallenge.level = GetParam().level;
+    startJewel();
+    EXPECT_EQ(Q5_BTarget_Global::curLevel, 4);
+    EXPECT_EQ(game().model().stage(), levelFromFile(GetParam().played).content);
+    EXPECT_FALSE(find("Canvas/top/level")->activeSelf()) << "the level number is hidden in the challenge";
+    EXPECT_EQ(Q5_BTarget_Global::TargetChallenge.cur, 0);
+    EXPECT_EQ(Q5_BTarget_Global::TargetChallenge.total, Q5_BTarget_Global::targetColl.total);
+}
+
+// 137 is entry 36 of the file ending in 150; a level past the last plays the last.
+INSTANTIATE_TEST_SUITE_P(Levels, JewelChallengeLevel,
+                         ::testing::Values(ChallengeCase{137, 137}, ChallengeCase{6000, 5000}));
+
+TEST_F(JewelGameProgram, DrawsAJewelOnceCentredOnItsSquareWithIceOnEveryCell) {
+    seedStore({});
+    startJewel();
+    BlockStage board(9, 9);
+    for (auto [n, m] : {std::pair{3, 4}, {3, 5}, {4, 4}, {4, 5}}) board.at(n, m) = 12;
+    for (auto [n, m] : {std::pair{6, 0}, {6, 1}, {7, 0}, {7, 1}}) board.at(n, m) = 22;
+    board.at(0, 8) = 11;
+    craft(board);
+    std::vector<Q5_BTarget_BlockItem*> jewels;
+    for (auto* view : activeViews())
+        if (view->isJewel()) jewels.push_back(view);
+    ASSERT_EQ(jewels.size(), 3u);
+    auto at34 = std::find_if(jewels.begin(), jewels.end(), [](auto* v) { return v->n == 3 && v->m == 4; });
+    ASSERT_NE(at34, jewels.end());
+    const eng::Vec3 position = (*at34)->transform().localPosition();
+    EXPECT_FLOAT_EQ(position.x, 412.5f);
+    EXPECT_FLOAT_EQ(position.y, -330.0f);
+    EXPECT_FLOAT_EQ((*at34)->transform().localScale().x, 2.0f);
+    EXPECT_EQ(activeChildren("Canvas/stage/topBox", "frozenItem"), 4);
+    EXPECT_EQ(Q5_BTarget_Global::targetColl.total, 3);
+}
+
+// Row 8 holds a free jewel and blocks but for its first cell; a single cell there frees the jewel.
+BlockStage lastJewelBoard() {
+    BlockStage board(9, 9);
+    for (int m = 1; m < 9; ++m) board.at(8, m) = BlockCode::Block;
+    board.at(8, 6) = 11;
+    return board;
+}
+
+TEST_F(JewelGameProgram, TheFirstWinPaysFiftyUnlocksTheNextLevelAndOpensOneResult) {
+    seedStore({{"KAVUTG_unlock_level", "4"}, {"Key_Gold", "100"}});
+    startJewel();
+    ASSERT_EQ(Q5_BTarget_Global::curLevel, 5);
+    craft(lastJewelBoard());
+    dragPiece(0, {8, 0}, 1, 1);
+    steps(240);
+    EXPECT_EQ(Q5_BTarget_Global::targetColl.cur, 1);
+    EXPECT_EQ(activeChildren("Canvas", "gameover"), 1);
+    EXPECT_EQ(activeChildren("Canvas", "challOver"), 0);
+    // A late game-over test changes nothing once the level is decided.
+    game().checkGameover();
+    steps(200);
+    EXPECT_EQ(activeChildren("Canvas", "gameover"), 1);
+    EXPECT_EQ(pref("KAVUTG_unlock_level"), "5");
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), 150) << "the award is stored with the win";
+    EXPECT_EQ(Q5_BTarget_Global::curLevel, 6);
+    EXPECT_TRUE(find("Canvas/gameover/panel/btns/btnNext")->activeSelf());
+    EXPECT_FALSE(find("Canvas/gameover/panel/btns/btnRestart")->activeSelf());
+    // Next plays level 6 in the same scene.
+    ASSERT_TRUE(eng::UiRuntime::find(world())->script().tap("Canvas/gameover/panel/btns/btnNext"));
+    steps(90);
+    EXPECT_EQ(activeChildren("Canvas", "gameover"), 0);
+    EXPECT_EQ(game().model().stage(), levelFromFile(6).content);
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), 150) << "leaving pays nothing twice";
+}
+
+TEST_F(JewelGameProgram, WinningAWonLevelAgainPaysNothing) {
+    seedStore({{"KAVUTG_unlock_level", "9"}, {"Key_Gold", "100"}});
+    startJewel();
+    Q5_BTarget_Global::curLevel = 3;
+    craft(lastJewelBoard());
+    dragPiece(0, {8, 0}, 1, 1);
+    steps(240);
+    ASSERT_EQ(activeChildren("Canvas", "gameover"), 1);
+    EXPECT_EQ(pref("KAVUTG_unlock_level"), "9");
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), 100);
+    EXPECT_EQ(Q5_BTarget_Global::curLevel, 4);
+    EXPECT_EQ(component<eng::Text>("Canvas/gameover/panel/award/value")->text, "+0");
+}
+
+TEST_F(JewelGameProgram, ALostChallengeFillsTheBarToTheShareCollected) {
+    seedStore({});
+    Q5_BLOCK_TargetChallenge::ChallengeMode = true;
+    Q5_BLOCK_TargetChallenge::TargetChallenge.level = 500;
+    startJewel();
+    // A board with no empty cell: nothing fits, so the next test ends the level with 3 of 4 collected.
+    BlockStage full(9, 9);
+    for (int n = 0; n < 9; ++n)
+        for (int m = 0; m < 9; ++m) full.at(n, m) = (n + m) % 2 ? BlockCode::Block : jewel::kHoleCode;
+    craft(full);
+    Q5_BTarget_Global::targetColl = {3, 4};
+    game().model().refreshFits();
+    game().checkGameover();
+    steps(400);
+    ASSERT_EQ(activeChildren("Canvas", "challOver"), 1);
+    EXPECT_EQ(activeChildren("Canvas", "gameover"), 0);
+    EXPECT_EQ(Q5_BTarget_Global::TargetChallenge.cur, 3);
+    EXPECT_EQ(Q5_BTarget_Global::TargetChallenge.total, 4);
+    EXPECT_FLOAT_EQ(component<eng::UiImage>("Canvas/challOver/panel/barBg/bar")->fill.amount, 0.75f);
+    EXPECT_TRUE(find("Canvas/challOver/panel/titleFail")->activeSelf());
+    EXPECT_FALSE(find("Canvas/challOver/panel/btns/btnHome")->activeSelf());
+    EXPECT_TRUE(find("Canvas/challOver/panel/btns/btnHomeMin")->activeSelf());
+    EXPECT_TRUE(find("Canvas/challOver/panel/btns/btnRestart")->activeSelf());
+    EXPECT_TRUE(Q5_BLOCK_TargetChallenge::ChallengeMode) << "only the calendar ends the challenge";
+}
+
+// A player's level: the tray as dealt, each drop chosen as the level search would, until the jewels are in.
+TEST_F(JewelGameProgram, ALevelIsWonByDraggingPiecesAndTheStoreKeepsTheWin) {
+    seedStore({{"Key_Gold", "20"}});
+    startJewel();
+    ASSERT_EQ(Q5_BTarget_Global::curLevel, 1);
+    for (int move = 0; move < 60 && activeChildren("Canvas", "gameover") == 0; ++move) {
+        auto next = jewel::bestMove(game().model());
+        ASSERT_TRUE(next) << "no piece fits at move " << move;
+        const BlockItem* shape = game().model().slot(next->slot)->shape;
+        dragPiece(next->slot, next->landing, shape->height(), shape->width());
+        step(120);
+    }
+    ASSERT_EQ(activeChildren("Canvas", "gameover"), 1);
+    steps(200);
+    ASSERT_TRUE(eng::UiRuntime::find(world())->script().tap("Canvas/gameover/panel/btns/home"));
+    steps(200);
+    const auto store = storeDump();
+    EXPECT_EQ(store.at("KAVUTG_unlock_level"), "1");
+    EXPECT_EQ(store.at("Key_Gold"), "70");
+    EXPECT_EQ(store.count("KAVUTG_game_archive") ? store.at("KAVUTG_game_archive") : "", "");
+}
+
+}  // namespace
