@@ -24,7 +24,7 @@ void Q5_BTarget_BasketItem::init(bool star) {
     const int cols = data->width();
     std::vector<Q5_BLOCK_BlockItem*> views;
     for (const BlockOffset& cell : data->cells()) {
-        eng::GameObject* view = stage->pool().getNd("blockItem", &gameObject());
+        eng::GameObject* view = Q5_BTarget_Game::takeFromPool("blockItem", &gameObject());
         if (!view) continue;
         auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>();
         view->transform().setLocalPosition(

@@ -37,6 +37,7 @@
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
 #include "hub/q5_block_global.h"
+#include "hub/q5_block_pool.h"
 #include "hub/rules/block_check.h"
 
 Q5_BTarget_Game* Q5_BTarget_Game::instance = nullptr;
@@ -97,22 +98,22 @@ VoskarSDK_SoundTable soundTable() {
     return table;
 }
 
-std::map<std::string, std::string> poolTable() {
+std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable() {
     return {
-        {"blockItem", "Q5_BTarget/prefab/blockItem"},
-        {"basketItem", "Q5_BTarget/prefab/basketItem"},
-        {"frozenItem", "Q5_BTarget/prefab/frozenItem"},
-        {"frozenAnima", "Q5_BTarget/prefab/frozenAnima"},
-        {"jewelIdle", "Q5_BTarget/prefab/jewelIdle"},
-        {"blockShadow", "Q5_BLOCK/prefab/item/blockShadow"},
-        {"placeAnima", "Q5_BLOCK/prefab/item/placeAnima"},
-        {"fadeBgItem", "Q5_BLOCK/prefab/item/fadeBgItem"},
-        {"tipItem", "Q5_BLOCK/prefab/item/tipItem"},
-        {"blockStar", "Q5_BLOCK/prefab/item/blockStar"},
-        {"comboAnima_en", "Q5_BLOCK/prefab/item/comboAnima_en"},
-        {"comboAnima_zh", "Q5_BLOCK/prefab/item/comboAnima_zh"},
-        {"blockFlyStar", "Q5_BLOCK/prefab/item/blockFlyStar"},
-        {"clearPartic", "Q5_BLOCK/prefab/item/clearPartic"},
+        {"blockItem", {nullptr, "Q5_BTarget/prefab/blockItem"}},
+        {"basketItem", {nullptr, "Q5_BTarget/prefab/basketItem"}},
+        {"frozenItem", {nullptr, "Q5_BTarget/prefab/frozenItem"}},
+        {"frozenAnima", {nullptr, "Q5_BTarget/prefab/frozenAnima"}},
+        {"jewelIdle", {nullptr, "Q5_BTarget/prefab/jewelIdle"}},
+        {"blockShadow", {nullptr, "Q5_BLOCK/prefab/item/blockShadow"}},
+        {"placeAnima", {nullptr, "Q5_BLOCK/prefab/item/placeAnima"}},
+        {"fadeBgItem", {nullptr, "Q5_BLOCK/prefab/item/fadeBgItem"}},
+        {"tipItem", {nullptr, "Q5_BLOCK/prefab/item/tipItem"}},
+        {"blockStar", {nullptr, "Q5_BLOCK/prefab/item/blockStar"}},
+        {"comboAnima_en", {nullptr, "Q5_BLOCK/prefab/item/comboAnima_en"}},
+        {"comboAnima_zh", {nullptr, "Q5_BLOCK/prefab/item/comboAnima_zh"}},
+        {"blockFlyStar", {nullptr, "Q5_BLOCK/prefab/item/blockFlyStar"}},
+        {"clearPartic", {nullptr, "Q5_BLOCK/prefab/item/clearPartic"}},
     };
 }
 
@@ -180,7 +181,6 @@ void Q5_BTarget_Game::awake() {
     hidden->setActive(false);
     poolRoot_ = hidden->handle();
     pieceViews_.resize(classic::kTraySeats + 1);
-    classic_sound::attach(&gameObject());
 }
 
 void Q5_BTarget_Game::start() {
@@ -196,8 +196,11 @@ void Q5_BTarget_Game::start() {
     Q5_BLOCK_Check::scoreCheck = true;
     VoskarSDK_CommonInit::Init("Q5_BTarget", soundTable(), true, true, true);
     once(1.0f, [] { classic_sound::play("bg"); });
-    pool_.init(poolTable());
-    startContinuation();
+    // The board is built once every pooled template has arrived.
+    Q5_BLOCK_Pool::clear();
+    Q5_BLOCK_Pool::init(poolTable(), {}, [self = handleAs<Q5_BTarget_Game>()] {
+        if (auto* game = self.get()) game->startContinuation();
+    });
 }
 
 void Q5_BTarget_Game::startContinuation() {
@@ -212,7 +215,6 @@ void Q5_BTarget_Game::startContinuation() {
 
 void Q5_BTarget_Game::onDestroy() {
     if (instance == this) instance = nullptr;
-    classic_sound::attach(nullptr);
 }
 
 void Q5_BTarget_Game::once(float delay, std::function<void()> call) {
@@ -229,11 +231,18 @@ void Q5_BTarget_Game::update() {
     }
 }
 
+eng::GameObject* Q5_BTarget_Game::takeFromPool(const std::string& name, eng::GameObject* parent) {
+    eng::GameObject* object = Q5_BLOCK_Pool::getNd(name);
+    if (object && parent && object->parent() != parent)
+        object->transform().setParent(&parent->transform(), false);
+    return object;
+}
+
 // ---- board -------------------------------------------------------------------------------------------
 
 eng::GameObject* Q5_BTarget_Game::place(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at,
                                         float scale) {
-    eng::GameObject* object = pool_.getNd(poolName, parent);
+    eng::GameObject* object = takeFromPool(poolName, parent);
     if (!object) return nullptr;
     object->setName(poolName);
     object->transform().setLocalPosition(v3(at));
@@ -276,7 +285,7 @@ Q5_BTarget_FrozenItem* Q5_BTarget_Game::getTopNdByNM(int row, int col) const {
 }
 
 void Q5_BTarget_Game::putStarOn(eng::GameObject& cellView) {
-    eng::GameObject* star = pool_.getNd("blockStar", &cellView);
+    eng::GameObject* star = takeFromPool("blockStar", &cellView);
     if (!star) return;
     star->setName("blockStar");
     star->transform().setLocalPosition({0, 0, 0});
@@ -324,7 +333,7 @@ void Q5_BTarget_Game::renderStage(bool onlyClear) {
             if (code == BlockCode::Star) putStarOn(*object);
             if (view->isJewel()) {
                 ++Q5_BTarget_Global::targetColl.total;
-                if (eng::GameObject* idle = pool_.getNd("jewelIdle", object)) {
+                if (eng::GameObject* idle = takeFromPool("jewelIdle", object)) {
                     idle->setName("jewelIdle");
                     idle->transform().setLocalPosition({0, 0, 0});
                     idle->transform().setLocalScale({1, 1, 1});
@@ -415,7 +424,7 @@ std::vector<Q5_BTarget_BasketItem*> Q5_BTarget_Game::activePieces() const {
 Q5_BTarget_BasketItem* Q5_BTarget_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
     const auto& modelPiece = game_.slot(slot);
     if (!modelPiece) return nullptr;
-    eng::GameObject* view = pool_.getNd("basketItem", &parent);
+    eng::GameObject* view = takeFromPool("basketItem", &parent);
     auto* piece = view ? view->getComponent<Q5_BTarget_BasketItem>() : nullptr;
     if (!piece) return nullptr;
     const bool parked = slot == jewel::kStagingSlot;
@@ -1086,7 +1095,7 @@ void Q5_BTarget_Game::showCombo(int lines) {
     const std::string skin = classic::comboSkin(lines);
     if (skin.empty()) return;
     const bool zh = Q5_BNormal_i18nMgr::language() == "zh";
-    eng::GameObject* banner = pool_.getNd(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
+    eng::GameObject* banner = takeFromPool(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
     if (!banner) return;
     banner->transform().setLocalPosition({0, 80, 0});
     banner->transform().setAsLastSibling();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "blockmodes/classic/classic_view_pool.h"
 #include "blockmodes/jewel/rules/jewel_game.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -37,7 +36,8 @@ class Q5_BTarget_Game : public eng::Component {
     double dt = 0;
     int basketCreateTimes = 0;
 
-    ClassicViewPool& pool() { return pool_; }
+    // A pooled object of that name from the block pool, moved under `parent`.
+    static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
     eng::GameObject& poolRoot() { return *poolRoot_.get(); }
     jewel::JewelGame& model() { return game_; }
     Q5_BTarget_GameUI* GameUI() const;
@@ -131,7 +131,6 @@ class Q5_BTarget_Game : public eng::Component {
     class Q5_BLOCK_FigerAction* finger() const;
 
     jewel::JewelGame game_;
-    ClassicViewPool pool_;
     eng::Handle<eng::GameObject> stageWrap_, topBox_, shadowBox_, hintBox_, fadeBgBox_, animaBox_, anchorNd_;
     eng::Handle<eng::GameObject> basketBox_, stagingBox_, poolRoot_;
     std::vector<eng::Handle<eng::GameObject>> pieceViews_;  // by slot

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "blockmodes/common/block_level_mode.h"
 #include "blockmodes/common/block_mode_state.h"
 #include "engine/core/math.h"
 #include "hub/block_mode_links.h"
@@ -45,9 +46,10 @@ class Q5_BTarget_Global {
 
     static inline std::string dotName = "target";
     static inline bool isPause = true;
-    static inline int curLevel = 1;
+    // Shared with the level page.
+    static inline int& curLevel = block_level_modes::target().curLevel;
     static inline int maxLevel = 5000;
-    static inline int lockLevel = 1;
+    static inline int& lockLevel = block_level_modes::target().lockLevel;
     static inline int curGemType = 1;
     static inline bool cubeRotating = false;
     static inline int curScore = 0;

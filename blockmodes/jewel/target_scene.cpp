@@ -2,6 +2,7 @@
 
 #include "blockmodes/classic/normal_guide_mgr.h"
 #include "blockmodes/classic/normal_i18n.h"
+#include "blockmodes/common/block_level_mode.h"
 #include "blockmodes/common/block_mode_i18n.h"
 #include "blockmodes/jewel/target_basket_item.h"
 #include "blockmodes/jewel/target_block_item.h"
@@ -44,6 +45,10 @@ void registerJewelScene(eng::World& world) {
             .method("videoClick", &Q5_BTarget_Gameover::videoClick);
         auto challOver = eng::defineComponent<Q5_BTarget_ChallOver>("Q5_BTarget_ChallOver");
         defineDiaBaseFields(challOver).method("btnCall", &Q5_BTarget_ChallOver::btnCall);
+        // The level page starts its chosen level in the running scene.
+        block_level_modes::target().restart = [](eng::GameObject& canvas) {
+            if (auto* game = canvas.getComponent<Q5_BTarget_Game>()) game->replayGame();
+        };
     }
     world.registerScene(kJewelScene, [](eng::World& w) {
         Q5_BNormal_i18nMgr::checkInit();
