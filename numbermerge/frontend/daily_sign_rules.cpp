@@ -1,0 +1,29 @@
+#include "numbermerge/frontend/daily_sign_rules.h"
+
+namespace merge_front {
+
+DailyState dailyStateFor(int lastClaimDate, int storedCount, int today) {
+    DailyState state;
+    state.dailyNum = (storedCount < 0 || storedCount >= kDailyDays) ? 0 : storedCount;
+    state.todayOpen = lastClaimDate != today;
+    if (state.todayOpen) ++state.dailyNum;
+    return state;
+}
+
+Grant dailyGrantFor(int claimNumber, int multiplier) {
+    if (claimNumber < 1 || claimNumber > kDailyDays) return {};
+    const Grant& base = kDailyAwards[static_cast<std::size_t>(claimNumber - 1)];
+    return {base.coins * multiplier, base.hammers * multiplier, base.swaps * multiplier};
+}
+
+Grant commitDailyClaim(int multiplier, int today) {
+    DailyState state = dailyStateFor(readInt(kDailyTimeKey), readInt(kDailyNumKey), today);
+    if (!state.todayOpen) return {};
+    Grant grant = dailyGrantFor(state.dailyNum, multiplier);
+    storeGrant(grant);
+    writeInt(kDailyTimeKey, today);
+    writeInt(kDailyNumKey, state.dailyNum);
+    return grant;
+}
+
+}  // namespace merge_front

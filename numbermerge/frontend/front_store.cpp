@@ -1,0 +1,47 @@
+#include "numbermerge/frontend/front_store.h"
+
+#include <limits>
+
+#include "framework/coin_data.h"
+#include "framework/storage_mgr.h"
+
+namespace merge_front {
+
+int dateStamp(const eng::LocalDateTime& date) {
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+int todayStamp() {
+    return dateStamp(eng::localNow());
+}
+
+int readInt(std::string_view key, int fallback) {
+    return VoskarSDK_StorageMgr::GetInstance().GetInt(key, fallback, false);
+}
+
+void writeInt(std::string_view key, int value) {
+    VoskarSDK_StorageMgr::GetInstance().SetInt(key, value, false);
+}
+
+bool readBool(std::string_view key, bool fallback) {
+    return VoskarSDK_StorageMgr::GetInstance().GetBool(key, fallback, false);
+}
+
+void writeBool(std::string_view key, bool value) {
+    VoskarSDK_StorageMgr::GetInstance().SetBool(key, value, false);
+}
+
+void addInt(std::string_view key, int amount) {
+    long long sum = static_cast<long long>(readInt(key)) + amount;
+    if (sum > std::numeric_limits<int>::max()) sum = std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) sum = std::numeric_limits<int>::min();
+    writeInt(key, static_cast<int>(sum));
+}
+
+void storeGrant(const Grant& grant) {
+    if (grant.coins > 0) VoskarSDK_CoinData::AddCoin(grant.coins);
+    if (grant.hammers != 0) addInt(kHammerKey, grant.hammers);
+    if (grant.swaps != 0) addInt(kSwapKey, grant.swaps);
+}
+
+}  // namespace merge_front
