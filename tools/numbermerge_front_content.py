@@ -180,6 +180,20 @@ def mode_button(i):
                 [image(sprite, True), click(".", "clickBtn", ident)], children)
 
 
+# Faint tiles drifting behind the menu, each a small sprite so fading them blends little of the screen.
+PATTERN = [((-300, 560), 86, 12), ((276, 470), 100, -16), ((-318, -40), 72, -8), ((310, -130), 72, 20),
+           ((-250, -480), 100, 18), ((250, -560), 86, -10)]
+
+
+def pattern_tiles():
+    out = []
+    for k, (pos, size, rot) in enumerate(PATTERN):
+        n = node("tile%d" % k, rect(pos, (size, size)), [image("merge_front_pattern_tile")])
+        n["rotation"] = rot
+        out.append(n)
+    return out
+
+
 def menu_scene():
     panel_btn = lambda name, x, sprite, arg, key: node(name, rect((x, 0), (150, 150)), None, [
         round_button("btn", (0, 16), sprite, ".", "onLayerBtnClick", arg, 112),
@@ -198,10 +212,10 @@ def menu_scene():
     menu = node("menuNode", stretch(), None, [
         node("top", rect((0, 580), (720, 90)), None, [coin_counter("coinNode", (-220, 0), "coin")] + toggles),
         node("decor", stretch(), None, decorations),
-        node("title", rect((0, 390), (640, 200)), None, [
+        node("title", rect((0, 430), (640, 200)), None, [
             node("logo", rect((0, 30), (560, 130)), [image("merge_front_logo")]),
             node("name", rect((0, -62), (600, 64)), label("menu_title", 48, "#FFE9A8"))]),
-        node("modes", rect((0, 30), (720, 600)), None, [mode_button(i) for i in range(4)]),
+        node("modes", rect((0, 0), (720, 600)), None, [mode_button(i) for i in range(4)]),
         node("panels", rect((0, -410), (720, 160)), None, [
             panel_btn("daily", -200, "merge_front_round_daily", "daily", "menu_daily"),
             panel_btn("task", 0, "merge_front_round_task", "task", "menu_task"),
@@ -222,10 +236,9 @@ def menu_scene():
                         "btns": ["menuNode/top/soundBtn", "menuNode/top/shakeBtn"]}],
         "children": [
             node("bg", stretch(), [image("background")]),
-            node("bejing", stretch(), [{"type": "CanvasGroup"}], [
-                node("pattern", stretch(), [image("merge_front_pattern")])]),
+            node("bejing", stretch(), [{"type": "CanvasGroup"}], pattern_tiles()),
             node("bejing1", stretch(), [{"type": "CanvasGroup"}], [
-                node("glow", rect((0, 300), (720, 720)), [image("merge_front_glow")])]),
+                node("glow", rect((0, 330), (560, 560)), [image("merge_front_glow")])]),
             menu,
             blocker("cover"),
         ],
@@ -560,8 +573,7 @@ def tile(colour, number):
         {"shape": "roundRect", "radius": 14, "inset": [0, 0, 0, 5], "fill": colour,
          "bevel": {"size": 3, "light": 0.18, "dark": 0.0}},
         {"shape": "ellipse", "box": [0.12, 0.08, 0.3, 0.18], "fill": "#FFFFFF59"},
-        {"shape": "glyph", "text": number, "bold": True, "box": [0.18, 0.2, 0.64, 0.52], "fill": "#FFFFFF",
-         "shadow": {"color": "#1B1F4A55", "offset": [0, 2], "blur": 1}}]}
+        {"shape": "glyph", "text": number, "bold": True, "box": [0.18, 0.2, 0.64, 0.52], "fill": "#FFFFFF"}]}
 
 
 def card(top, bottom, size=(300, 270)):
@@ -592,14 +604,11 @@ def sprites():
     s["merge_front_glow"] = {"size": [720, 720], "scale": "fixed", "layers": [
         {"shape": "circle", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
                                       "stops": ["#5C63D855", "#5C63D800"]}}]}
-    s["merge_front_pattern"] = {"size": [720, 1280], "scale": "fixed", "layers": [
-        {"shape": "roundRect", "radius": 12, "box": box, "fill": fill, "rotate": rot}
-        for box, fill, rot in (([0.06, 0.05, 0.12, 0.068], "#FFFFFF10", 12), ([0.8, 0.12, 0.14, 0.08], "#FFFFFF0D", -16),
-                               ([0.04, 0.52, 0.1, 0.056], "#FFFFFF0D", -8), ([0.86, 0.6, 0.1, 0.056], "#FFFFFF10", 20),
-                               ([0.12, 0.86, 0.14, 0.08], "#FFFFFF0D", 18), ([0.74, 0.9, 0.12, 0.068], "#FFFFFF10", -10))]}
+    s["merge_front_pattern_tile"] = {"size": [100, 100], "layers": [
+        {"shape": "roundRect", "radius": 14, "inset": 4, "fill": "#FFFFFF12"}]}
     s["merge_front_logo"] = {"size": [560, 130], "scale": "fixed", "layers": [
-        {"shape": "glyph", "text": "2048", "bold": True, "box": [0, 0.04, 1, 0.96], "fill": "#FFD23F",
-         "shadow": {"color": "#E09A12", "offset": [0, 6], "blur": 0}}]}
+        {"shape": "glyph", "text": "2048", "bold": True, "box": [0, 0.1, 1, 0.96], "fill": "#E09A12"},
+        {"shape": "glyph", "text": "2048", "bold": True, "box": [0, 0.04, 1, 0.9], "fill": "#FFD23F"}]}
     s["merge_front_crown"] = {"size": [36, 30], "layers": [
         {"shape": "path", "points": [[0.05, 0.95], [0.05, 0.25], [0.3, 0.55], [0.5, 0.05], [0.7, 0.55],
                                         [0.95, 0.25], [0.95, 0.95]], "fill": "#FFD23F",
