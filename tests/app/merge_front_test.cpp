@@ -2,10 +2,14 @@
 // are stored in full at the press, so a quit during the award animation neither loses nor repeats them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/sys/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "framework/event_center.h"
+#include "framework/global_value.h"
 #include "numbermerge/frontend/front_store.h"
 #include "numbermerge/frontend/q5_3_2048_daily_layer.h"
 #include "numbermerge/frontend/q5_3_2048_main_sence.h"
@@ -61,6 +65,25 @@ TEST_F(MergeFrontProgram, MenuOpensOnePanelAtATime) {
     press("Canvas/menuNode/panels/shop/btn");
     steps(30);
     EXPECT_EQ(panelsOpen("Q5_3_2048_Shopping"), 1);
+}
+
+TEST_F(MergeFrontProgram, SoundToggleOffAndOnAgainEndsWhiteWithoutTheSlash) {
+    startMenu();
+    auto raised = std::make_shared<int>(0);
+    VoskarSDK_EventCenter::GetInstance().AddEventListener(VoskarSDK_GlobalEventValue::soundTogChange,
+                                                          VoskarSDK_Action<>([raised] { ++*raised; }));
+    auto* slash = find("Canvas/menuNode/top/soundBtn/xiegang");
+    auto* image = component<eng::UiImage>("Canvas/menuNode/top/soundBtn");
+    ASSERT_TRUE(slash && image);
+    press("Canvas/menuNode/top/soundBtn");
+    EXPECT_TRUE(slash->activeSelf());
+    EXPECT_EQ(pref("Key_Sound"), "0");
+    press("Canvas/menuNode/top/soundBtn");
+    EXPECT_FALSE(slash->activeSelf());
+    EXPECT_EQ(pref("Key_Sound"), "1");
+    EXPECT_EQ(image->color, eng::Color::white());
+    EXPECT_EQ(*raised, 2);
+    VoskarSDK_EventCenter::GetInstance().Clear();
 }
 
 TEST_F(MergeFrontProgram, SignInIsStoredAtThePressAndSurvivesAQuitMidAnimation) {
