@@ -16,6 +16,7 @@
 #include "blockmodes/picturepuzzle/puzzle_scene.h"
 #include "blockmodes/savewood/savewood_scene.h"
 #include "colourblock/colour_scene.h"
+#include "numbermerge/frontend/front_scenes.h"
 #include "numbermerge/merge_scene.h"
 #include "blockmodes/jewel/target_scene.h"
 #include "engine/anim/anim_registry.h"
@@ -174,6 +175,7 @@ bool Program::start() {
     registerPuzzleScene(*world_);
     registerSaveWoodScene(*world_);
     registerJewelScene(*world_);
+    registerNumberMergeFrontScenes(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

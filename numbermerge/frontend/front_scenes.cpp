@@ -118,6 +118,7 @@ void registerNumberMergeFrontScenes(eng::World& world) {
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_3_2048_Main/scene/Q5_3_2048_Loading");
     });
     world.registerScene(kMergeMenuScene, [](eng::World& w) {
+        Q5_3_2048_MainSence::prepareScene();
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_3_2048_Main/scene/Q5_3_2048_MainSence");
     });
 }

@@ -40,12 +40,8 @@ void playOnce(const eng::Handle<eng::GameObject>& node, const std::string& anima
 
 }  // namespace
 
-void Q5_3_2048_MainSence::awake() {
+void Q5_3_2048_MainSence::prepareScene() {
     VoskarSDK_CommonSimpleTool::HideLoading();
-    if (eng::Screen::width() < 720) {
-        float s = static_cast<float>(eng::Screen::width()) / 720.0f;
-        if (auto* menu = gameObject().find("menuNode")) menu->transform().setLocalScale({s, s, s});
-    }
     Q5_3_2048_Config::init();
     Q5_3_2048_AudioManager::loadAudio(merge_sound::kFolder);
     VoskarSDK_CommonInit::SetInitGold(10000);
@@ -54,6 +50,13 @@ void Q5_3_2048_MainSence::awake() {
     // The board writes its first-run prop stocks when it first starts; written here first, they cannot
     // overwrite props claimed in this menu before the first game.
     Q5_3_2048_3_Data::initData();
+}
+
+void Q5_3_2048_MainSence::awake() {
+    if (eng::Screen::width() < 720) {
+        float s = static_cast<float>(eng::Screen::width()) / 720.0f;
+        if (auto* menu = gameObject().find("menuNode")) menu->transform().setLocalScale({s, s, s});
+    }
 }
 
 void Q5_3_2048_MainSence::start() {

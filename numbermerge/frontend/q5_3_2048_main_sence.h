@@ -31,6 +31,10 @@ class Q5_3_2048_MainSence : public eng::Component {
     void onShakeEvent();
     void addLayer(const std::string& path, const std::string& name, std::function<void()> callBack);
 
+    // What the menu does as its scene is made, before its objects exist: the framework starts as the menu's
+    // game with the module's sounds and a starting balance of 10000 coins.
+    static void prepareScene();
+
     void initLayerInfo();
     void showBanner();
     void initDataFrist();
