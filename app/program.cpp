@@ -143,6 +143,7 @@ bool Program::start() {
     eng::registerAnimComponents();
     eng::registerAudioComponents();
     eng::AudioSettings audio;
+    audio.openAfterFirstFrame = true;
     eng::installAudio(*world_, audio);
 
     eng::DesktopHostSettings hostSettings;
@@ -156,7 +157,7 @@ bool Program::start() {
         });
     world_->addSystem(eng::FramePhase::Update, [](float dt) {
         eng::host().update(dt);
-        eng::httpClient().poll();
+        if (eng::HttpClient* client = eng::httpClientIfMade()) client->poll();
     });
     world_->addSystem(eng::FramePhase::EndOfFrame, [](float) { eng::preferences().commit(); });
 

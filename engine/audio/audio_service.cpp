@@ -33,14 +33,20 @@ ClipPtr AudioService::clip(const Resources& resources, std::string_view path) {
 
 AudioService& installAudio(World& world, const AudioSettings& settings) {
     AudioService& service = audioService();
-    if (!service.system_.isDeviceOpen()) service.system_.open(settings);
+    bool openLater = settings.openAfterFirstFrame && !service.system_.isDeviceOpen();
+    if (!openLater && !service.system_.isDeviceOpen()) service.system_.open(settings);
     if (!service.haptics_.hasDevice()) service.haptics_.openDevice();
     // Entries left by earlier installs stay registered but step nothing: only the latest install's
     // generation drives the clock. (Removing them would need the earlier world, which may be gone.)
     int generation = ++service.generation_;
-    world.addSystem(FramePhase::Update, [generation](float realDt) {
+    world.addSystem(FramePhase::Update, [generation, openLater, settings, frames = 0](float realDt) mutable {
         AudioService& audio = audioService();
-        if (audio.generation_ == generation) audio.system_.update(realDt);
+        if (audio.generation_ != generation) return;
+        if (openLater && ++frames == 2) {
+            openLater = false;
+            if (!audio.system_.isDeviceOpen()) audio.system_.open(settings);
+        }
+        audio.system_.update(realDt);
     });
     return service;
 }

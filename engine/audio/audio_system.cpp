@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/voice_mixer.h"
 #include "engine/core/log.h"
 
@@ -55,19 +56,24 @@ bool AudioSystem::open(const AudioSettings& settings) {
     if (!settings.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (initialised != 0) return goSilent(SDL_GetError());
 
+    const detail::MixerLibrary* mix = detail::mixerLibrary();
+    if (!mix) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return goSilent("no sound library");
+    }
     // Asking for the clip format with no allowed changes makes SDL convert for us, so clips never
     // need converting at play time.
-    Mix_Init(MIX_INIT_OGG);
+    mix->Init(MIX_INIT_OGG);
     int frames = std::max(64, settings.bufferFrames);
     if (dummyDriver()) frames = std::min(frames, kDummyDriverFrames);
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, frames, nullptr, 0) !=
-        0) {
+    if (mix->OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, frames, nullptr,
+                             0) != 0) {
         std::string why = Mix_GetError();
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return goSilent(why);
     }
-    Mix_AllocateChannels(mixer_->voiceCount());
+    mix->AllocateChannels(mixer_->voiceCount());
     deviceTaken = true;
     ownsDevice_ = true;
     mixer_->setDeviceOpen(true);
@@ -80,8 +86,9 @@ bool AudioSystem::open(const AudioSettings& settings) {
 void AudioSystem::close() {
     if (!ownsDevice_) return;
     mixer_->setDeviceOpen(false);
-    Mix_CloseAudio();
-    Mix_Quit();
+    const detail::MixerLibrary* mix = detail::mixerLibraryIfLoaded();
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsDevice_ = false;
     deviceTaken = false;

@@ -21,6 +21,9 @@ struct AudioSettings {
     int voices = 32;          // sounds at once; when all play, a new one cuts the oldest effect
     int bufferFrames = 1024;  // device buffer: smaller is snappier, larger safer on slow machines
     std::string driver;       // SDL audio driver name; empty: SDL's own choice (or SDL_AUDIODRIVER)
+    // installAudio opens the device in the second frame instead of at once, keeping the sound library's
+    // load off the way to the first frame; sounds started before then begin when it opens.
+    bool openAfterFirstFrame = false;
 };
 
 class AudioSystem {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
@@ -57,21 +58,22 @@ ClipPtr loadRecorded(const std::string& path, std::string name, bool isWav) {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+    const detail::MixerLibrary* mix = detail::mixerLibraryIfLoaded();
+    if (mix && mix->QuerySpec(&rate, &format, &channels) != 0) {
         // The file is closed here rather than by the mixer, which forgets to on unknown formats.
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
         if (!file) {
             logWarn("audio: cannot open ", path, ": ", SDL_GetError());
             return nullptr;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+        Mix_Chunk* chunk = mix->LoadWAV_RW(file, 0);
         SDL_RWclose(file);
         if (!chunk) {
             logWarn("audio: cannot load ", path, ": ", Mix_GetError());
             return nullptr;
         }
         ClipPtr clip = toClip(std::move(name), chunk->abuf, chunk->alen, format, channels, rate, path);
-        Mix_FreeChunk(chunk);
+        mix->FreeChunk(chunk);
         return clip;
     }
     if (!isWav) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
 namespace eng::detail {
@@ -52,7 +53,8 @@ void VoiceMixer::playOnDevice(AudioSource& source) {
     if (!deviceOpen_) return;
 
     int channel = source.channel_;
-    Mix_HaltChannel(channel);
+    const detail::MixerLibrary* mix = mixerLibraryIfLoaded();
+    mix->HaltChannel(channel);
     Mix_Chunk& chunk = chunks_[channel];
     chunk.allocated = 0;
     chunk.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())) +
@@ -61,14 +63,14 @@ void VoiceMixer::playOnDevice(AudioSource& source) {
     chunk.volume = MIX_MAX_VOLUME;
     applyVolume(source);
     if (chunk.alen == 0) return;
-    if (Mix_PlayChannel(channel, &chunk, source.channelLoops_ ? -1 : 0) < 0) {
+    if (mix->PlayChannelTimed(channel, &chunk, source.channelLoops_ ? -1 : 0, -1) < 0) {
         logDebug("audio: channel ", channel, " did not start: ", Mix_GetError());
     }
 }
 
 void VoiceMixer::release(AudioSource& source) {
     if (source.channel_ < 0) return;
-    if (deviceOpen_) Mix_HaltChannel(source.channel_);
+    if (deviceOpen_) mixerLibraryIfLoaded()->HaltChannel(source.channel_);
     owners_[source.channel_] = nullptr;
     source.channel_ = -1;
 }
@@ -76,7 +78,7 @@ void VoiceMixer::release(AudioSource& source) {
 void VoiceMixer::applyVolume(const AudioSource& source) {
     if (!deviceOpen_ || source.channel_ < 0) return;
     float level = std::clamp(source.volume_ * masterVolume(source.kind_), 0.0f, 1.0f);
-    Mix_Volume(source.channel_, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    mixerLibraryIfLoaded()->Volume(source.channel_, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 void VoiceMixer::advance(double dt) {
@@ -103,7 +105,7 @@ void VoiceMixer::advance(double dt) {
 }
 
 void VoiceMixer::setDeviceOpen(bool open) {
-    if (deviceOpen_ && !open) Mix_HaltChannel(-1);
+    if (deviceOpen_ && !open) mixerLibraryIfLoaded()->HaltChannel(-1);
     deviceOpen_ = open;
 }
 

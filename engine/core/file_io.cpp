@@ -104,7 +104,7 @@ FileRead readFile(const std::filesystem::path& file, std::uint64_t limit) {
     return result;
 }
 
-FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
     FileWrite result;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::string name = file.filename().string();
@@ -125,7 +125,8 @@ FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view by
     };
     int code = 0;
     if (!writeAll(out.fd, bytes, code)) return fail("write failed", code);
-    if (::fsync(out.fd) != 0) return fail("sync failed", errno);
+    const bool synced = durability == Durability::Synced;
+    if (synced && ::fsync(out.fd) != 0) return fail("sync failed", errno);
     // mkstemp makes the file private; give it what a plain create would have.
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -135,6 +136,7 @@ FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view by
     if (::stat(temporary.c_str(), &facts) != 0) return fail("cannot check the written file", errno);
     if (static_cast<std::uint64_t>(facts.st_size) != bytes.size()) return fail("short write", ENOSPC);
     if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot move into place", errno);
+    if (!synced) return result;
     // The rename itself must reach the disk for the new file to survive a power cut.
     Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd >= 0) ::fsync(dir.fd);

@@ -31,7 +31,14 @@ struct FileWrite {
 // At most `limit` bytes are accepted; a larger file is refused rather than truncated.
 FileRead readFile(const std::filesystem::path& file, std::uint64_t limit = std::uint64_t{1} << 31);
 
-// Replaces `file` with `bytes`. The parent folder must exist.
-FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+// Synced: the new contents survive a power cut once this returns (saved games, downloads). Unsynced: they
+// survive a kill but a power cut may leave the old file, nothing, or the new file with bad contents; for
+// caches that check what they read, where a sync would only slow the write.
+enum class Durability { Synced, Unsynced };
+
+// Replaces `file` with `bytes`, never leaving a half-written file under its name. The parent folder must
+// exist.
+FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                          Durability durability = Durability::Synced);
 
 }  // namespace eng

@@ -9,7 +9,22 @@
 namespace eng {
 
 namespace {
-constexpr char kMagic[8] = {'P', 'B', 'B', 'A', 'K', 'E', '1', '\n'};
+constexpr char kMagic[8] = {'P', 'B', 'B', 'A', 'K', 'E', '2', '\n'};
+
+// Entries are written without a sync (a lost one is only a repaint), so a power cut can leave one of the
+// right size holding other bytes: every entry carries a checksum of its pixels, eight bytes a step.
+uint64_t pixelChecksum(const uint8_t* bytes, std::size_t size) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    return hash;
+}
 // Bump when the painter changes what it draws, so old pictures are not reused.
 constexpr uint64_t kPainterVersion = 1;
 }  // namespace
@@ -45,17 +60,25 @@ std::filesystem::path BakeCache::fileFor(uint64_t fingerprint) const {
 
 std::optional<Image> BakeCache::load(uint64_t fingerprint, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
-    constexpr std::size_t header = sizeof kMagic + 2 * sizeof(int32_t);
+    constexpr std::size_t header = sizeof kMagic + 2 * sizeof(int32_t) + sizeof(uint64_t);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     auto read = readFile(fileFor(fingerprint), header + pixels);
     if (!read || read.bytes->size() != header + pixels) return std::nullopt;
     const char* bytes = read.bytes->data();
     int32_t size[2];
     std::memcpy(size, bytes + sizeof kMagic, sizeof size);
+    uint64_t checksum;
+    std::memcpy(&checksum, bytes + sizeof kMagic + sizeof size, sizeof checksum);
     if (std::memcmp(bytes, kMagic, sizeof kMagic) != 0 || size[0] != width || size[1] != height)
         return std::nullopt;
+    const auto* pixelBytes = reinterpret_cast<const uint8_t*>(bytes + header);
+    if (pixelChecksum(pixelBytes, pixels) != checksum) {
+        logWarn("sprites: bake cache entry ", fileFor(fingerprint).filename().string(),
+                " is damaged; painting again");
+        return std::nullopt;
+    }
     Image image(width, height);
-    std::memcpy(image.rgba.data(), bytes + header, image.rgba.size());
+    std::memcpy(image.rgba.data(), pixelBytes, image.rgba.size());
     return image;
 }
 
@@ -63,12 +86,14 @@ void BakeCache::store(uint64_t fingerprint, const Image& image) const {
     if (!enabled() || image.empty()) return;
     int32_t size[2] = {image.width, image.height};
     std::string bytes;
-    bytes.reserve(sizeof kMagic + sizeof size + image.rgba.size());
+    const uint64_t checksum = pixelChecksum(image.rgba.data(), image.rgba.size());
+    bytes.reserve(sizeof kMagic + sizeof size + sizeof checksum + image.rgba.size());
     bytes.append(kMagic, sizeof kMagic);
     bytes.append(reinterpret_cast<const char*>(size), sizeof size);
+    bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     bytes.append(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
     // A failed entry is only a repaint at the next start; the helper leaves nothing behind on the disk.
-    auto written = writeFileAtomic(fileFor(fingerprint), bytes);
+    auto written = writeFileAtomic(fileFor(fingerprint), bytes, Durability::Unsynced);
     if (!written) logWarn("sprites: cannot write bake cache entry ", written.error);
 }
 

@@ -67,6 +67,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
         SDL_CreateRGBSurfaceWithFormatFrom(self->framePixels_.data(), config.frameWidth, config.frameHeight,
                                            32, config.frameWidth * 4, kFrameFormat);
     self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
+    self->life_->renderer = self->renderer_;
     if (!self->renderer_) {
         logError("gfx: cannot create the software renderer: ", SDL_GetError());
         return nullptr;
@@ -313,8 +314,7 @@ void Renderer::draw(const Texture& texture, const DrawParams& p) {
 }
 
 void Renderer::drawNow(const Texture& texture, const DrawParams& p) {
-    SDL_Texture* tex = texture.sdlTexture();
-    if (!tex || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
+    if (!texture.valid() || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
     if (pendingClear_) {
         if (hidesWholeFrame(texture, p))
             pendingClear_.reset();
@@ -325,6 +325,8 @@ void Renderer::drawNow(const Texture& texture, const DrawParams& p) {
         ++drawCalls_;
         return;
     }
+    SDL_Texture* tex = texture.sdlTexture();
+    if (!tex) return;
     bool copy = p.blend == BlendMode::Alpha && texture.opaque() && p.tint.a >= 1;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : toSdl(p.blend));
     SDL_SetTextureColorMod(tex, p.tint.r8(), p.tint.g8(), p.tint.b8());
@@ -484,6 +486,16 @@ void Renderer::popTarget() {
 
 TextureRef Renderer::createTexture(const Image& image) {
     if (image.empty()) return nullptr;
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    auto copy = gfx_detail::SoftwareCopy::from(image);
+    if (opaque && copy) {
+        // Drawn by the software path; the SDL side waits for a draw that needs it (see Texture::sdlTexture).
+        auto texture = std::make_shared<Texture>(life_, nullptr, image.width, image.height, false);
+        texture->setOpaque(true);
+        texture->setSoftwareCopy(std::move(copy));
+        return texture;
+    }
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!tex) {
@@ -496,10 +508,8 @@ TextureRef Renderer::createTexture(const Image& image) {
     SDL_UpdateTexture(tex, nullptr, converted.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     auto texture = std::make_shared<Texture>(life_, tex, image.width, image.height, false);
-    bool opaque = true;
-    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
     texture->setOpaque(opaque);
-    texture->setSoftwareCopy(gfx_detail::SoftwareCopy::from(image));
+    texture->setSoftwareCopy(std::move(copy));
     return texture;
 }
 

@@ -18,8 +18,7 @@ float smoothstep(float e0, float e1, float x) {
 // A layer's shape placed in the picture, answering signed distance in pixels.
 class PlacedShape {
   public:
-    PlacedShape(const Layer& layer, int width, int height, float unit, Font* font)
-        : layer_(layer) {
+    PlacedShape(const Layer& layer, int width, int height, float unit, Font* font) : layer_(layer) {
         const Shape& s = layer.shape;
         float x = layer.box[0] * width + (layer.inset[0] + layer.offset.x) * unit;
         float y = layer.box[1] * height + (layer.inset[1] + layer.offset.y) * unit;
@@ -156,12 +155,15 @@ class PlacedShape {
     float glyphScale_ = 1;
 };
 
+// One band of the sprite's rows, [top, top + rows) of a sprite `height` rows tall: every pixel depends on
+// its own position only, so a large sprite bakes a band at a time in a small float buffer.
 struct Canvas {
     int width, height;
-    std::vector<float> px;  // premultiplied RGBA
+    int top = 0, rows = 0;
+    std::vector<float> px;  // premultiplied RGBA of the band
     void over(int x, int y, Color c, float alpha) {
         if (alpha <= 0) return;
-        float* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+        float* p = &px[(static_cast<size_t>(y - top) * width + x) * 4];
         float keep = 1 - alpha;
         p[0] = c.r * alpha + p[0] * keep, p[1] = c.g * alpha + p[1] * keep, p[2] = c.b * alpha + p[2] * keep;
         p[3] = alpha + p[3] * keep;
@@ -175,8 +177,7 @@ Color strokeOver(Color base, Color stroke, float amount) {
     return {mix(stroke.r, base.r), mix(stroke.g, base.g), mix(stroke.b, base.b), a};
 }
 
-void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font, bool allowRowRuns) {
-    PlacedShape shape(layer, canvas.width, canvas.height, unit, font);
+void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, float unit, bool allowRowRuns) {
     const PaintSampler paint(layer.fill);
     const bool shadowed = layer.shadowColor.a > 0;
     const Vec2 shadowShift = layer.shadowOffset * unit;
@@ -206,6 +207,8 @@ void drawLayer(Canvas& canvas, const Layer& layer, float unit, Font* font, bool 
         runY0 = static_cast<int>(std::ceil(lo.y - 0.5f));
         runY1 = static_cast<int>(std::floor(hi.y - 0.5f)) + 1;
     }
+    y0 = std::max(y0, canvas.top);
+    y1 = std::min(y1, canvas.top + canvas.rows);
     for (int y = y0; y < y1; ++y) {
         const bool rowHasRun = y >= runY0 && y < runY1 && runX1 > runX0;
         bool runKnown = false;
@@ -296,22 +299,39 @@ Color PaintSampler::at(Vec2 uv) const {
     return stops.back().color;
 }
 
-Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bool allowRowRuns) {
+Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bool allowRowRuns,
+                 int bandRows) {
     if (width <= 0 || height <= 0) return {};
-    Canvas canvas{width, height, std::vector<float>(static_cast<size_t>(width) * height * 4, 0.0f)};
     float unit = sprite.fixedScale ? 1.0f
                                    : std::min(width / std::max(1.0f, sprite.nativeSize.x),
                                               height / std::max(1.0f, sprite.nativeSize.y));
-    for (const Layer& layer : sprite.layers) drawLayer(canvas, layer, unit, font, allowRowRuns);
+    // Placed once for the whole sprite: a text layer rasterises its glyphs here.
+    std::vector<PlacedShape> shapes;
+    shapes.reserve(sprite.layers.size());
+    for (const Layer& layer : sprite.layers) shapes.emplace_back(layer, width, height, unit, font);
+
+    // 64 rows of a full-width picture are under 200 KB of floats, where the whole would be 16 bytes a pixel.
+    const int band = std::clamp(bandRows, 1, height);
+    Canvas canvas{width, height, 0, band, std::vector<float>(static_cast<size_t>(width) * band * 4)};
     Image image(width, height);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
-        const float* p = &canvas.px[i * 4];
-        float a = clamp01(p[3]);
-        if (a <= 0) continue;
-        uint8_t* out = &image.rgba[i * 4];
-        float inverse = 255.0f / a;
-        for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::min(p[k] * inverse, 255.0f) + 0.5f);
-        out[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+    for (int top = 0; top < height; top += band) {
+        canvas.top = top;
+        canvas.rows = std::min(band, height - top);
+        std::fill(canvas.px.begin(), canvas.px.end(), 0.0f);
+        for (size_t i = 0; i < shapes.size(); ++i)
+            drawLayer(canvas, shapes[i], sprite.layers[i], unit, allowRowRuns);
+        const size_t first = static_cast<size_t>(top) * width;
+        const size_t count = static_cast<size_t>(canvas.rows) * width;
+        for (size_t i = 0; i < count; ++i) {
+            const float* p = &canvas.px[i * 4];
+            float a = clamp01(p[3]);
+            if (a <= 0) continue;
+            uint8_t* out = &image.rgba[(first + i) * 4];
+            float inverse = 255.0f / a;
+            for (int k = 0; k < 3; ++k)
+                out[k] = static_cast<uint8_t>(std::min(p[k] * inverse, 255.0f) + 0.5f);
+            out[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+        }
     }
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.h"
 #include "engine/gfx/renderer_life.h"
 #include "engine/gfx/software_blit.h"
 
@@ -20,11 +21,23 @@ Texture::~Texture() {
 }
 
 bool Texture::valid() const {
-    return texture_ && life_ && life_->alive;
+    return life_ && life_->alive && (texture_ || (opaque_ && softwareCopy_));
 }
 
 SDL_Texture* Texture::sdlTexture() const {
-    return valid() ? texture_ : nullptr;
+    if (!valid()) return nullptr;
+    if (!texture_ && life_->renderer) {
+        // An opaque copy's premultiplied pixels are plain ARGB8888, so they upload as they are.
+        texture_ = SDL_CreateTexture(life_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     width_, height_);
+        if (!texture_) {
+            logError("gfx: cannot create a ", width_, "x", height_, " texture: ", SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(texture_, nullptr, softwareCopy_->pixels.data(), width_ * 4);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    return texture_;
 }
 
 }  // namespace eng

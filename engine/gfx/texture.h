@@ -37,12 +37,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
     uint64_t serial() const { return serial_; }
     // False once the renderer that made it is gone.
     bool valid() const;
-    // For the renderer only; null when no longer valid.
+    // For the renderer only; null when no longer valid. An opaque picture with a software copy gets its SDL
+    // side here, on the first draw the software path cannot do: most never need one.
     SDL_Texture* sdlTexture() const;
 
   private:
     std::shared_ptr<gfx_detail::RendererLife> life_;
-    SDL_Texture* texture_;
+    mutable SDL_Texture* texture_;
     int width_;
     int height_;
     bool isTarget_;

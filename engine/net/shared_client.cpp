@@ -1,10 +1,23 @@
 #include "engine/net/shared_client.h"
 
+#include <memory>
+
 namespace eng {
+namespace {
+std::unique_ptr<HttpClient>& sharedClient() {
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+}  // namespace
 
 HttpClient& httpClient() {
-    static HttpClient client;
-    return client;
+    auto& client = sharedClient();
+    if (!client) client = std::make_unique<HttpClient>();
+    return *client;
+}
+
+HttpClient* httpClientIfMade() {
+    return sharedClient().get();
 }
 
 }  // namespace eng

@@ -5,6 +5,9 @@
 
 namespace eng {
 
+// Made on first use, so a run that sends nothing never starts the transfer library (and its TLS).
 HttpClient& httpClient();
+// The client if anything has used it yet, else null: the frame loop polls only a client that exists.
+HttpClient* httpClientIfMade();
 
 }  // namespace eng

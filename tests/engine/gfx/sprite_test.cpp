@@ -424,6 +424,21 @@ TEST_F(SpriteLibraryTest, BakeCacheGivesBackThePixelsItStored) {
     EXPECT_FALSE(cache.load(43, 130, 140));
 }
 
+TEST_F(SpriteLibraryTest, ACacheEntryOfTheRightSizeWithOtherBytesIsRefused) {
+    // What an unsynced write can leave after a power cut: the file's length, not its contents.
+    BakeCache cache;
+    cache.setFolder(folder / "raw");
+    Image picture(130, 140);
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 7);
+    cache.store(42, picture);
+    for (auto& entry : std::filesystem::directory_iterator(folder / "raw")) {
+        std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-3, std::ios::end);
+        file.put('\x5A');
+    }
+    EXPECT_FALSE(cache.load(42, 130, 140));
+}
+
 TEST_F(SpriteLibraryTest, DamagedCacheFilesArePaintedAgain) {
     const char* sheet = R"({"sprites": {"bg": {"size": [200, 200], "layers": [{"fill": "#FF0000"}]}}})";
     auto cache = folder / "bakes";
@@ -449,8 +464,9 @@ TEST_F(SpriteLibraryTest, DamagedCacheFilesArePaintedAgain) {
 namespace eng {
 namespace {
 
-// The row-at-a-time fill of deep box interiors must give exactly the pixels of the pixel-by-pixel path.
-TEST(SpriteBakerRowRuns, SamePixelsAsThePixelByPixelPath) {
+// The row-at-a-time fill of deep box interiors must give exactly the pixels of the pixel-by-pixel path, and
+// painting in bands of rows (small or the whole height) the pixels of one pass.
+TEST(SpriteBakerRowRuns, SamePixelsAsThePixelByPixelPathInAnyBandOfRows) {
     SpriteSheet sheet = loadSpriteSheetFile(std::string(TEST_SOURCE_DIR) + "/resources/common/sprites.json");
     ASSERT_FALSE(sheet.sprites.empty());
     const std::pair<int, int> sizes[] = {{64, 64}, {260, 96}, {300, 420}, {720, 1280}};
@@ -459,8 +475,10 @@ TEST(SpriteBakerRowRuns, SamePixelsAsThePixelByPixelPath) {
         for (auto [w, h] : sizes) {
             if (w * h > 200000 && name != "background") continue;  // keep the test quick
             Image fast = bakeSprite(desc, w, h, nullptr, true);
-            Image slow = bakeSprite(desc, w, h, nullptr, false);
+            Image slow = bakeSprite(desc, w, h, nullptr, false, 7);
             ASSERT_EQ(fast.rgba, slow.rgba) << name << " at " << w << "x" << h;
+            Image onePass = bakeSprite(desc, w, h, nullptr, true, h);
+            ASSERT_EQ(fast.rgba, onePass.rgba) << name << " at " << w << "x" << h << " in one band";
             ++compared;
         }
     }
