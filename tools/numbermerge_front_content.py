@@ -607,8 +607,8 @@ def sprites():
     s["merge_front_pattern_tile"] = {"size": [100, 100], "layers": [
         {"shape": "roundRect", "radius": 14, "inset": 4, "fill": "#FFFFFF12"}]}
     s["merge_front_logo"] = {"size": [560, 130], "scale": "fixed", "layers": [
-        {"shape": "glyph", "text": "2048", "bold": True, "box": [0, 0.1, 1, 0.96], "fill": "#E09A12"},
-        {"shape": "glyph", "text": "2048", "bold": True, "box": [0, 0.04, 1, 0.9], "fill": "#FFD23F"}]}
+        {"shape": "glyph", "text": "2048", "bold": True, "box": [0.1, 0.04, 0.8, 0.88], "square": False, "offset": [0, 6], "fill": "#E09A12"},
+        {"shape": "glyph", "text": "2048", "bold": True, "box": [0.1, 0.04, 0.8, 0.88], "square": False, "fill": "#FFD23F"}]}
     s["merge_front_crown"] = {"size": [36, 30], "layers": [
         {"shape": "path", "points": [[0.05, 0.95], [0.05, 0.25], [0.3, 0.55], [0.5, 0.05], [0.7, 0.55],
                                         [0.95, 0.25], [0.95, 0.95]], "fill": "#FFD23F",
@@ -674,7 +674,8 @@ def sprites():
         for claimed in (False, True):
             colour = "#A7ABC9" if claimed else ("#FFD23F" if number is None else "#FFFFFF")
             layer = ({"shape": "icon", "icon": icon, "inset": 10, "fill": colour} if icon else
-                     {"shape": "glyph", "text": number, "bold": True, "box": [0.06, 0.25, 0.88, 0.5], "fill": colour})
+                     {"shape": "glyph", "text": number, "bold": True, "box": [0.06, 0.25, 0.88, 0.5], "square": False,
+                      "fill": colour})
             s["merge_front_task_" + name + ("_hui" if claimed else "")] = {"size": [88, 88], "layers": [layer]}
     s["merge_front_task_coin_hui"] = {"size": [64, 64], "layers": [
         {"shape": "circle", "inset": 2, "fill": "#C9CCF2", "stroke": {"color": "#A7ABC9", "width": 4}}]}
