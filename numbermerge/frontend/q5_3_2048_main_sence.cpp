@@ -4,8 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/sys/screen.h"
+#include "engine/gfx/sprite_library.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_runtime.h"
 #include "framework/coin_data.h"
 #include "framework/common_init.h"
 #include "framework/common_simple_tool.h"
@@ -24,13 +26,14 @@
 #include "numbermerge/merge_config.h"
 #include "numbermerge/merge_data.h"
 #include "numbermerge/merge_keys.h"
+#include "numbermerge/merge_scene.h"
 #include "numbermerge/merge_sound.h"
 
 namespace {
 
 constexpr const char* kOffTint = "#b4b4b4";
 constexpr const char* kOnTint = "#FFFFFF";
-constexpr const char* kBoardScene = "Q5_3_2048_3_Game";
+constexpr const char* kBoardGameName = "Q5_3_2048_3";
 
 void playOnce(const eng::Handle<eng::GameObject>& node, const std::string& animation) {
     eng::GameObject* object = node.get();
@@ -176,12 +179,16 @@ void Q5_3_2048_MainSence::clickBtn(const std::string& name) {
         VoskarSDK_ShowToastMgr::GetInstance().showToast(kSoonToast);
         return;
     }
-    if (!world().hasScene(kBoardScene)) {
-        eng::logWarn("module menu: the board scene ", kBoardScene, " is not in this build");
+    if (!world().hasScene(kNumberMergeScene)) {
+        eng::logWarn("module menu: the board scene ", kNumberMergeScene, " is not in this build");
         VoskarSDK_CommonSimpleTool::HideLoading();
         return;
     }
-    world().loadSceneAsync(kBoardScene);
+    // Run from this menu the board skips the framework start-up, which is what swaps the game's sprite sheet
+    // in: the menu hands the board's sheet over itself (its own sprites are shared ones).
+    if (auto* ui = eng::UiRuntime::find(world()); ui && ui->services().sprites)
+        ui->services().sprites->setGame(kBoardGameName);
+    world().loadSceneAsync(kNumberMergeScene);
 }
 
 void Q5_3_2048_MainSence::onLayerBtnClick(const std::string& name) {
