@@ -105,7 +105,7 @@ void Q5_H_BlockColor_GameManager::CreateOnStart() {
         tray.CreateSelectBorder(currentScore(), eng::random());
     }
     settledScore_ = currentScore();
-    buildBoardViews();
+    buildBoardViews(!restored.board);
     buildPieceViews();
     showDanger(board, true);
     ready_ = true;
@@ -153,14 +153,21 @@ void Q5_H_BlockColor_GameManager::clearBoardViews() {
     }
 }
 
-void Q5_H_BlockColor_GameManager::buildBoardViews() {
+void Q5_H_BlockColor_GameManager::buildBoardViews(bool rising) {
     clearBoardViews();
     eng::GameObject* parent = centerPanel_.get();
     if (!parent) return;
     for (int x = 0; x < xColumn; ++x)
-        for (int y = 0; y < yRow; ++y)
-            if (!board.at(x, y).empty())
-                setView(x, y, colour_views::makeCellView(world(), *parent, board.at(x, y), x, y, y));
+        for (int y = 0; y < yRow; ++y) {
+            if (board.at(x, y).empty()) continue;
+            // New start rows rise into place from under the board.
+            eng::GameObject* view =
+                colour_views::makeCellView(world(), *parent, board.at(x, y), x, y, rising ? y - 1 : y);
+            setView(x, y, view);
+            if (view && rising)
+                eng::tweenMove(view->handle(), colour_views::PosOffSet(x, y), tuning.FillTime * 2)
+                    .setEase(eng::Ease::OutQuad);
+        }
 }
 
 void Q5_H_BlockColor_GameManager::reskinAll(const Board& shown) {
@@ -360,10 +367,10 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
     TurnReport report = resolveTurn(board, placed, eng::random(), &steps);
     settledScore_ = score + report.points;
     gameOverPending_ = report.gameOver;
+    // The best score and the settled (or finished) game are stored before the turn plays out.
+    if (settledScore_ > eng::preferences().getInt(colour_snapshot::kTopScore, 0))
+        eng::preferences().setInt(colour_snapshot::kTopScore, settledScore_);
     if (report.gameOver) {
-        // The best score and the finished game are stored before the end plays out.
-        if (settledScore_ > eng::preferences().getInt(colour_snapshot::kTopScore, 0))
-            eng::preferences().setInt(colour_snapshot::kTopScore, settledScore_);
         colour_snapshot::saveFinished(0);
     } else {
         colour_snapshot::save(board, tray, settledScore_);

@@ -84,7 +84,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
   private:
     void CreateOnStart();
     void CreateAllEmpty();
-    void buildBoardViews();
+    void buildBoardViews(bool rising = false);
     void buildPieceViews();
     void clearBoardViews();
     void destroyGhost();

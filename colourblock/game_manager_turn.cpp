@@ -367,7 +367,7 @@ void Q5_H_BlockColor_GameManager::RebuildData() {
             board = Board(tuning);
             board.CreateInit(eng::random());
             Q5_H_BlockColor_MusicManager::play("new_floor");
-            buildBoardViews();
+            buildBoardViews(true);
             showDanger(board, true);
             onMatch = false;
             SaveObjectToJson();

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "colourblock/colour_panels.h"
 #include "colourblock/colour_parts.h"
 #include "colourblock/colour_views.h"
 #include "colourblock/game_manager.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
+#include "colourblock/score_panel.h"
 #include "engine/ui/sprite_renderer.h"
 #include "tests/app/hub_fixture.h"
 
@@ -25,13 +27,13 @@ Piece coloured(int mode, ItemColor color) {
 class ColourScene : public HubProgramTest {
   protected:
     // Starts the scene on a saved board and select area, and waits for the board to stand.
-    void startWith(const Board& board, const Tray& tray) {
+    void startWith(const Board& board, const Tray& tray, int score = 0) {
         start("Q5_H_BlockColor_Game");
         eng::preferences().setString("CenterAreaDatajson", boardToJson(board));
         eng::preferences().setString("SelectAreaDatajson", selectAreaToJson(tray));
         eng::preferences().setString("HolderAreaDataJson", holderAreaToJson(tray));
         eng::preferences().setInt("selectColorNum", tray.SelectColorNum);
-        eng::preferences().setInt("CurrentScore", 0);
+        eng::preferences().setInt("CurrentScore", score);
         steps(80);
         manager = Q5_H_BlockColor_GameManager::Instance;
         ASSERT_TRUE(manager && manager->ready());
@@ -142,7 +144,7 @@ TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
     tall.at(0, 1).color = ItemColor::Green;
     tray.select[0] = tall;
     tray.SelectColorNum = 1;
-    startWith(board, tray);
+    startWith(board, tray, 450);
     drag(0, {cellCentre(0, 7)});
     ASSERT_TRUE(manager->onMatch);
     EXPECT_EQ(pref("CenterAreaDatajson"), "[]") << "the ended game is stored before it plays out";
@@ -171,6 +173,20 @@ TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
     EXPECT_FALSE(manager->tray.isCreateSelect);
     EXPECT_EQ(manager->tray.SelectColorNum, 0);
     EXPECT_EQ(eng::preferences().getInt("Q5_H_BlockColor"), 2) << "the play counter grows";
+    EXPECT_EQ(eng::preferences().getInt("TopScore"), 450);
+
+    // Restart: the score goes back to 0 before the new pieces are drawn, so they are two-cell bars.
+    find("Canvas/BG/ResetPanel")->getComponent<Q5_H_BlockColor_ResetPanel>()->ResetGame();
+    EXPECT_EQ(find("Canvas/BG/ScorePanel")->getComponent<Q5_H_BlockColor_ScorePanel>()->currentScore, 0);
+    for (int k = 0; k < kSelectSlots; ++k) {
+        ASSERT_TRUE(manager->tray.piece(k));
+        EXPECT_LE(manager->tray.piece(k)->mode, 2) << "slot " << k;
+    }
+    steps(70);
+    EXPECT_FALSE(find("Canvas/BG/ResetPanel")->activeSelf());
+    EXPECT_TRUE(manager->board.rowHasColour(0)) << "new start rows";
+    EXPECT_FALSE(manager->onMatch);
+    EXPECT_EQ(eng::preferences().getInt("CurrentScore", -1), 0);
 }
 
 }  // namespace
