@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/registry.h"
 #include "engine/ui/text.h"
 #include "framework/base_panel.h"
 #include "framework/callback.h"
@@ -49,3 +50,24 @@ class CheckPanel : public VoskarSDK_BasePanel {
   private:
     VoskarSDK_Action<> onCheckIn_;
 };
+
+// The panel's and the cell's template fields, for them and for copies derived from them.
+template <class T>
+void CheckPanelFields(eng::ComponentDefinition<T> def) {
+    using eng::ui_fields::member;
+    VoskarSDK_BasePanelFields(def);
+    def.field("checkItemPa", member<T>(&CheckPanel::checkItemPa))
+        .field("dayCoins", member<T>(&CheckPanel::dayCoins))
+        .field("coinLable", member<T>(&CheckPanel::coinLable))
+        .method("ButtonClick", static_cast<void (T::*)(const std::string&)>(&CheckPanel::ButtonClick));
+}
+
+template <class T>
+void CheckCellFields(eng::ComponentDefinition<T> def) {
+    using eng::ui_fields::member;
+    def.field("day", member<T>(&CheckCell::day))
+        .field("lab_day", member<T>(&CheckCell::lab_day))
+        .field("lab_coin", member<T>(&CheckCell::lab_coin))
+        .field("curDay", member<T>(&CheckCell::curDay))
+        .field("hasCheck", member<T>(&CheckCell::hasCheck));
+}

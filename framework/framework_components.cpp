@@ -40,28 +40,9 @@ void decodeToastType(const Json& v, VoskarSDK_ToasShowType& out, TemplateContext
 
 void registerPanels() {
     VoskarSDK_BasePanelFields(defineComponent<VoskarSDK_BasePanel>("VoskarSDK_BasePanel"));
-    auto set = defineComponent<SetPanel>("SetPanel");
-    VoskarSDK_BasePanelFields(set);
-    set.field("btn_clickSound", &SetPanel::btn_clickSound)
-        .field("btn_vibrate", &SetPanel::btn_vibrate)
-        .field("btn_close", &SetPanel::btn_close)
-        .field("tog_mus", &SetPanel::tog_mus)
-        .field("tog_sound", &SetPanel::tog_sound)
-        .field("tog_pause", &SetPanel::tog_pause)
-        .field("tog_vibrate", &SetPanel::tog_vibrate)
-        .field("sld_vol", &SetPanel::sld_vol);
-    auto check = defineComponent<CheckPanel>("CheckPanel");
-    VoskarSDK_BasePanelFields(check);
-    check.field("checkItemPa", &CheckPanel::checkItemPa)
-        .field("dayCoins", &CheckPanel::dayCoins)
-        .field("coinLable", &CheckPanel::coinLable)
-        .method("ButtonClick", &CheckPanel::ButtonClick);
-    defineComponent<CheckCell>("CheckCell")
-        .field("day", &CheckCell::day)
-        .field("lab_day", &CheckCell::lab_day)
-        .field("lab_coin", &CheckCell::lab_coin)
-        .field("curDay", &CheckCell::curDay)
-        .field("hasCheck", &CheckCell::hasCheck);
+    SetPanelFields(defineComponent<SetPanel>("SetPanel"));
+    CheckPanelFields(defineComponent<CheckPanel>("CheckPanel"));
+    CheckCellFields(defineComponent<CheckCell>("CheckCell"));
     defineComponent<VoskarSDK_UIClickPermeate>("VoskarSDK_UIClickPermeate")
         .field("isPermeateAll", &VoskarSDK_UIClickPermeate::isPermeateAll)
         .field("permeateNum", &VoskarSDK_UIClickPermeate::permeateNum);

@@ -285,9 +285,124 @@ def main_scene():
     write("scene/scene2", root2)
 
 
+def write_to(root, path, description):
+    full = os.path.join(root, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump(description, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+def renamed_types(node, names):
+    """A deep copy of a template with its component types renamed by `names`."""
+    if isinstance(node, dict):
+        out = {k: renamed_types(v, names) for k, v in node.items()}
+        if out.get("type") in names:
+            out["type"] = names[out["type"]]
+        return out
+    if isinstance(node, list):
+        return [renamed_types(v, names) for v in node]
+    return node
+
+
+def switch_row(settings, row, name, zh, en, y):
+    """A labelled switch row copied from the settings panel's row `row`, renamed and moved."""
+    source = next(c for c in settings["children"][1]["children"] if c["name"] == row)
+    # References inside the row are paths from the panel's root: they follow the row's new name.
+    copy = json.loads(json.dumps(source).replace('"Window/' + row + '/', '"Window/' + name + '/'))
+    copy["name"] = name
+    copy["rect"]["pos"] = [0, y]
+    copy["children"] = [c for c in copy["children"] if c["name"] != "Icon"]
+    for child in copy["children"]:
+        if child["name"] == "Label":
+            for comp in child["components"]:
+                if comp["type"] == "VoskarSDK_LangText":
+                    comp["zh"], comp["en"] = zh, en
+    return copy
+
+
+def demo_panel(name, component, zh, en, children, height=900):
+    window = {"name": "Window", "rect": rect((0, 0), (620, height)),
+              "components": [{"type": "Image", "sprite": "panel"}],
+              "children": [ribbon(zh, en), round_close("BtnClose", "ButtonClick", "close")] + children}
+    component = dict(component, type=component["type"], bg="Backdrop", window="Window", popType="Custom",
+                     showTime=0.25, closeTime=0.2)
+    return {"name": name, "layer": "UI", "rect": {"stretch": True}, "components": [component],
+            "children": [{"name": "Backdrop", "rect": {"stretch": True},
+                          "components": [{"type": "Image", "sprite": "backdrop"}]}, window]}
+
+
+def bundle(name, entries):
+    """An asset bundle in folder form under resources/StreamingAssets: one template per entry."""
+    folder = os.path.join("resources", "StreamingAssets", name + ".bundle")
+    write_to(folder, "manifest.json", {"entries": [{"name": n, "file": n + ".json"} for n in entries]})
+    for entry_name, description in entries.items():
+        write_to(folder, entry_name + ".json", description)
+
+
+def demo_panels():
+    layer = os.path.join("resources", "VoskarSDK", "prefab", "layer")
+    with open(os.path.join(layer, "SetPanel.json"), encoding="utf-8") as f:
+        settings = json.load(f)
+    with open(os.path.join(layer, "CheckPanel.json"), encoding="utf-8") as f:
+        checkin = json.load(f)
+    names = {"SetPanel": "VoskarSDKExa_SetPanel", "CheckPanel": "VoskarSDKExa_CheckPanel",
+             "CheckCell": "VoskarSDKExa_CheckCell"}
+    game = os.path.join("resources", "YouGameName", "prefab", "layer")
+    write_to(game, "setPanel.json", dict(renamed_types(settings, names), name="setPanel"))
+    write_to(game, "checkinPanel.json", dict(renamed_types(checkin, names), name="checkinPanel"))
+
+    result = label("Result", "", "", 28, rect((0, -250), (540, 150)), align="MiddleCenter", bestFit=True,
+                   maxSize=28, minSize=16, lineSpacing=1.1)
+    math_children = [
+        input_field("Angle", "角度", "Degrees", rect((-140, 250), (250, 76)), "Window/Angle", 12, "DecimalNumber"),
+        label("AngleResult", "", "", 24, rect((140, 250), (280, 60)), align="MiddleLeft"),
+        input_field("Radian", "弧度", "Radians", rect((-140, 160), (250, 76)), "Window/Radian", 12,
+                    "DecimalNumber"),
+        label("RadianResult", "", "", 24, rect((140, 160), (280, 60)), align="MiddleLeft"),
+        input_field("Stamp1", "时间戳(秒)", "Time stamp (s)", rect((-140, 60), (250, 76)), "Window/Stamp1", 12,
+                    "IntegerNumber"),
+        input_field("Stamp2", "时间戳(秒)", "Time stamp (s)", rect((140, 60), (250, 76)), "Window/Stamp2", 12,
+                    "IntegerNumber"),
+        switch_row(settings, "RowMusic", "RowLang", "中文日期", "Chinese dates", -30),
+    ]
+    grid = [("getTimeStemp", "时间戳", "Now"), ("normalize", "日期", "Date"), ("intervalTimeToNow", "距今", "Since"),
+            ("getMonth", "月份", "Month"), ("changeLangue", "语言", "Language"), ("intervalDay", "相隔天数", "Days")]
+    for i, (ident, zh, en) in enumerate(grid):
+        x = -190 + (i % 3) * 190
+        y = -110 - (i // 3) * 84
+        math_children.append(button(ident, "button_secondary", zh, en, rect((x, y), (176, 70)), "ButtonClick",
+                                    ident, size=26))
+    math_result = json.loads(json.dumps(result))
+    math_result["rect"] = rect((0, -360), (540, 90))
+    math_children.append(math_result)
+    math_panel = demo_panel("mathToolTestPanel", {
+        "type": "VoskarSDKExa_MathToolTest", "angleInput": "Window/Angle", "angleResult": "Window/AngleResult",
+        "radianInput": "Window/Radian", "radianResult": "Window/RadianResult", "stampInput1": "Window/Stamp1",
+        "stampInput2": "Window/Stamp2", "langToggle": "Window/RowLang/TogMusic", "resultLab": "Window/Result"},
+        "数学工具", "Math tools", math_children)
+    bundle("mathtool", {"mathToolTestPanel": math_panel})
+
+    storage_children = [
+        switch_row(settings, "RowMusic", "RowBool", "布尔值", "Bool", 250),
+        input_field("Int", "整数", "Integer", rect((0, 160), (520, 76)), "Window/Int", 9, "IntegerNumber"),
+        input_field("Float", "小数", "Number", rect((0, 70), (520, 76)), "Window/Float", 12, "DecimalNumber"),
+        input_field("String", "文字", "Text", rect((0, -20), (520, 76)), "Window/String", 30),
+        button("save", "button_primary", "保存", "Save", rect((-130, -130), (230, 80)), "ButtonClick", "save"),
+        button("read", "button_secondary", "读取", "Read", rect((130, -130), (230, 80)), "ButtonClick", "read"),
+        dict(result, rect=rect((0, -260), (540, 150))),
+    ]
+    storage_panel = demo_panel("storageTestPanel", {
+        "type": "VoskarSDKExa_storageTestPanel", "boolToggle": "Window/RowBool/TogMusic", "intInput": "Window/Int",
+        "floatInput": "Window/Float", "stringInput": "Window/String", "resultLab": "Window/Result"},
+        "存储测试", "Storage", storage_children, height=820)
+    bundle("storage", {"storageTestPanel": storage_panel})
+
+
 if __name__ == "__main__":
     yinsi_confirm()
     age_notice()
     verified_dialog()
     isbn_overlay()
     main_scene()
+    demo_panels()

@@ -17,7 +17,9 @@
 #include "framework/other_tool.h"
 #include "framework/storage_mgr.h"
 #include "framework/timer.h"
+#include "framework/ui_manager.h"
 #include "platform/android_util.h"
+#include "platform/demo/demo_panels.h"
 #include "platform/http_helper.h"
 #include "platform/sdk_manager.h"
 #include "platform/sdk_settings.h"
@@ -179,9 +181,16 @@ void VoskarSDKExa_mainScene::ButtonClick(const std::string& eveName) {
         if (!readGoldChange(amount)) return;
         VoskarSDK_CoinData::AddCoin(-amount);
         showGold();
-    } else if (eveName == "mathTest" || eveName == "storageTest" || eveName == "set" || eveName == "signe") {
-        eng::logInfo("demo panel '", eveName,
-                     "' needs the panel kit's bundles, which this build does not carry");
+    } else if (eveName == "mathTest") {
+        VoskarSDK_UIManager::GetInstance().ShowPanel<VoskarSDKExa_MathToolTest>("mathToolTestPanel",
+                                                                                "mathtool", {});
+    } else if (eveName == "storageTest") {
+        VoskarSDK_UIManager::GetInstance().ShowPanel<VoskarSDKExa_storageTestPanel>("storageTestPanel",
+                                                                                    "storage", {});
+    } else if (eveName == "set") {
+        VoskarSDK_UIManager::GetInstance().ShowPanel<VoskarSDKExa_SetPanel>("setPanel");
+    } else if (eveName == "signe") {
+        VoskarSDK_UIManager::GetInstance().ShowPanel<VoskarSDKExa_CheckPanel>("checkinPanel");
     } else if (eveName == "showIsbn") {
         manager.ShowIsbn(&gameObject());
     } else if (eveName == "showAge") {
@@ -208,6 +217,7 @@ void VoskarSDKExa_scene2::ButtonClick(const std::string& eveName) {
 }
 
 void registerSdkDemoScenes(eng::World& world) {
+    registerSdkDemoPanels();
     eng::defineComponent<VoskarSDKExa_mainScene>("VoskarSDKExa_mainScene")
         .field("moveTrs", &VoskarSDKExa_mainScene::moveTrs)
         .field("changeSpr", &VoskarSDKExa_mainScene::changeSpr)

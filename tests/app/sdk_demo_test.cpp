@@ -107,3 +107,50 @@ TEST_F(SdkDemo, ARewardedVideoPlaysOnTheSimulatedHostAndTheScenesLeadBackAndFort
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdkDemo, TheStoragePanelFromItsBundleSkipsFieldsThatHoldNoNumber) {
+    ASSERT_EQ(run("at 3 tap Canvas/Buttons/storageTest\n"
+                  "at 30 tap Canvas/storageTestPanel/Window/save\n"
+                  "at 31 quit\n"),
+              0);
+    std::map<std::string, nlohmann::json> stored;
+    const auto dump = nlohmann::json::parse(std::ifstream(dir / "store.json"));
+    for (const auto& entry : dump["keys"]) stored[entry["key"].get<std::string>()] = entry["value"];
+    EXPECT_EQ(stored["YouGameNamevyr_TestBool"], "1");
+    EXPECT_EQ(stored["YouGameNamevyr_TestString"], "");
+    EXPECT_EQ(stored.count("YouGameNamevyr_TestInt"), 0u) << "an empty number field is not stored";
+    EXPECT_EQ(stored.count("YouGameNamevyr_TestFloat"), 0u);
+
+    ASSERT_EQ(run("at 3 tap Canvas/Buttons/storageTest\n"
+                  "at 30 tap Canvas/storageTestPanel/Window/read\n"
+                  "at 31 quit\n"),
+              0);
+    EXPECT_EQ(textAt("Canvas/storageTestPanel/Window/Result"),
+              "bool: true\nint: 0\nfloat: 0.000000\nstring: ");
+}
+
+TEST_F(SdkDemo, TheMathPanelFromItsBundleShowsTheTimeAndIgnoresAStampThatIsNoNumber) {
+    ASSERT_EQ(run("at 3 tap Canvas/Buttons/mathTest\n"
+                  "at 30 tap Canvas/mathToolTestPanel/Window/normalize\n"
+                  "at 31 tap Canvas/mathToolTestPanel/Window/getTimeStemp\n"
+                  "at 32 quit\n"),
+              0);
+    const std::string shown = textAt("Canvas/mathToolTestPanel/Window/Result");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << shown;
+}
+
+TEST_F(SdkDemo, TheSettingsAndCheckInCopiesOpenFromTheDemoGamesFolder) {
+    ASSERT_EQ(run("at 3 tap Canvas/Buttons/set\n"
+                  "at 30 expect Canvas/setPanel/Window/RowMusic/TogMusic\n"
+                  "at 31 tap Canvas/setPanel/Window/BtnClose\n"
+                  "at 60 tap Canvas/Buttons/signe\n"
+                  "at 90 expect Canvas/checkinPanel\n"
+                  "at 91 quit\n"),
+              0);
+}
+
+}  // namespace
