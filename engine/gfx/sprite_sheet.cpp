@@ -269,6 +269,8 @@ std::vector<std::pair<std::string, Json>> expandFamily(const std::string& patter
         ctx.warn("\"each\" must map argument names to lists of values; skipped");
         return {};
     }
+    // Every combination of the keys' values is a sprite; past this many the family is cut short.
+    constexpr size_t kMaxMembers = 4096;
     for (auto key = each.begin(); key != each.end(); ++key) {
         if (!key->is_array() || key->empty()) {
             ctx.warn("\"each\": \"", key.key(), "\" must be a list of values; skipped");
@@ -276,11 +278,18 @@ std::vector<std::pair<std::string, Json>> expandFamily(const std::string& patter
         }
         std::string marker = "{" + key.key() + "}";
         std::vector<std::pair<std::string, Json>> grown;
+        if (members.size() * key->size() > kMaxMembers) {
+            ctx.warn("\"each\" makes more than ", kMaxMembers, " sprites; the family is cut at \"", key.key(),
+                     "\"");
+            break;
+        }
         for (const auto& [name, body] : members) {
             for (const Json& value : *key) {
                 std::string text = value.is_string() ? value.get<std::string>() : value.dump();
                 std::string member = name;
-                for (size_t at = member.find(marker); at != std::string::npos; at = member.find(marker, at))
+                // The search resumes after the inserted value, which may itself hold the marker.
+                for (size_t at = member.find(marker); at != std::string::npos;
+                     at = member.find(marker, at + text.size()))
                     member.replace(at, marker.size(), text);
                 Json copy = body;
                 if (!copy.contains("args") || !copy["args"].is_object()) copy["args"] = Json::object();

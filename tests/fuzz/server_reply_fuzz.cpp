@@ -2,6 +2,7 @@
 // reply and a "Set-Cookie" header. The first byte picks the reader, so one corpus serves all three.
 #include <string>
 
+#include "engine/core/world.h"
 #include "platform/http_helper.h"
 #include "platform/real_name_status.h"
 #include "platform/sdk_manager.h"
@@ -9,6 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietLog();
+    // The platform manager lives on an object of the running world, as in the program.
+    static eng::World world;
     if (size == 0) return 0;
     const std::string reply(fuzz::text(data + 1, size - 1));
     switch (data[0] % 3) {

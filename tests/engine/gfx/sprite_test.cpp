@@ -170,6 +170,27 @@ TEST(SpriteSheetParse, FamiliesMakeOneSpritePerValueAndWrittenOutNamesWin) {
         EXPECT_TRUE(sheet.sprites.contains(name)) << name;
 }
 
+TEST(SpriteSheetParse, AValueHoldingItsOwnMarkerIsPutInOnceAndAHugeFamilyIsCutShort) {
+    test::LogRecorder log;
+    SpriteSheet sheet = parseSpriteSheet(R"({
+        "templates": {"dot": {"size": [8, 8], "layers": [{"shape": "circle", "fill": "#FFFFFF"}]}},
+        "sprites": {"dot_{c}_{c}": {"template": "dot", "each": {"c": ["x{c}", "y"]}}}})",
+                                         "test");
+    EXPECT_TRUE(sheet.sprites.contains("dot_x{c}_x{c}"));
+    EXPECT_TRUE(sheet.sprites.contains("dot_y_y"));
+
+    // 20 x 20 x 20 combinations: the third key would pass the bound, so the family stops at 400 members.
+    std::string values = "[";
+    for (int i = 0; i < 20; ++i) values += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+    values += "]";
+    SpriteSheet huge = parseSpriteSheet(R"({"templates": {"dot": {"size": [8, 8], "layers": []}},
+        "sprites": {"d_{a}_{b}_{c}": {"template": "dot", "each": {"a": )" +
+                                            values + R"(, "b": )" + values + R"(, "c": )" + values + "}}}}",
+                                        "test");
+    EXPECT_EQ(huge.sprites.size(), 400u);
+    EXPECT_TRUE(log.mentions("the family is cut"));
+}
+
 TEST(SpriteSheetParse, IconsComeFromTheSheetTheSharedSheetOrTheLayerItself) {
     SpriteSheet shared = parseSpriteSheet(R"({"palette": {"ink": "#102030"},
         "icons": {"dot": [{"circle": [0.5, 0.5], "r": 0.3}]},
