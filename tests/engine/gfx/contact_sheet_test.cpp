@@ -122,6 +122,8 @@ TEST_F(ContactSheetTest, EverySpriteATemplateNamesExists) {
         if (!library) {
             library = std::make_unique<SpriteLibrary>(*renderer);
             library->loadGame(resourceRoot().string(), game);
+            // As in the program, the SDK's sheet is shared by every game (and the bundles' templates).
+            library->loadSheetFile(resourceRoot().string() + "/VoskarSDK/sprites.json");
         }
         for (const std::string& name : names) {
             if (name.empty() || library->has(name) || pictures.exists(name, {".png", ".jpg", ".jpeg"}))
