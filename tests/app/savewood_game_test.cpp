@@ -1,0 +1,138 @@
+// Save the wood played through the program as a player would: from the hub's home screen through the
+// more-games dialog into the mode, level 1 solved by drags that follow the solver's moves, the
+// level-complete dialog's home button, then the store as the program dumps it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/program.h"
+#include "blockmodes/savewood/rules/wood_geometry.h"
+#include "blockmodes/savewood/rules/wood_level.h"
+#include "blockmodes/savewood/rules/wood_solver.h"
+#include "engine/prefs/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The board's top-left corner on the canvas (origin at the centre, y up) and the board's scale.
+constexpr float kBoardLeft = -324;
+constexpr float kBoardTop = 344;
+constexpr float kBoardScale = 0.8f;
+
+// A board point as a script point (reference units, y down).
+std::pair<int, int> toScript(eng::Vec2 board) {
+    const float x = kBoardLeft + kBoardScale * board.x;
+    const float y = kBoardTop + kBoardScale * board.y;
+    return {static_cast<int>(std::lround(360 + x)), static_cast<int>(std::lround(640 - y))};
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<savewood::WoodRecord> levelOne() {
+    const auto file = savewood::parseLevelFile(
+        readText(fs::path(TEST_SOURCE_DIR) / "resources/Q5_BSaveWood/config/1_240.json"), "1_240");
+    return savewood::parseLevel(file.boards.at(0)).woods;
+}
+
+// One drag per solver move, every 40 frames from `frame`; returns the frame after the last.
+int solveByDrags(std::vector<savewood::WoodRecord> woods, int frame, std::string& script) {
+    const savewood::WoodSolution solution = savewood::solveLevel(woods);
+    for (const savewood::WoodMove& move : solution.path) {
+        savewood::WoodRecord& wood = woods[move.wood];
+        const savewood::WoodBox box = savewood::restBox(wood);
+        const bool heng = wood.axis == savewood::Axis::Heng;
+        // The hero's last drag runs well past the edge; the others a fifth of a cell past their cell.
+        const float cells = static_cast<float>(move.to - move.from);
+        const float along = wood.hero ? 5 * savewood::kWoodWidth
+                                      : cells * savewood::kWoodWidth + 25 * cells / std::abs(cells);
+        const eng::Vec2 to = heng ? eng::Vec2{box.centre.x + along, box.centre.y}
+                                  : eng::Vec2{box.centre.x, box.centre.y - along};
+        const auto a = toScript(box.centre);
+        const auto b = toScript(to);
+        script += "at " + std::to_string(frame) + " drag-at " + std::to_string(a.first) + " " +
+                  std::to_string(a.second) + " " + std::to_string(b.first) + " " + std::to_string(b.second) +
+                  " 20\n";
+        (heng ? wood.col : wood.row) = move.to;
+        frame += 40;
+    }
+    return frame;
+}
+
+class SaveWoodGameProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pb_savewood_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void seedStore(const std::map<std::string, std::string>& values) {
+        eng::preferences().open(dir / "data");
+        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
+        eng::preferences().close();
+    }
+
+    int run(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        app::ProgramOptions options;
+        options.headless = true;
+        options.seed = 5;
+        options.lang = "en";
+        options.script = (dir / "script.txt").string();
+        options.dataDir = (dir / "data").string();
+        options.dumpStore = (dir / "store.json").string();
+        app::Program program(options);
+        if (!program.start()) return -1;
+        return program.run();
+    }
+
+    static std::map<std::string, std::string> storeValues(const fs::path& file) {
+        std::map<std::string, std::string> values;
+        auto dump = nlohmann::json::parse(std::ifstream(file));
+        for (const auto& entry : dump["keys"])
+            values[entry["key"].get<std::string>()] =
+                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
+        return values;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
+    seedStore({{"KAVU_bool_record", R"({"VOPR_game_guide":true})"}, {"Key_Gold", "120"}});
+    std::string script = "at 170 tap Canvas/btns/btnMore\n";
+    script += "at 215 expect Canvas/moreGameDia/panel/btn_wuvo\n";
+    script += "at 216 tap Canvas/moreGameDia/panel/btn_wuvo\n";
+    script += "at 420 expect Canvas/stage/stageWrap/blockItem\n";
+    const int solved = solveByDrags(levelOne(), 480, script);
+    // The hero's exit, the dialog and its celebration.
+    const int dialog = solved + 160;
+    script += "at " + std::to_string(dialog) + " expect Canvas/gameover/panel/btns/btnHome\n";
+    script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir / "open.json").string() + "\n";
+    script += "at " + std::to_string(dialog + 2) + " tap Canvas/gameover/panel/btns/btnHome\n";
+    script += "at " + std::to_string(dialog + 220) + " expect Canvas/btns/btnMore\n";
+    script += "at " + std::to_string(dialog + 230) + " quit\n";
+    ASSERT_EQ(run(script), 0);
+    auto open = storeValues(dir / "open.json");
+    EXPECT_EQ(open["VOPR_cur_level"], "1");
+    EXPECT_EQ(open["Key_Gold"], "170");
+    auto store = storeValues(dir / "store.json");
+    EXPECT_EQ(store["VOPR_cur_level"], "1");
+    EXPECT_EQ(store["Key_Gold"], "170") << "the award is paid once";
+}
+
+}  // namespace
