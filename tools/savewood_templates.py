@@ -130,7 +130,7 @@ def hero_plank():
 
 def board_sprite():
     size = BOARD + 40
-    layers = [{"shape": "roundRect", "radius": 24, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 4},
+    layers = [{"shape": "roundRect", "radius": 20, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 4},
                "shadow": {"color": "#0B0E3380", "offset": [0, 8], "blur": 10}}]
     for r in range(6):
         for c in range(6):
@@ -177,6 +177,9 @@ def sprites():
                 {"shape": "roundRect", "radius": 10, "inset": [22, 6, 22, 6], "fill": "#3A3F9A"}]},
             "wood_steps": {"size": [200, 64], "scale": "fixed", "layers": [
                 {"shape": "roundRect", "radius": 32, "fill": "#141852B0", "stroke": {"color": "#3A3F9A", "width": 2}}]},
+            "wood_bulb": {"size": [64, 64], "layers": [
+                {"shape": "icon", "icon": "bulb", "fill": "#FFE27A",
+                 "shadow": {"color": "#1B1F4A66", "offset": [0, 2], "blur": 1}}]},
             "wood_price": {"size": [96, 40], "scale": "fixed", "layers": [
                 {"shape": "roundRect", "radius": 20, "fill": "#1B1F4AB0"}]},
             **hub_sprites(),
@@ -193,12 +196,25 @@ def price_tag(pos, amount):
     ])
 
 
+def counter_scaled(name, component, inset, active=True):
+    """A picture filling its wood less `inset`, laid out at the board's scale and scaled back up, so it is
+    baked at the size it shows and blitted unscaled."""
+    a = (1 - STAGE_SCALE) / 2
+    i = inset * STAGE_SCALE
+    n = {"name": name, "rect": {"anchorMin": [a, a], "anchorMax": [1 - a, 1 - a], "offsetMin": [i, i],
+                                "offsetMax": [-i, -i]},
+         "scale": 1 / STAGE_SCALE, "components": [component]}
+    if not active:
+        n["active"] = False
+    return n
+
+
 def wood_template():
     return node("blockItem", (0, 0), (2 * W, W),
                 [image("white", raycast=True, color="#FFFFFF00"), {"type": "CanvasGroup"},
                  {"type": "Q5_BSaveWood_BlockItem", "img": "stage/blockItem/img", "effect": "stage/blockItem/light"}],
-                [stretch("light", [image("wood_light")], active=False, inset=-4),
-                 stretch("img", [image("wood_heng_2")], inset=4)],
+                [counter_scaled("light", image("wood_light"), -4, active=False),
+                 counter_scaled("img", image("wood_heng_2"), 4)],
                 active=False, rect={"anchorMin": [0, 1], "anchorMax": [0, 1], "pos": [0, 0], "size": [2 * W, W]})
 
 
@@ -215,9 +231,13 @@ def scene():
              [stretch("label", [text("", 26, bold=True, fit=16), label("guide_skip")])], active=False),
     ])
     half = BOARD / 2
+    # The board's picture and the exit gate rest unscaled outside the scaled board frame: the software
+    # renderer blits unscaled pictures on its fast path, and these never move.
+    s = STAGE_SCALE
+    board_bg = node("boardBg", (0, 20), (round((BOARD + 40) * s), round((BOARD + 40) * s)), [image("wood_board")])
+    gate = node("exitGate", (round((half + 18) * s), round(20 + (half - 2.5 * W) * s)), (round(60 * s), round(W * s)),
+                [image("wood_exit_closed")])
     stage = {"name": "stage", "rect": rect((0, 20), (BOARD, BOARD)), "scale": STAGE_SCALE, "children": [
-        node("bg", (0, 0), (BOARD + 40, BOARD + 40), [image("wood_board")]),
-        node("exitGate", (half + 18, half - 2.5 * W), (60, W), [image("wood_exit_closed")]),
         node("stageWrap", (-half, half), (BOARD, BOARD), rect={"pivot": [0, 1], "pos": [-half, half],
                                                              "size": [BOARD, BOARD]}),
         node("endLogo", (half + 64, half - 2.5 * W), (120, 120), [image("wood_exit")], active=False),
@@ -227,7 +247,7 @@ def scene():
                active=False)
     hint = node("btnHint", (-160, -470), (280, 110), [image("button_secondary", raycast=True), {"type": "CanvasGroup"},
                                                       button(".", "btnClick", "hint")], [
-        node("icon", (-86, 6), (60, 60), [image("icon_hint")]),
+        node("icon", (-86, 6), (64, 64), [image("wood_bulb")]),
         node("label", (30, 6), (150, 60), [text("", 34, bold=True, fit=18), label("hint")]),
         price_tag((96, 52), 50),
     ])
@@ -249,7 +269,7 @@ def scene():
             {"type": "Q5_BSaveWood_Game", "blockItem": "stage/blockItem", "stageWrap": "stage/stageWrap",
              "endLogo": "stage/endLogo"},
         ],
-        "children": [stretch("bg", [image("background")]), top, tip, stage, hint, jump,
+        "children": [stretch("bg", [image("background")]), top, tip, board_bg, gate, stage, hint, jump,
                      {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False}],
     }
 
@@ -269,7 +289,7 @@ def gameover():
         "children": [
             stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
             node("coinShowItem", (250, 585), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
-            node("anima", (0, 330), (520, 360), [{"type": "SkeletalAnimation", "data": ROOT + "/skeletons/win"}]),
+            node("anima", (0, 410), (520, 360), [{"type": "SkeletalAnimation", "data": ROOT + "/skeletons/win"}]),
             node("panel", (0, -90), (600, 560), [image("panel")], [
                 ribbon("win_title", (0, 260)),
                 node("subtitle", (0, 150), (500, 50), [text("", 28, "#7E83A8", outline=False, fit=16),
@@ -328,32 +348,30 @@ def celebration():
     parts, opening, looping = [], {}, {}
     for k in range(12):
         name = f"ray{k}"
-        parts.append({"name": name, "position": [0, 0], "size": [36, 260], "rotation": k * 30, "sprite": "white",
-                      "color": "#FFD23F", "alpha": 0})
+        parts.append({"name": name, "position": [0, 0], "size": [28, 300], "rotation": k * 30, "sprite": "white",
+                      "color": "#FFD23F"})
         opening[name] = {"alpha": [{"time": 0, "value": 0}, {"time": 0.3, "value": 0.55}, {"time": 1.2, "value": 0.3}],
                          "scale": [{"time": 0, "value": [0.2, 0.2]}, {"time": 0.5, "value": [1, 1.3]},
                                    {"time": 1.2, "value": [1, 1.2]}]}
         looping[name] = {"alpha": [{"time": 0, "value": 0.3}, {"time": 1, "value": 0.5}, {"time": 2, "value": 0.3}],
                          "rotate": [{"time": 0, "value": 0}, {"time": 2, "value": 30}],
                          "scale": [{"time": 0, "value": [1, 1.2]}, {"time": 2, "value": [1, 1.2]}]}
-    parts.append({"name": "halo", "position": [0, 0], "size": [260, 260], "sprite": "circle", "color": "#FFE27A",
-                  "alpha": 0})
+    parts.append({"name": "halo", "position": [0, 0], "size": [260, 260], "sprite": "circle", "color": "#FFE27A"})
     opening["halo"] = {"alpha": [{"time": 0, "value": 0}, {"time": 0.4, "value": 0.6}, {"time": 1.2, "value": 0.4}],
                        "scale": [{"time": 0, "value": [0.3, 0.3]}, {"time": 0.5, "value": [1.1, 1.1]},
                                  {"time": 1.2, "value": [1, 1]}]}
     looping["halo"] = {"alpha": [{"time": 0, "value": 0.4}, {"time": 1, "value": 0.55}, {"time": 2, "value": 0.4}]}
-    parts.append({"name": "hero", "position": [0, -10], "size": [236, 114], "sprite": "Q5_BSaveWood/wood_hero",
-                  "alpha": 0})
+    parts.append({"name": "hero", "position": [0, -10], "size": [236, 114], "sprite": "Q5_BSaveWood/wood_hero"})
     opening["hero"] = {"alpha": [{"time": 0, "value": 0}, {"time": 0.2, "value": 1}],
-                       "move": [{"time": 0, "value": [-420, -10]}, {"time": 0.5, "value": [20, -10]},
-                                {"time": 0.7, "value": [0, -10]}],
+                       "move": [{"time": 0, "value": [-420, 0]}, {"time": 0.5, "value": [20, 0]},
+                                {"time": 0.7, "value": [0, 0]}],
                        "scale": [{"time": 0.5, "value": [1.15, 0.85]}, {"time": 0.7, "value": [1, 1]},
                                  {"time": 0.9, "value": [0.95, 1.08]}, {"time": 1.1, "value": [1, 1]}]}
     looping["hero"] = {"alpha": [{"time": 0, "value": 1}, {"time": 2, "value": 1}],
-                       "move": [{"time": 0, "value": [0, -10]}, {"time": 1, "value": [0, 6]}, {"time": 2, "value": [0, -10]}]}
+                       "move": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [0, 16]}, {"time": 2, "value": [0, 0]}]}
     for k, (x, y, delay) in enumerate(((-170, 90, 0.45), (180, 110, 0.6), (-120, -110, 0.75), (150, -100, 0.9))):
         name = f"star{k}"
-        parts.append({"name": name, "position": [x, y], "size": [64, 64], "sprite": "star", "alpha": 0})
+        parts.append({"name": name, "position": [x, y], "size": [64, 64], "sprite": "star"})
         opening[name] = {"alpha": [{"time": delay, "value": 0}, {"time": delay + 0.1, "value": 1}],
                          "scale": [{"time": delay, "value": [0.2, 0.2]}, {"time": delay + 0.2, "value": [1.3, 1.3]},
                                    {"time": delay + 0.35, "value": [1, 1]}]}
@@ -403,6 +421,7 @@ def main():
     write("prefab/gameover", gameover())
     write("prefab/skipDia", skip_dialog())
     write("prefab/setting", setting_dialog())
+    write("prefab/other/toastNode", {"template": "VoskarSDK/prefab/other/toastNode"})
     write("skeletons/win", celebration())
     write("config/guide", guide())
     for name, clip in sounds().items():

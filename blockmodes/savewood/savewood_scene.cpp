@@ -14,6 +14,7 @@
 #include "engine/gfx/sprite_library.h"
 #include "engine/ui/ui_runtime.h"
 #include "framework/scene_canvas.h"
+#include "hub/i18n/q5_block_i18n.h"
 
 void registerSaveWoodScene(eng::World& world) {
     static bool defined = false;
@@ -55,6 +56,7 @@ void registerSaveWoodScene(eng::World& world) {
     }
     world.registerScene(kSaveWoodScene, [](eng::World& w) {
         Q5_BSaveWood_i18nMgr::checkInit();
+        Q5_BLOCK_i18nMgr::checkInit();  // the hub's texts: toasts and the dialogs the mode borrows
         // The mode's sheet before its templates are built, so their first frame finds their pictures.
         if (eng::UiRuntime* ui = eng::UiRuntime::find(w); ui && ui->services().sprites)
             ui->services().sprites->setGame("Q5_BSaveWood");
