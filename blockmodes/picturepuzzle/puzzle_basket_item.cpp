@@ -22,8 +22,8 @@ void Q5_BPuzzle_BasketItem::init() {
             if (!cell) continue;
             const eng::Vec2 at = puzzle::pieceCellPosition(i, j, rows(), cols(), width);
             cell->transform().setLocalPosition({at.x, at.y, 0});
-            cell->transform().setLocalScale({1, 1, 1});
-            cell->transform().setSizeDelta({width, width});
+            // Drawn at whole pixels on the stage and while dragged.
+            Q5_BPuzzle_Game::sizeAtRest(cell->transform(), width);
         }
     }
     if (eng::GameObject* marker = gameObject().find("anchorNd")) {

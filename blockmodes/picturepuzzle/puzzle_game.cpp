@@ -117,6 +117,9 @@ void Q5_BPuzzle_Game::start() {
 
 void Q5_BPuzzle_Game::initStage() {
     levelEnding_ = false;
+    // Past the last level play starts again from level 1; the label shows the level that is played.
+    if (const auto level = puzzle::wrapLevel(Q5_BPuzzle_Global::curLevel))
+        Q5_BPuzzle_Global::curLevel = *level;
     if (Q5_BPuzzle_GameUI* ui = GameUI()) ui->updateUI();
     if (eng::GameObject* photo = capture.get()) photo->setActive(false);
     Q5_BPuzzle_Global::gameStartDot();
@@ -204,14 +207,12 @@ void Q5_BPuzzle_Game::renderStage(const puzzle::Grid& grid) {
                 const eng::Vec3 at = v3(getPoByConfig(r, c));
                 if (eng::GameObject* bg = takeFromPool("stageBgItem", bgBox.get())) {
                     bg->transform().setLocalPosition(at);
-                    bg->transform().setLocalScale({1, 1, 0});
-                    bg->transform().setSizeDelta({w + 4, w + 4});
+                    sizeAtRest(bg->transform(), w + 4);
                 }
                 if (code != 1) continue;
                 if (eng::GameObject* block = takeFromPool("fixedBlock", stageWrap.get())) {
                     block->transform().setLocalPosition(at);
-                    block->transform().setLocalScale({1, 1, 0});
-                    block->transform().setSizeDelta({w - 2, w - 2});
+                    sizeAtRest(block->transform(), w - 2);
                 }
             }
         }
@@ -300,6 +301,19 @@ void Q5_BPuzzle_Game::sortBasket(bool anima) {
             eng::tweenScrollHorizontal(rect->handleAs<eng::ScrollRect>(), 0.0f, 0.3f);
 }
 
+float Q5_BPuzzle_Game::stagePixels() {
+    return puzzle::kDragScale * static_cast<float>(eng::Screen::width()) / eng::Screen::kReferenceWidth;
+}
+
+void Q5_BPuzzle_Game::sizeAtRest(eng::Transform& item, float units) {
+    // Pictures are painted at their rectangle's size on the canvas; one under the stage frame's scale would
+    // be resampled on every frame. So the rectangle holds the drawn size in whole pixels and the item's own
+    // scale undoes the frame's.
+    const float size = puzzle::pixelSnap(units, stagePixels()) * puzzle::kDragScale;
+    item.setSizeDelta({size, size});
+    item.setLocalScale({1 / puzzle::kDragScale, 1 / puzzle::kDragScale, 1});
+}
+
 eng::Vec2 Q5_BPuzzle_Game::getPoByConfig(int row, int col) const {
     return puzzle::cellCentre({row, col}, woodWidth);
 }
@@ -317,25 +331,28 @@ eng::Vec2 Q5_BPuzzle_Game::anchorInStage(const Q5_BPuzzle_BasketItem& piece) con
 }
 
 void Q5_BPuzzle_Game::renderBlockPlace(const std::vector<puzzle::Cell>& cells) {
+    shadowCells_ = cells;
     for (const puzzle::Cell& cell : cells) {
         eng::GameObject* shadow = takeFromPool("blockPlace", shadowBox.get());
         if (!shadow) continue;
         shadow->transform().setLocalPosition(v3(getPoByConfig(cell.row, cell.col)));
-        shadow->transform().setSizeDelta({woodWidth, woodWidth});
-        shadow->transform().setLocalScale({0.95f, 0.95f, 1});
+        sizeAtRest(shadow->transform(), woodWidth * 0.95f);
     }
 }
 
 void Q5_BPuzzle_Game::clearShadow() {
+    shadowCells_.clear();
     if (eng::GameObject* box = shadowBox.get())
         for (const auto& child : box->children()) child->setActive(false);
 }
 
 void Q5_BPuzzle_Game::checkWoodToStage(Q5_BPuzzle_BasketItem& piece) {
     const auto cell = getConfigByPo(anchorInStage(piece));
+    const auto cells = cell ? puzzle::fitCells(stage, *cell, piece.data) : std::nullopt;
+    // Most drag steps stay over the same cells: the shadows drawn for them stay as they are.
+    if (cells ? *cells == shadowCells_ : shadowCells_.empty()) return;
     clearShadow();
-    if (!cell) return;
-    if (const auto cells = puzzle::fitCells(stage, *cell, piece.data)) renderBlockPlace(*cells);
+    if (cells) renderBlockPlace(*cells);
 }
 
 void Q5_BPuzzle_Game::dragEndCall(Q5_BPuzzle_BasketItem& piece) {

@@ -15,6 +15,7 @@
 
 namespace eng {
 class Camera;
+class Transform;
 class ScrollRect;
 }  // namespace eng
 
@@ -76,6 +77,11 @@ class Q5_BPuzzle_Game : public eng::Component {
     void liftFromStage(Q5_BPuzzle_BasketItem& piece);
     void raiseBasket();
     void hideFinger();
+    // Screen pixels per unit of the stage frame (and of a piece at its dragged scale).
+    static float stagePixels();
+    // Sizes a stage-frame item (cell, block, shadow, piece cell) to `units` of the stage frame, drawn at
+    // whole pixels.
+    static void sizeAtRest(eng::Transform& item, float units);
     // The piece's anchor in the stage frame.
     eng::Vec2 anchorInStage(const Q5_BPuzzle_BasketItem& piece) const;
 
@@ -93,4 +99,5 @@ class Q5_BPuzzle_Game : public eng::Component {
     void once(float delay, std::function<void()> call);
 
     bool levelEnding_ = false;
+    std::vector<puzzle::Cell> shadowCells_;  // the cells the fit shadows show now
 };

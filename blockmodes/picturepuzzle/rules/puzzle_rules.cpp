@@ -22,6 +22,12 @@ eng::Vec2 stageOrigin(int rows, int cols, float w) {
     return {60 - w * static_cast<float>(cols) / 2, 60 + w * static_cast<float>(rows) / 2};
 }
 
+float pixelSnap(float units, float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0) || !std::isfinite(units)) return units;
+    const float pixels = std::nearbyint(units * pixelsPerUnit);  // the default rounding: half to even
+    return std::max(1.0f, pixels) / pixelsPerUnit;
+}
+
 eng::Vec2 pieceCellPosition(int i, int j, int rows, int cols, float w) {
     return {w * static_cast<float>(j) + w / 2 - w * static_cast<float>(cols) / 2,
             w * static_cast<float>(rows) / 2 - w * static_cast<float>(i) - w / 2};

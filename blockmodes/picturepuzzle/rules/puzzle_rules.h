@@ -34,6 +34,11 @@ eng::Vec2 cellCorner(Cell cell, float w);
 // Where the stage frame sits in its parent: the grid is centred on (60, 60).
 eng::Vec2 stageOrigin(int rows, int cols, float w);
 
+// A drawn size snapped to whole screen pixels (ties to the even pixel count), given the pixels per unit of
+// its frame: a picture that rests at a whole pixel size is copied unscaled by the software renderer, where
+// a fractional one is resampled on every frame.
+float pixelSnap(float units, float pixelsPerUnit);
+
 // A piece cell's place in the piece's own frame (the matrix centred on the origin) and the anchor, the
 // centre of matrix position (0, 0).
 eng::Vec2 pieceCellPosition(int i, int j, int rows, int cols, float w);

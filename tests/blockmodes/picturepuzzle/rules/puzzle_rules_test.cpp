@@ -36,6 +36,24 @@ TEST(PuzzleGeometry, AnchorCellTruncatesAndToleratesHalfACellAboveAndLeft) {
     }
 }
 
+TEST(PuzzleGeometry, DrawnSizesSnapToWholePixelsHalfToEven) {
+    struct Case {
+        float units, pixelsPerUnit, pixels;
+    };
+    const Case cases[] = {
+        {81, 0.85f, 69},     // 68.85
+        {85, 0.85f, 72},     // 72.25
+        {72.5f, 1, 72},      // a tie goes to the even count
+        {73.5f, 1, 74},      // likewise
+        {67.5f, 0.85f, 57},  // 57.375
+        {100, 0.85f, 85},    // already whole
+        {0.2f, 1, 1},        // never below one pixel
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(pixelSnap(c.units, c.pixelsPerUnit) * c.pixelsPerUnit, c.pixels, 1e-3) << c.units;
+    EXPECT_FLOAT_EQ(pixelSnap(50, 0), 50);  // no frame to snap to
+}
+
 TEST(PuzzleGeometry, PieceMatrixIsCentredAndSlotsFollowWidths) {
     EXPECT_FLOAT_EQ(pieceAnchor(2, 3, 100).x, -100);
     EXPECT_FLOAT_EQ(pieceAnchor(2, 3, 100).y, 50);
