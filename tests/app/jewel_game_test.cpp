@@ -9,6 +9,7 @@
 
 #include "app/store_dump.h"
 #include "blockmodes/classic/rules/classic_board.h"
+#include "blockmodes/common/block_level_pages.h"
 #include "blockmodes/jewel/rules/jewel_level.h"
 #include "blockmodes/jewel/rules/jewel_proof.h"
 #include "blockmodes/jewel/target_block_item.h"
@@ -16,6 +17,7 @@
 #include "blockmodes/jewel/target_global.h"
 #include "blockmodes/jewel/target_result_dialogs.h"
 #include "engine/core/file_io.h"
+#include "engine/sys/clock.h"
 #include "engine/sys/screen.h"
 #include "engine/ui/input_script.h"
 #include "engine/ui/text.h"
@@ -74,6 +76,8 @@ class JewelGameProgram : public HubProgramTest {
         frames_ += frames;
     }
     int frames_ = 0;
+
+    bool playUntil(const std::string& dialog);
 
     std::vector<Q5_BTarget_BlockItem*> activeViews() {
         std::vector<Q5_BTarget_BlockItem*> views;
@@ -291,6 +295,88 @@ TEST_F(JewelGameProgram, ALevelIsWonByDraggingPiecesAndTheStoreKeepsTheWin) {
     EXPECT_EQ(store.at("KAVUTG_unlock_level"), "1");
     EXPECT_EQ(store.at("Key_Gold"), "70");
     EXPECT_EQ(store.count("KAVUTG_game_archive") ? store.at("KAVUTG_game_archive") : "", "");
+}
+
+// Plays the running level as the level search would until `dialog` opens; false when it never did.
+bool JewelGameProgram::playUntil(const std::string& dialog) {
+    for (int move = 0; move < 60 && activeChildren("Canvas", dialog) == 0; ++move) {
+        auto next = jewel::bestMove(game().model());
+        if (!next) return false;
+        const BlockItem* shape = game().model().slot(next->slot)->shape;
+        dragPiece(next->slot, next->landing, shape->height(), shape->width());
+        step(120);
+    }
+    return activeChildren("Canvas", dialog) == 1;
+}
+
+TEST_F(JewelGameProgram, ALevelChosenOnTheLevelPageIsPlayedAndWon) {
+    seedStore({{"KAVUTG_unlock_level", "2"}, {"Key_Gold", "40"}});
+    startJewel();
+    ASSERT_EQ(Q5_BTarget_Global::curLevel, 3);
+    auto& script = eng::UiRuntime::find(world())->script();
+    ASSERT_TRUE(script.tap("Canvas/top/pause"));
+    step(60);
+    ASSERT_TRUE(find("Canvas/setting/panel/btns/btnLevel"));
+    EXPECT_TRUE(find("Canvas/setting/panel/btns/btnLevel")->activeSelf());
+    ASSERT_TRUE(script.tap("Canvas/setting/panel/btns/btnLevel"));
+    step(60);
+    ASSERT_TRUE(find("Canvas/levelPage"));
+    EXPECT_FALSE(find("Canvas/setting")) << "the settings close once the page is open";
+    // The first level's button, already won.
+    eng::GameObject* first = nullptr;
+    if (auto* content = find("Canvas/levelPage/scroll/viewport/content"))
+        for (const auto& child : content->children())
+            if (auto* item = child->getComponent<Q5_BTarget_LevelItem>(); item && item->levelNum == 1)
+                first = child.get();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(script.tapObject(*first));
+    step(60);
+    EXPECT_FALSE(find("Canvas/levelPage"));
+    EXPECT_EQ(game().model().stage(), levelFromFile(1).content);
+    ASSERT_TRUE(playUntil("gameover"));
+    step(200);
+    ASSERT_TRUE(script.tap("Canvas/gameover/panel/btns/home"));
+    step(200);
+    EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
+    const auto store = storeDump();
+    EXPECT_EQ(store.at("KAVUTG_unlock_level"), "2") << "a level won before stays the highest";
+    EXPECT_EQ(store.at("Key_Gold"), "40") << "and pays nothing";
+}
+
+TEST_F(JewelGameProgram, AChallengeDayIsWonFromTheCalendar) {
+    // This month's calendar with level 1 on every day.
+    nlohmann::json map = nlohmann::json::object();
+    for (int d = 1; d <= 31; ++d)
+        map[std::to_string(d)] = {{"level", 1}, {"cur", 0}, {"total", 0}, {"isGet", false}};
+    seedStore({{"target_mode_day_level_new", map.dump()},
+               {"rabuno_sign_create_time", Q5_BLOCK_Global::currentMonthText()},
+               {"Key_Gold", "0"}});
+    start();
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    step(60);
+    auto& script = eng::UiRuntime::find(world())->script();
+    ASSERT_TRUE(script.tap("Canvas/btns/btnSign"));
+    step(60);
+    ASSERT_TRUE(script.tap("Canvas/signPage/panel/btnGo"));
+    ASSERT_TRUE(stepUntilScene("Q5_BTarget_Game"));
+    step(90);
+    ASSERT_TRUE(Q5_BTarget_Global::ChallengeMode);
+    EXPECT_EQ(game().model().stage(), levelFromFile(1).content);
+    ASSERT_TRUE(playUntil("challOver"));
+    step(150);
+    EXPECT_TRUE(find("Canvas/challOver/panel/titleWin")->activeSelf());
+    ASSERT_TRUE(script.tap("Canvas/challOver/panel/btns/btnHome"));
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    step(120);
+    // Back home the calendar opens by itself, marks the day and pays it.
+    EXPECT_TRUE(find("Canvas/signPage"));
+    EXPECT_FALSE(Q5_BTarget_Global::ChallengeMode);
+    const auto store = storeDump();
+    EXPECT_EQ(store.at("Key_Gold"), "100");
+    const auto days = nlohmann::json::parse(store.at("target_mode_day_level_new"));
+    EXPECT_TRUE(days.at(std::to_string(eng::localNow().day)).at("isGet").get<bool>());
+    EXPECT_EQ(store.count("KAVUTG_unlock_level") ? store.at("KAVUTG_unlock_level") : "0", "0")
+        << "a challenge win is not a level win";
 }
 
 }  // namespace
