@@ -233,6 +233,11 @@ void Q5_BTarget_ChallOver::start() {
     if (auto* restart = gameObject().find("panel/btns/btnRestart")) restart->setActive(!won);
     if (auto* light = gameObject().find("panel/lightNd")) light->setActive(false);
     if (auto* shine = gameObject().find("panel/barBg/bar/shine")) shine->setActive(false);
+    const int kind = Q5_BTarget_Global::curGemType;
+    if (kind >= 1 && kind <= 3)
+        if (auto* icon = gameObject().find("panel/icon"))
+            if (auto* image = icon->getComponent<eng::UiImage>())
+                image->setSprite(kTargetSp[static_cast<size_t>(kind - 1)]);
     const std::string count = eng::cat(chall.cur, "/", chall.total);
     if (auto* label = gameObject().find("panel/barBg/count"))
         if (auto* text = label->getComponent<eng::Text>()) text->setText(count);

@@ -10,6 +10,7 @@
 #include "app/store_dump.h"
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/common/block_level_pages.h"
+#include "blockmodes/common/block_mode_state.h"
 #include "blockmodes/jewel/rules/jewel_level.h"
 #include "blockmodes/jewel/rules/jewel_proof.h"
 #include "blockmodes/jewel/target_block_item.h"
@@ -52,6 +53,11 @@ class JewelGameProgram : public HubProgramTest {
         Q5_BTarget_Global::targetColl = {};
         Q5_BTarget_Global::stageStarNum = 0;
         Q5_BTarget_Global::cubeRotating = false;
+    }
+    void TearDown() override {
+        block_mode::Analytics::gameFinish = nullptr;
+        block_mode::Analytics::gameFail = nullptr;
+        HubProgramTest::TearDown();
     }
 
     // The tutorial counts as done unless the test says otherwise.
@@ -212,6 +218,13 @@ TEST_F(JewelGameProgram, TheFirstWinPaysFiftyUnlocksTheNextLevelAndOpensOneResul
     seedStore({{"KAVUTG_unlock_level", "4"}, {"Key_Gold", "100"}});
     startJewel();
     ASSERT_EQ(Q5_BTarget_Global::curLevel, 5);
+    std::vector<std::string> reports;
+    block_mode::Analytics::gameFinish = [&](const std::string& mode, int level) {
+        reports.push_back("finish " + mode + " " + std::to_string(level));
+    };
+    block_mode::Analytics::gameFail = [&](const std::string& mode, int level) {
+        reports.push_back("fail " + mode + " " + std::to_string(level));
+    };
     craft(lastJewelBoard());
     dragPiece(0, {8, 0}, 1, 1);
     steps(240);
@@ -225,6 +238,9 @@ TEST_F(JewelGameProgram, TheFirstWinPaysFiftyUnlocksTheNextLevelAndOpensOneResul
     EXPECT_EQ(pref("KAVUTG_unlock_level"), "5");
     EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), 150) << "the award is stored with the win";
     EXPECT_EQ(Q5_BTarget_Global::curLevel, 6);
+    EXPECT_EQ(reports, (std::vector<std::string>{"finish jewel 5"})) << "the won level, before it advances";
+    block_mode::Analytics::gameFinish = nullptr;
+    block_mode::Analytics::gameFail = nullptr;
     EXPECT_TRUE(find("Canvas/gameover/panel/btns/btnNext")->activeSelf());
     EXPECT_FALSE(find("Canvas/gameover/panel/btns/btnRestart")->activeSelf());
     // Next plays level 6 in the same scene.
@@ -254,6 +270,8 @@ TEST_F(JewelGameProgram, ALostChallengeFillsTheBarToTheShareCollected) {
     Q5_BLOCK_TargetChallenge::ChallengeMode = true;
     Q5_BLOCK_TargetChallenge::TargetChallenge.level = 500;
     startJewel();
+    std::vector<int> failed;
+    block_mode::Analytics::gameFail = [&](const std::string&, int level) { failed.push_back(level); };
     // A board with no empty cell: nothing fits, so the next test ends the level with 3 of 4 collected.
     BlockStage full(9, 9);
     for (int n = 0; n < 9; ++n)
@@ -273,6 +291,8 @@ TEST_F(JewelGameProgram, ALostChallengeFillsTheBarToTheShareCollected) {
     EXPECT_TRUE(find("Canvas/challOver/panel/btns/btnHomeMin")->activeSelf());
     EXPECT_TRUE(find("Canvas/challOver/panel/btns/btnRestart")->activeSelf());
     EXPECT_TRUE(Q5_BLOCK_TargetChallenge::ChallengeMode) << "only the calendar ends the challenge";
+    EXPECT_EQ(failed, (std::vector<int>{Q5_BTarget_Global::curLevel}));
+    block_mode::Analytics::gameFail = nullptr;
 }
 
 // A player's level: the tray as dealt, each drop chosen as the level search would, until the jewels are in.
