@@ -32,7 +32,8 @@ BlockCell randomStarCell(const BlockItem& shape) {
 
 }  // namespace
 
-ClassicGame::ClassicGame(ClassicVariant variant) : variant_(variant), stage_(kRows, kCols) {}
+ClassicGame::ClassicGame(ClassicVariant variant, int rows, int cols)
+    : variant_(variant), rows_(rows), cols_(cols), stage_(rows, cols) {}
 
 int ClassicGame::trayPieces() const {
     int count = 0;
@@ -52,7 +53,7 @@ void ClassicGame::reset() {
 }
 
 void ClassicGame::clearBoard() {
-    stage_ = BlockStage(kRows, kCols);
+    stage_ = BlockStage(rows_, cols_);
 }
 
 int ClassicGame::dealTray(float starBarRate, const BlockItem* forcedShape, bool tutorial) {

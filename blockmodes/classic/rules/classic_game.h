@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/classic/rules/classic_bombs.h"
 #include "blockmodes/classic/rules/classic_clear.h"
 #include "blockmodes/classic/rules/classic_tray.h"
@@ -26,7 +27,8 @@ struct PlacementOutcome {
 
 class ClassicGame {
   public:
-    explicit ClassicGame(ClassicVariant variant = ClassicVariant::Normal);
+    // The board is 10x10 unless a mode that plays the same game asks for another size (nine-grid 9x9).
+    explicit ClassicGame(ClassicVariant variant = ClassicVariant::Normal, int rows = kRows, int cols = kCols);
 
     ClassicVariant variant() const { return variant_; }
     BlockStage& stage() { return stage_; }
@@ -76,6 +78,8 @@ class ClassicGame {
 
   private:
     ClassicVariant variant_;
+    int rows_ = kRows;
+    int cols_ = kCols;
     BlockStage stage_;
     std::array<std::optional<TrayPiece>, kSingleSlot + 1> slots_{};
     int score_ = 0;

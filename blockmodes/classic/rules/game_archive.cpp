@@ -38,8 +38,8 @@ bool codeAllowed(int code, ClassicVariant variant) {
 
 class Reader {
   public:
-    Reader(ClassicVariant variant, const GameArchive::ShapeLookup& shapeById)
-        : variant_(variant), shapeById_(shapeById) {}
+    Reader(ClassicVariant variant, const GameArchive::ShapeLookup& shapeById, int rows, int cols)
+        : variant_(variant), shapeById_(shapeById), rows_(rows), cols_(cols) {}
 
     std::optional<GameArchive> read(const Json& root) {
         if (!root.is_object()) return fail("the record is not an object");
@@ -78,12 +78,14 @@ class Reader {
     }
 
     bool readStage(const Json& rows, BlockStage& stage) {
-        if (!rows.is_array() || rows.size() != kRows) return fail("the board is not 10 rows"), false;
-        stage = BlockStage(kRows, kCols);
-        for (int n = 0; n < kRows; ++n) {
+        if (!rows.is_array() || rows.size() != static_cast<size_t>(rows_))
+            return fail(eng::cat("the board is not ", rows_, " rows")), false;
+        stage = BlockStage(rows_, cols_);
+        for (int n = 0; n < rows_; ++n) {
             const Json& row = rows[static_cast<size_t>(n)];
-            if (!row.is_array() || row.size() != kCols) return fail("a board row is not 10 cells"), false;
-            for (int m = 0; m < kCols; ++m) {
+            if (!row.is_array() || row.size() != static_cast<size_t>(cols_))
+                return fail(eng::cat("a board row is not ", cols_, " cells")), false;
+            for (int m = 0; m < cols_; ++m) {
                 const auto code = intOf(row[static_cast<size_t>(m)]);
                 if (!code || !codeAllowed(*code, variant_))
                     return fail("the board holds an unknown code"), false;
@@ -112,6 +114,8 @@ class Reader {
 
     ClassicVariant variant_;
     const GameArchive::ShapeLookup& shapeById_;
+    int rows_;
+    int cols_;
 };
 
 }  // namespace
@@ -130,13 +134,13 @@ std::string GameArchive::toJson() const {
 }
 
 std::optional<GameArchive> GameArchive::parse(std::string_view text, ClassicVariant variant,
-                                              const ShapeLookup& shapeById) {
+                                              const ShapeLookup& shapeById, int rows, int cols) {
     auto root = eng::parseOrderedJson(text, "classic saved game");
     if (!root) {
         eng::logWarn("classic saved game dropped: the text is not JSON; a fresh game starts");
         return std::nullopt;
     }
-    return Reader(variant, shapeById).read(*root);
+    return Reader(variant, shapeById, rows, cols).read(*root);
 }
 
 }  // namespace classic

@@ -35,8 +35,9 @@ struct GameArchive {
     // Reads a stored record. A text that does not parse, a board that is not 10x10, a cell code the variant
     // does not use, a shape id the catalogue lacks or a star off its shape drops the record with one log line
     // (the caller then starts a fresh game).
+    // The board must be rows x cols (10x10 unless the caller plays another size).
     static std::optional<GameArchive> parse(std::string_view text, ClassicVariant variant,
-                                            const ShapeLookup& shapeById);
+                                            const ShapeLookup& shapeById, int rows = 10, int cols = 10);
 
     friend bool operator==(const GameArchive&, const GameArchive&) = default;
 };
