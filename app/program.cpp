@@ -13,12 +13,13 @@
 #include "app/tree_dump.h"
 #include "blockmodes/classic/classic_scene.h"
 #include "blockmodes/common/block_level_pages.h"
+#include "blockmodes/jewel/target_scene.h"
+#include "blockmodes/ninegrid/sudoku_scene.h"
 #include "blockmodes/picturepuzzle/puzzle_scene.h"
 #include "blockmodes/savewood/savewood_scene.h"
 #include "colourblock/colour_scene.h"
 #include "numbermerge/frontend/front_scenes.h"
 #include "numbermerge/merge_scene.h"
-#include "blockmodes/jewel/target_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
@@ -130,8 +131,8 @@ bool Program::start() {
     sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
     // The classic block mode runs as "Q5_BLOCK" (that game sheet is swapped in); its scene and bomb folders'
-    // sprites are shared.
-    for (const char* game : {"Q5_BBomb", "Q5_BNormal", "Q5_H_BlockColor"})
+    // sprites are shared, and so are the nine-grid mode's (it runs as "Q5_BLOCK" too).
+    for (const char* game : {"Q5_BBomb", "Q5_BNormal", "Q5_BSudoku", "Q5_H_BlockColor"})
         sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
     sprites_->loadSheetFile(root + "/VoskarSDK/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
@@ -177,6 +178,7 @@ bool Program::start() {
     registerSaveWoodScene(*world_);
     registerJewelScene(*world_);
     registerNumberMergeFrontScenes(*world_);
+    registerSudokuScene(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

@@ -19,7 +19,7 @@
 void Q5_BNormal_BasketItem::init(bool star) {
     if (!data || !stage) return;
     recycNd(false);
-    const float w = kWidth;
+    const float w = stage->profile().pieceCellWidth;
     const int rows = data->height();
     const int cols = data->width();
     std::vector<Q5_BLOCK_BlockItem*> views;
@@ -193,4 +193,9 @@ void Q5_BNormal_BasketItem::onDisable() {
     rotateStarNM.reset();
     moving = false;
     turning_ = false;
+}
+
+float Q5_BNormal_BasketItem::restingScale() const {
+    if (isSingle) return kSingleScale;
+    return stage ? stage->profile().trayScale : kTrayScale;
 }

@@ -44,7 +44,8 @@ class Q5_BNormal_BasketItem : public eng::Component,
     void reSetStatus();
     void backSeat();
     void showRotateLogo(bool show);
-    float restingScale() const { return isSingle ? kSingleScale : kTrayScale; }
+    // The tray scale is the mode's (the classic 0.37 without a controller).
+    float restingScale() const;
     // The piece's centre on the board's frame.
     eng::Vec2 centreIn(const eng::GameObject& frame) const;
 

@@ -94,10 +94,10 @@ VoskarSDK_SoundTable soundTable() {
     return table;
 }
 
-std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable(bool bomb) {
+std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable(bool bomb, const std::string& basketItem) {
     std::map<std::string, Q5_BLOCK_Pool::PoolItem> table{
         {"blockItem", {nullptr, "Q5_BLOCK/prefab/item/blockItem"}},
-        {"basketItem", {nullptr, "Q5_BNormal/prefab/item/basketItem"}},
+        {"basketItem", {nullptr, basketItem}},
         {"blockShadow", {nullptr, "Q5_BLOCK/prefab/item/blockShadow"}},
         {"placeAnima", {nullptr, "Q5_BLOCK/prefab/item/placeAnima"}},
         {"fadeBgItem", {nullptr, "Q5_BLOCK/prefab/item/fadeBgItem"}},
@@ -132,6 +132,11 @@ eng::Vec3 v3(eng::Vec2 v) {
     return {v.x, v.y, 0};
 }
 
+// Views made for the classic cell take the mode's size (0 keeps the template's).
+void resize(eng::GameObject* view, float size) {
+    if (view && size > 0) view->transform().setSizeDelta({size, size});
+}
+
 int coins() {
     return Q5_BLOCK_CoinMgr::getVal();
 }
@@ -148,6 +153,11 @@ void offerStore() {
 
 }  // namespace
 
+const ClassicModeProfile& classicModeProfile() {
+    static const ClassicModeProfile profile;
+    return profile;
+}
+
 std::string Q5_BNormal_Game::spriteForShape(const BlockItem& shape) {
     static constexpr std::array<const char*, 8> kColours{"block_red",    "block_orange", "block_yellow",
                                                          "block_green",  "block_cyan",   "block_blue",
@@ -161,6 +171,9 @@ Q5_BNormal_GameUI* Q5_BNormal_Game::GameUI() const {
 
 void Q5_BNormal_Game::awake() {
     instance = this;
+    itemWidth = profile().itemWidth;
+    n = profile().rows;
+    m = profile().cols;
     auto node = [this](std::string_view path) {
         eng::GameObject* found = gameObject().find(path);
         if (!found) eng::logWarn("classic scene: no object ", path);
@@ -187,25 +200,29 @@ void Q5_BNormal_Game::start() {
     Q5_BNormal_Global::screenRect = gameObject().transform().rect();
     if (eng::GameObject* guide = gameObject().find("guideMgr"))
         if (auto* reader = guide->getComponent<Q5_BNormal_GuideMgr>())
-            reader->init(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb ? "bomb" : "normal");
-    game_ = classic::ClassicGame(Q5_BNormal_Global::curGameMode);
+            reader->init(!profile().guideName.empty()                             ? profile().guideName
+                         : Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb ? "bomb"
+                                                                                  : "normal");
+    game_ = classic::ClassicGame(Q5_BNormal_Global::curGameMode, n, m);
 
-    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(kCatalogue);
-    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, false))
-        eng::logError("classic scene: the piece catalogue ", kCatalogue, " did not load");
+    const std::string& path = profile().catalogue;
+    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
+    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, profile().boxLines))
+        eng::logError("classic scene: the piece catalogue ", path, " did not load");
 
     VoskarSDK_CommonInit::Init("Q5_BLOCK", soundTable(), true, true, true);
     classic_sound::play("bg");
 
     const std::string saved = block_store::getString(Q5_BNormal_Global::localKey::GAME_ARCHIVE);
     if (!saved.empty()) {
-        archive_ = classic::GameArchive::parse(saved, Q5_BNormal_Global::curGameMode,
-                                               [](int id) { return Q5_BLOCK_Check::getBlockById(id); });
+        archive_ = classic::GameArchive::parse(
+            saved, Q5_BNormal_Global::curGameMode, [](int id) { return Q5_BLOCK_Check::getBlockById(id); }, n,
+            m);
         if (archive_ && GameUI()) GameUI()->bestIsShow = archive_->bestIsShow;
     }
     // The board is built once every pooled template has arrived.
     Q5_BLOCK_Pool::clear();
-    Q5_BLOCK_Pool::init(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb), {},
+    Q5_BLOCK_Pool::init(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb, profile().basketItem), {},
                         [self = handleAs<Q5_BNormal_Game>()] {
                             if (auto* game = self.get()) game->startContinuation();
                         });
@@ -318,6 +335,7 @@ void Q5_BNormal_Game::renderStage(bool onlyClear) {
             if (code == BlockCode::Block || code == BlockCode::Star) {
                 eng::GameObject* view = place("blockItem", wrap, {r, c}, 1);
                 if (!view) continue;
+                resize(view, profile().cellViewSize);
                 if (auto* cell = view->getComponent<Q5_BLOCK_BlockItem>()) {
                     cell->n = r;
                     cell->m = c;
@@ -404,8 +422,7 @@ Q5_BNormal_BasketItem* Q5_BNormal_Game::createBasketItem(int slot, eng::GameObje
     if (!piece) return nullptr;
     const bool parked = slot == classic::kStagingSlot;
     view->transform().setLocalPosition(parked ? eng::Vec3{0, 0, 0} : eng::Vec3{150.0f * index - 150, -50, 0});
-    view->transform().setLocalScale(
-        {Q5_BNormal_BasketItem::kTrayScale, Q5_BNormal_BasketItem::kTrayScale, 1});
+    view->transform().setLocalScale({profile().trayScale, profile().trayScale, 1});
     view->transform().setLocalRotation(0);
     piece->stage = this;
     piece->slot = slot;
@@ -517,7 +534,8 @@ void Q5_BNormal_Game::checkWoodToStage(Q5_BNormal_BasketItem& piece) {
     clearShadow();
     preShowWoodLight(&piece, covered ? landing : std::nullopt);
     if (!covered) return;
-    for (const BlockCell& cell : *covered) place("blockShadow", shadowBox_.get(), cell, 1);
+    for (const BlockCell& cell : *covered)
+        resize(place("blockShadow", shadowBox_.get(), cell, 1), profile().markSize);
 }
 
 bool Q5_BNormal_Game::stagingHeld() const {
@@ -668,6 +686,7 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
 
     for (const BlockCell& cell : outcome->covered) {
         eng::GameObject* view = place("blockItem", stageWrap_.get(), cell, 1);
+        resize(view, profile().cellViewSize);
         if (view) {
             if (auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>()) {
                 cellView->n = cell.n;
@@ -678,6 +697,9 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
             if (outcome->starCell == cell) putStarOn(*view);
         }
         if (eng::GameObject* flash = place("placeAnima", animaBox_.get(), cell, 1.2f)) {
+            resize(flash, profile().flashSize);
+            flash->transform().setLocalPosition(flash->transform().localPosition() +
+                                                eng::Vec3{0, profile().flashLift, 0});
             auto handle = flash->handle();
             if (auto* image = flash->getComponent<eng::UiImage>()) {
                 image->color.a = 1;
@@ -793,7 +815,7 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
     classic_sound::play(plan.sound);
     showCombo(plan.lineCount());
     if (!tutorial && ui) ui->showBestAnima();
-    if (plan.lineCount() > 2 && ui) ui->CameraShake();
+    if (plan.lineCount() > 2 && ui && profile().shakeOnClear) ui->CameraShake();
     if (ui && Q5_BNormal_Global::curGameMode == ClassicVariant::Time) ui->clock.addLines(plan.lineCount());
     once(0.5f, [this] {
         if (Q5_BLOCK_Check::getStageEmptyNum(game_.stage()) == n * m) playStageAnima();
@@ -816,7 +838,8 @@ void Q5_BNormal_Game::checkGameover() {
     if (isOvered) return;
     Q5_BNormal_Global::isPause = true;
     isOvered = true;
-    once(flyStarNum > 0 ? 1.0f : 0.0f, [this] { startGameOverSequence("over_tip_desc", true); });
+    const bool wait = flyStarNum > 0 && profile().gameOverWaitsForStars;
+    once(wait ? 1.0f : 0.0f, [this] { startGameOverSequence(profile().overMaskKey, true); });
 }
 
 void Q5_BNormal_Game::darkenBoard() {
@@ -826,7 +849,7 @@ void Q5_BNormal_Game::darkenBoard() {
         auto* view = child->getComponent<Q5_BLOCK_BlockItem>();
         if (!view || !child->activeSelf()) continue;
         auto handle = child->handle();
-        once(0.1f * static_cast<float>(view->n), [handle] {
+        once(profile().darkRowDelay * static_cast<float>(view->n), [handle] {
             if (!handle) return;
             if (auto* cell = handle->getComponent<Q5_BLOCK_BlockItem>())
                 cell->setStatus(Q5_BLOCK_BlockItem::dark);
@@ -858,7 +881,11 @@ void Q5_BNormal_Game::openRevive(bool sendReviveEvent) {
             Q5_BNormal_Game::instance->reviveFun();
             if (sendReviveEvent) hub_services::eventGameDot("revive_" + Q5_BNormal_Global::dotName);
         };
-        revive->cancelCallFun = [] { Q5_BNormal_Global::showUiPrefabCommon("gameover", true); };
+        revive->cancelCallFun = [self] {
+            if (!self || !Q5_BNormal_Game::instance) return;
+            if (const auto& open = Q5_BNormal_Game::instance->profile().openGameover) return open();
+            Q5_BNormal_Global::showUiPrefabCommon("gameover", true);
+        };
     });
 }
 
@@ -1015,7 +1042,7 @@ void Q5_BNormal_Game::showTip(Q5_BNormal_BasketItem& piece) {
 }
 
 void Q5_BNormal_Game::showTipLight(const std::vector<BlockCell>& cells) {
-    for (const BlockCell& cell : cells) place("tipItem", hintBox_.get(), cell, 1);
+    for (const BlockCell& cell : cells) resize(place("tipItem", hintBox_.get(), cell, 1), profile().markSize);
 }
 
 void Q5_BNormal_Game::hideTip() {
@@ -1075,7 +1102,7 @@ void Q5_BNormal_Game::flyStar(BlockCell cell) {
         .appendInterval(0.3f)
         .append(eng::tweenLocalMoveBy(handle, {0, -100, 0}, 0.2f))
         .append(eng::tweenLocalMove(handle, target, t).setEase(eng::Ease::InQuad))
-        .join(eng::tweenScale(handle, 1.0f, t))
+        .join(eng::tweenScale(handle, profile().starKeepsScale ? 1.6f : 1.0f, t))
         .appendCallback([this, handle] {
             if (handle) handle->setActive(false);
             Q5_BNormal_Global::addGoalStar(1);
@@ -1094,7 +1121,8 @@ void Q5_BNormal_Game::flyStar(BlockCell cell) {
 void Q5_BNormal_Game::showCombo(int lines) {
     const std::string skin = classic::comboSkin(lines);
     if (skin.empty()) return;
-    const bool zh = Q5_BNormal_i18nMgr::language() == "zh";
+    const bool zh =
+        (profile().hubComboLanguage ? Q5_BLOCK_i18nMgr::language() : Q5_BNormal_i18nMgr::language()) == "zh";
     eng::GameObject* banner = takeFromPool(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
     if (!banner) return;
     banner->transform().setLocalPosition({0, 80, 0});
@@ -1171,7 +1199,7 @@ void Q5_BNormal_Game::initGuide() {
         return gameObject().find(eng::cat("board/grid/cell_", step.figerGoal[0], "_", step.figerGoal[1]));
     };
     auto offset = [&]() {
-        const float cell = itemWidth * 0.852f;
+        const float cell = itemWidth * profile().boardScale;
         const float dx = step.figerGoal.size() > 2 ? static_cast<float>(step.figerGoal[2]) : 0.0f;
         const float dy = step.figerGoal.size() > 3 ? static_cast<float>(step.figerGoal[3]) : 0.0f;
         return eng::Vec2(dx * cell, -dy * cell);
@@ -1330,15 +1358,16 @@ void Q5_BNormal_Game::saveGameArchive() {
 void Q5_BNormal_Game::pauseClick() {
     saveGameArchive();
     classic_sound::play("btn");
-    Q5_BNormal_Global::isPause = true;
-    Q5_BLOCK_Global::showUiPrefabCommon("setting", true, [](eng::GameObject& dialog) {
+    const bool pause = profile().settingsPause;
+    if (pause) Q5_BNormal_Global::isPause = true;
+    Q5_BLOCK_Global::showUiPrefabCommon("setting", true, [pause](eng::GameObject& dialog) {
         auto* setting = dialog.getComponent<Q5_BLOCK_Setting>();
         if (!setting) return;
         setting->reStartGameCall = [] {
             Q5_BNormal_Global::gameEndDot();
             if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->replayGame();
         };
-        setting->closeAct = [] { Q5_BNormal_Global::isPause = false; };
+        if (pause) setting->closeAct = [] { Q5_BNormal_Global::isPause = false; };
     });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "blockmodes/classic/classic_mode_profile.h"
 #include "blockmodes/classic/rules/classic_game.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -17,10 +18,10 @@ class Q5_BBomb_BlockBomb;
 
 class Q5_BNormal_Game : public eng::Component {
   public:
-    static constexpr float itemWidth = 74.3f;
-    static constexpr int n = 10;
-    static constexpr int m = 10;
-    static constexpr const char* kCatalogue = "Q5_BNormal/config/blockItem";
+    // Board size and cell width, from the mode's profile when the controller wakes.
+    float itemWidth = 74.3f;
+    int n = 10;
+    int m = 10;
     static constexpr const char* kGuideText = "Q5_BNormal/config/guide";
 
     static Q5_BNormal_Game* instance;
@@ -40,6 +41,8 @@ class Q5_BNormal_Game : public eng::Component {
     Q5_BNormal_GameUI* GameUI() const;
 
     static std::string spriteForShape(const BlockItem& shape);
+    // The mode this controller plays; a mode on the same controller overrides it.
+    virtual const ClassicModeProfile& profile() const { return classicModeProfile(); }
 
     // Board.
     void initStage();

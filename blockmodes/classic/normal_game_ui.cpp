@@ -259,19 +259,26 @@ void Q5_BNormal_GameUI::updatemagnet() {
     setLabel("btnMagnet/num/label", std::to_string(count));
 }
 
+std::string Q5_BNormal_GameUI::magnetVideoEvent() const {
+    if (Q5_BNormal_Game::instance && !Q5_BNormal_Game::instance->profile().magnetVideoEvent.empty())
+        return Q5_BNormal_Game::instance->profile().magnetVideoEvent;
+    return "video_chitie_" + Q5_BNormal_Global::dotName;
+}
+
 bool Q5_BNormal_GameUI::checkCanUseMagnet() {
     if (nowSeconds() - magnetTime <= magnetCoolTime) return false;
     if (!magnetIsCan) return false;
     if (Q5_BNormal_Global::getPropNumByKey("magnet", 0) > 0) return true;
     // Without a magnet the button offers one for a rewarded video; the player taps again to use it.
-    hub_services::eventGameDot("video_chitie_" + Q5_BNormal_Global::dotName + "_show");
+    const std::string event = magnetVideoEvent();
+    hub_services::eventGameDot(event + "_show");
     auto self = gameObject().handle();
     hub_services::lookVideo(
-        [this, self] {
+        [this, self, event] {
             if (!self) return;
             Q5_BNormal_Global::getPropNumByKey("magnet", 1);
             reduceLabAnima("btnMagnet", 1);
-            hub_services::eventGameDot("video_chitie_" + Q5_BNormal_Global::dotName + "_finish");
+            hub_services::eventGameDot(event + "_finish");
             updatemagnet();
         },
         {});
@@ -350,7 +357,7 @@ void Q5_BNormal_GameUI::showOverMask(std::function<void()> call, const std::stri
     mask->setActive(true);
     mask->transform().setAsLastSibling();
     group->alpha = 0;
-    setLabel("overMask/label", Q5_BNormal_i18nMgr::getLabel(descKey, {}));
+    if (!descKey.empty()) setLabel("overMask/label", Q5_BNormal_i18nMgr::getLabel(descKey, {}));
     auto handle = group->handleAs<eng::CanvasGroup>();
     auto object = mask->handle();
     eng::sequence()

@@ -73,6 +73,7 @@ class Q5_BNormal_GameUI : public eng::Component {
 
   private:
     void timeOut();
+    std::string magnetVideoEvent() const;
     void setLabel(const std::string& path, const std::string& text);
     eng::GameObject* node(const std::string& path) const;
     bool scoreRolling_ = false;

@@ -81,10 +81,16 @@ TEST_F(HubScenes, ModeButtonsWithoutTheirSceneStayHomeAndPagesOpenUnderTheCanvas
     start();
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
     eng::test::LogCapture log;
-    home(world())->btnCall("sudoku");
+    home(world())->btnCall("moreGame");
+    steps(3);
+    auto* more = find("Canvas/moreGameDia");
+    ASSERT_TRUE(more);
+    more->getComponent<Q5_BLOCK_MoreGameDia>()->btnCall("dunel");
     steps(40);
     EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
-    EXPECT_TRUE(log.contains("Q5_BSudoku_Game"));
+    EXPECT_TRUE(log.contains("Q5_07_MoTaVe_Loading"));
+    world().destroy(more);
+    steps(1);
     struct Case {
         const char* button;
         const char* dialog;

@@ -1,0 +1,202 @@
+#include "blockmodes/ninegrid/sudoku_gameover.h"
+
+#include <algorithm>
+
+#include "blockmodes/classic/classic_sound.h"
+#include "blockmodes/classic/normal_game.h"
+#include "blockmodes/classic/normal_game_ui.h"
+#include "blockmodes/common/block_mode_store.h"
+#include "blockmodes/ninegrid/rules/ninegrid_rules.h"
+#include "blockmodes/ninegrid/sudoku_global.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/tween/property_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/kovi_tool.h"
+#include "framework/timer.h"
+#include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
+
+void Q5_BSudoku_Gameover::setText(const std::string& path, const std::string& text) {
+    if (auto* object = gameObject().find(path))
+        if (auto* label = object->getComponent<eng::Text>()) label->setText(text);
+}
+
+void Q5_BSudoku_Gameover::fadeIn(const std::string& path, float seconds) {
+    auto* object = gameObject().find(path);
+    if (!object) return;
+    object->setActive(true);
+    if (auto* group = object->getComponent<eng::CanvasGroup>()) {
+        group->alpha = 0;
+        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, seconds);
+    }
+}
+
+void Q5_BSudoku_Gameover::start() {
+    Q5_BLOCK_DiaBase::start();
+    initPanel();
+    block_store::setString(Q5_BSudoku_Global::localKey::GAME_ARCHIVE, "");
+    classic_sound::play("game_fail2");
+    Q5_BSudoku_Global::gameEndDot();
+    Kovi_Tool::showSpotByEnd();
+}
+
+bool Q5_BSudoku_Gameover::isBest() {
+    if (!ninegrid::isNewBest(Q5_BSudoku_Global::curScore, Q5_BSudoku_Global::bestScore())) return false;
+    block_store::setString(Q5_BSudoku_Global::localKey::BSET_SCORE,
+                           std::to_string(Q5_BSudoku_Global::curScore));
+    Q5_BLOCK_Global::addTaskNum("day", "new_record_every", 1);
+    return true;
+}
+
+void Q5_BSudoku_Gameover::initPanel() {
+    newBest = isBest();
+    // Fixed now, not after the reveal: leaving while the numbers roll pays the whole award.
+    awardNum = ninegrid::gameOverAward(Q5_BSudoku_Global::curScore);
+    const auto record = Q5_BSudoku_Global::addGoalStar(0);
+    const auto& goals = Q5_BNormal_GameUI::starGoalConfig;
+    const int needed =
+        goals.empty() ? 6 : goals[static_cast<size_t>(std::max(0, record[0])) % goals.size()].starNum;
+    setText("panel/inner/goal/value", std::to_string(std::max(0, needed - record[1])));
+    if (auto* best = gameObject().find("panel/newBest")) best->setActive(newBest);
+    if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
+    if (auto* row = gameObject().find("panel/award")) row->setActive(false);
+    if (auto* score = gameObject().find("panel/score")) score->setActive(false);
+    if (auto* btns = gameObject().find("panel/btns")) btns->setActive(false);
+    if (auto* inner = gameObject().find("panel/inner"))
+        if (auto* group = inner->getComponent<eng::CanvasGroup>()) group->alpha = 0;
+    VoskarSDKTimer::Once(
+        0.6f, [this] { reveal(); }, &gameObject());
+}
+
+void Q5_BSudoku_Gameover::reveal() {
+    auto self = gameObject().handle();
+    const int score = Q5_BSudoku_Global::curScore;
+    if (auto* label = gameObject().find("panel/score")) label->setActive(true);
+    classic_sound::play("result_add_score");
+    eng::tweenValue(0.0f, static_cast<float>(score), 1.5f,
+                    [this, self](float v) {
+                        if (self) setText("panel/score", std::to_string(static_cast<int>(v)));
+                    })
+        .setTarget(self)
+        .onComplete([this, self, score] {
+            if (!self) return;
+            setText("panel/score", std::to_string(score));
+            classic_sound::stop("result_add_score");
+            auto* inner = gameObject().find("panel/inner");
+            auto* group = inner ? inner->getComponent<eng::CanvasGroup>() : nullptr;
+            if (!group) return showAward();
+            eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.2f).onComplete([this, self] {
+                if (self)
+                    VoskarSDKTimer::Once(
+                        0.3f, [this] { showAward(); }, &gameObject());
+            });
+        });
+    VoskarSDKTimer::Once(
+        score > 0 ? 1.8f : 0.3f, [this] { fadeIn("panel/btns", 0.3f); }, &gameObject());
+}
+
+void Q5_BSudoku_Gameover::showAward() {
+    auto self = gameObject().handle();
+    if (auto* row = gameObject().find("panel/award")) row->setActive(true);
+    eng::tweenValue(0.0f, static_cast<float>(awardNum), 0.3f,
+                    [this, self](float v) {
+                        if (self) setText("panel/award/value", eng::cat("+", static_cast<int>(v)));
+                    })
+        .setTarget(self)
+        .onComplete([this, self] {
+            if (self) setText("panel/award/value", eng::cat("+", awardNum * mult));
+        });
+    if (mult == 1) fadeIn("panel/panel/p2", 1.0f);
+}
+
+void Q5_BSudoku_Gameover::videoClick(const std::string& button) {
+    classic_sound::play("btn");
+    eng::GameObject* target = gameObject().find(button);
+    eng::GameObject* mask = target ? target->find("videoBtnMask") : nullptr;
+    if ((mask && mask->activeSelf()) || readyHide || mult > 1) return;
+    readyHide = true;
+    hub_services::eventGameDot("video_over_double_sudoku_show");
+    auto self = gameObject().handle();
+    auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
+    hub_services::lookVideo(
+        [this, self] {
+            if (!self) return;
+            mult = 2;
+            classic_sound::play("result_add_score");
+            eng::tweenValue(static_cast<float>(awardNum), static_cast<float>(awardNum * 2), 1.0f,
+                            [this, self](float v) {
+                                if (self) setText("panel/award/value", eng::cat("+", static_cast<int>(v)));
+                            })
+                .setTarget(self)
+                .onComplete([this, self] {
+                    if (!self) return;
+                    classic_sound::stop("result_add_score");
+                    setText("panel/award/value", eng::cat("+", awardNum * mult));
+                });
+            if (auto* p2 = gameObject().find("panel/panel/p2")) {
+                auto hide = p2->handle();
+                if (auto* group = p2->getComponent<eng::CanvasGroup>())
+                    eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0.0f, 0.2f).onComplete([hide] {
+                        if (hide) hide->setActive(false);
+                    });
+                else
+                    p2->setActive(false);
+            }
+            readyHide = false;
+            hub_services::eventGameDot("video_over_double_sudoku_finish");
+        },
+        [this, self, maskHandle] {
+            if (!self) return;
+            readyHide = false;
+            if (maskHandle) maskHandle->setActive(true);
+        });
+}
+
+void Q5_BSudoku_Gameover::getCoin(std::function<void()> call) {
+    const int amount = awardNum * mult;
+    if (paid_) {
+        if (call) call();
+        return;
+    }
+    paid_ = true;
+    // Stored before the flight plays, so quitting during it loses nothing.
+    Q5_BLOCK_CoinMgr::add(amount);
+    auto self = gameObject().handle();
+    VoskarSDKTimer::Once(
+        0.5f, [] { classic_sound::play("coins_collect"); }, &gameObject());
+    auto done = [self, amount, call = std::move(call)] {
+        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("add_coin", {std::to_string(amount)}));
+        if (self && call) call();
+    };
+    eng::GameObject* from = gameObject().find("panel/award/value");
+    eng::GameObject* to = gameObject().find("coinShowItem/icon");
+    if (!from || !to) return done();
+    hub_services::flyCoins(*from, *to, std::move(done));
+}
+
+void Q5_BSudoku_Gameover::restartGame() {
+    if (readyHide) return;
+    readyHide = true;
+    auto self = gameObject().handle();
+    getCoin([this, self] {
+        if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->replayGame();
+        if (self) closeDia();
+    });
+}
+
+void Q5_BSudoku_Gameover::backHome() {
+    if (readyHide) return;
+    readyHide = true;
+    auto self = gameObject().handle();
+    getCoin([this, self] {
+        Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
+        classic_sound::play("btn");
+        if (self) closeDia();
+    });
+}

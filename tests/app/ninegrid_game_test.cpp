@@ -1,0 +1,164 @@
+// The nine-grid block game played through the program as a player would: from the home screen's nine-grid
+// button into the scene, a scripted drag that clears a line, game over, the revive offer declined, the
+// game-over dialog and home, then the store as the program dumps it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/program.h"
+#include "blockmodes/classic/rules/game_archive.h"
+#include "blockmodes/ninegrid/rules/ninegrid_rules.h"
+#include "engine/prefs/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kBoardLeft = 43.7f;  // the board's top-left corner on the 720 x 1280 reference screen
+constexpr float kBoardTop = 290.0f;
+constexpr float kBoardScale = 0.852f;
+constexpr float kLift = 160.0f;  // a dragged piece rides this far above the finger
+
+// Where a finger lets go so that a piece of rows x cols lands with its top-left on [row, col].
+std::pair<int, int> fingerFor(int row, int col, int rows, int cols) {
+    const float w = ninegrid::kItemWidth;
+    const float centreX = w * (col + cols / 2.0f) + 0.25f * w;
+    const float centreY = -(w * (row + rows / 2.0f) + 0.25f * w);
+    return {static_cast<int>(kBoardLeft + kBoardScale * centreX),
+            static_cast<int>(kBoardTop - kBoardScale * centreY + kLift)};
+}
+
+std::pair<int, int> seat(int k) {
+    return {static_cast<int>(360 - 84.4f - 150 + 150 * k), 1080};
+}
+
+std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to) {
+    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
+           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
+           " 20\n";
+}
+
+// Rows 0-7 a checkerboard (no bar and no square fits there), row 8 full but for its last three cells with a
+// star at column 3; the tray holds a bar of three and two 3x3 squares. The bar clears row 8, after which
+// neither square fits anywhere.
+classic::GameArchive endgameArchive() {
+    classic::GameArchive archive;
+    archive.stage = BlockStage(9, 9);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 9; ++c)
+            if ((r + c) % 2 == 0) archive.stage.at(r, c) = BlockCode::Block;
+    for (int c = 0; c < 6; ++c) archive.stage.at(8, c) = BlockCode::Block;
+    archive.stage.at(8, 3) = BlockCode::Star;
+    archive.score = 500;
+    archive.basket = {{10, std::nullopt}, {31, std::nullopt}, {31, std::nullopt}};
+    return archive;
+}
+
+class NineGridProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pb_ninegrid_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void seedStore(const std::map<std::string, std::string>& values) {
+        eng::preferences().open(dir / "data");
+        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
+        eng::preferences().close();
+    }
+
+    int run(const std::string& script, const std::string& scene = "") {
+        std::ofstream(dir / "script.txt") << script;
+        app::ProgramOptions options;
+        options.headless = true;
+        options.scene = scene;
+        options.seed = 11;
+        options.lang = "en";
+        options.script = (dir / "script.txt").string();
+        options.dataDir = (dir / "data").string();
+        options.dumpStore = (dir / "store.json").string();
+        app::Program program(options);
+        if (!program.start()) return -1;
+        return program.run();
+    }
+
+    std::map<std::string, std::string> store() const {
+        std::map<std::string, std::string> values;
+        auto dump = nlohmann::json::parse(std::ifstream(dir / "store.json"));
+        for (const auto& entry : dump["keys"])
+            values[entry["key"].get<std::string>()] =
+                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
+        return values;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(NineGridProgram, FromTheHomeScreenToGameOverAndBackWithTheAwardPaid) {
+    seedStore({{"KAVUSD_bool_record", R"({"KAVUSD_game_guide":true})"},
+               {"KAVUSD_game_archive", endgameArchive().toJson()},
+               {"Key_Gold", "1000"}});
+    std::string script = "at 150 tap Canvas/GameBtns/btnSudoku\n";
+    script += "at 300 expect Canvas/stage/stageWrap\n";
+    script += dragLine(320, seat(0), fingerFor(8, 6, 1, 3));
+    script += "at 560 expect Canvas/revive2\n";
+    script += "at 580 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 620 expect Canvas/gameover\n";
+    script += "at 800 tap Canvas/gameover/panel/btns/home\n";
+    script += "at 1000 expect Canvas/GameBtns/btnSudoku\n";
+    script += "at 1001 quit\n";
+    ASSERT_EQ(run(script), 0);
+
+    auto values = store();
+    // 500 + three cells (30) + one line (100) = 630; the award is 630 / 200 = 3.15, so 3 coins.
+    EXPECT_EQ(values["KAVUSD_best_score"], "630");
+    EXPECT_EQ(values["Key_Gold"], "1003");
+    EXPECT_EQ(values["KAVUSD_game_archive"], "");
+    EXPECT_EQ(values["KAVUSD_goal_star"], "[0,1]");  // the star of row 8 reached the bar
+    EXPECT_EQ(values["KAVUSD_dot_level"], "2");
+    // The classic mode's records are its own.
+    EXPECT_EQ(values.count("KAVU_best_score"), 0u);
+    EXPECT_EQ(values.count("KAVU_game_archive_new"), 0u);
+}
+
+TEST_F(NineGridProgram, AScoreEqualToTheBestIsNoNewBestAndADamagedSaveStartsFresh) {
+    auto archive = endgameArchive();
+    archive.score = 500;
+    seedStore({{"KAVUSD_bool_record", R"({"KAVUSD_game_guide":true})"},
+               {"KAVUSD_game_archive", archive.toJson()},
+               {"KAVUSD_best_score", "630"},
+               {"Key_Gold", "10"}});
+    std::string script = dragLine(30, seat(0), fingerFor(8, 6, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 290 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 330 expect Canvas/gameover\n";
+    script += "at 400 dump-tree " + (dir / "tree.json").string() + "\n";
+    script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
+    script += "at 700 quit\n";
+    ASSERT_EQ(run(script, "Q5_BSudoku_Game"), 0);
+    auto values = store();
+    EXPECT_EQ(values["KAVUSD_best_score"], "630");
+    EXPECT_EQ(values["Key_Gold"], "13");
+    bool bannerShown = false, dialogFound = false;
+    const auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+    for (const auto& object : tree["objects"]) {
+        if (object["path"] == "Canvas/gameover") dialogFound = true;
+        if (object["path"] == "Canvas/gameover/panel/newBest")
+            bannerShown = object["activeInHierarchy"].get<bool>();
+    }
+    EXPECT_TRUE(dialogFound);
+    EXPECT_FALSE(bannerShown) << "a score equal to the best is no new best";
+
+    seedStore({{"KAVUSD_game_archive", R"({"stage":[[1,1]],"score":5})"}});
+    ASSERT_EQ(run("at 30 quit\n", "Q5_BSudoku_Game"), 0);
+    EXPECT_EQ(store()["KAVUSD_best_score"], "630");
+}
+
+}  // namespace
