@@ -102,6 +102,24 @@ TEST_F(NineGridRules, AStarOnThreeCompletedLinesIsReleasedThreeTimes) {
     EXPECT_EQ(game.starsAround(), 0);  // never below none
 }
 
+// A 3x3 square across four boxes that completes them with its three rows and three columns: ten lines,
+// the top bonus, and the banner of the largest skin.
+TEST_F(NineGridRules, TenLinesAtOncePayTheTopBonusAndShowTheLargestBanner) {
+    auto game = ninegrid::newGame();
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const bool square = r >= 1 && r <= 3 && c >= 1 && c <= 3;
+            const bool lines = (r >= 1 && r <= 3) || (c >= 1 && c <= 3) || (r < 6 && c < 6);
+            if (lines && !square) game.stage().at(r, c) = BlockCode::Block;
+        }
+    game.slot(0) = piece(31);
+    const auto outcome = game.place(0, {1, 1}, false);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->clear.lineCount(), 10);
+    EXPECT_EQ(outcome->clear.bonus, 550);
+    EXPECT_EQ(classic::comboSkin(outcome->clear.lineCount()), "lj9");
+}
+
 TEST_F(NineGridRules, TheAwardIsAHalfOfOneCoinPerHundredRoundedToEven) {
     struct Case {
         int score;
