@@ -131,8 +131,10 @@ bool Program::start() {
     sprites_->setBakeCacheFolder(eng::dataFolder() / "sprite-cache");
     sprites_->loadGame(root, "");
     // The classic block mode runs as "Q5_BLOCK" (that game sheet is swapped in); its scene and bomb folders'
-    // sprites are shared, and so are the nine-grid mode's (it runs as "Q5_BLOCK" too).
-    for (const char* game : {"Q5_BBomb", "Q5_BNormal", "Q5_BSudoku", "Q5_H_BlockColor"})
+    // sprites are shared, and so are the nine-grid mode's (it runs as "Q5_BLOCK" too). The hub's sheet is
+    // shared as well: every mode opens hub dialogs (store, gift, settings) while its own sheet is the game's,
+    // and a game's own sprite of the same name still comes first.
+    for (const char* game : {"Q5_BLOCK", "Q5_BBomb", "Q5_BNormal", "Q5_BSudoku", "Q5_H_BlockColor"})
         sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
     sprites_->loadSheetFile(root + "/VoskarSDK/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
