@@ -4,14 +4,18 @@
 #include "engine/core/component.h"
 #include "engine/ui/event_handlers.h"
 
-class Q5_3_2048_3_BtnAction : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
+class Q5_3_2048_3_BtnAction : public eng::Component,
+                              public eng::IPointerDownHandler,
+                              public eng::IPointerUpHandler {
   public:
     float scaleNum = 0.9f;
     void onPointerDown(eng::PointerEventData& data) override;
     void onPointerUp(eng::PointerEventData& data) override;
 };
 
-class Q5_3_2048_BtnAction : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
+class Q5_3_2048_BtnAction : public eng::Component,
+                            public eng::IPointerDownHandler,
+                            public eng::IPointerUpHandler {
   public:
     float scaleNum = 0.9f;
     bool canClick = true;

@@ -26,7 +26,9 @@ int Q5_3_2048_3_Data::getCoin() {
 
 void Q5_3_2048_3_Data::addCoin(int amount) {
     auto& store = VoskarSDK_StorageMgr::GetInstance();
-    if (amount < 0) store.SetInt(merge_keys::CostCoinNum, store.GetInt(merge_keys::CostCoinNum, 0, false) - amount, false);
+    if (amount < 0)
+        store.SetInt(merge_keys::CostCoinNum, store.GetInt(merge_keys::CostCoinNum, 0, false) - amount,
+                     false);
     const std::int64_t balance = VoskarSDK_CoinData::coin() + amount;
     VoskarSDK_CoinData::coin(balance < 0 ? 0 : balance);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The number-merge board as data: 5 columns, 7 visible rows (row 0 on top) and the overflow row 7, which holds
-// a shot piece only until it merges with the equal value above it. Values are powers of two; 0 is empty.
-#include <array>
+// The number-merge board as data: 5 columns, 7 visible rows (row 0 on top) and the overflow row 7, which
+// holds a shot piece only until it merges with the equal value above it. Values are powers of two; 0 is
+// empty.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace merge {
 
 inline constexpr int kCols = 5;
-inline constexpr int kRows = 7;           // visible rows
+inline constexpr int kRows = 7;               // visible rows
 inline constexpr int kJudgeRows = kRows + 1;  // with the overflow row
 inline constexpr int kOverflowRow = kRows;
 inline constexpr int kCells = kJudgeRows * kCols;

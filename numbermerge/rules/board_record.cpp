@@ -20,7 +20,8 @@ std::string coinInfoJson(const Board& board) {
     nlohmann::json grid = nlohmann::json::array();
     for (int row = 0; row < kJudgeRows; ++row) {
         nlohmann::json line = nlohmann::json::array();
-        for (int col = 0; col < kCols; ++col) line.push_back(board.at(row, col).occupied() && board.at(row, col).coin);
+        for (int col = 0; col < kCols; ++col)
+            line.push_back(board.at(row, col).occupied() && board.at(row, col).coin);
         grid.push_back(std::move(line));
     }
     return grid.dump();

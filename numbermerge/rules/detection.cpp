@@ -54,7 +54,8 @@ class Scan {
         const Cell& cell = board_.at(row, col);
         if (!cell.occupied() || cell.value != v || visited(row, col)) return false;
         mark(row, col);
-        if (reference_ && board_.at(*reference_).occupied() && reference_->row == row && reference_->col == col)
+        if (reference_ && board_.at(*reference_).occupied() && reference_->row == row &&
+            reference_->col == col)
             pieceClean_ = true;
         list.push_back({row, col});
         return true;

@@ -24,7 +24,8 @@ void Launcher::refill(eng::Random& random) {
 }
 
 bool Launcher::offerToSpawnList(int value) {
-    if (value > kMaxSpawnValue || std::find(spawnList.begin(), spawnList.end(), value) != spawnList.end()) return false;
+    if (value > kMaxSpawnValue || std::find(spawnList.begin(), spawnList.end(), value) != spawnList.end())
+        return false;
     spawnList.push_back(value);
     return true;
 }

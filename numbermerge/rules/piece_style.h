@@ -6,9 +6,9 @@
 
 namespace merge {
 
-inline constexpr std::array<const char*, 15> kColorArr{
-    "#ff6b6d", "#ffb15d", "#00d1e0", "#f759e1", "#ca59f4", "#ff4e48", "#ff7e00", "#25a7f1",
-    "#1bd923", "#f800f6", "#ab38d0", "#3a61f3", "#ed00a7", "#f00800", "#00a10f"};
+inline constexpr std::array<const char*, 15> kColorArr{"#ff6b6d", "#ffb15d", "#00d1e0", "#f759e1", "#ca59f4",
+                                                       "#ff4e48", "#ff7e00", "#25a7f1", "#1bd923", "#f800f6",
+                                                       "#ab38d0", "#3a61f3", "#ed00a7", "#f00800", "#00a10f"};
 inline constexpr const char* kEmptyColor = "#b4b4b4";
 
 // (log2 v - 1) mod 14: the ramp starts again at 2^15. -1 for a value that is not a power of two above 1.

@@ -16,7 +16,8 @@ class Resolver {
     Resolver(std::vector<GroupEntry> list, int value, std::optional<CellPos> fireIndex)
         : e_(std::move(list)), fire_(fireIndex) {
         const std::int64_t factor = e_.size() == 2 ? 2 : e_.size() == 3 ? 4 : 8;
-        value_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{value} * factor, std::int64_t{1} << 30));
+        value_ =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{value} * factor, std::int64_t{1} << 30));
     }
 
     std::optional<MergePlan> run() {
@@ -38,7 +39,9 @@ class Resolver {
     int col(size_t i) const { return e_[i].cell.col; }
     float dx(size_t i, size_t j) const { return std::fabs(e_[i].pos.x - e_[j].pos.x) / kSpeed; }
     float dy(size_t i, size_t j) const { return std::fabs(e_[i].pos.y - e_[j].pos.y) / kSpeed; }
-    Slide slide(size_t from, size_t to, float duration) const { return {e_[from].cell, e_[to].cell, duration, 0}; }
+    Slide slide(size_t from, size_t to, float duration) const {
+        return {e_[from].cell, e_[to].cell, duration, 0};
+    }
 
     MergePlan plan(size_t target, std::vector<Slide> slides, float c) const {
         MergePlan p;
@@ -132,10 +135,14 @@ class Resolver {
         }
         // D: two rows of two, merged in two stages.
         if (row(0) == row(1) && row(2) == row(3)) {
-            if (col(2) == col(0)) return twoStage(0, slide(3, 2, dy(2, 3)), slide(1, 0, dx(0, 1)), 2, dx(0, 2));
-            if (col(3) == col(0)) return twoStage(0, slide(2, 3, dy(2, 3)), slide(1, 0, dx(0, 1)), 3, dx(0, 3));
-            if (col(2) == col(1)) return twoStage(1, slide(3, 2, dy(2, 3)), slide(0, 1, dx(0, 1)), 2, dx(1, 2));
-            if (col(3) == col(1)) return twoStage(1, slide(2, 3, dy(2, 3)), slide(0, 1, dx(0, 1)), 3, dx(1, 3));
+            if (col(2) == col(0))
+                return twoStage(0, slide(3, 2, dy(2, 3)), slide(1, 0, dx(0, 1)), 2, dx(0, 2));
+            if (col(3) == col(0))
+                return twoStage(0, slide(2, 3, dy(2, 3)), slide(1, 0, dx(0, 1)), 3, dx(0, 3));
+            if (col(2) == col(1))
+                return twoStage(1, slide(3, 2, dy(2, 3)), slide(0, 1, dx(0, 1)), 2, dx(1, 2));
+            if (col(3) == col(1))
+                return twoStage(1, slide(2, 3, dy(2, 3)), slide(0, 1, dx(0, 1)), 3, dx(1, 3));
         }
         return std::nullopt;
     }
@@ -158,7 +165,8 @@ class Resolver {
 
 }  // namespace
 
-std::optional<MergePlan> resolveGroup(std::vector<GroupEntry> list, int value, std::optional<CellPos> fireIndex) {
+std::optional<MergePlan> resolveGroup(std::vector<GroupEntry> list, int value,
+                                      std::optional<CellPos> fireIndex) {
     return Resolver(std::move(list), value, fireIndex).run();
 }
 

@@ -26,14 +26,15 @@ struct Slide {
 struct MergePlan {
     CellPos target;
     int value = 0;
-    int pieces = 0;          // 2, 3 or 4
+    int pieces = 0;             // 2, 3 or 4
     std::vector<Slide> slides;  // in the order they start
-    float compoundAt = 0;    // the pulse and the score tip
-    float writeAt = 0;       // the new value on the target
+    float compoundAt = 0;       // the pulse and the score tip
+    float writeAt = 0;          // the new value on the target
     bool twoStage = false;
 };
 
 // fireIndex: the cell the last shot went into, or none (only a pair of two columns reads it).
-std::optional<MergePlan> resolveGroup(std::vector<GroupEntry> list, int value, std::optional<CellPos> fireIndex);
+std::optional<MergePlan> resolveGroup(std::vector<GroupEntry> list, int value,
+                                      std::optional<CellPos> fireIndex);
 
 }  // namespace merge

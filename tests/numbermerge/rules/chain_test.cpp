@@ -77,11 +77,24 @@ struct ChainCase {
 TEST(ChainTest, ChainsRunUntilAPassMergesNothing) {
     const ChainCase cases[] = {
         {"a pair", {"2 . . . .", "2 . . . ."}, {1, 0}, {"4 . . . ."}, 1, 4},
-        {"a pair, then the result with its neighbour", {"4 2 . . .", ". 2 . . ."}, {1, 1}, {". 8 . . ."}, 2, 12},
+        {"a pair, then the result with its neighbour",
+         {"4 2 . . .", ". 2 . . ."},
+         {1, 1},
+         {". 8 . . ."},
+         2,
+         12},
         {"a row of four merges as three, then the rest",
-         {"2 2 2 2 .", "8 . . . ."}, {0, 3}, {". 16 . 2 ."}, 2, 24},
+         {"2 2 2 2 .", "8 . . . ."},
+         {0, 3},
+         {". 16 . 2 ."},
+         2,
+         24},
         {"a column that folds up pass by pass",
-         {"16 . . . .", "8 . . . .", "4 . . . .", "2 . . . .", "2 . . . ."}, {4, 0}, {"32 . . . ."}, 4, 60},
+         {"16 . . . .", "8 . . . .", "4 . . . .", "2 . . . .", "2 . . . ."},
+         {4, 0},
+         {"32 . . . ."},
+         4,
+         60},
     };
     for (const ChainCase& c : cases) {
         merge::Board board = boardFromRows(c.rows);

@@ -78,9 +78,9 @@ TEST(RewardsTest, BigTilesPayOnceThenOfferToDoubleThenNothing) {
 }
 
 TEST(RewardsTest, TheMultiplierBarZones) {
-    const std::pair<float, int> cases[] = {{-258, 2}, {-194.5f, 2}, {-194, 3}, {-130, 4}, {-64, 5}, {0, 5},
-                                           {65.9f, 5}, {66, 4}, {130.5f, 3}, {195, 2}, {257.9f, 2}, {258, 0},
-                                           {-259, 0}};
+    const std::pair<float, int> cases[] = {{-258, 2},   {-194.5f, 2}, {-194, 3}, {-130, 4},   {-64, 5},
+                                           {0, 5},      {65.9f, 5},   {66, 4},   {130.5f, 3}, {195, 2},
+                                           {257.9f, 2}, {258, 0},     {-259, 0}};
     for (const auto& [x, multiplier] : cases) EXPECT_EQ(merge::multiplierAt(x), multiplier) << x;
 }
 

@@ -1,7 +1,6 @@
-#include "numbermerge/rules/board_record.h"
-
 #include <gtest/gtest.h>
 
+#include "numbermerge/rules/board_record.h"
 #include "tests/numbermerge/rules/board_rows.h"
 
 namespace {

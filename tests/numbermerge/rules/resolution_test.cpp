@@ -10,8 +10,8 @@ namespace {
 using merge::CellPos;
 
 const merge::BoardGeometry kGeometry;
-const float H = (102.0f + 10) / 400;                  // one column
-const float V = (695.0f / 7 + 10) / 400;              // one row
+const float H = (102.0f + 10) / 400;      // one column
+const float V = (695.0f / 7 + 10) / 400;  // one row
 
 struct ShapeCase {
     const char* shape;
@@ -30,20 +30,69 @@ TEST(MergeShapeTest, EveryShapeMergesIntoItsTargetWithItsSlideTimes) {
         {"two stacked", {"4", "4"}, 8, {0, 0}, 0.4f * V, V + 0.01f, {V}},
         {"three in a row", {"2 2 2"}, 8, {0, 1}, 0.4f * H, H + 0.01f, {H, H}},
         {"three stacked", {"2", "2", "2"}, 8, {1, 0}, 0.4f * V, V + 0.01f, {V, 0}},
-        {"L: corner top left", {"2 2", "2 ."}, 8, {0, 0}, 0.4f * std::max(H, V), std::max(H, V) + 0.01f, {V, H}},
-        {"L: corner top right", {"2 2", ". 2"}, 8, {0, 1}, 0.4f * std::max(H, V), std::max(H, V) + 0.01f, {V, H}},
-        {"L: corner bottom left", {"2 .", "2 2"}, 8, {1, 0}, 0.4f * std::max(H, V), std::max(H, V) + 0.01f, {V, H}},
-        {"L: corner bottom right", {". 2", "2 2"}, 8, {1, 1}, 0.4f * std::max(H, V), std::max(H, V) + 0.01f, {V, H}},
-        {"row with one below the middle", {"2 2 2", ". 2 ."}, 16, {0, 1}, 0.4f * std::max(H, V),
-         std::max(H, V) + 0.01f, {V, H, H}},
-        {"row with one below the left end", {"2 2 2", "2 . ."}, 16, {0, 0}, 0.4f * std::max(H, V),
-         std::max(H, V) + 0.01f, {V, H, H}},
-        {"one above the middle of a row", {". 2 .", "2 2 2"}, 16, {1, 1}, 0.4f * std::max(H, V),
-         std::max(H, V) + 0.01f, {V, H, H}},
-        {"stack with one beside the middle", {"2 .", "2 2", "2 ."}, 16, {1, 0}, 0.4f * std::max(H, V),
-         std::max(H, V) + 0.01f, {V, V, H}},
-        {"stack with one right of the top", {"2 2", "2 .", "2 ."}, 16, {1, 0}, 0.4f * std::max(H, V),
-         std::max(H, V) + 0.01f, {V, V, H}},
+        {"L: corner top left",
+         {"2 2", "2 ."},
+         8,
+         {0, 0},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H}},
+        {"L: corner top right",
+         {"2 2", ". 2"},
+         8,
+         {0, 1},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H}},
+        {"L: corner bottom left",
+         {"2 .", "2 2"},
+         8,
+         {1, 0},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H}},
+        {"L: corner bottom right",
+         {". 2", "2 2"},
+         8,
+         {1, 1},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H}},
+        {"row with one below the middle",
+         {"2 2 2", ". 2 ."},
+         16,
+         {0, 1},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H, H}},
+        {"row with one below the left end",
+         {"2 2 2", "2 . ."},
+         16,
+         {0, 0},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H, H}},
+        {"one above the middle of a row",
+         {". 2 .", "2 2 2"},
+         16,
+         {1, 1},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, H, H}},
+        {"stack with one beside the middle",
+         {"2 .", "2 2", "2 ."},
+         16,
+         {1, 0},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, V, H}},
+        {"stack with one right of the top",
+         {"2 2", "2 .", "2 ."},
+         16,
+         {1, 0},
+         0.4f * std::max(H, V),
+         std::max(H, V) + 0.01f,
+         {V, V, H}},
         {"two on top, one column right of two below", {". 2 2", "2 2 ."}, 16, {0, 1}, 0, 0.01f, {0, H, 0}},
         {"square of four", {"2 2", "2 2"}, 16, {0, 0}, 0, 0.01f, {0, H, 0}},
     };
@@ -84,9 +133,11 @@ TEST(MergeResolutionTest, AVerticalPairMergesUpwardInEitherOrder) {
 
 TEST(MergeResolutionTest, ASidewaysPairMergesIntoTheLeftOneOnlyWhenTheShotWentIntoItsColumn) {
     const auto list = entries({{2, 1}, {2, 2}});
-    const std::pair<std::optional<CellPos>, CellPos> cases[] = {
-        {std::nullopt, {2, 2}}, {CellPos{-1, -1}, {2, 2}}, {CellPos{2, 3}, {2, 2}},
-        {CellPos{2, 1}, {2, 1}}, {CellPos{6, 1}, {2, 1}}};
+    const std::pair<std::optional<CellPos>, CellPos> cases[] = {{std::nullopt, {2, 2}},
+                                                                {CellPos{-1, -1}, {2, 2}},
+                                                                {CellPos{2, 3}, {2, 2}},
+                                                                {CellPos{2, 1}, {2, 1}},
+                                                                {CellPos{6, 1}, {2, 1}}};
     for (const auto& [fire, target] : cases) {
         auto plan = merge::resolveGroup(list, 2, fire);
         ASSERT_TRUE(plan);
