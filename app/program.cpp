@@ -137,6 +137,9 @@ bool Program::start() {
     for (const char* game : {"Q5_BLOCK", "Q5_BBomb", "Q5_BNormal", "Q5_BSudoku", "Q5_H_BlockColor"})
         sprites_->loadSheetFile(root + "/" + game + "/sprites.json");
     sprites_->loadSheetFile(root + "/VoskarSDK/sprites.json");
+    // The number-merge panels under Q5_3_2048_ComRes open both in the board (run as "Q5_3_2048_3") and in the
+    // module's menu, so their sheet is shared.
+    sprites_->loadSheetFile(root + "/Q5_3_2048_ComRes/sprites.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

@@ -16,7 +16,7 @@ PANEL_TOP = 452  # y of the board panel's top edge in the canvas
 INK = "#1B1F4A"
 
 
-def write(path, data):
+def write_file(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:
         json.dump(data, out, indent=1, ensure_ascii=False)
@@ -581,7 +581,7 @@ def write_labels():
                 table = json.load(f)
         for key, texts in LABELS.items():
             table[key] = texts[index]
-        write(path, dict(sorted(table.items())))
+        write_file(path, dict(sorted(table.items())))
 
 
 # ---------------------------------------------------------------- sprites
@@ -689,7 +689,54 @@ def sprites():
     return {"sprites": s}
 
 
+def used_sprites(template, found):
+    if isinstance(template, dict):
+        for key, value in template.items():
+            if key == "sprite" and isinstance(value, str) and value:
+                found.add(value)
+            else:
+                used_sprites(value, found)
+    elif isinstance(template, list):
+        for value in template:
+            used_sprites(value, found)
+    return found
+
+
+# Sprites code sets at run time beside those the templates name.
+CODE_SPRITES = {BOARD: {"merge_prop_on"}, COMRES: set()}
+
+
+def write_sheets(templates_by_game):
+    """Each game folder's sheet holds the sprites its templates name; the module's shared sheet keeps the
+    sprites other tools wrote into it."""
+    mine = sprites()["sprites"]
+    for game, templates in templates_by_game.items():
+        names = set(CODE_SPRITES[game])
+        for template in templates:
+            used_sprites(template, names)
+        path = os.path.join("resources", game, "sprites.json")
+        sheet = {"sprites": {}}
+        if game == COMRES and os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                sheet = json.load(f)
+            for name in list(sheet.get("sprites", {})):
+                if name in mine:
+                    del sheet["sprites"][name]
+        for name in sorted(names):
+            if name in mine:
+                sheet.setdefault("sprites", {})[name] = mine[name]
+        sheet["sprites"] = dict(sorted(sheet["sprites"].items()))
+        write_file(path, sheet)
+
+
 def main():
+    board_templates = []
+    comres_templates = []
+
+    def write(path, data):
+        (comres_templates if COMRES in path else board_templates).append(data)
+        write_file(path, data)
+
     write(os.path.join("resources", BOARD, "scene", "Q5_3_2048_3_Game.json"), scene())
     prefabs = os.path.join("resources", BOARD, "prefabs", "Prefabs")
     write(os.path.join(prefabs, "Q5_3_2048_3_Piece.json"), piece())
@@ -705,7 +752,7 @@ def main():
     for template in (revive_panel(), lose_panel(), continue_panel(), new_record_panel(), setting_panel(),
                      get_award_panel(), compound_panel(), award_tip_panel(), choose_panel()):
         write(os.path.join(panels, template["name"] + ".json"), template)
-    write(os.path.join("resources", BOARD, "sprites.json"), sprites())
+    write_sheets({BOARD: board_templates, COMRES: comres_templates})
     write_labels()
 
 
