@@ -39,10 +39,6 @@ VoskarSDK_StorageMgr& store() {
     return VoskarSDK_StorageMgr::GetInstance();
 }
 
-void play(std::string_view name) {
-    Q5_3_2048_3_AudioManager::playSound(name);
-}
-
 }  // namespace
 
 eng::Random& Q5_3_2048_3_Game1::dealRandom() {

@@ -42,13 +42,6 @@ void popIn(eng::GameObject* node, float delay) {
     eng::tweenScale(node->handle(), 1.0f, 0.2f).setDelay(delay).setEase(eng::Ease::OutBack);
 }
 
-void pulse(eng::GameObject* node) {
-    if (!node) return;
-    auto seq = eng::sequence();
-    for (float s : {0.95f, 1.0f, 1.05f, 1.0f}) seq.append(eng::tweenScale(node->handle(), s, 0.8f));
-    seq.setLoops(-1).setTarget(node->handle());
-}
-
 void setText(eng::GameObject& root, std::string_view path, const std::string& text) {
     merge_view::setText(root, path, text);
 }
@@ -408,7 +401,8 @@ void Q5_3_2048_GetAwardLayer::initInfo(int num, merge_panels::Action cb) {
                             if (!handle) return;
                             const int at = merge::multiplierAt(handle->transform().localPosition().x);
                             if (at > 0) beiNum = at;
-                            setText(gameObject(), "Window/anniuDouble/bei", "x" + std::to_string(beiNum));
+                            setText(gameObject(), "Window/anniuDouble/bei",
+                                    std::string("x").append(std::to_string(beiNum)));
                         }),
             0.01f, 0.1f, 0, &gameObject());
     }
@@ -530,7 +524,7 @@ void Q5_3_2048_AwardTipLayer::initInfo(merge_panels::Action cb, int coinNum, int
             "Window/awardNodes/" + std::to_string(kinds.size()) + "/ward" + std::to_string(j + 1);
         if (eng::GameObject* picture = self.find(row + "/daoju"))
             if (auto* image = picture->getComponent<eng::UiImage>()) image->setSprite(kinds[j].sprite);
-        setText(self, row + "/num", "x" + std::to_string(kinds[j].amount));
+        setText(self, row + "/num", std::string("x").append(std::to_string(kinds[j].amount)));
     }
 }
 
