@@ -18,6 +18,7 @@ struct ClassicModeProfile {
     float markSize = 0;            // fit shadows and tip lights
     float pieceCellWidth = 74.5f;  // a tray piece's cells, at the piece's own scale
     float trayScale = 0.37f;
+    std::string pieceSprite;  // every tray piece's cell sprite; empty: by the shape's colour
     std::string catalogue = "Q5_BNormal/config/blockItem";
     bool boxLines = false;  // full 3x3 boxes clear too
     std::string basketItem = "Q5_BNormal/prefab/item/basketItem";

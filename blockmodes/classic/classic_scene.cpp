@@ -39,7 +39,8 @@ void registerClassicScene(eng::World& world) {
         defineDiaBaseFields(gameover)
             .method("restartGame", &Q5_BNormal_Gameover::restartGame)
             .method("backHome", &Q5_BNormal_Gameover::backHome)
-            .method("videoClick", &Q5_BNormal_Gameover::videoClick);
+            .method("videoClick", static_cast<void (Q5_BNormal_Gameover::*)(const std::string&)>(
+                                      &BlockResultDialog::videoClick));
         // The hub's home and more-games buttons reach the mode through these.
         Q5_BLOCK_ModeLinks::initClassicGame = [](const std::string& variant) {
             Q5_BNormal_Global::initGame(variant);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "blockmodes/classic/block_tray_stage.h"
+#include "blockmodes/classic/classic_mode_profile.h"
 #include "blockmodes/classic/classic_sound.h"
 #include "blockmodes/classic/normal_game.h"
 #include "blockmodes/classic/normal_global.h"
@@ -33,7 +35,9 @@ void Q5_BNormal_BasketItem::init(bool star) {
         if (cellView) {
             cellView->n = cell.i;
             cellView->m = cell.j;
-            cellView->sp_normal = Q5_BNormal_Game::spriteForShape(*data);
+            cellView->sp_normal = stage->profile().pieceSprite.empty()
+                                      ? Q5_BNormal_Game::spriteForShape(*data)
+                                      : stage->profile().pieceSprite;
             cellView->setStatus(Q5_BLOCK_BlockItem::normal);
             views.push_back(cellView);
         }
@@ -113,7 +117,7 @@ void Q5_BNormal_BasketItem::backSeat() {
 }
 
 void Q5_BNormal_BasketItem::onBeginDrag(eng::PointerEventData&) {
-    if (Q5_BNormal_Global::isPause || !stage || turning_) return;
+    if (!stage || stage->trayPaused() || turning_) return;
     moving = true;
     eng::killTweensOf(gameObject());
     gameObject().transform().setLocalScale(eng::Vec3{1, 1, 1} * (isSingle ? kDragScale / 0.76f : kDragScale));
@@ -143,7 +147,7 @@ void Q5_BNormal_BasketItem::followPointer(const eng::PointerEventData& event) {
 
 void Q5_BNormal_BasketItem::onDrag(eng::PointerEventData& event) {
     if (!moving || !stage) return;
-    if (Q5_BNormal_Global::isPause) {
+    if (stage->trayPaused()) {
         backSeat();
         stage->clearShadow();
         moving = false;
@@ -164,7 +168,7 @@ void Q5_BNormal_BasketItem::onEndDrag(eng::PointerEventData&) {
 
 void Q5_BNormal_BasketItem::onPointerClick(eng::PointerEventData&) {
     if (!Q5_BNormal_Global::cubeRotating || !data || data->rotateIsSame || turning_ || moving) return;
-    if (Q5_BNormal_Global::isPause) return;
+    if (stage && stage->trayPaused()) return;
     turning_ = true;
     showRotateLogo(false);
     classic_sound::play("btn");

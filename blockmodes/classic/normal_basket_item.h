@@ -2,7 +2,7 @@
 // A tray piece: the block shape the player drags from the tray, the staging slot or the single-cube slot
 // onto the board. It draws its shape from pooled cells, follows the finger 160 units above it, asks the
 // controller for fit feedback on every drag step, hands the drop to the controller, and turns a quarter
-// turn on a tap while rotate mode is on.
+// turn on a tap while rotate mode is on. The classic, nine-grid and jewel-target modes deal it.
 #include <optional>
 
 #include "engine/core/component.h"
@@ -10,7 +10,7 @@
 #include "hub/rules/block_item.h"
 #include "hub/rules/block_stage.h"
 
-class Q5_BNormal_Game;
+class BlockTrayStage;
 
 class Q5_BNormal_BasketItem : public eng::Component,
                               public eng::IBeginDragHandler,
@@ -24,7 +24,7 @@ class Q5_BNormal_BasketItem : public eng::Component,
     static constexpr float kDragScale = 0.85f;
     static constexpr float kLiftAboveFinger = 160;
 
-    Q5_BNormal_Game* stage = nullptr;
+    BlockTrayStage* stage = nullptr;
     const BlockItem* data = nullptr;
     int blockId = 0;
     std::optional<BlockCell> starNM;

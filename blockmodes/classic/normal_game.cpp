@@ -158,6 +158,10 @@ const ClassicModeProfile& classicModeProfile() {
     return profile;
 }
 
+bool Q5_BNormal_Game::trayPaused() const {
+    return Q5_BNormal_Global::isPause;
+}
+
 std::string Q5_BNormal_Game::spriteForShape(const BlockItem& shape) {
     static constexpr std::array<const char*, 8> kColours{"block_red",    "block_orange", "block_yellow",
                                                          "block_green",  "block_cyan",   "block_blue",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "blockmodes/classic/block_tray_stage.h"
 #include "blockmodes/classic/classic_mode_profile.h"
 #include "blockmodes/classic/rules/classic_game.h"
 #include "engine/core/component.h"
@@ -16,7 +17,7 @@ class Q5_BNormal_BasketItem;
 class Q5_BNormal_GameUI;
 class Q5_BBomb_BlockBomb;
 
-class Q5_BNormal_Game : public eng::Component {
+class Q5_BNormal_Game : public eng::Component, public BlockTrayStage {
   public:
     // Board size and cell width, from the mode's profile when the controller wakes.
     float itemWidth = 74.3f;
@@ -30,48 +31,48 @@ class Q5_BNormal_Game : public eng::Component {
     int guideIndex = -1;
     int flyStarNum = 0;
     bool isOvered = false;
-    int openGiftHeart = 0;
     int heart = 0;
     double dt = 0;
 
     // A pooled object of that name from the block pool, moved under `parent`.
     static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
-    eng::GameObject& poolRoot() { return *poolRoot_.get(); }
+    eng::GameObject& poolRoot() override { return *poolRoot_.get(); }
     classic::ClassicGame& model() { return game_; }
     Q5_BNormal_GameUI* GameUI() const;
 
     static std::string spriteForShape(const BlockItem& shape);
     // The mode this controller plays; a mode on the same controller overrides it.
-    virtual const ClassicModeProfile& profile() const { return classicModeProfile(); }
+    const ClassicModeProfile& profile() const override { return classicModeProfile(); }
+    bool trayPaused() const override;
 
     // Board.
     void initStage();
     void renderStage(bool onlyClear);
     eng::Vec2 getPoByConfig(int row, int col) const;
     eng::GameObject* getNdByNM(int row, int col) const;
-    void putStarOn(eng::GameObject& cellView);
+    void putStarOn(eng::GameObject& cellView) override;
 
     // Tray.
     void initBasket();
     void updateBaskets();
     void backAllBlockToSeat();
-    void checkWoodToStage(Q5_BNormal_BasketItem& piece);
-    void checkInStaging(Q5_BNormal_BasketItem& piece);
-    void clearShadow();
-    void dragEndCall(Q5_BNormal_BasketItem& piece);
+    void checkWoodToStage(Q5_BNormal_BasketItem& piece) override;
+    void checkInStaging(Q5_BNormal_BasketItem& piece) override;
+    void clearShadow() override;
+    void dragEndCall(Q5_BNormal_BasketItem& piece) override;
     bool sureSeatWood(Q5_BNormal_BasketItem& piece);
     bool checkClear(float speed);
     // Plays a clear the model already made: the wave of cell clears from the anchor, stars, bonus, banner.
     void playClear(const classic::ClearPlan& plan, float speed);
     void checkGameover();
-    void pieceTurned(Q5_BNormal_BasketItem& piece);
+    void pieceTurned(Q5_BNormal_BasketItem& piece) override;
 
     // Staging slot.
-    bool stagingHeld() const;
-    bool isOverStaging(const Q5_BNormal_BasketItem& piece) const;
-    void parkPiece(Q5_BNormal_BasketItem& piece);
-    void setStagingLit(bool lit);
-    void showStagingHint(bool show);
+    bool stagingHeld() const override;
+    bool isOverStaging(const Q5_BNormal_BasketItem& piece) const override;
+    void parkPiece(Q5_BNormal_BasketItem& piece) override;
+    void setStagingLit(bool lit) override;
+    void showStagingHint(bool show) override;
     // Puts the single cube (the catalogue's first shape) into the empty single-cube slot and shows it.
     void initSingle();
 
@@ -81,15 +82,15 @@ class Q5_BNormal_Game : public eng::Component {
     void clearProClickCall();
     bool clearPropFun();
     void pliersClickkCall();
-    void showTip(Q5_BNormal_BasketItem& piece);
+    void showTip(Q5_BNormal_BasketItem& piece) override;
     void showTipLight(const std::vector<BlockCell>& cells);
-    void hideTip();
+    void hideTip() override;
     void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell);
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
     void showCombo(int lines);
     void playStageAnima();
-    void hideFinger();
+    void hideFinger() override;
 
     // Tutorial.
     void initGuide();

@@ -21,11 +21,6 @@
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
-void Q5_BNormal_Gameover::setText(const std::string& path, const std::string& text) {
-    if (auto* object = gameObject().find(path))
-        if (auto* label = object->getComponent<eng::Text>()) label->setText(text);
-}
-
 void Q5_BNormal_Gameover::start() {
     Q5_BLOCK_DiaBase::start();
     initPanel();
@@ -64,14 +59,8 @@ void Q5_BNormal_Gameover::initPanel() {
                     : Q5_BNormal_i18nMgr::getLabel("time_mode_over_score_goal", {std::to_string(missing)}));
     }
     if (auto* best = gameObject().find("panel/newBest")) best->setActive(newBest);
-    if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
-    if (auto* row = gameObject().find("panel/award")) row->setActive(false);
-    if (auto* btns = gameObject().find("panel/btns")) btns->setActive(false);
     setText("panel/score", "0");
-    if (auto* inner = gameObject().find("panel/inner"))
-        if (auto* group = inner->getComponent<eng::CanvasGroup>()) group->alpha = 0;
-    VoskarSDKTimer::Once(
-        0.6f, [this] { reveal(); }, &gameObject());
+    holdBackPanel();
 }
 
 void Q5_BNormal_Gameover::reveal() {
@@ -87,74 +76,18 @@ void Q5_BNormal_Gameover::reveal() {
             if (!self) return;
             setText("panel/score", std::to_string(score));
             classic_sound::stop("result_add_score");
-            if (auto* inner = gameObject().find("panel/inner"))
-                if (auto* group = inner->getComponent<eng::CanvasGroup>())
-                    eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.2f).onComplete([this, self] {
-                        if (!self) return;
-                        VoskarSDKTimer::Once(
-                            0.3f,
-                            [this, self] {
-                                if (auto* row = gameObject().find("panel/award")) row->setActive(true);
-                                eng::tweenValue(0.0f, static_cast<float>(awardNum), 0.3f,
-                                                [this, self](float v) {
-                                                    if (self)
-                                                        setText("panel/award/value",
-                                                                eng::cat("+", static_cast<int>(v)));
-                                                })
-                                    .setTarget(self)
-                                    .onComplete([this, self] {
-                                        if (self)
-                                            setText("panel/award/value", eng::cat("+", awardNum * mult));
-                                    });
-                                if (auto* p2 = gameObject().find("panel/panel/p2")) {
-                                    p2->setActive(true);
-                                    if (auto* group = p2->getComponent<eng::CanvasGroup>()) {
-                                        group->alpha = 0;
-                                        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 1.0f);
-                                    }
-                                }
-                            },
-                            &gameObject());
-                    });
+            showInnerThenAward(true);
         });
-    VoskarSDKTimer::Once(
-        score > 0 ? 2.2f : 0.3f,
-        [this, self] {
-            if (auto* btns = gameObject().find("panel/btns")) {
-                btns->setActive(true);
-                if (auto* group = btns->getComponent<eng::CanvasGroup>()) {
-                    group->alpha = 0;
-                    eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.3f);
-                }
-            }
-        },
-        &gameObject());
+    showButtons(score > 0 ? 2.2f : 0.3f);
 }
 
-void Q5_BNormal_Gameover::videoClick(const std::string& button) {
-    classic_sound::play("btn");
-    eng::GameObject* target = gameObject().find(button);
-    eng::GameObject* mask = target ? target->find("videoBtnMask") : nullptr;
-    if ((mask && mask->activeSelf()) || readyHide || mult > 1) return;
-    readyHide = true;
-    const std::string dotName = Q5_BNormal_Global::dotName;
-    hub_services::eventGameDot("video_gameover_" + dotName + "_show");
-    auto self = gameObject().handle();
-    auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
-    hub_services::lookVideo(
-        [this, self, dotName] {
-            if (!self) return;
-            mult = 2;
-            setText("panel/award/value", eng::cat("+", awardNum * mult));
-            if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
-            readyHide = false;
-            hub_services::eventGameDot("video_gameover_" + dotName + "_finish");
-        },
-        [this, self, maskHandle] {
-            if (!self) return;
-            readyHide = false;
-            if (maskHandle) maskHandle->setActive(true);
-        });
+std::string Q5_BNormal_Gameover::videoEvent() const {
+    return "video_gameover_" + Q5_BNormal_Global::dotName;
+}
+
+void Q5_BNormal_Gameover::awardDoubled() {
+    setText("panel/award/value", eng::cat("+", awardNum * mult));
+    if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
 }
 
 void Q5_BNormal_Gameover::getCoin(std::function<void()> call) {
@@ -165,14 +98,8 @@ void Q5_BNormal_Gameover::getCoin(std::function<void()> call) {
     }
     paid_ = true;
     Q5_BLOCK_CoinMgr::add(amount);
-    classic_sound::play("coins_collect");
+    pulseCoin();
     auto self = gameObject().handle();
-    if (auto* coin = gameObject().find("panel/award/coin")) {
-        eng::sequence()
-            .append(eng::tweenScale(coin->handle(), 1.4f, 0.2f))
-            .append(eng::tweenScale(coin->handle(), 1.0f, 0.2f))
-            .setTarget(coin->handle());
-    }
     VoskarSDKTimer::Once(
         0.5f,
         [call = std::move(call), self] {
@@ -182,12 +109,8 @@ void Q5_BNormal_Gameover::getCoin(std::function<void()> call) {
 }
 
 void Q5_BNormal_Gameover::restartGame() {
-    if (readyHide) return;
-    readyHide = true;
-    auto self = gameObject().handle();
-    getCoin([this, self] {
+    restartWith([] {
         if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->replayGame();
-        if (self) closeDia();
     });
 }
 

@@ -1,64 +1,6 @@
 #pragma once
-// A tray piece of the jewel mode (the classic one on the jewel controller): the block shape the player drags
-// from the tray, the staging slot or the single-cube slot onto the board. It draws its shape from pooled
-// cells, follows the finger 160 units above it, asks the controller for fit feedback on every drag step,
-// hands the drop to the controller, and turns a quarter turn on a tap while rotate mode is on.
-#include <optional>
+// A tray piece of the jewel mode: the classic tray piece, dealt by the jewel controller, which gives it the
+// jewel profile's block look.
+#include "blockmodes/classic/normal_basket_item.h"
 
-#include "engine/core/component.h"
-#include "engine/ui/event_handlers.h"
-#include "hub/rules/block_item.h"
-#include "hub/rules/block_stage.h"
-
-class Q5_BTarget_Game;
-
-class Q5_BTarget_BasketItem : public eng::Component,
-                              public eng::IBeginDragHandler,
-                              public eng::IDragHandler,
-                              public eng::IEndDragHandler,
-                              public eng::IPointerClickHandler {
-  public:
-    static constexpr float kWidth = 74.5f;
-    static constexpr float kTrayScale = 0.37f;
-    static constexpr float kSingleScale = 0.6f;
-    static constexpr float kDragScale = 0.85f;
-    static constexpr float kLiftAboveFinger = 160;
-
-    Q5_BTarget_Game* stage = nullptr;
-    const BlockItem* data = nullptr;
-    int blockId = 0;
-    std::optional<BlockCell> starNM;
-    std::optional<BlockCell> rotateStarNM;
-    bool isCanSet = true;
-    bool isSingle = false;
-    bool staging = false;
-    bool moving = false;
-    float ox = 0;
-    int slot = 0;  // the model's slot this piece shows
-
-    // The star cell of the current shape.
-    std::optional<BlockCell> currentStar() const { return rotateStarNM ? rotateStarNM : starNM; }
-
-    void init(bool star);
-    void recycNd(bool clearSelf);
-    void reSetStatus();
-    void backSeat();
-    void showRotateLogo(bool show);
-    float restingScale() const { return isSingle ? kSingleScale : kTrayScale; }
-    // The piece's centre on the board's frame.
-    eng::Vec2 centreIn(const eng::GameObject& frame) const;
-
-    void onBeginDrag(eng::PointerEventData& data) override;
-    void onDrag(eng::PointerEventData& data) override;
-    void onEndDrag(eng::PointerEventData& data) override;
-    void onPointerClick(eng::PointerEventData& data) override;
-
-  protected:
-    void update() override;
-    void onDisable() override;
-
-  private:
-    void followPointer(const eng::PointerEventData& data);
-    void rotateDone();
-    bool turning_ = false;
-};
+class Q5_BTarget_BasketItem final : public Q5_BNormal_BasketItem {};

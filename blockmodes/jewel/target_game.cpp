@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "blockmodes/classic/classic_sound.h"
+#include "blockmodes/classic/normal_basket_item.h"
 #include "blockmodes/classic/normal_game_ui.h"
 #include "blockmodes/classic/normal_guide_mgr.h"
 #include "blockmodes/classic/normal_i18n.h"
@@ -13,7 +14,6 @@
 #include "blockmodes/classic/rules/classic_clear.h"
 #include "blockmodes/classic/rules/classic_props.h"
 #include "blockmodes/common/block_mode_store.h"
-#include "blockmodes/jewel/target_basket_item.h"
 #include "blockmodes/jewel/target_block_item.h"
 #include "blockmodes/jewel/target_game_ui.h"
 #include "blockmodes/jewel/target_global.h"
@@ -101,7 +101,7 @@ VoskarSDK_SoundTable soundTable() {
 std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable() {
     return {
         {"blockItem", {nullptr, "Q5_BTarget/prefab/blockItem"}},
-        {"basketItem", {nullptr, "Q5_BTarget/prefab/basketItem"}},
+        {"basketItem", {nullptr, Q5_BTarget_Game::jewelProfile().basketItem}},
         {"frozenItem", {nullptr, "Q5_BTarget/prefab/frozenItem"}},
         {"frozenAnima", {nullptr, "Q5_BTarget/prefab/frozenAnima"}},
         {"jewelIdle", {nullptr, "Q5_BTarget/prefab/jewelIdle"}},
@@ -157,6 +157,26 @@ int64_t nowSeconds() {
 
 }  // namespace
 
+const ClassicModeProfile& Q5_BTarget_Game::jewelProfile() {
+    static const ClassicModeProfile profile = [] {
+        ClassicModeProfile p;
+        p.rows = n;
+        p.cols = m;
+        p.itemWidth = itemWidth;
+        p.catalogue = "Q5_BTarget/config/blockItem";
+        p.boxLines = true;
+        p.basketItem = "Q5_BTarget/prefab/basketItem";
+        p.pieceSprite = "jewel_block";
+        p.guideName = "target";
+        return p;
+    }();
+    return profile;
+}
+
+bool Q5_BTarget_Game::trayPaused() const {
+    return Q5_BTarget_Global::isPause;
+}
+
 Q5_BTarget_GameUI* Q5_BTarget_Game::GameUI() const {
     return gameObject().getComponent<Q5_BTarget_GameUI>();
 }
@@ -187,12 +207,14 @@ void Q5_BTarget_Game::start() {
     Q5_BTarget_Global::curLevel = jewel::clampLevel(Q5_BTarget_Global::unlockLevel() + 1);
     Q5_BTarget_Global::cubeRotating = false;
     if (eng::GameObject* reader = gameObject().find("guideMgr"))
-        if (auto* guideReader = reader->getComponent<Q5_BNormal_GuideMgr>()) guideReader->init("target");
+        if (auto* guideReader = reader->getComponent<Q5_BNormal_GuideMgr>())
+            guideReader->init(profile().guideName);
     Q5_BTarget_Global::init();
     Q5_BTarget_Global::screenRect = gameObject().transform().rect();
-    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(kCatalogue);
-    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, true))
-        eng::logError("jewel scene: the piece catalogue ", kCatalogue, " did not load");
+    const std::string& path = profile().catalogue;
+    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
+    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, profile().boxLines))
+        eng::logError("jewel scene: the piece catalogue ", path, " did not load");
     Q5_BLOCK_Check::scoreCheck = true;
     VoskarSDK_CommonInit::Init("Q5_BTarget", soundTable(), true, true, true);
     once(1.0f, [] { classic_sound::play("bg"); });
@@ -408,29 +430,28 @@ void Q5_BTarget_Game::initStage() {
 
 // ---- tray --------------------------------------------------------------------------------------------
 
-Q5_BTarget_BasketItem* Q5_BTarget_Game::pieceInSlot(int slot) const {
+Q5_BNormal_BasketItem* Q5_BTarget_Game::pieceInSlot(int slot) const {
     eng::GameObject* view = pieceViews_[static_cast<size_t>(slot)].get();
     if (!view || !view->activeSelf()) return nullptr;
-    return view->getComponent<Q5_BTarget_BasketItem>();
+    return view->getComponent<Q5_BNormal_BasketItem>();
 }
 
-std::vector<Q5_BTarget_BasketItem*> Q5_BTarget_Game::activePieces() const {
-    std::vector<Q5_BTarget_BasketItem*> pieces;
+std::vector<Q5_BNormal_BasketItem*> Q5_BTarget_Game::activePieces() const {
+    std::vector<Q5_BNormal_BasketItem*> pieces;
     for (int slot = 0; slot <= jewel::kStagingSlot; ++slot)
         if (auto* piece = pieceInSlot(slot)) pieces.push_back(piece);
     return pieces;
 }
 
-Q5_BTarget_BasketItem* Q5_BTarget_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
+Q5_BNormal_BasketItem* Q5_BTarget_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
     const auto& modelPiece = game_.slot(slot);
     if (!modelPiece) return nullptr;
     eng::GameObject* view = takeFromPool("basketItem", &parent);
-    auto* piece = view ? view->getComponent<Q5_BTarget_BasketItem>() : nullptr;
+    auto* piece = view ? view->getComponent<Q5_BNormal_BasketItem>() : nullptr;
     if (!piece) return nullptr;
     const bool parked = slot == jewel::kStagingSlot;
     view->transform().setLocalPosition(parked ? eng::Vec3{0, 0, 0} : eng::Vec3{150.0f * index - 150, -50, 0});
-    view->transform().setLocalScale(
-        {Q5_BTarget_BasketItem::kTrayScale, Q5_BTarget_BasketItem::kTrayScale, 1});
+    view->transform().setLocalScale({profile().trayScale, profile().trayScale, 1});
     view->transform().setLocalRotation(0);
     piece->stage = this;
     piece->slot = slot;
@@ -498,7 +519,7 @@ void Q5_BTarget_Game::initBasketViews() {
 
 void Q5_BTarget_Game::updateBaskets() {
     game_.refreshFits();
-    for (Q5_BTarget_BasketItem* piece : activePieces()) {
+    for (Q5_BNormal_BasketItem* piece : activePieces()) {
         const auto& modelPiece = game_.slot(piece->slot);
         piece->isCanSet = modelPiece && modelPiece->fits;
         piece->reSetStatus();
@@ -507,7 +528,7 @@ void Q5_BTarget_Game::updateBaskets() {
 }
 
 void Q5_BTarget_Game::backAllBlockToSeat() {
-    for (Q5_BTarget_BasketItem* piece : activePieces()) {
+    for (Q5_BNormal_BasketItem* piece : activePieces()) {
         if (!piece->moving) continue;
         piece->backSeat();
         piece->moving = false;
@@ -516,7 +537,7 @@ void Q5_BTarget_Game::backAllBlockToSeat() {
     preShowWoodLight(nullptr, std::nullopt);
 }
 
-std::optional<BlockCell> Q5_BTarget_Game::landingOf(const Q5_BTarget_BasketItem& piece) const {
+std::optional<BlockCell> Q5_BTarget_Game::landingOf(const Q5_BNormal_BasketItem& piece) const {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap || !wrap->parent() || !piece.data) return std::nullopt;
     const eng::Vec2 centre = piece.centreIn(*wrap->parent());
@@ -529,7 +550,7 @@ void Q5_BTarget_Game::clearShadow() {
     hideChildren(shadowBox_.get());
 }
 
-void Q5_BTarget_Game::checkWoodToStage(Q5_BTarget_BasketItem& piece) {
+void Q5_BTarget_Game::checkWoodToStage(Q5_BNormal_BasketItem& piece) {
     const auto landing = landingOf(piece);
     std::optional<BlockLine> covered;
     if (landing && piece.data)
@@ -544,7 +565,7 @@ bool Q5_BTarget_Game::stagingHeld() const {
     return pieceInSlot(jewel::kStagingSlot) != nullptr;
 }
 
-bool Q5_BTarget_Game::isOverStaging(const Q5_BTarget_BasketItem& piece) const {
+bool Q5_BTarget_Game::isOverStaging(const Q5_BNormal_BasketItem& piece) const {
     eng::GameObject* tray = basketBox_.get();
     eng::GameObject* slot = stagingBox_.get();
     if (!tray || !slot || !slot->parent()) return false;
@@ -554,7 +575,7 @@ bool Q5_BTarget_Game::isOverStaging(const Q5_BTarget_BasketItem& piece) const {
     return std::fabs(at.x - d) <= 80 && std::fabs(at.y) <= 80;
 }
 
-void Q5_BTarget_Game::checkInStaging(Q5_BTarget_BasketItem& piece) {
+void Q5_BTarget_Game::checkInStaging(Q5_BNormal_BasketItem& piece) {
     if (piece.staging || piece.isSingle || stagingHeld()) return;
     setStagingLit(isOverStaging(piece));
 }
@@ -570,7 +591,7 @@ void Q5_BTarget_Game::showStagingHint(bool show) {
         if (auto* text = slot->find("Text")) text->setActive(show);
 }
 
-void Q5_BTarget_Game::parkPiece(Q5_BTarget_BasketItem& piece) {
+void Q5_BTarget_Game::parkPiece(Q5_BNormal_BasketItem& piece) {
     eng::GameObject* slot = stagingBox_.get();
     if (!slot || !game_.park(piece.slot)) return;
     pieceViews_[static_cast<size_t>(piece.slot)] = {};
@@ -579,7 +600,7 @@ void Q5_BTarget_Game::parkPiece(Q5_BTarget_BasketItem& piece) {
     piece.gameObject().transform().setParent(&slot->transform(), true);
 }
 
-void Q5_BTarget_Game::dragEndCall(Q5_BTarget_BasketItem& piece) {
+void Q5_BTarget_Game::dragEndCall(Q5_BNormal_BasketItem& piece) {
     if (!sureSeatWood(piece)) {
         piece.backSeat();
         clearShadow();
@@ -590,7 +611,7 @@ void Q5_BTarget_Game::dragEndCall(Q5_BTarget_BasketItem& piece) {
     once(0.1f, [this] { clearShadow(); });
 }
 
-bool Q5_BTarget_Game::sureSeatWood(Q5_BTarget_BasketItem& piece) {
+bool Q5_BTarget_Game::sureSeatWood(Q5_BNormal_BasketItem& piece) {
     const auto landing = landingOf(piece);
     if (!landing || !piece.data) return false;
     if (!Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage())) return false;
@@ -610,12 +631,12 @@ bool Q5_BTarget_Game::sureSeatWood(Q5_BTarget_BasketItem& piece) {
     auto handle = piece.gameObject().handle();
     piece.moving = false;
     eng::tweenLocalMove(handle, target, 0.15f).onComplete([this, handle, cell] {
-        if (auto* object = handle.get()) seat(object->getComponent<Q5_BTarget_BasketItem>(), cell);
+        if (auto* object = handle.get()) seat(object->getComponent<Q5_BNormal_BasketItem>(), cell);
     });
     return true;
 }
 
-void Q5_BTarget_Game::seat(Q5_BTarget_BasketItem* piece, BlockCell landing) {
+void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     if (!piece || !piece->data) return;
     Q5_BTarget_GameUI* ui = GameUI();
     const bool tutorial = inTutorial(guideIndex);
@@ -914,7 +935,7 @@ void Q5_BTarget_Game::darkenBoard() {
 
 // ---- props -------------------------------------------------------------------------------------------
 
-void Q5_BTarget_Game::pieceTurned(Q5_BTarget_BasketItem& piece) {
+void Q5_BTarget_Game::pieceTurned(Q5_BNormal_BasketItem& piece) {
     auto& modelPiece = game_.slot(piece.slot);
     if (modelPiece) {
         modelPiece->shape = piece.data;
@@ -932,7 +953,7 @@ void Q5_BTarget_Game::switchRotateClick() {
 void Q5_BTarget_Game::switchRotate() {
     Q5_BTarget_GameUI* ui = GameUI();
     if (Q5_BTarget_Global::cubeRotating) {
-        for (Q5_BTarget_BasketItem* piece : activePieces()) {
+        for (Q5_BNormal_BasketItem* piece : activePieces()) {
             piece->showRotateLogo(false);
             if (const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId)) piece->data = made;
             piece->rotateStarNM.reset();
@@ -947,7 +968,7 @@ void Q5_BTarget_Game::switchRotate() {
             hideFinger();
             return;
         }
-        for (Q5_BTarget_BasketItem* piece : activePieces())
+        for (Q5_BNormal_BasketItem* piece : activePieces())
             piece->showRotateLogo(piece->data && !piece->data->rotateIsSame);
     }
     Q5_BTarget_Global::cubeRotating = !Q5_BTarget_Global::cubeRotating;
@@ -1007,7 +1028,7 @@ bool Q5_BTarget_Game::clearPropFun() {
     return true;
 }
 
-void Q5_BTarget_Game::showTip(Q5_BTarget_BasketItem& piece) {
+void Q5_BTarget_Game::showTip(Q5_BNormal_BasketItem& piece) {
     if (!piece.data) return;
     const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, game_.stage());
     if (origins.size() != 1) return;
@@ -1023,7 +1044,7 @@ void Q5_BTarget_Game::hideTip() {
     hideChildren(hintBox_.get());
 }
 
-void Q5_BTarget_Game::preShowWoodLight(Q5_BTarget_BasketItem* piece, std::optional<BlockCell> cell) {
+void Q5_BTarget_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return;
     for (const auto& child : wrap->children())
@@ -1163,7 +1184,7 @@ void Q5_BTarget_Game::initGuide() {
     if (guideIndex < 0 || guideIndex >= guideSteps()) return;
     const auto& step = guide()->config[static_cast<size_t>(guideIndex)];
     Q5_BLOCK_FigerAction* hand = finger();
-    Q5_BTarget_BasketItem* first = nullptr;
+    Q5_BNormal_BasketItem* first = nullptr;
     for (int slot = 0; slot < classic::kTraySeats && !first; ++slot) first = pieceInSlot(slot);
     if (hand && first && step.figerGoal.size() >= 2) {
         const float cell = itemWidth * 0.852f;
@@ -1195,7 +1216,7 @@ void Q5_BTarget_Game::basketMoveGuide() {
     eng::GameObject* slot = stagingBox_.get();
     if (!hand || !slot) return;
     for (int k = 0; k < classic::kTraySeats; ++k)
-        if (Q5_BTarget_BasketItem* piece = pieceInSlot(k); piece && !piece->isCanSet) {
+        if (Q5_BNormal_BasketItem* piece = pieceInSlot(k); piece && !piece->isCanSet) {
             hand->setAnima("move", &piece->gameObject(), slot);
             return;
         }
@@ -1226,7 +1247,7 @@ void Q5_BTarget_Game::replayGame() {
     Q5_BTarget_Global::curScore = 0;
     Q5_BTarget_Global::stageStarNum = 0;
     basketCreateTimes = 0;
-    for (Q5_BTarget_BasketItem* piece : activePieces()) piece->recycNd(true);
+    for (Q5_BNormal_BasketItem* piece : activePieces()) piece->recycNd(true);
     for (auto& view : pieceViews_) view = {};
     hideChildren(animaBox_.get());
     renderStage(true);

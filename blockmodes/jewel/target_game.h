@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "blockmodes/classic/block_tray_stage.h"
+#include "blockmodes/classic/classic_mode_profile.h"
 #include "blockmodes/jewel/rules/jewel_game.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
-class Q5_BTarget_BasketItem;
+class Q5_BNormal_BasketItem;
 class Q5_BTarget_BlockItem;
 class Q5_BTarget_FrozenItem;
 class Q5_BTarget_GameUI;
 
-class Q5_BTarget_Game : public eng::Component {
+class Q5_BTarget_Game : public eng::Component, public BlockTrayStage {
   public:
     static constexpr float itemWidth = jewel::kItemWidth;
     static constexpr int n = 9;
     static constexpr int m = 9;
-    static constexpr const char* kCatalogue = "Q5_BTarget/config/blockItem";
-    static constexpr const char* kBlockSprite = "jewel_block";
 
     static Q5_BTarget_Game* instance;
 
@@ -31,16 +31,18 @@ class Q5_BTarget_Game : public eng::Component {
     int flyStarNum = 0;
     int flyTargetNum = 0;
     bool isOvered = false;
-    int openGiftHeart = 0;
     int heart = 0;
     double dt = 0;
     int basketCreateTimes = 0;
 
     // A pooled object of that name from the block pool, moved under `parent`.
     static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
-    eng::GameObject& poolRoot() { return *poolRoot_.get(); }
+    eng::GameObject& poolRoot() override { return *poolRoot_.get(); }
     jewel::JewelGame& model() { return game_; }
     Q5_BTarget_GameUI* GameUI() const;
+    static const ClassicModeProfile& jewelProfile();
+    const ClassicModeProfile& profile() const override { return jewelProfile(); }
+    bool trayPaused() const override;
 
     // Board.
     void initStage();
@@ -52,7 +54,7 @@ class Q5_BTarget_Game : public eng::Component {
     }
     Q5_BTarget_BlockItem* getNdByNM(int row, int col) const;
     Q5_BTarget_FrozenItem* getTopNdByNM(int row, int col) const;
-    void putStarOn(eng::GameObject& cellView);
+    void putStarOn(eng::GameObject& cellView) override;
 
     // Tray.
     void initBasket();
@@ -60,38 +62,38 @@ class Q5_BTarget_Game : public eng::Component {
     void initBasketViews();
     void updateBaskets();
     void backAllBlockToSeat();
-    void checkWoodToStage(Q5_BTarget_BasketItem& piece);
-    void checkInStaging(Q5_BTarget_BasketItem& piece);
-    void clearShadow();
-    void dragEndCall(Q5_BTarget_BasketItem& piece);
-    bool sureSeatWood(Q5_BTarget_BasketItem& piece);
+    void checkWoodToStage(Q5_BNormal_BasketItem& piece) override;
+    void checkInStaging(Q5_BNormal_BasketItem& piece) override;
+    void clearShadow() override;
+    void dragEndCall(Q5_BNormal_BasketItem& piece) override;
+    bool sureSeatWood(Q5_BNormal_BasketItem& piece);
     bool checkClear(float speed);
     void playClear(const jewel::JewelClearPlan& plan);
     void flyTarget(Q5_BTarget_BlockItem* view);
     void checkGameover();
-    void pieceTurned(Q5_BTarget_BasketItem& piece);
+    void pieceTurned(Q5_BNormal_BasketItem& piece) override;
 
     // Staging slot.
-    bool stagingHeld() const;
-    bool isOverStaging(const Q5_BTarget_BasketItem& piece) const;
-    void parkPiece(Q5_BTarget_BasketItem& piece);
-    void setStagingLit(bool lit);
-    void showStagingHint(bool show);
+    bool stagingHeld() const override;
+    bool isOverStaging(const Q5_BNormal_BasketItem& piece) const override;
+    void parkPiece(Q5_BNormal_BasketItem& piece) override;
+    void setStagingLit(bool lit) override;
+    void showStagingHint(bool show) override;
 
     // Props, hints, stars.
     void switchRotateClick();
     void switchRotate();
     void clearProClickCall();
     bool clearPropFun();
-    void showTip(Q5_BTarget_BasketItem& piece);
+    void showTip(Q5_BNormal_BasketItem& piece) override;
     void showTipLight(const std::vector<BlockCell>& cells);
-    void hideTip();
-    void preShowWoodLight(Q5_BTarget_BasketItem* piece, std::optional<BlockCell> cell);
+    void hideTip() override;
+    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell);
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
     void showCombo(int lines);
     void playStageAnima();
-    void hideFinger();
+    void hideFinger() override;
 
     // Tutorial.
     void initGuide();
@@ -116,11 +118,11 @@ class Q5_BTarget_Game : public eng::Component {
     void levelRefused();
     void openResult();
     void jewelLanded(eng::Handle<eng::GameObject> view);
-    Q5_BTarget_BasketItem* createBasketItem(int slot, eng::GameObject& parent, int index);
-    std::vector<Q5_BTarget_BasketItem*> activePieces() const;
-    Q5_BTarget_BasketItem* pieceInSlot(int slot) const;
-    std::optional<BlockCell> landingOf(const Q5_BTarget_BasketItem& piece) const;
-    void seat(Q5_BTarget_BasketItem* piece, BlockCell landing);
+    Q5_BNormal_BasketItem* createBasketItem(int slot, eng::GameObject& parent, int index);
+    std::vector<Q5_BNormal_BasketItem*> activePieces() const;
+    Q5_BNormal_BasketItem* pieceInSlot(int slot) const;
+    std::optional<BlockCell> landingOf(const Q5_BNormal_BasketItem& piece) const;
+    void seat(Q5_BNormal_BasketItem* piece, BlockCell landing);
     eng::GameObject* place(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at, float scale);
     eng::GameObject* placeAt(const std::string& poolName, eng::GameObject* parent, BlockCell cell,
                              float scale);

@@ -7,50 +7,32 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/component.h"
+#include "blockmodes/classic/block_tray_hud.h"
 
-struct ClassicStarGoal;
-
-class Q5_BTarget_GameUI : public eng::Component {
+class Q5_BTarget_GameUI : public BlockTrayHud {
   public:
-    static constexpr int magnetCoolTime = 8;
-
-    bool bestIsShow = false;
-    float proStarRate = 0;
-    int64_t magnetTime = 0;
-    bool magnetIsCan = false;
-
     void init();
     void updateUI();
     void updateTarget();
     void updateScore() {}
     void updateBest() {}
     void updateProp();
-    void updateStarPro(bool anima);
-    void updatemagnet();
-    bool checkCanUseMagnet();
-    bool checkOpenGift() const;
-    void giftBoxOpen();
-    void giftBoxClick();
-    void CameraShake();
-    void showOverMask(std::function<void()> call, const std::string& descKey);
-    void reduceLabAnima(const std::string& button, int num);
-    void showTopMask(bool show);
+    void giftBoxOpen() override;
     void showGuideAboutUI(bool show);
-    void setRotateLook(bool on);
     void playGoalAnima();
     eng::GameObject* barStar() const;
     // Where a freed jewel flies: the goal icon's holder.
     eng::GameObject* targetGoal() const;
-    const ClassicStarGoal& currentGoal() const;
 
     void btnClick(const std::string& type);
 
   protected:
     void start() override;
+    std::array<int, 2> goalStarRecord() const override;
+    int propCount(std::string_view key, int add) const override;
+    bool magnetCooled(int64_t now) const override;
+    std::string magnetVideoEvent() const override;
 
   private:
     void openSetting();
-    void setLabel(const std::string& path, const std::string& text);
-    eng::GameObject* node(const std::string& path) const;
 };

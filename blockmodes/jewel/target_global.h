@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "blockmodes/classic/normal_global.h"
 #include "blockmodes/common/block_level_mode.h"
 #include "blockmodes/common/block_mode_state.h"
 #include "engine/core/math.h"
@@ -51,9 +52,10 @@ class Q5_BTarget_Global {
     static inline int maxLevel = 5000;
     static inline int& lockLevel = block_level_modes::target().lockLevel;
     static inline int curGemType = 1;
-    static inline bool cubeRotating = false;
+    // The tray piece reads the classic state's rotate flag and star count: one tray game runs at a time.
+    static inline bool& cubeRotating = Q5_BNormal_Global::cubeRotating;
     static inline int curScore = 0;
-    static inline int stageStarNum = 0;
+    static inline int& stageStarNum = Q5_BNormal_Global::stageStarNum;
     static inline eng::Rect screenRect{};
     static inline TargetColl targetColl;
     // The daily challenge, shared with the hub's calendar.

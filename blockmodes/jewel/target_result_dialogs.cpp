@@ -26,15 +26,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kTargetSp{"jewel_red", "jewel_yellow", "jewel_purple"};
 
-void fadeIn(eng::GameObject* object, float duration) {
-    if (!object) return;
-    object->setActive(true);
-    if (auto* group = object->getComponent<eng::CanvasGroup>()) {
-        group->alpha = 0;
-        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, duration);
-    }
-}
-
 // Level ends are reported before the level moves on: a finish when won, a failure when lost.
 void reportLevelEnd(bool won) {
     if (won)
@@ -46,11 +37,6 @@ void reportLevelEnd(bool won) {
 }  // namespace
 
 // ---- level result ------------------------------------------------------------------------------------
-
-void Q5_BTarget_Gameover::setText(const std::string& path, const std::string& text) {
-    if (auto* object = gameObject().find(path))
-        if (auto* label = object->getComponent<eng::Text>()) label->setText(text);
-}
 
 void Q5_BTarget_Gameover::start() {
     Q5_BLOCK_DiaBase::start();
@@ -72,7 +58,6 @@ void Q5_BTarget_Gameover::initPanel() {
                 image->setSprite(kTargetSp[static_cast<size_t>(kind - 1)]);
     setText("panel/inner/goal/goalNumLab", std::to_string(coll.cur));
     Q5_BLOCK_Global::addTaskNumBat("achieve", "coll_gem_", coll.cur);
-    if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
     awardNum = result.award;
     if (won) {
         // The won level and its coins are stored together, before anything animates.
@@ -88,44 +73,12 @@ void Q5_BTarget_Gameover::initPanel() {
     if (auto* title = gameObject().find("panel/titleLab"))
         if (auto* sprite = title->getComponent<Q5_BPuzzle_i18nSprite>())
             sprite->setI18n_string(won ? "win_logo" : "fail_logo");
-    if (auto* row = gameObject().find("panel/award")) row->setActive(false);
-    if (auto* btns = gameObject().find("panel/btns")) btns->setActive(false);
-    if (auto* inner = gameObject().find("panel/inner"))
-        if (auto* group = inner->getComponent<eng::CanvasGroup>()) group->alpha = 0;
-    VoskarSDKTimer::Once(
-        0.6f, [this] { reveal(); }, &gameObject());
+    holdBackPanel();
 }
 
 void Q5_BTarget_Gameover::reveal() {
-    auto self = gameObject().handle();
-    if (auto* inner = gameObject().find("panel/inner"))
-        if (auto* group = inner->getComponent<eng::CanvasGroup>())
-            eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.2f).onComplete([this, self] {
-                if (!self) return;
-                VoskarSDKTimer::Once(
-                    0.3f,
-                    [this, self] {
-                        if (auto* row = gameObject().find("panel/award")) row->setActive(true);
-                        eng::tweenValue(0.0f, static_cast<float>(awardNum), 0.3f,
-                                        [this, self](float v) {
-                                            if (self)
-                                                setText("panel/award/value",
-                                                        eng::cat("+", static_cast<int>(v)));
-                                        })
-                            .setTarget(self)
-                            .onComplete([this, self] {
-                                if (self) setText("panel/award/value", eng::cat("+", awardNum * mult));
-                            });
-                        if (won) fadeIn(gameObject().find("panel/panel/p2"), 1.0f);
-                    },
-                    &gameObject());
-            });
-    VoskarSDKTimer::Once(
-        Q5_BTarget_Global::curScore > 0 ? 1.5f : 0.3f,
-        [this, self] {
-            if (self) fadeIn(gameObject().find("panel/btns"), 0.3f);
-        },
-        &gameObject());
+    showInnerThenAward(won);
+    showButtons(Q5_BTarget_Global::curScore > 0 ? 1.5f : 0.3f);
 }
 
 void Q5_BTarget_Gameover::btnCall(const std::string& type) {
@@ -133,42 +86,15 @@ void Q5_BTarget_Gameover::btnCall(const std::string& type) {
     if (type == "nextLevel" || type == "restart") restartGame();
 }
 
-void Q5_BTarget_Gameover::videoClick(const std::string& button) {
-    classic_sound::play("btn");
-    eng::GameObject* target = gameObject().find(button);
-    eng::GameObject* mask = target ? target->find("videoBtnMask") : nullptr;
-    if ((mask && mask->activeSelf()) || readyHide || mult > 1) return;
-    readyHide = true;
-    const std::string dotName = Q5_BTarget_Global::dotName;
-    hub_services::eventGameDot("video_gameover_" + dotName + "_show");
-    auto self = gameObject().handle();
-    auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
-    hub_services::lookVideo(
-        [this, self, dotName] {
-            if (!self) return;
-            mult = 2;
-            // The doubled part is stored at once too.
-            if (awardNum > 0) Q5_BLOCK_CoinMgr::add(awardNum);
-            classic_sound::play("result_add_score");
-            eng::tweenValue(static_cast<float>(awardNum), static_cast<float>(awardNum * 2), 1.0f,
-                            [this, self](float v) {
-                                if (self) setText("panel/award/value", eng::cat("+", static_cast<int>(v)));
-                            })
-                .setTarget(self)
-                .onComplete([this, self] {
-                    if (!self) return;
-                    setText("panel/award/value", eng::cat("+", awardNum * mult));
-                    classic_sound::stop("result_add_score");
-                });
-            if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
-            readyHide = false;
-            hub_services::eventGameDot("video_gameover_" + dotName + "_finish");
-        },
-        [this, self, maskHandle] {
-            if (!self) return;
-            readyHide = false;
-            if (maskHandle) maskHandle->setActive(true);
-        });
+std::string Q5_BTarget_Gameover::videoEvent() const {
+    return "video_gameover_" + Q5_BTarget_Global::dotName;
+}
+
+void Q5_BTarget_Gameover::awardDoubled() {
+    // The doubled part is stored at once too.
+    if (awardNum > 0) Q5_BLOCK_CoinMgr::add(awardNum);
+    rollDoubledAward();
+    if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
 }
 
 // The coins were stored when the panel was built; leaving plays their flight.
@@ -178,13 +104,7 @@ void Q5_BTarget_Gameover::getCoin(std::function<void()> call) {
         if (call) call();
         return;
     }
-    classic_sound::play("coins_collect");
-    if (auto* coin = gameObject().find("panel/award/coin")) {
-        eng::sequence()
-            .append(eng::tweenScale(coin->handle(), 1.4f, 0.2f))
-            .append(eng::tweenScale(coin->handle(), 1.0f, 0.2f))
-            .setTarget(coin->handle());
-    }
+    pulseCoin();
     hub_services::showToast(Q5_BLOCK_i18nMgr::getLabel("add_coin", {std::to_string(amount)}));
     VoskarSDKTimer::Once(
         0.5f,
@@ -195,12 +115,8 @@ void Q5_BTarget_Gameover::getCoin(std::function<void()> call) {
 }
 
 void Q5_BTarget_Gameover::restartGame() {
-    if (readyHide) return;
-    readyHide = true;
-    auto self = gameObject().handle();
-    getCoin([this, self] {
+    restartWith([] {
         if (Q5_BTarget_Game::instance) Q5_BTarget_Game::instance->replayGame();
-        if (self) closeDia();
     });
 }
 
@@ -246,7 +162,7 @@ void Q5_BTarget_ChallOver::start() {
     eng::GameObject* bar = gameObject().find("panel/barBg/bar");
     auto* image = bar ? bar->getComponent<eng::UiImage>() : nullptr;
     if (!image) {
-        fadeIn(btns, 0.8f);
+        fadeInObject(btns, 0.8f);
         return;
     }
     image->fill.amount = 0;
@@ -256,7 +172,7 @@ void Q5_BTarget_ChallOver::start() {
         .append(eng::tweenFillAmount(image->handleAs<eng::UiImage>(), rate, 1.0f))
         .appendCallback([this, self, won] {
             if (!self) return;
-            fadeIn(gameObject().find("panel/btns"), 0.8f);
+            fadeInObject(gameObject().find("panel/btns"), 0.8f);
             if (!won) return;
             if (auto* shine = gameObject().find("panel/barBg/bar/shine")) shine->setActive(true);
             if (auto* light = gameObject().find("panel/lightNd")) light->setActive(true);

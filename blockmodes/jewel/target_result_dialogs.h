@@ -7,27 +7,24 @@
 #include <functional>
 #include <string>
 
-#include "hub/q5_block_dia_base.h"
+#include "blockmodes/classic/block_result_dialog.h"
 
-class Q5_BTarget_Gameover : public Q5_BLOCK_DiaBase {
+class Q5_BTarget_Gameover : public BlockResultDialog {
   public:
-    int awardNum = 50;
-    int mult = 1;
+    Q5_BTarget_Gameover() { awardNum = 50; }
     bool won = false;
 
     void initPanel();
     void btnCall(const std::string& type);
     void restartGame();
     void backHome();
-    void videoClick(const std::string& button);
-    void getCoin(std::function<void()> call);
+    void getCoin(std::function<void()> call) override;
 
   protected:
     void start() override;
-
-  private:
-    void reveal();
-    void setText(const std::string& path, const std::string& text);
+    void reveal() override;
+    std::string videoEvent() const override;
+    void awardDoubled() override;
 };
 
 class Q5_BTarget_ChallOver : public Q5_BLOCK_DiaBase {

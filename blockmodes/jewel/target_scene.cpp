@@ -42,7 +42,8 @@ void registerJewelScene(eng::World& world) {
         auto gameover = eng::defineComponent<Q5_BTarget_Gameover>("Q5_BTarget_Gameover");
         defineDiaBaseFields(gameover)
             .method("btnCall", &Q5_BTarget_Gameover::btnCall)
-            .method("videoClick", &Q5_BTarget_Gameover::videoClick);
+            .method("videoClick", static_cast<void (Q5_BTarget_Gameover::*)(const std::string&)>(
+                                      &BlockResultDialog::videoClick));
         auto challOver = eng::defineComponent<Q5_BTarget_ChallOver>("Q5_BTarget_ChallOver");
         defineDiaBaseFields(challOver).method("btnCall", &Q5_BTarget_ChallOver::btnCall);
         // The level page starts its chosen level in the running scene.

@@ -22,21 +22,6 @@
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
-void Q5_BSudoku_Gameover::setText(const std::string& path, const std::string& text) {
-    if (auto* object = gameObject().find(path))
-        if (auto* label = object->getComponent<eng::Text>()) label->setText(text);
-}
-
-void Q5_BSudoku_Gameover::fadeIn(const std::string& path, float seconds) {
-    auto* object = gameObject().find(path);
-    if (!object) return;
-    object->setActive(true);
-    if (auto* group = object->getComponent<eng::CanvasGroup>()) {
-        group->alpha = 0;
-        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, seconds);
-    }
-}
-
 void Q5_BSudoku_Gameover::start() {
     Q5_BLOCK_DiaBase::start();
     initPanel();
@@ -64,14 +49,8 @@ void Q5_BSudoku_Gameover::initPanel() {
         goals.empty() ? 6 : goals[static_cast<size_t>(std::max(0, record[0])) % goals.size()].starNum;
     setText("panel/inner/goal/value", std::to_string(std::max(0, needed - record[1])));
     if (auto* best = gameObject().find("panel/newBest")) best->setActive(newBest);
-    if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
-    if (auto* row = gameObject().find("panel/award")) row->setActive(false);
     if (auto* score = gameObject().find("panel/score")) score->setActive(false);
-    if (auto* btns = gameObject().find("panel/btns")) btns->setActive(false);
-    if (auto* inner = gameObject().find("panel/inner"))
-        if (auto* group = inner->getComponent<eng::CanvasGroup>()) group->alpha = 0;
-    VoskarSDKTimer::Once(
-        0.6f, [this] { reveal(); }, &gameObject());
+    holdBackPanel();
 }
 
 void Q5_BSudoku_Gameover::reveal() {
@@ -88,74 +67,26 @@ void Q5_BSudoku_Gameover::reveal() {
             if (!self) return;
             setText("panel/score", std::to_string(score));
             classic_sound::stop("result_add_score");
-            auto* inner = gameObject().find("panel/inner");
-            auto* group = inner ? inner->getComponent<eng::CanvasGroup>() : nullptr;
-            if (!group) return showAward();
-            eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.2f).onComplete([this, self] {
-                if (self)
-                    VoskarSDKTimer::Once(
-                        0.3f, [this] { showAward(); }, &gameObject());
+            showInnerThenAward(true);
+        });
+    showButtons(score > 0 ? 1.8f : 0.3f);
+}
+
+std::string Q5_BSudoku_Gameover::videoEvent() const {
+    return "video_over_double_sudoku";
+}
+
+void Q5_BSudoku_Gameover::awardDoubled() {
+    rollDoubledAward();
+    if (auto* p2 = gameObject().find("panel/panel/p2")) {
+        auto hide = p2->handle();
+        if (auto* group = p2->getComponent<eng::CanvasGroup>())
+            eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0.0f, 0.2f).onComplete([hide] {
+                if (hide) hide->setActive(false);
             });
-        });
-    VoskarSDKTimer::Once(
-        score > 0 ? 1.8f : 0.3f, [this] { fadeIn("panel/btns", 0.3f); }, &gameObject());
-}
-
-void Q5_BSudoku_Gameover::showAward() {
-    auto self = gameObject().handle();
-    if (auto* row = gameObject().find("panel/award")) row->setActive(true);
-    eng::tweenValue(0.0f, static_cast<float>(awardNum), 0.3f,
-                    [this, self](float v) {
-                        if (self) setText("panel/award/value", eng::cat("+", static_cast<int>(v)));
-                    })
-        .setTarget(self)
-        .onComplete([this, self] {
-            if (self) setText("panel/award/value", eng::cat("+", awardNum * mult));
-        });
-    if (mult == 1) fadeIn("panel/panel/p2", 1.0f);
-}
-
-void Q5_BSudoku_Gameover::videoClick(const std::string& button) {
-    classic_sound::play("btn");
-    eng::GameObject* target = gameObject().find(button);
-    eng::GameObject* mask = target ? target->find("videoBtnMask") : nullptr;
-    if ((mask && mask->activeSelf()) || readyHide || mult > 1) return;
-    readyHide = true;
-    hub_services::eventGameDot("video_over_double_sudoku_show");
-    auto self = gameObject().handle();
-    auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
-    hub_services::lookVideo(
-        [this, self] {
-            if (!self) return;
-            mult = 2;
-            classic_sound::play("result_add_score");
-            eng::tweenValue(static_cast<float>(awardNum), static_cast<float>(awardNum * 2), 1.0f,
-                            [this, self](float v) {
-                                if (self) setText("panel/award/value", eng::cat("+", static_cast<int>(v)));
-                            })
-                .setTarget(self)
-                .onComplete([this, self] {
-                    if (!self) return;
-                    classic_sound::stop("result_add_score");
-                    setText("panel/award/value", eng::cat("+", awardNum * mult));
-                });
-            if (auto* p2 = gameObject().find("panel/panel/p2")) {
-                auto hide = p2->handle();
-                if (auto* group = p2->getComponent<eng::CanvasGroup>())
-                    eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0.0f, 0.2f).onComplete([hide] {
-                        if (hide) hide->setActive(false);
-                    });
-                else
-                    p2->setActive(false);
-            }
-            readyHide = false;
-            hub_services::eventGameDot("video_over_double_sudoku_finish");
-        },
-        [this, self, maskHandle] {
-            if (!self) return;
-            readyHide = false;
-            if (maskHandle) maskHandle->setActive(true);
-        });
+        else
+            p2->setActive(false);
+    }
 }
 
 void Q5_BSudoku_Gameover::getCoin(std::function<void()> call) {
@@ -181,12 +112,8 @@ void Q5_BSudoku_Gameover::getCoin(std::function<void()> call) {
 }
 
 void Q5_BSudoku_Gameover::restartGame() {
-    if (readyHide) return;
-    readyHide = true;
-    auto self = gameObject().handle();
-    getCoin([this, self] {
+    restartWith([] {
         if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->replayGame();
-        if (self) closeDia();
     });
 }
 

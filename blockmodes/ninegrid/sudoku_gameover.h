@@ -7,28 +7,24 @@
 #include <functional>
 #include <string>
 
-#include "hub/q5_block_dia_base.h"
+#include "blockmodes/classic/block_result_dialog.h"
 
-class Q5_BSudoku_Gameover : public Q5_BLOCK_DiaBase {
+class Q5_BSudoku_Gameover : public BlockResultDialog {
   public:
-    int awardNum = 0;
-    int mult = 1;
     bool newBest = false;
 
     void initPanel();
     bool isBest();
     void restartGame();
     void backHome();
-    void videoClick(const std::string& button);
-    void getCoin(std::function<void()> call);
+    void getCoin(std::function<void()> call) override;
 
   protected:
     void start() override;
+    void reveal() override;
+    std::string videoEvent() const override;
+    void awardDoubled() override;
 
   private:
-    void reveal();
-    void showAward();
-    void setText(const std::string& path, const std::string& text);
-    void fadeIn(const std::string& path, float seconds);
     bool paid_ = false;
 };

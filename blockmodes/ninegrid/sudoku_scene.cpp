@@ -28,7 +28,8 @@ void registerSudokuScene(eng::World& world) {
         defineDiaBaseFields(gameover)
             .method("restartGame", &Q5_BSudoku_Gameover::restartGame)
             .method("backHome", &Q5_BSudoku_Gameover::backHome)
-            .method("videoClick", &Q5_BSudoku_Gameover::videoClick);
+            .method("videoClick", static_cast<void (Q5_BSudoku_Gameover::*)(const std::string&)>(
+                                      &BlockResultDialog::videoClick));
     }
     world.registerScene(kSudokuScene, [](eng::World& w) {
         // The nine-grid plays under the hub's name, whose folder its labels read from their first frame.

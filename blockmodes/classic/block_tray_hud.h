@@ -1,0 +1,69 @@
+#pragma once
+// What the heads-up displays of the tray block modes share: the star-goal bar with its gift box and the
+// box's "not yet" tip, the magnet button's cool-down and its rewarded video, the rotate button's look, the
+// "+N" / "-N" pop-ups over the prop buttons, the no-more-moves mask, the top mask, the board shake and the
+// fade of the parts the tutorial hides. Each mode's HUD says whose records it reads and how its magnet
+// cools down.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+
+struct ClassicStarGoal {
+    int starNum = 6;
+    struct Award {
+        int value = 1;
+        std::string key;
+        int type = 2;  // 1 coins, 2 a prop
+    };
+    std::vector<Award> award;
+};
+
+class BlockTrayHud : public eng::Component {
+  public:
+    static constexpr int magnetCoolTime = 8;
+
+    bool bestIsShow = false;
+    float proStarRate = 0;
+    int64_t magnetTime = 0;
+    bool magnetIsCan = false;
+    // The star-goal steps, read from the mode's guide text.
+    static inline std::vector<ClassicStarGoal> starGoalConfig;
+
+    void updateStarPro(bool anima);
+    void updatemagnet();
+    bool checkCanUseMagnet();
+    bool checkOpenGift() const;
+    void giftBoxClick();
+    virtual void giftBoxOpen() = 0;
+    void CameraShake();
+    void showOverMask(std::function<void()> call, const std::string& descKey);
+    void reduceLabAnima(const std::string& button, int num);
+    void showTopMask(bool show);
+    void setRotateLook(bool on);
+    const ClassicStarGoal& currentGoal() const;
+
+  protected:
+    // The mode's star-goal record {cycle, stars}.
+    virtual std::array<int, 2> goalStarRecord() const = 0;
+    // The mode's count of a prop, after adding `add`.
+    virtual int propCount(std::string_view key, int add) const = 0;
+    // The magnet may be used again at `now` (seconds).
+    virtual bool magnetCooled(int64_t now) const = 0;
+    // The analytics name of the magnet's video, without its "_show" / "_finish" ending.
+    virtual std::string magnetVideoEvent() const = 0;
+
+    static int64_t nowSeconds();
+    // The goal is not reached yet: the gift box shows its tip for two seconds and true is returned.
+    bool showGiftTipUntilFull();
+    // The tutorial layout (false): the objects at `paths` fade out, the skip button shows, the tray
+    // centres; true brings them back.
+    void fadeTutorialParts(std::initializer_list<const char*> paths, bool show);
+    void setLabel(const std::string& path, const std::string& text);
+    eng::GameObject* node(const std::string& path) const;
+};
