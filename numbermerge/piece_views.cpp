@@ -215,7 +215,7 @@ void Q5_3_2048_3_ScoreNumTip::initInfo(int num, bool isUp, std::function<void()>
     eng::GameObject& self = gameObject();
     self.transform().setLocalScale({0, 0, 0});
     if (auto* group = self.getComponent<eng::CanvasGroup>()) group->alpha = 1;
-    merge_view::setText(self, "scoreNum", "+" + merge::pieceLabel(num));
+    merge_view::setText(self, "scoreNum", std::string("+").append(merge::pieceLabel(num)));
     const eng::ObjectHandle me = self.handle();
     auto seq = eng::sequence();
     seq.append(eng::tweenScale(me, 1.0f, 0.2f));

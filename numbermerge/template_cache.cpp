@@ -14,7 +14,7 @@ std::string folderOf(std::string_view group) {
 }  // namespace
 
 void Q5_3_2048_3_GameManager::loadAllTemplate(std::string_view folder) {
-    for (const std::string group : {std::string(folder), std::string("layer")}) {
+    for (const std::string& group : {std::string(folder), std::string("layer")}) {
         const std::string path = VoskarSDK_ResMgr::ResPath(folderOf(group), false);
         for (const std::string& entry : VoskarSDK_ResMgr::ListFolder(path)) {
             const std::string name = entry.substr(entry.rfind('/') + 1);

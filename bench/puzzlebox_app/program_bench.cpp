@@ -5,15 +5,18 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -65,63 +68,111 @@ struct RunTimes {
     bool ok = false;
 };
 
-// Runs the real program for one frame. A script writes the tree into a pipe after frame 1, which marks
-// the first frame from outside without slowing the program down.
-RunTimes runProgramOnce(const fs::path& dataDir) {
+// The folder the first-frame marker is written to: memory-backed where the system has one, so the
+// marker's own write and sync cost next to nothing.
+fs::path markerFolder() {
+    std::error_code ec;
+    fs::path shm = "/dev/shm";
+    fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+    fs::path dir = base / ("pb_program_bench_marker_" + std::to_string(::getpid()));
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+constexpr const char* kMarkerName = "frame1.json";
+
+// Forks, runs `inChild` in the child (which must exec or _exit), and times the child from the fork to the
+// marker's name appearing in the marker folder (seen through inotify, so the child is not slowed down) and
+// from then to the child reaped. A child that ends before its marker ends the wait with ok false.
+template <typename ChildBody>
+RunTimes timeChild(ChildBody inChild) {
     RunTimes times;
-    fs::path dir = scratchFolder("exec");
-    fs::path pipe = dir / "frame1.pipe";
-    fs::path script = dir / "script.txt";
-    fs::remove(pipe);
-    if (::mkfifo(pipe.c_str(), 0600) != 0) return times;
-    std::ofstream(script) << "at 1 dump-tree " << pipe.string() << "\n";
+    const fs::path marker = markerFolder();
+    std::error_code ec;
+    fs::remove(marker / kMarkerName, ec);
+    int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, marker.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+        if (watch >= 0) ::close(watch);
+        return times;
+    }
+    const auto start = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        inChild();
+        ::_exit(127);
+    }
+    alignas(inotify_event) char events[4096];
+    Clock::time_point markerSeen;
+    bool seen = false;
+    while (!seen) {
+        pollfd fd{watch, POLLIN, 0};
+        if (::poll(&fd, 1, 20) > 0 && (fd.revents & POLLIN)) {
+            const auto now = Clock::now();
+            const ssize_t length = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && std::string_view(kMarkerName) == event->name) {
+                    markerSeen = now;
+                    seen = true;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            continue;
+        }
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            ::close(watch);
+            return times;
+        }
+    }
+    ::close(watch);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    const auto end = Clock::now();
+    times.firstFrameMs = std::chrono::duration<double, std::milli>(markerSeen - start).count();
+    times.exitMs = std::chrono::duration<double, std::milli>(end - markerSeen).count();
+    times.peakMb = usage.ru_maxrss / 1024.0;
+    times.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    fs::remove(marker / kMarkerName, ec);
+    return times;
+}
+
+// Runs the real program for one frame; its script dumps the tree after frame 1 into the marker (written to
+// a temporary and renamed into place, so the name appears whole).
+RunTimes runProgramOnce(const fs::path& dataDir) {
+    const fs::path script = scratchFolder("exec") / "script.txt";
+    std::ofstream(script) << "at 1 dump-tree " << (markerFolder() / kMarkerName).string() << "\n";
     std::vector<std::string> args = {PB_PROGRAM,   "--headless",     "--frames", "1",
                                      "--data-dir", dataDir.string(), "--script", script.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-
-    int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    auto start = Clock::now();
-    pid_t child = ::fork();
-    if (child == 0) {
+    return timeChild([&] {
         int devNull = ::open("/dev/null", O_WRONLY);
         ::dup2(devNull, 2);
         ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    // Wait for the first bytes; a child that dies first ends the wait.
-    bool gotData = false;
-    std::vector<char> buffer(1 << 16);
-    Clock::time_point firstFrame, lastByte;
-    while (!gotData) {
-        pollfd fd{reader, POLLIN, 0};
-        if (::poll(&fd, 1, 50) > 0 && (fd.revents & POLLIN)) {
-            firstFrame = Clock::now();
-            gotData = true;
-            break;
-        }
-        int status = 0;
-        if (::waitpid(child, &status, WNOHANG) == child) {
-            ::close(reader);
-            return times;
-        }
-    }
-    int flags = ::fcntl(reader, F_GETFL);
-    ::fcntl(reader, F_SETFL, flags & ~O_NONBLOCK);
-    while (::read(reader, buffer.data(), buffer.size()) > 0) {
-    }
-    lastByte = Clock::now();
-    ::close(reader);
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    auto end = Clock::now();
-    times.firstFrameMs = std::chrono::duration<double, std::milli>(firstFrame - start).count();
-    times.exitMs = std::chrono::duration<double, std::milli>(end - lastByte).count();
-    times.peakMb = usage.ru_maxrss / 1024.0;
-    times.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return times;
+    });
+}
+
+void putMarker(const fs::path& marker) {
+    const fs::path temporary = marker.parent_path() / ".bare";
+    if (FILE* file = std::fopen(temporary.c_str(), "w")) std::fclose(file);
+    std::rename(temporary.c_str(), marker.c_str());
+}
+
+// The floors under the figures, run interleaved with the program. This benchmark executable links the same
+// libraries as the program, so exec'ing it with --bare-child (it puts the marker and exits at once) is the
+// floor under exec to first frame: the loader and the process, none of the program's own work. The exit
+// figure's floor is that child's exit; on a busy machine most of it is the parent waiting to be scheduled.
+RunTimes runBareChildOnce() {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string marker = (markerFolder() / kMarkerName).string();
+    return timeChild([&] {
+        int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, 2);
+        ::execl(self.c_str(), self.c_str(), "--bare-child", marker.c_str(), static_cast<char*>(nullptr));
+    });
 }
 
 enum class Measure { FirstFrame, Exit };
@@ -130,6 +181,7 @@ void BM_Exec(benchmark::State& state, Measure measure, bool emptyDataFolder) {
     fs::path dataDir = scratchFolder(emptyDataFolder ? "data_empty" : "data_warm");
     if (!emptyDataFolder) runProgramOnce(dataDir);  // fills the sprite cache and the store
     double peak = 0;
+    std::vector<double> bareTimes;  // the floor, interleaved with the program's runs
     for (auto _ : state) {
         if (emptyDataFolder) {
             fs::remove_all(dataDir);
@@ -142,8 +194,14 @@ void BM_Exec(benchmark::State& state, Measure measure, bool emptyDataFolder) {
         }
         state.SetIterationTime((measure == Measure::FirstFrame ? times.firstFrameMs : times.exitMs) / 1000.0);
         peak = std::max(peak, times.peakMb);
+        RunTimes bare = runBareChildOnce();
+        if (bare.ok) bareTimes.push_back(measure == Measure::FirstFrame ? bare.firstFrameMs : bare.exitMs);
     }
     state.counters["peakMB"] = peak;
+    if (!bareTimes.empty()) {
+        std::sort(bareTimes.begin(), bareTimes.end());
+        state.counters["bareChildMedianMs"] = bareTimes[bareTimes.size() / 2];
+    }
 }
 BENCHMARK_CAPTURE(BM_Exec, ToFirstFrame_WarmDataFolder, Measure::FirstFrame, false)
     ->UseManualTime()
@@ -161,6 +219,10 @@ BENCHMARK_CAPTURE(BM_Exec, LastFrameToExit, Measure::Exit, false)
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--bare-child") {
+        putMarker(argv[2]);
+        return 0;
+    }
     eng::setLogLevel(eng::LogLevel::Error);
     // One loop benchmark per scene the program registers, so new screens are timed as they land.
     std::vector<std::string> scenes;
@@ -176,5 +238,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::error_code ec;
     fs::remove_all(fs::temp_directory_path() / ("pb_program_bench_" + std::to_string(::getpid())), ec);
+    fs::remove_all(markerFolder(), ec);
     return 0;
 }
