@@ -64,8 +64,10 @@ void Resources::buildIndex() const {
     for (auto it = fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        std::string relative = fs::relative(it->path(), root_, ec).generic_string();
-        if (ec) continue;
+        // The iterator's paths all start with root_, so the lexical form is exact; fs::relative would
+        // resolve every component of every file through the file system (thousands of calls at start-up).
+        std::string relative = it->path().lexically_relative(root_).generic_string();
+        if (relative.empty()) continue;
         std::string key = relative;
         size_t slash = key.rfind('/');
         size_t dot = key.rfind('.');
