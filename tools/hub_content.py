@@ -246,7 +246,7 @@ def home_scene():
     assist_nodes = []
     for i, (name, arg, key, icon, dot) in enumerate(assist):
         kids = [node("icon", rect((0, 16), (76, 76)), [image(icon)]),
-                node("Label", rect((0, -48), (160, 40)), label(key, 24))]
+                node("Label", rect((0, -48), (136, 40)), label(key, 24))]
         if dot:
             kids.append(node("dot", rect((-8, -8), (36, 36), (1, 1), (1, 1)), [image("badge")], active=False))
         assist_nodes.append(node(name, rect((-255 + i * 170, 0), (150, 150)),
