@@ -52,6 +52,24 @@ void UiImage::draw(DrawContext& context) {
     int width = static_cast<int>(std::lround(r.w * context.restScale));
     int height = static_cast<int>(std::lround(r.h * context.restScale));
     if (width <= 0 || height <= 0) return;
+    if (type == ImageType::Simple && !texture_ && !sprite.empty()) {
+        // A settled scale (a scaled parent, not a running animation) bakes the sprite at the pixel size the
+        // frame gets, rounded the way the renderer places it.
+        ScreenQuad at = placeRect(context.worldToScreen, context.targetHeight, transform(), r);
+        const bool settled = at.dest.w == shownW_ && at.dest.h == shownH_;
+        shownW_ = at.dest.w;
+        shownH_ = at.dest.h;
+        auto span = [](float start, float size) {
+            return static_cast<int>(std::floor(start + size + 0.5f)) -
+                   static_cast<int>(std::floor(start + 0.5f));
+        };
+        const int onScreenW = span(at.dest.x, at.dest.w), onScreenH = span(at.dest.y, at.dest.h);
+        if (settled && at.rotationDeg == 0 && onScreenW > 0 && onScreenH > 0 &&
+            (std::abs(onScreenW - width) > 1 || std::abs(onScreenH - height) > 1)) {
+            width = onScreenW;
+            height = onScreenH;
+        }
+    }
     TextureRef texture = textureFor(context, width, height);
     if (!texture) return;
     DrawParams params;

@@ -40,6 +40,9 @@ class UiImage : public Graphic {
     TextureRef textureFor(DrawContext& context, int width, int height);
 
     TextureRef texture_;
+    // The on-screen size of the last draw: an image drawn at the same scaled size two frames running is
+    // baked at that size, so the renderer copies it instead of stretching it every frame.
+    float shownW_ = 0, shownH_ = 0;
 };
 
 }  // namespace eng
