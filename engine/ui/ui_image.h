@@ -1,6 +1,7 @@
 #pragma once
 // A sprite in a rect (registered as "Image"). The sprite is a sprite-library name or a picture's resource
-// path, baked at the pixel size the rect has at rest, so animated scales reuse one bake. Simple and sliced
+// path, baked at the pixel size the rect has at rest, so animated scales reuse one bake (a simple image whose
+// scaled size holds for two frames is baked at that size instead, see draw()). Simple and sliced
 // images fill the rect (sliced sprites are baked at the exact size, which keeps their corners); filled
 // images show a part (fill.h); preserveAspect fits the sprite's shape inside the rect.
 #include <string>
