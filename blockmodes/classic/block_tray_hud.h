@@ -41,6 +41,8 @@ class BlockTrayHud : public eng::Component {
     bool checkOpenGift() const;
     void giftBoxClick();
     virtual void giftBoxOpen() = 0;
+    // The prop buttons' counts.
+    virtual void updateProp() = 0;
     void CameraShake();
     void showOverMask(std::function<void()> call, const std::string& descKey);
     void reduceLabAnima(const std::string& button, int num);

@@ -128,15 +128,6 @@ bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
 }
 
-eng::Vec3 v3(eng::Vec2 v) {
-    return {v.x, v.y, 0};
-}
-
-// Views made for the classic cell take the mode's size (0 keeps the template's).
-void resize(eng::GameObject* view, float size) {
-    if (view && size > 0) view->transform().setSizeDelta({size, size});
-}
-
 int coins() {
     return Q5_BLOCK_CoinMgr::getVal();
 }
@@ -160,6 +151,28 @@ const ClassicModeProfile& classicModeProfile() {
 
 bool Q5_BNormal_Game::trayPaused() const {
     return Q5_BNormal_Global::isPause;
+}
+
+BlockTrayHud* Q5_BNormal_Game::hud() const {
+    return GameUI();
+}
+
+int Q5_BNormal_Game::propCount(std::string_view key, int add) const {
+    return Q5_BNormal_Global::getPropNumByKey(key, add);
+}
+
+int Q5_BNormal_Game::propPrice(std::string_view key) const {
+    return Q5_BNormal_Global::propPrice(key);
+}
+
+std::string Q5_BNormal_Game::magnetTimeKey() const {
+    return Q5_BNormal_Global::localKey::MAGNET_TIME;
+}
+
+void Q5_BNormal_Game::pieceDropped() {
+    if (Q5_BNormal_Global::curGameMode == ClassicVariant::Time && !inTutorial(guideIndex) && GameUI())
+        GameUI()->clock.start();
+    Q5_BNormal_Global::isPause = false;
 }
 
 std::string Q5_BNormal_Game::spriteForShape(const BlockItem& shape) {
@@ -252,10 +265,6 @@ void Q5_BNormal_Game::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Q5_BNormal_Game::once(float delay, std::function<void()> call) {
-    VoskarSDKTimer::Once(delay, std::move(call), &gameObject());
-}
-
 void Q5_BNormal_Game::update() {
     if (!ready_) return;
     dt += world().time().deltaTime;
@@ -272,30 +281,6 @@ eng::Vec2 Q5_BNormal_Game::getPoByConfig(int row, int col) const {
     return classic::cellCentre(row, col, itemWidth);
 }
 
-eng::GameObject* Q5_BNormal_Game::takeFromPool(const std::string& name, eng::GameObject* parent) {
-    eng::GameObject* object = Q5_BLOCK_Pool::getNd(name);
-    if (object && parent && object->parent() != parent)
-        object->transform().setParent(&parent->transform(), false);
-    return object;
-}
-
-eng::GameObject* Q5_BNormal_Game::place(const std::string& poolName, eng::GameObject* parent, BlockCell cell,
-                                        float scale) {
-    eng::GameObject* object = takeFromPool(poolName, parent);
-    if (!object) return nullptr;
-    object->setName(poolName);
-    object->transform().setLocalPosition(v3(getPoByConfig(cell.n, cell.m)));
-    object->transform().setLocalScale({scale, scale, 1});
-    object->transform().setLocalRotation(0);
-    return object;
-}
-
-void Q5_BNormal_Game::hideChildren(eng::GameObject* parent, const std::string& name) {
-    if (!parent) return;
-    for (const auto& child : parent->children())
-        if (name.empty() || child->name() == name) child->setActive(false);
-}
-
 eng::GameObject* Q5_BNormal_Game::getNdByNM(int row, int col) const {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return nullptr;
@@ -310,16 +295,6 @@ eng::GameObject* Q5_BNormal_Game::getNdByNM(int row, int col) const {
         if (bomb && bomb->n == row && bomb->m == col) return child.get();
     }
     return nullptr;
-}
-
-void Q5_BNormal_Game::putStarOn(eng::GameObject& cellView) {
-    eng::GameObject* star = takeFromPool("blockStar", &cellView);
-    if (!star) return;
-    star->setName("blockStar");
-    star->transform().setLocalPosition({0, 0, 0});
-    star->transform().setLocalScale({1, 1, 1});
-    eng::killTweensOf(cellView);
-    cellView.transform().setLocalRotation(0);
 }
 
 void Q5_BNormal_Game::renderStage(bool onlyClear) {
@@ -405,52 +380,6 @@ void Q5_BNormal_Game::initStage() {
 
 // ---- tray --------------------------------------------------------------------------------------------
 
-Q5_BNormal_BasketItem* Q5_BNormal_Game::pieceInSlot(int slot) const {
-    eng::GameObject* view = pieceViews_[static_cast<size_t>(slot)].get();
-    if (!view || !view->activeSelf()) return nullptr;
-    return view->getComponent<Q5_BNormal_BasketItem>();
-}
-
-std::vector<Q5_BNormal_BasketItem*> Q5_BNormal_Game::activePieces() const {
-    std::vector<Q5_BNormal_BasketItem*> pieces;
-    for (int slot = 0; slot <= classic::kSingleSlot; ++slot)
-        if (auto* piece = pieceInSlot(slot)) pieces.push_back(piece);
-    return pieces;
-}
-
-Q5_BNormal_BasketItem* Q5_BNormal_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
-    const auto& modelPiece = game_.slot(slot);
-    if (!modelPiece) return nullptr;
-    eng::GameObject* view = takeFromPool("basketItem", &parent);
-    auto* piece = view ? view->getComponent<Q5_BNormal_BasketItem>() : nullptr;
-    if (!piece) return nullptr;
-    const bool parked = slot == classic::kStagingSlot;
-    view->transform().setLocalPosition(parked ? eng::Vec3{0, 0, 0} : eng::Vec3{150.0f * index - 150, -50, 0});
-    view->transform().setLocalScale({profile().trayScale, profile().trayScale, 1});
-    view->transform().setLocalRotation(0);
-    piece->stage = this;
-    piece->slot = slot;
-    piece->data = modelPiece->shape;
-    piece->blockId = modelPiece->madeWithId;
-    piece->starNM = modelPiece->star;
-    piece->rotateStarNM.reset();
-    piece->isSingle = false;
-    piece->staging = parked;
-    piece->moving = false;
-    piece->init(false);
-    piece->ox = view->transform().localPosition().x;
-    piece->showRotateLogo(false);
-    pieceViews_[static_cast<size_t>(slot)] = view->handle();
-    if (auto* group = view->getComponent<eng::CanvasGroup>()) {
-        group->alpha = 0;
-        auto handle = group->handleAs<eng::CanvasGroup>();
-        eng::tweenFade(handle, 1.0f, 0.5f).setDelay(0.1f * index);
-    }
-    if (!parked)
-        eng::tweenLocalMoveY(view->handle(), 0, 0.3f).setEase(eng::Ease::OutSine).setDelay(0.1f * index);
-    return piece;
-}
-
 void Q5_BNormal_Game::initBasket() {
     eng::GameObject* tray = basketBox_.get();
     if (!tray) return;
@@ -497,81 +426,6 @@ void Q5_BNormal_Game::initBasket() {
     archive_.reset();
 }
 
-void Q5_BNormal_Game::updateBaskets() {
-    game_.refreshFits();
-    for (Q5_BNormal_BasketItem* piece : activePieces()) {
-        const auto& modelPiece = game_.slot(piece->slot);
-        piece->isCanSet = modelPiece && modelPiece->fits;
-        piece->reSetStatus();
-        piece->showRotateLogo(Q5_BNormal_Global::cubeRotating && piece->data && !piece->data->rotateIsSame);
-    }
-}
-
-void Q5_BNormal_Game::backAllBlockToSeat() {
-    for (Q5_BNormal_BasketItem* piece : activePieces()) {
-        if (!piece->moving) continue;
-        piece->backSeat();
-        piece->moving = false;
-    }
-    clearShadow();
-    if (auto* first = pieceInSlot(0)) preShowWoodLight(first, std::nullopt);
-}
-
-std::optional<BlockCell> Q5_BNormal_Game::landingOf(const Q5_BNormal_BasketItem& piece) const {
-    eng::GameObject* wrap = stageWrap_.get();
-    if (!wrap || !wrap->parent() || !piece.data) return std::nullopt;
-    const eng::Vec2 centre = piece.centreIn(*wrap->parent());
-    const eng::Vec2 corner =
-        classic::pieceCorner(centre, piece.data->height(), piece.data->width(), itemWidth);
-    return classic::landingCell(corner.x, corner.y, itemWidth);
-}
-
-void Q5_BNormal_Game::clearShadow() {
-    hideChildren(shadowBox_.get());
-}
-
-void Q5_BNormal_Game::checkWoodToStage(Q5_BNormal_BasketItem& piece) {
-    const auto landing = landingOf(piece);
-    std::optional<BlockLine> covered;
-    if (landing && piece.data)
-        covered = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage());
-    clearShadow();
-    preShowWoodLight(&piece, covered ? landing : std::nullopt);
-    if (!covered) return;
-    for (const BlockCell& cell : *covered)
-        resize(place("blockShadow", shadowBox_.get(), cell, 1), profile().markSize);
-}
-
-bool Q5_BNormal_Game::stagingHeld() const {
-    return pieceInSlot(classic::kStagingSlot) != nullptr;
-}
-
-bool Q5_BNormal_Game::isOverStaging(const Q5_BNormal_BasketItem& piece) const {
-    eng::GameObject* tray = basketBox_.get();
-    eng::GameObject* slot = stagingBox_.get();
-    if (!tray || !slot || !slot->parent()) return false;
-    const float d =
-        std::fabs(tray->transform().localPosition().x - slot->parent()->transform().localPosition().x);
-    const eng::Vec3 at = piece.gameObject().transform().localPosition();
-    return std::fabs(at.x - d) <= 80 && std::fabs(at.y) <= 80;
-}
-
-void Q5_BNormal_Game::checkInStaging(Q5_BNormal_BasketItem& piece) {
-    if (piece.staging || piece.isSingle || stagingHeld()) return;
-    setStagingLit(isOverStaging(piece));
-}
-
-void Q5_BNormal_Game::setStagingLit(bool lit) {
-    if (auto* slot = stagingBox_.get())
-        if (auto* image = slot->getComponent<eng::UiImage>())
-            image->setSprite(lit ? "classic_staging_on" : "classic_staging");
-}
-
-void Q5_BNormal_Game::showStagingHint(bool show) {
-    if (auto* slot = stagingBox_.get())
-        if (auto* text = slot->find("Text")) text->setActive(show);
-}
-
 void Q5_BNormal_Game::initSingle() {
     eng::GameObject* box = singleBox_.get();
     if (!box || pieceInSlot(classic::kSingleSlot) || Q5_BLOCK_Check::typeBlockList.empty()) return;
@@ -606,54 +460,6 @@ void Q5_BNormal_Game::initSingle() {
     }
     pieceViews_[classic::kSingleSlot] = view->handle();
     updateBaskets();
-}
-
-void Q5_BNormal_Game::parkPiece(Q5_BNormal_BasketItem& piece) {
-    eng::GameObject* slot = stagingBox_.get();
-    if (!slot || !game_.park(piece.slot)) return;
-    pieceViews_[static_cast<size_t>(piece.slot)] = {};
-    piece.slot = classic::kStagingSlot;
-    pieceViews_[classic::kStagingSlot] = piece.gameObject().handle();
-    piece.gameObject().transform().setParent(&slot->transform(), true);
-}
-
-void Q5_BNormal_Game::dragEndCall(Q5_BNormal_BasketItem& piece) {
-    if (!sureSeatWood(piece)) {
-        piece.backSeat();
-        clearShadow();
-        checkGameover();
-        once(0.3f, [this] { updateBaskets(); });
-        return;
-    }
-    once(0.1f, [this] { clearShadow(); });
-}
-
-bool Q5_BNormal_Game::sureSeatWood(Q5_BNormal_BasketItem& piece) {
-    const auto landing = landingOf(piece);
-    if (!landing || !piece.data) return false;
-    if (!Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage())) return false;
-    eng::GameObject* anchor = anchorNd_.get();
-    eng::GameObject* wrap = stageWrap_.get();
-    eng::GameObject* parent = piece.gameObject().parent();
-    if (!anchor || !wrap || !parent) return false;
-    anchor->transform().setLocalPosition(v3(getPoByConfig(landing->n, landing->m)));
-    const float w = itemWidth;
-    const eng::Vec2 centreOnBoard =
-        getPoByConfig(landing->n, landing->m) +
-        eng::Vec2(w * (piece.data->width() - 1) / 2, -w * (piece.data->height() - 1) / 2);
-    const eng::Vec3 world = wrap->parent()->transform().transformPoint(v3(centreOnBoard));
-    const eng::Vec3 target = parent->transform().inverseTransformPoint(world);
-    classic_sound::play("blockplace");
-    const BlockCell cell = *landing;
-    auto handle = piece.gameObject().handle();
-    piece.moving = false;
-    eng::tweenLocalMove(handle, target, 0.15f).onComplete([this, handle, cell] {
-        if (auto* object = handle.get()) seat(object->getComponent<Q5_BNormal_BasketItem>(), cell);
-    });
-    if (Q5_BNormal_Global::curGameMode == ClassicVariant::Time && !inTutorial(guideIndex) && GameUI())
-        GameUI()->clock.start();
-    Q5_BNormal_Global::isPause = false;
-    return true;
 }
 
 void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
@@ -790,7 +596,7 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
                     auto* cellView = cellObject->getComponent<Q5_BLOCK_BlockItem>();
                     if (!tutorial && cellView && carriesStar(*cellObject)) flyStar(cell);
                     if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), cell,
-                                                       0.8f + 1.5f * eng::random().value())) {
+                                                         0.8f + 1.5f * eng::random().value())) {
                         auto sparkHandle = spark->handle();
                         spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
                         eng::tweenScale(sparkHandle, 0.0f, 0.45f)
@@ -895,62 +701,9 @@ void Q5_BNormal_Game::openRevive(bool sendReviveEvent) {
 
 // ---- props -------------------------------------------------------------------------------------------
 
-void Q5_BNormal_Game::pieceTurned(Q5_BNormal_BasketItem& piece) {
-    auto& modelPiece = game_.slot(piece.slot);
-    if (modelPiece) {
-        modelPiece->shape = piece.data;
-        modelPiece->star = piece.currentStar();
-    }
-    piece.isCanSet = piece.data && Q5_BLOCK_Check::checkBlockCanSet(*piece.data, game_.stage());
-    if (modelPiece) modelPiece->fits = piece.isCanSet;
-    piece.reSetStatus();
-}
-
 void Q5_BNormal_Game::switchRotateClick() {
     classic_sound::play("btn");
     switchRotate();
-}
-
-void Q5_BNormal_Game::switchRotate() {
-    Q5_BNormal_GameUI* ui = GameUI();
-    if (Q5_BNormal_Global::cubeRotating) {
-        for (Q5_BNormal_BasketItem* piece : activePieces()) {
-            piece->showRotateLogo(false);
-            if (const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId)) piece->data = made;
-            piece->rotateStarNM.reset();
-            piece->init(false);
-            pieceTurned(*piece);
-        }
-    } else {
-        const int owned = Q5_BNormal_Global::getPropNumByKey("rotateCube", 0);
-        if (!classic::mayTurnRotateOn(owned, coins(), inTutorial(guideIndex),
-                                      Q5_BNormal_Global::propPrice("rotateCube"))) {
-            offerStore();
-            hideFinger();
-            return;
-        }
-        for (Q5_BNormal_BasketItem* piece : activePieces())
-            piece->showRotateLogo(piece->data && !piece->data->rotateIsSame);
-    }
-    Q5_BNormal_Global::cubeRotating = !Q5_BNormal_Global::cubeRotating;
-    if (ui) ui->setRotateLook(Q5_BNormal_Global::cubeRotating);
-}
-
-void Q5_BNormal_Game::clearProClickCall() {
-    Q5_BNormal_GameUI* ui = GameUI();
-    if (!ui || !ui->checkCanUseMagnet()) return;
-    if (!clearPropFun()) {
-        Kovi_Tool::vibrateDouble();
-        classic_sound::play("movefail");
-        return;
-    }
-    Q5_BNormal_Global::getPropNumByKey("magnet", -1);
-    ui->reduceLabAnima("btnMagnet", -1);
-    ui->magnetTime =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    block_store::setString(Q5_BNormal_Global::localKey::MAGNET_TIME, std::to_string(ui->magnetTime));
-    ui->updateProp();
 }
 
 bool Q5_BNormal_Game::clearPropFun() {
@@ -1037,22 +790,6 @@ void Q5_BNormal_Game::pliersClickkCall() {
     updateBaskets();
 }
 
-void Q5_BNormal_Game::showTip(Q5_BNormal_BasketItem& piece) {
-    if (!piece.data) return;
-    const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, game_.stage());
-    if (origins.size() != 1) return;
-    if (auto cells = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, origins.front(), game_.stage()))
-        showTipLight(*cells);
-}
-
-void Q5_BNormal_Game::showTipLight(const std::vector<BlockCell>& cells) {
-    for (const BlockCell& cell : cells) resize(place("tipItem", hintBox_.get(), cell, 1), profile().markSize);
-}
-
-void Q5_BNormal_Game::hideTip() {
-    hideChildren(hintBox_.get());
-}
-
 void Q5_BNormal_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return;
@@ -1122,31 +859,6 @@ void Q5_BNormal_Game::flyStar(BlockCell cell) {
         .setTarget(handle);
 }
 
-void Q5_BNormal_Game::showCombo(int lines) {
-    const std::string skin = classic::comboSkin(lines);
-    if (skin.empty()) return;
-    const bool zh =
-        (profile().hubComboLanguage ? Q5_BLOCK_i18nMgr::language() : Q5_BNormal_i18nMgr::language()) == "zh";
-    eng::GameObject* banner = takeFromPool(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
-    if (!banner) return;
-    banner->transform().setLocalPosition({0, 80, 0});
-    banner->transform().setAsLastSibling();
-    if (auto* label = banner->find("label"))
-        if (auto* text = label->getComponent<eng::Text>())
-            text->setText(Q5_BNormal_i18nMgr::getLabel("combo_" + skin, {std::to_string(lines)}));
-    auto handle = banner->handle();
-    banner->transform().setLocalScale({0.2f, 0.2f, 1});
-    eng::sequence()
-        .append(eng::tweenScale(handle, 1.15f, 0.25f).setEase(eng::Ease::OutBack))
-        .append(eng::tweenScale(handle, 1.0f, 0.15f))
-        .appendInterval(0.8f)
-        .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InBack))
-        .setTarget(handle);
-    once(1.5f, [handle] {
-        if (handle) handle->setActive(false);
-    });
-}
-
 void Q5_BNormal_Game::playStageAnima() {
     classic_sound::play("newGame");
     for (int r = 0; r < n; ++r) {
@@ -1171,25 +883,6 @@ void Q5_BNormal_Game::playStageAnima() {
             });
         }
     }
-}
-
-void Q5_BNormal_Game::hideFinger() {
-    if (Q5_BLOCK_FigerAction* hand = finger()) hand->hide();
-}
-
-Q5_BLOCK_FigerAction* Q5_BNormal_Game::finger() const {
-    eng::GameObject* object = gameObject().find("figer");
-    return object ? object->getComponent<Q5_BLOCK_FigerAction>() : nullptr;
-}
-
-const Q5_BNormal_GuideMgr* Q5_BNormal_Game::guide() const {
-    eng::GameObject* object = gameObject().find("guideMgr");
-    return object ? object->getComponent<Q5_BNormal_GuideMgr>() : nullptr;
-}
-
-int Q5_BNormal_Game::guideSteps() const {
-    const Q5_BNormal_GuideMgr* reader = guide();
-    return reader ? static_cast<int>(reader->config.size()) : 0;
 }
 
 void Q5_BNormal_Game::initGuide() {
@@ -1258,18 +951,6 @@ void Q5_BNormal_Game::skipGuide() {
     once(0.6f, [this] { replayGame(); });
     hideTip();
     hideFinger();
-}
-
-void Q5_BNormal_Game::basketMoveGuide() {
-    if (inTutorial(guideIndex) || stagingHeld()) return;
-    Q5_BLOCK_FigerAction* hand = finger();
-    eng::GameObject* slot = stagingBox_.get();
-    if (!hand || !slot) return;
-    for (int k = 0; k < classic::kTraySeats; ++k)
-        if (Q5_BNormal_BasketItem* piece = pieceInSlot(k); piece && !piece->isCanSet) {
-            hand->setAnima("move", &piece->gameObject(), slot);
-            return;
-        }
 }
 
 // ---- bombs -------------------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ class Q5_BNormal_GameUI : public BlockTrayHud {
 
     void updateScore();
     void updateBest();
-    void updateProp();
+    void updateProp() override;
     void showBestAnima();
     void giftBoxOpen() override;
     // The gift box's close: a copy of the rotate icon flies from the first award to the rotate button.

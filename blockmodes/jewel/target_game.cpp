@@ -136,23 +136,8 @@ bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
 }
 
-eng::Vec3 v3(eng::Vec2 v) {
-    return {v.x, v.y, 0};
-}
-
 int coins() {
     return Q5_BLOCK_CoinMgr::getVal();
-}
-
-void offerStore() {
-    hub_services::showToast(Q5_BLOCK_i18nMgr::getLabel("notcoin", {}));
-    Q5_BLOCK_Global::showUiPrefabCommon("storePage", true);
-}
-
-int64_t nowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 }  // namespace
@@ -175,6 +160,22 @@ const ClassicModeProfile& Q5_BTarget_Game::jewelProfile() {
 
 bool Q5_BTarget_Game::trayPaused() const {
     return Q5_BTarget_Global::isPause;
+}
+
+BlockTrayHud* Q5_BTarget_Game::hud() const {
+    return GameUI();
+}
+
+int Q5_BTarget_Game::propCount(std::string_view key, int add) const {
+    return Q5_BTarget_Global::getPropNumByKey(key, add);
+}
+
+int Q5_BTarget_Game::propPrice(std::string_view key) const {
+    return Q5_BTarget_Global::propPrice(key);
+}
+
+std::string Q5_BTarget_Game::magnetTimeKey() const {
+    return Q5_BTarget_Global::localKey::MAGNET_TIME;
 }
 
 Q5_BTarget_GameUI* Q5_BTarget_Game::GameUI() const {
@@ -239,10 +240,6 @@ void Q5_BTarget_Game::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Q5_BTarget_Game::once(float delay, std::function<void()> call) {
-    VoskarSDKTimer::Once(delay, std::move(call), &gameObject());
-}
-
 void Q5_BTarget_Game::update() {
     if (!ready_) return;
     dt += world().time().deltaTime;
@@ -253,36 +250,7 @@ void Q5_BTarget_Game::update() {
     }
 }
 
-eng::GameObject* Q5_BTarget_Game::takeFromPool(const std::string& name, eng::GameObject* parent) {
-    eng::GameObject* object = Q5_BLOCK_Pool::getNd(name);
-    if (object && parent && object->parent() != parent)
-        object->transform().setParent(&parent->transform(), false);
-    return object;
-}
-
 // ---- board -------------------------------------------------------------------------------------------
-
-eng::GameObject* Q5_BTarget_Game::place(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at,
-                                        float scale) {
-    eng::GameObject* object = takeFromPool(poolName, parent);
-    if (!object) return nullptr;
-    object->setName(poolName);
-    object->transform().setLocalPosition(v3(at));
-    object->transform().setLocalScale({scale, scale, 1});
-    object->transform().setLocalRotation(0);
-    return object;
-}
-
-eng::GameObject* Q5_BTarget_Game::placeAt(const std::string& poolName, eng::GameObject* parent,
-                                          BlockCell cell, float scale) {
-    return place(poolName, parent, getPoByConfig(cell.n, cell.m, BlockCode::Empty), scale);
-}
-
-void Q5_BTarget_Game::hideChildren(eng::GameObject* parent, const std::string& name) {
-    if (!parent) return;
-    for (const auto& child : parent->children())
-        if (name.empty() || child->name() == name) child->setActive(false);
-}
 
 Q5_BTarget_BlockItem* Q5_BTarget_Game::getNdByNM(int row, int col) const {
     eng::GameObject* wrap = stageWrap_.get();
@@ -306,16 +274,6 @@ Q5_BTarget_FrozenItem* Q5_BTarget_Game::getTopNdByNM(int row, int col) const {
     return nullptr;
 }
 
-void Q5_BTarget_Game::putStarOn(eng::GameObject& cellView) {
-    eng::GameObject* star = takeFromPool("blockStar", &cellView);
-    if (!star) return;
-    star->setName("blockStar");
-    star->transform().setLocalPosition({0, 0, 0});
-    star->transform().setLocalScale({1, 1, 1});
-    eng::killTweensOf(cellView);
-    cellView.transform().setLocalRotation(0);
-}
-
 void Q5_BTarget_Game::renderStage(bool onlyClear) {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return;
@@ -334,7 +292,7 @@ void Q5_BTarget_Game::renderStage(bool onlyClear) {
             if (code == BlockCode::Empty || code == jewel::kHoleCode) continue;
             const int k = jewel::jewelSize(code);
             if (game_.board().iced(r, c)) {
-                if (eng::GameObject* ice = placeAt("frozenItem", topBox_.get(), {r, c}, 1)) {
+                if (eng::GameObject* ice = place("frozenItem", topBox_.get(), {r, c}, 1)) {
                     ice->transform().setSizeDelta({81, 81});
                     if (auto* overlay = ice->getComponent<Q5_BTarget_FrozenItem>()) {
                         overlay->n = r;
@@ -344,7 +302,7 @@ void Q5_BTarget_Game::renderStage(bool onlyClear) {
             }
             const bool drawn = code == BlockCode::Block || code == BlockCode::Star || code >= 11;
             if (!drawn || (code >= 11 && k >= 2 && !jewel::checkMoreCellRender(stage, r, c, code))) continue;
-            eng::GameObject* object = place("blockItem", wrap, getPoByConfig(r, c, code), 1);
+            eng::GameObject* object = placePoint("blockItem", wrap, getPoByConfig(r, c, code), 1);
             auto* view = object ? object->getComponent<Q5_BTarget_BlockItem>() : nullptr;
             if (!view) continue;
             object->transform().setSizeDelta({79, 79});
@@ -430,51 +388,6 @@ void Q5_BTarget_Game::initStage() {
 
 // ---- tray --------------------------------------------------------------------------------------------
 
-Q5_BNormal_BasketItem* Q5_BTarget_Game::pieceInSlot(int slot) const {
-    eng::GameObject* view = pieceViews_[static_cast<size_t>(slot)].get();
-    if (!view || !view->activeSelf()) return nullptr;
-    return view->getComponent<Q5_BNormal_BasketItem>();
-}
-
-std::vector<Q5_BNormal_BasketItem*> Q5_BTarget_Game::activePieces() const {
-    std::vector<Q5_BNormal_BasketItem*> pieces;
-    for (int slot = 0; slot <= jewel::kStagingSlot; ++slot)
-        if (auto* piece = pieceInSlot(slot)) pieces.push_back(piece);
-    return pieces;
-}
-
-Q5_BNormal_BasketItem* Q5_BTarget_Game::createBasketItem(int slot, eng::GameObject& parent, int index) {
-    const auto& modelPiece = game_.slot(slot);
-    if (!modelPiece) return nullptr;
-    eng::GameObject* view = takeFromPool("basketItem", &parent);
-    auto* piece = view ? view->getComponent<Q5_BNormal_BasketItem>() : nullptr;
-    if (!piece) return nullptr;
-    const bool parked = slot == jewel::kStagingSlot;
-    view->transform().setLocalPosition(parked ? eng::Vec3{0, 0, 0} : eng::Vec3{150.0f * index - 150, -50, 0});
-    view->transform().setLocalScale({profile().trayScale, profile().trayScale, 1});
-    view->transform().setLocalRotation(0);
-    piece->stage = this;
-    piece->slot = slot;
-    piece->data = modelPiece->shape;
-    piece->blockId = modelPiece->madeWithId;
-    piece->starNM = modelPiece->star;
-    piece->rotateStarNM.reset();
-    piece->isSingle = false;
-    piece->staging = parked;
-    piece->moving = false;
-    piece->init(false);
-    piece->ox = view->transform().localPosition().x;
-    piece->showRotateLogo(false);
-    pieceViews_[static_cast<size_t>(slot)] = view->handle();
-    if (auto* group = view->getComponent<eng::CanvasGroup>()) {
-        group->alpha = 0;
-        eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1.0f, 0.5f).setDelay(0.1f * index);
-    }
-    if (!parked)
-        eng::tweenLocalMoveY(view->handle(), 0, 0.3f).setEase(eng::Ease::OutSine).setDelay(0.1f * index);
-    return piece;
-}
-
 void Q5_BTarget_Game::initBasket() {
     eng::GameObject* tray = basketBox_.get();
     if (!tray) return;
@@ -517,125 +430,6 @@ void Q5_BTarget_Game::initBasketViews() {
     updateBaskets();
 }
 
-void Q5_BTarget_Game::updateBaskets() {
-    game_.refreshFits();
-    for (Q5_BNormal_BasketItem* piece : activePieces()) {
-        const auto& modelPiece = game_.slot(piece->slot);
-        piece->isCanSet = modelPiece && modelPiece->fits;
-        piece->reSetStatus();
-        piece->showRotateLogo(Q5_BTarget_Global::cubeRotating && piece->data && !piece->data->rotateIsSame);
-    }
-}
-
-void Q5_BTarget_Game::backAllBlockToSeat() {
-    for (Q5_BNormal_BasketItem* piece : activePieces()) {
-        if (!piece->moving) continue;
-        piece->backSeat();
-        piece->moving = false;
-    }
-    clearShadow();
-    preShowWoodLight(nullptr, std::nullopt);
-}
-
-std::optional<BlockCell> Q5_BTarget_Game::landingOf(const Q5_BNormal_BasketItem& piece) const {
-    eng::GameObject* wrap = stageWrap_.get();
-    if (!wrap || !wrap->parent() || !piece.data) return std::nullopt;
-    const eng::Vec2 centre = piece.centreIn(*wrap->parent());
-    const eng::Vec2 corner =
-        classic::pieceCorner(centre, piece.data->height(), piece.data->width(), itemWidth);
-    return classic::landingCell(corner.x, corner.y, itemWidth);
-}
-
-void Q5_BTarget_Game::clearShadow() {
-    hideChildren(shadowBox_.get());
-}
-
-void Q5_BTarget_Game::checkWoodToStage(Q5_BNormal_BasketItem& piece) {
-    const auto landing = landingOf(piece);
-    std::optional<BlockLine> covered;
-    if (landing && piece.data)
-        covered = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage());
-    clearShadow();
-    preShowWoodLight(&piece, covered ? landing : std::nullopt);
-    if (!covered) return;
-    for (const BlockCell& cell : *covered) placeAt("blockShadow", shadowBox_.get(), cell, 1);
-}
-
-bool Q5_BTarget_Game::stagingHeld() const {
-    return pieceInSlot(jewel::kStagingSlot) != nullptr;
-}
-
-bool Q5_BTarget_Game::isOverStaging(const Q5_BNormal_BasketItem& piece) const {
-    eng::GameObject* tray = basketBox_.get();
-    eng::GameObject* slot = stagingBox_.get();
-    if (!tray || !slot || !slot->parent()) return false;
-    const float d =
-        std::fabs(tray->transform().localPosition().x - slot->parent()->transform().localPosition().x);
-    const eng::Vec3 at = piece.gameObject().transform().localPosition();
-    return std::fabs(at.x - d) <= 80 && std::fabs(at.y) <= 80;
-}
-
-void Q5_BTarget_Game::checkInStaging(Q5_BNormal_BasketItem& piece) {
-    if (piece.staging || piece.isSingle || stagingHeld()) return;
-    setStagingLit(isOverStaging(piece));
-}
-
-void Q5_BTarget_Game::setStagingLit(bool lit) {
-    if (auto* slot = stagingBox_.get())
-        if (auto* image = slot->getComponent<eng::UiImage>())
-            image->setSprite(lit ? "classic_staging_on" : "classic_staging");
-}
-
-void Q5_BTarget_Game::showStagingHint(bool show) {
-    if (auto* slot = stagingBox_.get())
-        if (auto* text = slot->find("Text")) text->setActive(show);
-}
-
-void Q5_BTarget_Game::parkPiece(Q5_BNormal_BasketItem& piece) {
-    eng::GameObject* slot = stagingBox_.get();
-    if (!slot || !game_.park(piece.slot)) return;
-    pieceViews_[static_cast<size_t>(piece.slot)] = {};
-    piece.slot = jewel::kStagingSlot;
-    pieceViews_[jewel::kStagingSlot] = piece.gameObject().handle();
-    piece.gameObject().transform().setParent(&slot->transform(), true);
-}
-
-void Q5_BTarget_Game::dragEndCall(Q5_BNormal_BasketItem& piece) {
-    if (!sureSeatWood(piece)) {
-        piece.backSeat();
-        clearShadow();
-        checkGameover();
-        once(0.3f, [this] { updateBaskets(); });
-        return;
-    }
-    once(0.1f, [this] { clearShadow(); });
-}
-
-bool Q5_BTarget_Game::sureSeatWood(Q5_BNormal_BasketItem& piece) {
-    const auto landing = landingOf(piece);
-    if (!landing || !piece.data) return false;
-    if (!Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, *landing, game_.stage())) return false;
-    eng::GameObject* anchor = anchorNd_.get();
-    eng::GameObject* wrap = stageWrap_.get();
-    eng::GameObject* parent = piece.gameObject().parent();
-    if (!anchor || !wrap || !parent) return false;
-    const eng::Vec2 cellCentre = getPoByConfig(landing->n, landing->m, BlockCode::Empty);
-    anchor->transform().setLocalPosition(v3(cellCentre));
-    const float w = itemWidth;
-    const eng::Vec2 centreOnBoard =
-        cellCentre + eng::Vec2(w * (piece.data->width() - 1) / 2, -w * (piece.data->height() - 1) / 2);
-    const eng::Vec3 world = wrap->parent()->transform().transformPoint(v3(centreOnBoard));
-    const eng::Vec3 target = parent->transform().inverseTransformPoint(world);
-    classic_sound::play("blockplace");
-    const BlockCell cell = *landing;
-    auto handle = piece.gameObject().handle();
-    piece.moving = false;
-    eng::tweenLocalMove(handle, target, 0.15f).onComplete([this, handle, cell] {
-        if (auto* object = handle.get()) seat(object->getComponent<Q5_BNormal_BasketItem>(), cell);
-    });
-    return true;
-}
-
 void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     if (!piece || !piece->data) return;
     Q5_BTarget_GameUI* ui = GameUI();
@@ -668,7 +462,7 @@ void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     if (!outcome) return;
 
     for (const BlockCell& cell : outcome->covered) {
-        eng::GameObject* object = placeAt("blockItem", stageWrap_.get(), cell, 1);
+        eng::GameObject* object = place("blockItem", stageWrap_.get(), cell, 1);
         if (auto* view = object ? object->getComponent<Q5_BTarget_BlockItem>() : nullptr) {
             object->transform().setSizeDelta({79, 79});
             view->n = cell.n;
@@ -681,8 +475,8 @@ void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
             }
         }
         if (eng::GameObject* flash =
-                place("placeAnima", animaBox_.get(),
-                      getPoByConfig(cell.n, cell.m, BlockCode::Empty) + eng::Vec2(0, 6), 1)) {
+                placePoint("placeAnima", animaBox_.get(),
+                           getPoByConfig(cell.n, cell.m, BlockCode::Empty) + eng::Vec2(0, 6), 1)) {
             flash->transform().setSizeDelta({81, 81});
             auto handle = flash->handle();
             if (auto* image = flash->getComponent<eng::UiImage>()) {
@@ -741,7 +535,7 @@ void Q5_BTarget_Game::playClear(const jewel::JewelClearPlan& plan) {
                 if (!iceHandle) return;
                 const eng::Vec3 at = iceHandle->transform().localPosition();
                 iceHandle->setActive(false);
-                eng::GameObject* burst = place("frozenAnima", animaBox_.get(), {at.x, at.y}, 1);
+                eng::GameObject* burst = placePoint("frozenAnima", animaBox_.get(), {at.x, at.y}, 1);
                 if (!burst) return;
                 burst->transform().setLocalScale({0.6f, 0.6f, 1});
                 auto handle = burst->handle();
@@ -792,8 +586,8 @@ void Q5_BTarget_Game::playClear(const jewel::JewelClearPlan& plan) {
                     flyStar(cell);
                 }
                 const eng::Vec3 where = object->transform().localPosition();
-                if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), {where.x, where.y},
-                                                   0.8f + 1.5f * eng::random().value())) {
+                if (eng::GameObject* spark = placePoint("clearPartic", animaBox_.get(), {where.x, where.y},
+                                                        0.8f + 1.5f * eng::random().value())) {
                     auto sparkHandle = spark->handle();
                     spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
                     eng::tweenScale(sparkHandle, 0.0f, 0.45f)
@@ -935,59 +729,8 @@ void Q5_BTarget_Game::darkenBoard() {
 
 // ---- props -------------------------------------------------------------------------------------------
 
-void Q5_BTarget_Game::pieceTurned(Q5_BNormal_BasketItem& piece) {
-    auto& modelPiece = game_.slot(piece.slot);
-    if (modelPiece) {
-        modelPiece->shape = piece.data;
-        modelPiece->star = piece.currentStar();
-    }
-    piece.isCanSet = piece.data && Q5_BLOCK_Check::checkBlockCanSet(*piece.data, game_.stage());
-    if (modelPiece) modelPiece->fits = piece.isCanSet;
-    piece.reSetStatus();
-}
-
 void Q5_BTarget_Game::switchRotateClick() {
     switchRotate();
-}
-
-void Q5_BTarget_Game::switchRotate() {
-    Q5_BTarget_GameUI* ui = GameUI();
-    if (Q5_BTarget_Global::cubeRotating) {
-        for (Q5_BNormal_BasketItem* piece : activePieces()) {
-            piece->showRotateLogo(false);
-            if (const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId)) piece->data = made;
-            piece->rotateStarNM.reset();
-            piece->init(false);
-            pieceTurned(*piece);
-        }
-    } else {
-        const int owned = Q5_BTarget_Global::getPropNumByKey("rotateCube", 0);
-        if (!classic::mayTurnRotateOn(owned, coins(), inTutorial(guideIndex),
-                                      Q5_BTarget_Global::propPrice("rotateCube"))) {
-            offerStore();
-            hideFinger();
-            return;
-        }
-        for (Q5_BNormal_BasketItem* piece : activePieces())
-            piece->showRotateLogo(piece->data && !piece->data->rotateIsSame);
-    }
-    Q5_BTarget_Global::cubeRotating = !Q5_BTarget_Global::cubeRotating;
-    if (ui) ui->setRotateLook(Q5_BTarget_Global::cubeRotating);
-}
-
-void Q5_BTarget_Game::clearProClickCall() {
-    Q5_BTarget_GameUI* ui = GameUI();
-    if (!ui || !ui->checkCanUseMagnet()) return;
-    if (!clearPropFun()) {
-        Kovi_Tool::vibrateDouble();
-        classic_sound::play("movefail");
-        return;
-    }
-    Q5_BTarget_Global::getPropNumByKey("magnet", -1);
-    ui->reduceLabAnima("btnMagnet", -1);
-    ui->magnetTime = nowSeconds();
-    block_store::setString(Q5_BTarget_Global::localKey::MAGNET_TIME, std::to_string(ui->magnetTime));
-    ui->updateProp();
 }
 
 bool Q5_BTarget_Game::clearPropFun() {
@@ -1028,22 +771,6 @@ bool Q5_BTarget_Game::clearPropFun() {
     return true;
 }
 
-void Q5_BTarget_Game::showTip(Q5_BNormal_BasketItem& piece) {
-    if (!piece.data) return;
-    const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, game_.stage());
-    if (origins.size() != 1) return;
-    if (auto cells = Q5_BLOCK_Check::checkBlockCanSetNM(*piece.data, origins.front(), game_.stage()))
-        showTipLight(*cells);
-}
-
-void Q5_BTarget_Game::showTipLight(const std::vector<BlockCell>& cells) {
-    for (const BlockCell& cell : cells) placeAt("tipItem", hintBox_.get(), cell, 1);
-}
-
-void Q5_BTarget_Game::hideTip() {
-    hideChildren(hintBox_.get());
-}
-
 void Q5_BTarget_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return;
@@ -1082,7 +809,7 @@ void Q5_BTarget_Game::checkClearPropCanUse() {
 void Q5_BTarget_Game::flyStar(BlockCell cell) {
     Q5_BTarget_GameUI* ui = GameUI();
     if (!ui || ui->proStarRate >= 1 || inTutorial(guideIndex)) return;
-    eng::GameObject* star = placeAt("blockFlyStar", stageWrap_.get(), cell, 1);
+    eng::GameObject* star = place("blockFlyStar", stageWrap_.get(), cell, 1);
     eng::GameObject* barStar = ui->barStar();
     if (!star || !barStar) return;
     ++flyStarNum;
@@ -1112,30 +839,6 @@ void Q5_BTarget_Game::flyStar(BlockCell cell) {
         .setTarget(handle);
 }
 
-void Q5_BTarget_Game::showCombo(int lines) {
-    const std::string skin = classic::comboSkin(lines);
-    if (skin.empty()) return;
-    const bool zh = Q5_BNormal_i18nMgr::language() == "zh";
-    eng::GameObject* banner = takeFromPool(zh ? "comboAnima_zh" : "comboAnima_en", &gameObject());
-    if (!banner) return;
-    banner->transform().setLocalPosition({0, 80, 0});
-    banner->transform().setAsLastSibling();
-    if (auto* label = banner->find("label"))
-        if (auto* text = label->getComponent<eng::Text>())
-            text->setText(Q5_BNormal_i18nMgr::getLabel("combo_" + skin, {std::to_string(lines)}));
-    auto handle = banner->handle();
-    banner->transform().setLocalScale({0.2f, 0.2f, 1});
-    eng::sequence()
-        .append(eng::tweenScale(handle, 1.15f, 0.25f).setEase(eng::Ease::OutBack))
-        .append(eng::tweenScale(handle, 1.0f, 0.15f))
-        .appendInterval(0.8f)
-        .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InBack))
-        .setTarget(handle);
-    once(1.5f, [handle] {
-        if (handle) handle->setActive(false);
-    });
-}
-
 void Q5_BTarget_Game::playStageAnima() {
     classic_sound::play("newGame");
     const eng::Vec2 centre = getPoByConfig(4, 4, BlockCode::Empty);
@@ -1143,7 +846,7 @@ void Q5_BTarget_Game::playStageAnima() {
         for (int c = 0; c < m; ++c) {
             const float delay = eng::Vec2::distance(getPoByConfig(r, c, BlockCode::Empty), centre) / 1100.0f;
             once(delay, [this, r, c] {
-                eng::GameObject* tile = placeAt("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
+                eng::GameObject* tile = place("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
                 if (!tile) return;
                 tile->transform().setLocalRotation(45);
                 tile->transform().setLocalScale({0.2f, 0.2f, 1});
@@ -1159,25 +862,6 @@ void Q5_BTarget_Game::playStageAnima() {
             });
         }
     }
-}
-
-void Q5_BTarget_Game::hideFinger() {
-    if (Q5_BLOCK_FigerAction* hand = finger()) hand->hide();
-}
-
-Q5_BLOCK_FigerAction* Q5_BTarget_Game::finger() const {
-    eng::GameObject* object = gameObject().find("figer");
-    return object ? object->getComponent<Q5_BLOCK_FigerAction>() : nullptr;
-}
-
-const Q5_BNormal_GuideMgr* Q5_BTarget_Game::guide() const {
-    eng::GameObject* object = gameObject().find("guideMgr");
-    return object ? object->getComponent<Q5_BNormal_GuideMgr>() : nullptr;
-}
-
-int Q5_BTarget_Game::guideSteps() const {
-    const Q5_BNormal_GuideMgr* reader = guide();
-    return reader ? static_cast<int>(reader->config.size()) : 0;
 }
 
 void Q5_BTarget_Game::initGuide() {
@@ -1208,18 +892,6 @@ void Q5_BTarget_Game::skipGuide() {
     once(0.6f, [this] { replayGame(); });
     hideTip();
     hideFinger();
-}
-
-void Q5_BTarget_Game::basketMoveGuide() {
-    if (inTutorial(guideIndex) || stagingHeld()) return;
-    Q5_BLOCK_FigerAction* hand = finger();
-    eng::GameObject* slot = stagingBox_.get();
-    if (!hand || !slot) return;
-    for (int k = 0; k < classic::kTraySeats; ++k)
-        if (Q5_BNormal_BasketItem* piece = pieceInSlot(k); piece && !piece->isCanSet) {
-            hand->setAnima("move", &piece->gameObject(), slot);
-            return;
-        }
 }
 
 // ---- saved game, replay ------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "blockmodes/classic/block_tray_stage.h"
+#include "blockmodes/classic/block_tray_game.h"
 #include "blockmodes/classic/classic_mode_profile.h"
 #include "blockmodes/jewel/rules/jewel_game.h"
 #include "engine/core/component.h"
@@ -19,7 +19,7 @@ class Q5_BTarget_BlockItem;
 class Q5_BTarget_FrozenItem;
 class Q5_BTarget_GameUI;
 
-class Q5_BTarget_Game : public eng::Component, public BlockTrayStage {
+class Q5_BTarget_Game : public BlockTrayGame {
   public:
     static constexpr float itemWidth = jewel::kItemWidth;
     static constexpr int n = 9;
@@ -27,17 +27,9 @@ class Q5_BTarget_Game : public eng::Component, public BlockTrayStage {
 
     static Q5_BTarget_Game* instance;
 
-    int guideIndex = -1;
-    int flyStarNum = 0;
     int flyTargetNum = 0;
-    bool isOvered = false;
-    int heart = 0;
-    double dt = 0;
     int basketCreateTimes = 0;
 
-    // A pooled object of that name from the block pool, moved under `parent`.
-    static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
-    eng::GameObject& poolRoot() override { return *poolRoot_.get(); }
     jewel::JewelGame& model() { return game_; }
     Q5_BTarget_GameUI* GameUI() const;
     static const ClassicModeProfile& jewelProfile();
@@ -54,51 +46,27 @@ class Q5_BTarget_Game : public eng::Component, public BlockTrayStage {
     }
     Q5_BTarget_BlockItem* getNdByNM(int row, int col) const;
     Q5_BTarget_FrozenItem* getTopNdByNM(int row, int col) const;
-    void putStarOn(eng::GameObject& cellView) override;
 
     // Tray.
     void initBasket();
     // Tray views for the model's seats as they are (after a deal, or a tray set up by hand).
     void initBasketViews();
-    void updateBaskets();
-    void backAllBlockToSeat();
-    void checkWoodToStage(Q5_BNormal_BasketItem& piece) override;
-    void checkInStaging(Q5_BNormal_BasketItem& piece) override;
-    void clearShadow() override;
-    void dragEndCall(Q5_BNormal_BasketItem& piece) override;
-    bool sureSeatWood(Q5_BNormal_BasketItem& piece);
     bool checkClear(float speed);
     void playClear(const jewel::JewelClearPlan& plan);
     void flyTarget(Q5_BTarget_BlockItem* view);
-    void checkGameover();
-    void pieceTurned(Q5_BNormal_BasketItem& piece) override;
-
-    // Staging slot.
-    bool stagingHeld() const override;
-    bool isOverStaging(const Q5_BNormal_BasketItem& piece) const override;
-    void parkPiece(Q5_BNormal_BasketItem& piece) override;
-    void setStagingLit(bool lit) override;
-    void showStagingHint(bool show) override;
+    void checkGameover() override;
 
     // Props, hints, stars.
     void switchRotateClick();
-    void switchRotate();
-    void clearProClickCall();
-    bool clearPropFun();
-    void showTip(Q5_BNormal_BasketItem& piece) override;
-    void showTipLight(const std::vector<BlockCell>& cells);
-    void hideTip() override;
-    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell);
+    bool clearPropFun() override;
+    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) override;
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
-    void showCombo(int lines);
     void playStageAnima();
-    void hideFinger() override;
 
     // Tutorial.
     void initGuide();
     void skipGuide();
-    void basketMoveGuide();
 
     // Saved game, replay, end.
     void saveGameArchive();
@@ -107,6 +75,18 @@ class Q5_BTarget_Game : public eng::Component, public BlockTrayStage {
     void darkenBoard();
 
   protected:
+    std::optional<classic::TrayPiece>& traySlot(int slot) override { return game_.slot(slot); }
+    const BlockStage& board() const override { return game_.stage(); }
+    void refreshTrayFits() override { game_.refreshFits(); }
+    bool parkInModel(int slot) override { return game_.park(slot); }
+    BlockTrayHud* hud() const override;
+    int propCount(std::string_view key, int add) const override;
+    int propPrice(std::string_view key) const override;
+    std::string magnetTimeKey() const override;
+    eng::Vec2 cellCentre(BlockCell cell) const override {
+        return getPoByConfig(cell.n, cell.m, BlockCode::Empty);
+    }
+    void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) override;
     void awake() override;
     void start() override;
     void update() override;
@@ -118,24 +98,8 @@ class Q5_BTarget_Game : public eng::Component, public BlockTrayStage {
     void levelRefused();
     void openResult();
     void jewelLanded(eng::Handle<eng::GameObject> view);
-    Q5_BNormal_BasketItem* createBasketItem(int slot, eng::GameObject& parent, int index);
-    std::vector<Q5_BNormal_BasketItem*> activePieces() const;
-    Q5_BNormal_BasketItem* pieceInSlot(int slot) const;
-    std::optional<BlockCell> landingOf(const Q5_BNormal_BasketItem& piece) const;
-    void seat(Q5_BNormal_BasketItem* piece, BlockCell landing);
-    eng::GameObject* place(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at, float scale);
-    eng::GameObject* placeAt(const std::string& poolName, eng::GameObject* parent, BlockCell cell,
-                             float scale);
-    void hideChildren(eng::GameObject* parent, const std::string& name = {});
-    void once(float delay, std::function<void()> call);
-    const class Q5_BNormal_GuideMgr* guide() const;
-    int guideSteps() const;
-    class Q5_BLOCK_FigerAction* finger() const;
 
     jewel::JewelGame game_;
-    eng::Handle<eng::GameObject> stageWrap_, topBox_, shadowBox_, hintBox_, fadeBgBox_, animaBox_, anchorNd_;
-    eng::Handle<eng::GameObject> basketBox_, stagingBox_, poolRoot_;
-    std::vector<eng::Handle<eng::GameObject>> pieceViews_;  // by slot
-    bool ready_ = false;
+    eng::Handle<eng::GameObject> topBox_;
     bool levelRefused_ = false;  // the played level's file or record was refused: nothing to play
 };

@@ -16,7 +16,7 @@ class Q5_BTarget_GameUI : public BlockTrayHud {
     void updateTarget();
     void updateScore() {}
     void updateBest() {}
-    void updateProp();
+    void updateProp() override;
     void giftBoxOpen() override;
     void showGuideAboutUI(bool show);
     void playGoalAnima();

@@ -1,0 +1,109 @@
+#pragma once
+// The controller core of the tray block modes, on the scene object "Canvas" beside the HUD: the tray of
+// pieces shown from the mode's model slots, the drag feedback (fit shadow, lit lines, the one-place tip),
+// the staging slot, the drop onto the board, the rotate switch and the magnet button, the combo banner,
+// the tutorial finger and the pooled views it all draws with. The classic controller (and the nine-grid
+// mode on it) and the jewel-target controller derive from it and say how their model places, clears,
+// draws and ends.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "blockmodes/classic/block_tray_stage.h"
+#include "blockmodes/classic/classic_mode_profile.h"
+#include "blockmodes/classic/rules/classic_tray.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "hub/rules/block_stage.h"
+
+class BlockTrayHud;
+class Q5_BLOCK_FigerAction;
+class Q5_BNormal_GuideMgr;
+
+class BlockTrayGame : public eng::Component, public BlockTrayStage {
+  public:
+    int guideIndex = -1;
+    int flyStarNum = 0;
+    bool isOvered = false;
+    int heart = 0;
+    double dt = 0;
+
+    // A pooled object of that name from the block pool, moved under `parent`.
+    static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
+    eng::GameObject& poolRoot() override { return *poolRoot_.get(); }
+    void putStarOn(eng::GameObject& cellView) override;
+
+    // Tray.
+    void updateBaskets();
+    void backAllBlockToSeat();
+    void checkWoodToStage(Q5_BNormal_BasketItem& piece) override;
+    void checkInStaging(Q5_BNormal_BasketItem& piece) override;
+    void clearShadow() override;
+    void dragEndCall(Q5_BNormal_BasketItem& piece) override;
+    // The piece flies onto the board cell under it (seat() follows after 0.15 s); false when it does not fit.
+    bool sureSeatWood(Q5_BNormal_BasketItem& piece);
+    virtual void checkGameover() = 0;
+    void pieceTurned(Q5_BNormal_BasketItem& piece) override;
+
+    // Staging slot.
+    bool stagingHeld() const override;
+    bool isOverStaging(const Q5_BNormal_BasketItem& piece) const override;
+    void parkPiece(Q5_BNormal_BasketItem& piece) override;
+    void setStagingLit(bool lit) override;
+    void showStagingHint(bool show) override;
+
+    // Props, hints.
+    void switchRotate();
+    void clearProClickCall();
+    virtual bool clearPropFun() = 0;
+    void showTip(Q5_BNormal_BasketItem& piece) override;
+    void showTipLight(const std::vector<BlockCell>& cells);
+    void hideTip() override;
+    virtual void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) = 0;
+    void showCombo(int lines);
+    void hideFinger() override;
+    void basketMoveGuide();
+
+  protected:
+    // The mode's model: its tray slots (seats, staging, any extra), board, fits and parking.
+    virtual std::optional<classic::TrayPiece>& traySlot(int slot) = 0;
+    virtual const BlockStage& board() const = 0;
+    virtual void refreshTrayFits() = 0;
+    virtual bool parkInModel(int slot) = 0;
+    virtual BlockTrayHud* hud() const = 0;
+    // The mode's records: a prop's count after adding `add`, its price, the magnet's last-use key.
+    virtual int propCount(std::string_view key, int add) const = 0;
+    virtual int propPrice(std::string_view key) const = 0;
+    virtual std::string magnetTimeKey() const = 0;
+    // A board cell's centre on the board frame.
+    virtual eng::Vec2 cellCentre(BlockCell cell) const = 0;
+    // Plays the drop: the model places the piece of `piece->slot` at `landing` and the views follow.
+    virtual void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) = 0;
+    // The piece is on its way to the board.
+    virtual void pieceDropped() {}
+
+    float cellWidth() const { return profile().itemWidth; }
+    // A pooled view under `parent`, at `at` or at a board cell's centre, scaled and unturned.
+    eng::GameObject* placePoint(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at,
+                                float scale);
+    eng::GameObject* place(const std::string& poolName, eng::GameObject* parent, BlockCell cell, float scale);
+    // Views made for the classic cell take the mode's size (0 keeps the template's).
+    static void resize(eng::GameObject* view, float size);
+    void hideChildren(eng::GameObject* parent, const std::string& name = {});
+    void once(float delay, std::function<void()> call);
+    Q5_BNormal_BasketItem* createBasketItem(int slot, eng::GameObject& parent, int index);
+    std::vector<Q5_BNormal_BasketItem*> activePieces() const;
+    Q5_BNormal_BasketItem* pieceInSlot(int slot) const;
+    std::optional<BlockCell> landingOf(const Q5_BNormal_BasketItem& piece) const;
+    const Q5_BNormal_GuideMgr* guide() const;
+    int guideSteps() const;
+    Q5_BLOCK_FigerAction* finger() const;
+
+    eng::Handle<eng::GameObject> stageWrap_, shadowBox_, hintBox_, fadeBgBox_, animaBox_, anchorNd_;
+    eng::Handle<eng::GameObject> basketBox_, stagingBox_, poolRoot_;
+    std::vector<eng::Handle<eng::GameObject>> pieceViews_;  // by slot
+    bool ready_ = false;
+};
