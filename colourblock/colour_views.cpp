@@ -148,7 +148,7 @@ std::vector<eng::GameObject*> makeBoardPiece(eng::World& world, eng::GameObject&
         for (int i = 0; i < piece.w; ++i) {
             const PieceCell& c = piece.at(i, j);
             if (c.hole()) continue;
-            Cell cell{ColorItemType::BorderNormal, c.color, c.spriteIndex, -1};
+            Cell cell{ColorItemType::BorderNormal, c.color, static_cast<std::uint8_t>(c.spriteIndex), -1};
             eng::GameObject* view = makeCellView(world, parent, cell, x + i, y + j, y + j);
             if (!view) continue;
             if (auto* square = squareOf(*view)) {

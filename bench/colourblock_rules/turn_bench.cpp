@@ -1,4 +1,5 @@
-// Goal: one turn's rules (drop, groups, gravity, chains until settled, rise) on a full board under 10 µs.
+// Goal: one turn's rules (drop, groups, gravity, chains until settled, rise) on a full board under 10 µs,
+// with and without the steps the scene replays.
 #include <benchmark/benchmark.h>
 
 #include "colourblock/rules/turn.h"
@@ -34,6 +35,22 @@ void BM_TurnOnFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The same turn as the scene runs it: every clear, fall and rise recorded with its board for the replay.
+void BM_TurnOnFullBoardRecorded(benchmark::State& state) {
+    const Board start = fullBoard();
+    Piece pair = pieceShape(2);
+    for (auto& c : pair.cells) c.color = ItemColor::Yellow;
+    eng::Random random(1);
+    for (auto _ : state) {
+        Board board = start;
+        TurnSteps steps;
+        TurnReport report = resolveTurn(board, board.place(pair, 1, 1), random, &steps);
+        benchmark::DoNotOptimize(report);
+        benchmark::DoNotOptimize(steps);
+    }
+}
+BENCHMARK(BM_TurnOnFullBoardRecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

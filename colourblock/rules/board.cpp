@@ -12,24 +12,45 @@ void Board::clear() {
 
 void Board::setSingle(int x, int y, ItemColor color, int spriteIndex) {
     if (!onBoard(x, y)) return;
-    cell(x, y) = Cell{ColorItemType::Normal, color, spriteIndex, -1};
+    cell(x, y) =
+        Cell{ColorItemType::Normal, color, static_cast<std::uint8_t>(std::clamp(spriteIndex, 0, 255)), -1};
 }
 
-int Board::addBar(int x, int y, int w, int h, const std::vector<int>& joints,
-                  const std::vector<ItemColor>& colors, BorderDirection direction) {
-    if (w <= 0 || h <= 0 || joints.size() != static_cast<size_t>(w * h) || colors.size() != joints.size())
+int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::span<const ItemColor> colors,
+                  BorderDirection direction) {
+    if (w <= 0 || h <= 0 || joints.size() != static_cast<size_t>(w * h) || colors.size() != joints.size() ||
+        w * h > kBoardCells)
         return -1;
-    Bar bar{x, y, w, h, joints, direction, true};
+    Bar bar{x, y, w, h, {}, direction, true};
+    for (size_t k = 0; k < joints.size(); ++k) {
+        if (joints[k] < 0 || joints[k] > 255) return -1;
+        bar.joints[k] = static_cast<std::uint8_t>(joints[k]);
+    }
     if (!barFits(bar, -1, x, y)) return -1;
-    int id = static_cast<int>(bars_.size());
+    dropDeadBars();
+    const auto id = static_cast<std::int8_t>(bars_.size());
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j) {
             size_t k = static_cast<size_t>(i * h + j);
             if (joints[k] != 0)
-                cell(x + i, y + j) = Cell{ColorItemType::BorderNormal, colors[k], joints[k], id};
+                cell(x + i, y + j) = Cell{ColorItemType::BorderNormal, colors[k], bar.joints[k], id};
         }
-    bars_.push_back(std::move(bar));
+    bars_.push_back(bar);
     return id;
+}
+
+void Board::dropDeadBars() {
+    size_t live = 0;
+    for (size_t k = 0; k < bars_.size(); ++k) {
+        if (!bars_[k].alive) continue;
+        const Bar& bar = bars_[k];
+        for (int i = 0; i < bar.w; ++i)
+            for (int j = 0; j < bar.h; ++j)
+                if (bar.joint(i, j) != 0) cell(bar.x + i, bar.y + j).bar = static_cast<std::int8_t>(live);
+        if (live != k) bars_[live] = bar;
+        ++live;
+    }
+    bars_.resize(live);
 }
 
 bool Board::rowHasColour(int row) const {
@@ -59,54 +80,52 @@ std::optional<int> Board::landingRow(const Piece& piece, int x, int startRow) co
 
 std::vector<Slot> Board::place(const Piece& piece, int x, int y) {
     if (!CheckCanPut(piece, x, y)) return {};
-    std::vector<int> joints;
-    std::vector<ItemColor> colors;
-    for (const PieceCell& c : piece.cells) {
-        joints.push_back(c.spriteIndex);
-        colors.push_back(c.color);
+    const size_t n = piece.cells.size();
+    std::array<int, kBoardCells> joints{};
+    std::array<ItemColor, kBoardCells> colors{};
+    for (size_t k = 0; k < n; ++k) {
+        joints[k] = piece.cells[k].spriteIndex;
+        colors[k] = piece.cells[k].color;
     }
-    if (addBar(x, y, piece.w, piece.h, joints, colors) < 0) return {};
+    if (addBar(x, y, piece.w, piece.h, std::span(joints).first(n), std::span(colors).first(n)) < 0) return {};
     std::vector<Slot> made;
+    made.reserve(n);
     for (int j = 0; j < piece.h; ++j)
         for (int i = 0; i < piece.w; ++i)
             if (!piece.at(i, j).hole()) made.push_back({x + i, y + j});
     return made;
 }
 
-namespace {
-using Mask = std::array<std::array<int, yRow>, xColumn>;  // list position + 1, 0 when not listed
-}
-
-void Board::matchAround(int x, int y, std::vector<Slot>& list, std::vector<bool>& searched) const {
-    // The list's membership test runs for every candidate; a mask keeps it constant-time.
-    thread_local Mask listed;
-    if (list.empty()) {
-        for (auto& column : listed) column.fill(0);
-    }
+int Board::groupInto(int x, int y, GroupCells& cells) const {
+    if (!onBoard(x, y) || at(x, y).empty()) return 0;
     const ItemColor colour = at(x, y).color;
-    const Slot candidates[] = {{x - 1, y}, {x + 1, y}, {x, y + 1}, {x, y - 1}, {x, y}};
-    for (const Slot& s : candidates) {
-        if (!onBoard(s.x, s.y) || at(s.x, s.y).empty() || at(s.x, s.y).color != colour) continue;
-        int& slot = listed[static_cast<size_t>(s.x)][static_cast<size_t>(s.y)];
-        if (slot == 0) {
-            list.push_back(s);
-            searched.push_back(false);
-            slot = static_cast<int>(list.size());
+    std::array<bool, kBoardCells> listed{};
+    int size = 0;
+    // Lists the unlisted same-coloured cells of left, right, up, down and the cell itself, in that order.
+    auto searchAround = [&](int cx, int cy) {
+        const Slot candidates[] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy + 1}, {cx, cy - 1}, {cx, cy}};
+        for (const Slot& s : candidates) {
+            if (!onBoard(s.x, s.y) || at(s.x, s.y).empty() || at(s.x, s.y).color != colour) continue;
+            bool& seen = listed[static_cast<size_t>(s.x * yRow + s.y)];
+            if (seen) continue;
+            seen = true;
+            cells[static_cast<size_t>(size++)] = s;
         }
+    };
+    // The start cell is searched first (it lists itself after its neighbours), then every listed cell in
+    // list order: the order the view clears a group in.
+    searchAround(x, y);
+    for (int k = 0; k < size; ++k) {
+        const Slot s = cells[static_cast<size_t>(k)];
+        if (s.x != x || s.y != y) searchAround(s.x, s.y);
     }
-    searched[static_cast<size_t>(listed[static_cast<size_t>(x)][static_cast<size_t>(y)] - 1)] = true;
-    // CheckList: walk the list as it grows, searching around each entry not yet searched.
-    for (size_t k = 0; k < list.size(); ++k)
-        if (!searched[k]) matchAround(list[k].x, list[k].y, list, searched);
+    return size;
 }
 
 std::vector<Slot> Board::groupAt(int x, int y) const {
-    std::vector<Slot> list;
-    if (!onBoard(x, y) || at(x, y).empty()) return list;
-    std::vector<bool> searched;
-    list.reserve(static_cast<size_t>(xColumn * yRow));
-    matchAround(x, y, list, searched);
-    return list;
+    GroupCells cells;
+    const int size = groupInto(x, y, cells);
+    return {cells.begin(), cells.begin() + size};
 }
 
 void Board::ChangeNormal(int barId) {
@@ -149,20 +168,14 @@ bool Board::DropWholeWithArray(int barId) {
     int landing = -1;
     for (int row = bar.y - 1; row >= 0 && barFits(bar, barId, bar.x, row); --row) landing = row;
     if (landing < 0) return false;
-    int d = bar.y - landing;
-    std::vector<Cell> moved;
-    for (int i = 0; i < bar.w; ++i)
-        for (int j = 0; j < bar.h; ++j)
-            if (bar.joint(i, j) != 0) {
-                moved.push_back(at(bar.x + i, bar.y + j));
-                cell(bar.x + i, bar.y + j) = Cell{};
-            }
-    size_t k = 0;
+    const int d = bar.y - landing;
     const int batch = ++moveBatch_;
+    // Column by column from the bottom, so a cell only ever moves into a slot already vacated or empty.
     for (int i = 0; i < bar.w; ++i)
         for (int j = 0; j < bar.h; ++j)
             if (bar.joint(i, j) != 0) {
-                cell(bar.x + i, bar.y + j - d) = moved[k++];
+                cell(bar.x + i, bar.y + j - d) = at(bar.x + i, bar.y + j);
+                cell(bar.x + i, bar.y + j) = Cell{};
                 if (moveLog_)
                     moveLog_->push_back({{bar.x + i, bar.y + j}, {bar.x + i, bar.y + j - d}, batch});
             }
@@ -187,6 +200,8 @@ bool Board::DropColorWithArray() {
                 dropTime_ = std::max(dropTime_, fallTime(tuning_, y - landing));
                 fell = true;
             } else if (c.type == ColorItemType::BorderNormal) {
+                // A bar whose cell here stands on another cell cannot fall; the whole-bar test is skipped.
+                if (y == 0 || (!at(x, y - 1).empty() && at(x, y - 1).bar != c.bar)) continue;
                 if (DropWholeWithArray(c.bar)) fell = true;
             }
         }
@@ -208,12 +223,16 @@ void Board::CreateOneWholeRow(eng::Random& random) {
     int n = random.range(2, tuning_.RowWidth + 1);
     int start = (n >= 2 && n <= 4) ? random.range(0, xColumn - n + 1) : 0;
     n = std::min(n, xColumn);
-    std::vector<int> joints(static_cast<size_t>(n), 2);
+    if (n <= 0) return;
+    std::array<int, xColumn> joints{};
+    std::array<ItemColor, xColumn> colors{};
+    std::fill_n(joints.begin(), n, 2);
     joints.front() = 1;
-    joints.back() = 3;
-    std::vector<ItemColor> colors;
-    for (int i = 0; i < n; ++i) colors.push_back(static_cast<ItemColor>(random.range(0, kPlayColours)));
-    addBar(start, 0, n, 1, joints, colors, BorderDirection::Horizontal);
+    joints[static_cast<size_t>(n - 1)] = 3;
+    for (int i = 0; i < n; ++i)
+        colors[static_cast<size_t>(i)] = static_cast<ItemColor>(random.range(0, kPlayColours));
+    addBar(start, 0, n, 1, std::span(joints).first(static_cast<size_t>(n)),
+           std::span(colors).first(static_cast<size_t>(n)), BorderDirection::Horizontal);
 }
 
 void Board::CreateInit(eng::Random& random) {

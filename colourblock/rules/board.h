@@ -1,7 +1,10 @@
 #pragma once
 // The 6 × 11 board as pure data: single cells, bars (placed pieces and rising rows) whose cells move
 // together, group search, clearing, gravity and the one-row rise.
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "colourblock/rules/piece.h"
@@ -10,22 +13,26 @@
 
 namespace colourblock {
 
+// Four bytes, so the boards the replay keeps copy cheaply.
 struct Cell {
     ColorItemType type = ColorItemType::Empty;  // Empty, Normal or BorderNormal
     ItemColor color = ItemColor::Empty;
-    int spriteIndex = 0;  // joint index; kept when a bar breaks
-    int bar = -1;         // owning bar while type is BorderNormal
+    std::uint8_t spriteIndex = 0;  // joint index; kept when a bar breaks
+    std::int8_t bar = -1;          // owning bar while type is BorderNormal
     bool empty() const { return type == ColorItemType::Empty; }
 };
 
+inline constexpr int kBoardCells = xColumn * yRow;
+
 // A bar's box lies with its lower-left corner on (x, y); joints[i * h + j] is box cell [i, j] (0 = hole).
 // Its shape cells are always the cells registered in their slots; holes lie over whatever is there.
+// The joints are held inline (a box is at most the board) so bars and boards copy without allocating.
 struct Bar {
     int x = 0;
     int y = 0;
     int w = 0;
     int h = 0;
-    std::vector<int> joints;
+    std::array<std::uint8_t, kBoardCells> joints{};
     BorderDirection direction = BorderDirection::Empty;
     bool alive = true;
     int joint(int i, int j) const { return joints[static_cast<size_t>(i * h + j)]; }
@@ -36,6 +43,9 @@ struct Slot {
     int y = 0;
     bool operator==(const Slot&) const = default;
 };
+
+// Room for any group's cells, so a search needs no allocation.
+using GroupCells = std::array<Slot, kBoardCells>;
 
 // One cell's fall in a gravity pass; the moves of one batch (a whole bar) happen together.
 struct CellMove {
@@ -53,11 +63,13 @@ class Board {
     const std::vector<Bar>& bars() const { return bars_; }
 
     void clear();
-    // Test and restore helpers: a single cell, or a bar of the given box (cells coloured as given).
+    // Test and restore helpers: a single cell (joint index clamped to 0..255), or a bar of the given box
+    // (cells coloured as given).
     void setSingle(int x, int y, ItemColor color, int spriteIndex = 0);
-    // Returns the bar's id, or -1 when a shape cell would be off the board or over a filled slot.
-    int addBar(int x, int y, int w, int h, const std::vector<int>& joints,
-               const std::vector<ItemColor>& colors, BorderDirection direction = BorderDirection::Empty);
+    // Returns the bar's id, or -1 when a shape cell would be off the board or over a filled slot, or a joint
+    // index is outside 0..255. Ids of earlier bars may change (broken bars are forgotten first).
+    int addBar(int x, int y, int w, int h, std::span<const int> joints, std::span<const ItemColor> colors,
+               BorderDirection direction = BorderDirection::Empty);
 
     // Row r holds a cell whose type is not Empty (isTopRow(r + 1)).
     bool rowHasColour(int row) const;
@@ -74,6 +86,8 @@ class Board {
 
     // Same-coloured cells connected to (x, y) through left, right, up and down, in the order found.
     std::vector<Slot> groupAt(int x, int y) const;
+    // The same group written into `cells`; returns its size (0 for an empty or off-board slot).
+    int groupInto(int x, int y, GroupCells& cells) const;
     // Clears one cell (a bar it belongs to breaks into single cells); 2 points. False when already empty.
     bool CleaerColor(int x, int y);
     // Breaks a bar: its shape cells become single cells.
@@ -98,8 +112,9 @@ class Board {
   private:
     Cell& cell(int x, int y) { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
     bool barFits(const Bar& bar, int barId, int x, int y) const;
+    // Forgets broken bars and renumbers the others in order (every bar fits in a cell's id).
+    void dropDeadBars();
     bool DropWholeWithArray(int barId);
-    void matchAround(int x, int y, std::vector<Slot>& list, std::vector<bool>& searched) const;
 
     Tuning tuning_;
     std::array<std::array<Cell, yRow>, xColumn> grid_{};

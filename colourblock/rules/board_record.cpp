@@ -60,7 +60,9 @@ bool readSingle(const Json& r, Reader& reader, Board& board) {
     if (*in != 1) return true;  // an unregistered cell takes no slot
     if (*type == static_cast<int>(ColorItemType::Normal)) {
         if (!validColour(*color)) return reader.fail("cell of an unknown colour");
-        board.setSingle(*x, *y, static_cast<ItemColor>(*color), intField(r, "MSpriteIndex").value_or(0));
+        const int index = intField(r, "MSpriteIndex").value_or(0);
+        if (index < 0 || index > 15) return reader.fail("cell with a wrong joint index");
+        board.setSingle(*x, *y, static_cast<ItemColor>(*color), index);
     } else if (*type != static_cast<int>(ColorItemType::Empty)) {
         return reader.fail("cell of an unknown type");
     }

@@ -2,11 +2,18 @@
 // Values shared by the colour-block rules: enumerations (their numbers are stored in saves), board size and
 // the tuning defaults.
 #include <array>
+#include <cstdint>
 
 namespace colourblock {
 
-enum class ItemColor { Blue = 0, Yellow = 1, Green = 2, Red = 3, Gray = 4, Empty = 5 };
-enum class ColorItemType { Normal = 0, Select = 1, BorderNormal = 2, BorderSelect = 3, Empty = 4 };
+enum class ItemColor : std::uint8_t { Blue = 0, Yellow = 1, Green = 2, Red = 3, Gray = 4, Empty = 5 };
+enum class ColorItemType : std::uint8_t {
+    Normal = 0,
+    Select = 1,
+    BorderNormal = 2,
+    BorderSelect = 3,
+    Empty = 4
+};
 enum class ItemDirection { Left = 0, Right = 1, VCenter = 2, HCenter = 3, Up = 4, Down = 5, Empty = 6 };
 enum class BorderDirection { Horizontal = 0, Vertical = 1, Empty = 2 };
 

@@ -34,6 +34,30 @@ TEST(ColourBlockGroups, ConnectedSameColourCellsOnly) {
     }
 }
 
+// The view clears a group's cells one after another in the order the search finds them: the start cell's
+// left, right, upper and lower neighbours, the start cell, then outwards from each listed cell in turn.
+TEST(ColourBlockGroups, CellsComeInSearchOrder) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        Slot start;
+        std::vector<Slot> order;
+    } cases[] = {
+        {"ring",
+         {"BBB...", "B.B...", "BBB..."},
+         {1, 0},
+         {{0, 0}, {2, 0}, {1, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}, {1, 2}}},
+        {"cross with a tail",
+         {".B....", "BBBB..", ".B.B.."},
+         {1, 1},
+         {{0, 1}, {2, 1}, {1, 2}, {1, 0}, {1, 1}, {3, 1}, {3, 0}}},
+    };
+    for (const auto& c : cases) {
+        Board board = boardFrom(c.rows);
+        EXPECT_EQ(board.groupAt(c.start.x, c.start.y), c.order) << c.name;
+    }
+}
+
 struct SettleCase {
     const char* name;
     std::vector<std::string> before;
@@ -60,6 +84,18 @@ TEST(ColourBlockGravity, BarFallsWholeUntilOneCellRests) {
     EXPECT_NEAR(board.dropTime(), 0.3f, 1e-5f);
     EXPECT_EQ(rowsOf(board, 3), (std::vector<std::string>{"......", "gr....", ".B...."}));
     EXPECT_FALSE(board.DropColorWithArray());
+}
+
+// Broken bars are forgotten when a bar is added; the bars left must still move as wholes.
+TEST(ColourBlockGravity, BarsStayWholeAfterABrokenBarIsForgotten) {
+    Board board;
+    ASSERT_GE(addRowBar(board, 0, 0, "YR"), 0);
+    ASSERT_GE(addRowBar(board, 3, 2, "GB"), 0);
+    ASSERT_TRUE(board.CleaerColor(0, 0));  // breaks the first bar
+    ASSERT_GE(addRowBar(board, 2, 4, "BG"), 0);
+    EXPECT_EQ(board.bars().size(), 2u);
+    settle(board);
+    EXPECT_EQ(rowsOf(board, 3), (std::vector<std::string>{"......", "..bg..", ".R.gb."}));
 }
 
 TEST(ColourBlockChains, ScanStartsOnlyAtSingleCells) {

@@ -50,6 +50,7 @@ TEST(ColourBlockRecord, DamagedRecordsAreDroppedWithOneLogLine) {
         {"slot missing", [](nlohmann::ordered_json& j) { j.erase(j.begin()); }},
         {"slot twice", [](nlohmann::ordered_json& j) { j.push_back(j[0]); }},
         {"unknown colour", [](nlohmann::ordered_json& j) { j[0]["MColor"] = 7; }},
+        {"joint index out of range", [](nlohmann::ordered_json& j) { j[0]["MSpriteIndex"] = 300; }},
         {"off the board", [](nlohmann::ordered_json& j) { j[0]["MX"] = 9; }},
         {"text for a number", [](nlohmann::ordered_json& j) { j[0]["MY"] = "0"; }},
         {"bar box too small", [](nlohmann::ordered_json& j) { j.back()["ColorItemArrayY"] = 1; }},
