@@ -3,69 +3,15 @@
 
 Run from the repository root; the output under resources/ is committed.
 """
-import json
 import os
+
+from content_kit.files import write_json
+from content_kit.widgets import canvas, click as button, image, label_of, node, rect, stretch, text
 
 CELL = 74.3
 BOARD_SCALE = 0.852  # board cells as large as a dragged piece's (74.5 x 0.85)
 
-
-def rect(pos=(0, 0), size=(0, 0), **extra):
-    r = {"pos": list(pos), "size": list(size)}
-    r.update(extra)
-    return r
-
-
-def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True, **extra):
-    n = {"name": name, "rect": rect(pos, size)}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    n.update(extra)
-    return n
-
-
-def stretch(name, components=None, children=None, active=True):
-    n = {"name": name, "rect": {"stretch": True}}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(sprite, raycast=False, color=None, **extra):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
-
-
-def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
-    if outline:
-        c["outlineColor"] = "#1B1F4A66"
-        c["outlineWidth"] = 2
-    if align:
-        c["alignment"] = align
-    return c
-
-
-def label(key):
-    return {"type": "Q5_BNormal_i18nLabel", "key": key}
-
-
-def button(target, method, argument=None):
-    call = {"target": target, "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    return {"type": "Button", "onClick": [call]}
+label = label_of("Q5_BNormal_i18nLabel")
 
 
 def hud_button(name, pos, icon, argument, extra_children=()):
@@ -82,14 +28,51 @@ def hud_button(name, pos, icon, argument, extra_children=()):
                  button(".", "btnClick", argument)], children)
 
 
-def board_cells():
+def star_bar(y, count_pos, count_height, gift_label):
+    """The stars-to-gift progress bar with its star and the gift box (and the box's tip)."""
+    return node("pro", (-20, y), (560, 40), children=[
+        stretch("track", [image("bar_track")]),
+        node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                               fillAmount=0)]),
+        node("count", count_pos, (200, count_height), [text("0/6", 22, "#C9CCF2")]),
+        node("barStar", (-260, 0), (52, 52), [image("star")],
+             [node("quan", (0, 0), (80, 80), [image("circle", color="#FFD23F40")], active=False)]),
+        node("box", (312, 6), (84, 84), [image("classic_gift", raycast=True), button(".", "btnClick", "gift")], [
+            node("light", (0, 0), (130, 130), [image("circle", color="#FFE27A66")], active=False),
+            node("tip", (-120, 78), (300, 56), [image("panel")],
+                 [stretch("label", [text("", 22, "#1B1F4A", outline=False), gift_label("gift_tip")])], active=False),
+        ]),
+    ])
+
+
+def end_masks():
+    """The game-over banner over the board and the mask that blocks input while it shows."""
+    return [
+        stretch("overMask", [{"type": "CanvasGroup", "alpha": 0}], [
+            stretch("bg", [image("backdrop", raycast=True)]),
+            node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
+        ], active=False),
+        stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
+    ]
+
+
+def mode_helpers(root):
+    """The tutorial manager reading <root>/config/guide and the pointing finger."""
+    return [
+        {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": root + "/config/guide"}]},
+        {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False},
+    ]
+
+
+def board_cells(count=10, cell=CELL, size=61):
+    """The empty cells of a count x count board of `cell`-unit cells, each `size` pixels wide."""
     # Drawn at their resting size outside the scaled board frame: the software renderer blits unscaled
-    # pictures on its fast path, and these hundred never move.
+    # pictures on its fast path, and these never move.
     cells = []
-    for r in range(10):
-        for c in range(10):
-            at = ((CELL / 2 + CELL * c) * BOARD_SCALE, -(CELL / 2 + CELL * r) * BOARD_SCALE)
-            cells.append(node(f"cell_{r}_{c}", (round(at[0]), round(at[1])), (61, 61), [image("cell_empty")]))
+    for r in range(count):
+        for c in range(count):
+            at = ((cell / 2 + cell * c) * BOARD_SCALE, -(cell / 2 + cell * r) * BOARD_SCALE)
+            cells.append(node(f"cell_{r}_{c}", (round(at[0]), round(at[1])), (size, size), [image("cell_empty")]))
     return cells
 
 
@@ -102,19 +85,7 @@ def scene():
             node("value", (40, 0), (200, 50), [text("0", 34, "#FFD23F", bold=True, align="MiddleLeft")]),
         ]),
         node("score", (0, 28), (420, 96), [text("0", 76, bold=True)]),
-        node("pro", (-20, -60), (560, 40), children=[
-            stretch("track", [image("bar_track")]),
-            node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
-                                                   fillAmount=0)]),
-            node("count", (0, -38), (200, 36), [text("0/6", 22, "#C9CCF2")]),
-            node("barStar", (-260, 0), (52, 52), [image("star")],
-                 [node("quan", (0, 0), (80, 80), [image("circle", color="#FFD23F40")], active=False)]),
-            node("box", (312, 6), (84, 84), [image("classic_gift", raycast=True), button(".", "btnClick", "gift")], [
-                node("light", (0, 0), (130, 130), [image("circle", color="#FFE27A66")], active=False),
-                node("tip", (-120, 78), (300, 56), [image("panel")],
-                     [stretch("label", [text("", 22, "#1B1F4A", outline=False), label("gift_tip")])], active=False),
-            ]),
-        ]),
+        star_bar(-60, (0, -38), 36, label),
         node("timePro", (0, -60), (560, 40), children=[
             stretch("track", [image("bar_track")]),
             node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
@@ -155,29 +126,10 @@ def scene():
         stretch("errorMask", [image("white", color="#FF5A5F26")], active=False),
         {"template": "Q5_BLOCK/prefab/item/comboText", "name": "comboText",
          "components": [{"type": "CanvasGroup", "alpha": 0}]},
-        stretch("overMask", [{"type": "CanvasGroup", "alpha": 0}], [
-            stretch("bg", [image("backdrop", raycast=True)]),
-            node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
-        ], active=False),
-        stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
-    ]
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [
-            {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-             "matchWidthOrHeight": 0},
-            {"type": "GraphicRaycaster"},
-            {"type": "Q5_BNormal_GameUI"},
-            {"type": "Q5_BNormal_Game"},
-        ],
-        "children": [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
-                     staging, single]
-        + props + overlays + [
-            {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": "Q5_BNormal/config/guide"}]},
-            {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False},
-        ],
-    }
+    ] + end_masks()
+    children = [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
+                staging, single] + props + overlays + mode_helpers("Q5_BNormal")
+    return canvas([{"type": "Q5_BNormal_GameUI"}, {"type": "Q5_BNormal_Game"}], children)
 
 
 def items():
@@ -241,20 +193,7 @@ def gameover():
                     node("timeModeText", (0, 0), (520, 60), [text("", 28, "#1B1F4A", outline=False)],
                          active=False),
                 ]),
-                node("award", (0, -10), (320, 80), [], [
-                    node("coin", (-80, 0), (60, 60), [image("coin")]),
-                    node("value", (60, 0), (180, 70), [text("+0", 48, "#E09A12", bold=True, outline=False,
-                                                            align="MiddleLeft")]),
-                ]),
-                node("panel", (0, -120), children=[
-                    node("p2", (0, 0), (440, 96), [{"type": "CanvasGroup"}], [
-                        node("videoBtn", (0, 0), (420, 96), [image("button_secondary", raycast=True),
-                                                              button(".", "videoClick", "panel/panel/p2/videoBtn")],
-                             [node("icon", (-150, 4), (48, 48), [image("icon_play")]),
-                              node("label", (20, 4), (320, 60), [text("", 30, bold=True), label("double_coin")]),
-                              stretch("videoBtnMask", [image("white", color="#1B1F4A99")], active=False)]),
-                    ]),
-                ]),
+                *award_rows(label),
                 node("btns", (0, -300), (540, 100), [{"type": "CanvasGroup"}], [
                     node("restart", (-135, 0), (250, 96), [image("button_primary", raycast=True),
                                                             button(".", "restartGame")],
@@ -266,6 +205,26 @@ def gameover():
             ]),
         ],
     }
+
+
+def award_rows(video_label):
+    """The coins a game paid and the button that doubles them for a video."""
+    return [
+        node("award", (0, -10), (320, 80), [], [
+            node("coin", (-80, 0), (60, 60), [image("coin")]),
+            node("value", (60, 0), (180, 70), [text("+0", 48, "#E09A12", bold=True, outline=False,
+                                                    align="MiddleLeft")]),
+        ]),
+        node("panel", (0, -120), children=[
+            node("p2", (0, 0), (440, 96), [{"type": "CanvasGroup"}], [
+                node("videoBtn", (0, 0), (420, 96), [image("button_secondary", raycast=True),
+                                                      button(".", "videoClick", "panel/panel/p2/videoBtn")],
+                     [node("icon", (-150, 4), (48, 48), [image("icon_play")]),
+                      node("label", (20, 4), (320, 60), [text("", 30, bold=True), video_label("double_coin")]),
+                      stretch("videoBtnMask", [image("white", color="#1B1F4A99")], active=False)]),
+            ]),
+        ]),
+    ]
 
 
 def guide_board(rows):
@@ -304,11 +263,7 @@ def guide():
 
 
 def write(path, value):
-    full = os.path.join("resources", path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(value, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join("resources", path + ".json"), value)
 
 
 def main():

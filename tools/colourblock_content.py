@@ -4,8 +4,10 @@ danger marks, help pictures), the scene's templates, the cell and piece template
 
 Run from the repository root; the output under resources/Q5_H_BlockColor/ is committed.
 """
-import json
 import os
+
+from content_kit.files import write_json
+from content_kit.widgets import attach, canvas, image, label_of, node, stretch, text
 
 ROOT = os.path.join("resources", "Q5_H_BlockColor")
 K = 1280 / (2 * 4.62)  # canvas reference units per world unit (the camera's orthographic size is 4.62)
@@ -157,13 +159,7 @@ def world(name, position=(0, 0, 0), components=None, children=None, active=True,
         n["layer"] = layer
     if scale is not None:
         n["scale"] = scale
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
+    return attach(n, components, children, active)
 
 
 def sprite(name, size, order=0, color=None):
@@ -228,47 +224,7 @@ def canvas_pos(x, y):
     return (round(x * K), round((y - CAM_Y) * K))
 
 
-def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True):
-    n = {"name": name, "rect": {"pos": list(pos), "size": list(size)}}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def stretch(name, components=None, children=None, active=True):
-    n = {"name": name, "rect": {"stretch": True}}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(sprite_name, raycast=False, color=None):
-    c = {"type": "Image", "sprite": sprite_name, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None, style=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
-    if outline:
-        c["outlineColor"] = "#1B1F4A66"
-        c["outlineWidth"] = 2
-    if align:
-        c["alignment"] = align
-    return c
-
-
-def label(key):
-    return {"type": "Q5_H_BlockColor_i18nLabel", "key": key}
+label = label_of("Q5_H_BlockColor_i18nLabel")
 
 
 def button():
@@ -276,22 +232,12 @@ def button():
     return {"type": "Button"}
 
 
-def canvas_root(name, order, children, extra=()):
-    return {"name": name, "layer": "UI", "rect": {"size": [720, 1280]},
-            "components": [
-                {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "sortingOrder": order},
-                {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-                 "matchWidthOrHeight": 0},
-                {"type": "GraphicRaycaster"}] + list(extra),
-            "children": children}
-
-
 def round_button(name, pos, icon):
     return node(name, pos, (92, 92), [image("button_round_" + icon, raycast=True), button()])
 
 
 def back_canvas():
-    return canvas_root("Background", -100, [stretch("bg", [image("background")])])
+    return canvas([], [stretch("bg", [image("background")])], name="Background", order=-100)
 
 
 def main_canvas():
@@ -331,7 +277,7 @@ def main_canvas():
     ], active=False)
     hold_label = node("HoldLabel", (hold[0], hold[1] + 92), (200, 36), [text("", 24, "#C9CCF2", bold=True), label("hold")])
     # The help and settings buttons stay above the result panel: settings is the way home after a game.
-    return canvas_root("Canvas", 10, [stretch("BG", children=[score, hold_label, reset, bgpanel])])
+    return canvas([], [stretch("BG", children=[score, hold_label, reset, bgpanel])], order=10)
 
 
 def toggle_row(name, y, key, on_icon, off_icon, method):
@@ -383,8 +329,8 @@ def second_canvas():
             node("Close", (270, 360), (80, 80), [image("button_round_close", raycast=True), button()]),
         ]),
     ], active=False)
-    return canvas_root("Canvas2", 20, [centre, combo, newbest, helpp, setting],
-                       [{"type": "Q5_H_BlockColor_MusicManager"}])
+    return canvas([{"type": "Q5_H_BlockColor_MusicManager"}], [centre, combo, newbest, helpp, setting],
+                  name="Canvas2", order=20)
 
 
 def templates():
@@ -436,11 +382,7 @@ LABELS = {
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
+    write_json(os.path.join(ROOT, path), data)
 
 
 def main():

@@ -4,30 +4,11 @@
 Each clip is a few short tracks of the engine's synth format: wave, start and end frequency, duration, volume,
 attack and release. Run from the repository root; the output is committed.
 """
-import json
 import os
 
+from content_kit.synth import arpeggio, noise, tone, write_clips
+
 OUT = os.path.join("resources", "Q5_H_BlockColor", "AudioClip")
-
-
-def tone(wave, freq, dur, vol=0.6, to=None, attack=0.005, release=0.05, delay=0.0):
-    track = {"wave": wave, "freq": freq, "dur": dur, "vol": vol, "attack": attack, "release": release}
-    if to is not None:
-        track["to"] = to
-    if delay:
-        track["at"] = delay
-    return track
-
-
-def noise(dur, vol=0.2, delay=0.0):
-    track = {"wave": "noise", "dur": dur, "vol": vol, "attack": 0.001, "release": dur * 0.8}
-    if delay:
-        track["at"] = delay
-    return track
-
-
-def arpeggio(freqs, step=0.07, wave="triangle", vol=0.5, dur=0.12):
-    return [tone(wave, f, dur, vol, delay=i * step) for i, f in enumerate(freqs)]
 
 
 SOUNDS = {
@@ -51,12 +32,7 @@ SOUNDS = {
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, tracks in SOUNDS.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump({"tracks": tracks}, out, indent=1)
-            out.write("\n")
-    print(len(SOUNDS), "clips written to", OUT)
+    print(write_clips(OUT, SOUNDS), "clips written to", OUT)
 
 
 if __name__ == "__main__":

@@ -4,32 +4,14 @@
 Run from the repository root: python3 tools/framework_panels.py
 Texts come in both languages (VoskarSDK_LangText picks one when the object wakes).
 """
-import json
 import os
+
+from content_kit.anchored import node, rect, stretch
+from content_kit.files import write_json
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "resources", "VoskarSDK", "prefab")
 INK = "#1B1F4A"
 OUTLINE = "#1B1F4A66"
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
-            "size": list(size)}
-
-
-def stretch():
-    return {"stretch": True}
-
-
-def node(name, r, components=None, children=None, active=True):
-    n = {"name": name, "rect": r}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(sprite="", color="#FFFFFF", raycast=True, **extra):
@@ -84,11 +66,7 @@ def close_button(on_click=None):
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(data, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join(ROOT, path + ".json"), data)
 
 
 def setting_row(name, y, icon, zh, en, control):

@@ -4,37 +4,23 @@ store configuration, skeleton data, sound descriptions and the hub's sprite shee
 import json
 import os
 
+from content_kit import anchored
+from content_kit.anchored import fit_text as text, label_of, rect, stretch
+from content_kit.files import write_json
+from content_kit.widgets import canvas, click
+
 ROOT = "resources/Q5_BLOCK"
-OUTLINE = {"outlineColor": "#1B1F4A66", "outlineWidth": 2}
+label = label_of("Q5_BLOCK_i18nLabel")
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
-            "size": list(size)}
+    write_json(os.path.join(ROOT, path), data)
 
 
 def node(name, r=None, comps=None, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["rect"] = r if r is not None else rect()
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def stretch():
-    return {"stretch": True}
+    # The hub's templates list the active flag before the rect.
+    n = anchored.node(name, r, comps, children, active)
+    return {"name": n.pop("name"), **({"active": n.pop("active")} if "active" in n else {}), **n}
 
 
 def image(sprite, raycast=False, **extra):
@@ -43,29 +29,6 @@ def image(sprite, raycast=False, **extra):
         c["raycastTarget"] = False
     c.update(extra)
     return c
-
-
-def text(t="", size=28, color="#FFFFFF", bold=False, align="MiddleCenter", outline=True, **extra):
-    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "bold": bold, "alignment": align,
-         "bestFit": True, "maxSize": size, "minSize": max(12, size // 2)}
-    if outline:
-        c.update(OUTLINE)
-    c.update(extra)
-    return c
-
-
-def label(key, size=28, color="#FFFFFF", bold=True, align="MiddleCenter", outline=True, params=None):
-    comps = [text("", size, color, bold, align, outline), {"type": "Q5_BLOCK_i18nLabel", "key": key}]
-    if params:
-        comps[1]["params"] = params
-    return comps
-
-
-def click(target, method, argument=None):
-    call = {"target": target, "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    return {"type": "Button", "onClick": [call]}
 
 
 def button(name, pos, size, sprite, target, method, argument=None, key=None, label_size=34, anchor=(0.5, 0.5),
@@ -176,21 +139,10 @@ def sprites():
         "classic_wave": {"size": [72, 72], "layers": [
             {"shape": "roundRect", "radius": 12, "inset": 6, "fill": "#7C83FF70"}]},
     })
-    data = {"sprites": sheet}
-    with open(os.path.join(ROOT, "sprites.json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("sprites.json", {"sprites": sheet})
 
 
 # ---------------------------------------------------------------- scenes
-
-def canvas_root(comps, children):
-    return {"name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]}, "components": [
-        {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-         "matchWidthOrHeight": 0},
-        {"type": "GraphicRaycaster"}] + comps, "children": children}
-
 
 def coin_counter(name, pos, anchor=(0, 1), pivot=(0, 0.5)):
     return {"template": "Q5_BLOCK/prefab/item/coinItem", "name": name, "rect": rect(pos, (230, 64), anchor, pivot)}
@@ -212,7 +164,7 @@ def coin_item_node():
 
 
 def loading_scene():
-    write("scene/Loading.json", canvas_root(
+    write("scene/Loading.json", canvas(
         [{"type": "Q5_BLOCK_Loading", "bar": "barBg/bar", "jumpScene": "Q5_BLOCK_Home",
           "taskTxt": "Q5_BLOCK/config/task"}],
         [node("Background", stretch(), [image("background")]),
@@ -253,7 +205,7 @@ def home_scene():
                                  [image("button_secondary", True), click(".", "btnCall", arg)], kids))
     deco = [node("d%d" % i, rect((-210 + i * 60, 0), (56, 56)), [image("block_" + c)])
             for i, c in enumerate(["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"])]
-    write("scene/Home.json", canvas_root(
+    write("scene/Home.json", canvas(
         [{"type": "Q5_BLOCK_Home", "assistBtns": "btns", "GameBtns": "GameBtns", "moreBtn": "btns/btnMore"}],
         [node("Background", stretch(), [image("background")]),
          node("logo", rect((0, -260), (400, 200), (0.5, 1)), [image("board")], active=False),

@@ -9,28 +9,17 @@ copied into its sheet, since the hub's sheet is not loaded while the mode runs.
 import json
 import os
 
-from classic_templates import button, hud_button, image, node, rect, stretch, text
+from classic_templates import award_rows, board_cells, end_masks, hud_button, mode_helpers, star_bar
+from content_kit.files import write_json
+from content_kit.synth import tone
+from content_kit.widgets import canvas, click as button, image, label_of, node, rect, stretch, text
 
 CELL = 82.5
 BOARD_SCALE = 0.852
 ROOT = "Q5_BTarget"
 
-
-def label(key):
-    return {"type": "Q5_BPuzzle_i18nLabel", "key": key}
-
-
-def classic_label(key):
-    return {"type": "Q5_BNormal_i18nLabel", "key": key}
-
-
-def board_cells():
-    cells = []
-    for r in range(9):
-        for c in range(9):
-            at = ((CELL / 2 + CELL * c) * BOARD_SCALE, -(CELL / 2 + CELL * r) * BOARD_SCALE)
-            cells.append(node(f"cell_{r}_{c}", (round(at[0]), round(at[1])), (68, 68), [image("cell_empty")]))
-    return cells
+label = label_of("Q5_BPuzzle_i18nLabel")
+classic_label = label_of("Q5_BNormal_i18nLabel")
 
 
 def box_shades():
@@ -65,20 +54,7 @@ def scene():
             ]),
             node("targetText", (40, -18), (180, 56), [text("0/0", 44, bold=True, align="MiddleLeft")]),
         ]),
-        node("pro", (-20, -78), (560, 40), children=[
-            stretch("track", [image("bar_track")]),
-            node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
-                                                   fillAmount=0)]),
-            node("count", (0, -34), (200, 30), [text("0/6", 22, "#C9CCF2")]),
-            node("barStar", (-260, 0), (52, 52), [image("star")],
-                 [node("quan", (0, 0), (80, 80), [image("circle", color="#FFD23F40")], active=False)]),
-            node("box", (312, 6), (84, 84), [image("classic_gift", raycast=True), button(".", "btnClick", "gift")], [
-                node("light", (0, 0), (130, 130), [image("circle", color="#FFE27A66")], active=False),
-                node("tip", (-120, 78), (300, 56), [image("panel")],
-                     [stretch("label", [text("", 22, "#1B1F4A", outline=False), classic_label("gift_tip")])],
-                     active=False),
-            ]),
-        ]),
+        star_bar(-78, (0, -34), 30, classic_label),
         node("skip", (240, 95), (210, 64), [image("button_secondary", raycast=True), button(".", "btnClick", "skip")],
              [stretch("label", [text("", 24, bold=True), classic_label("guide_skip")])], active=False),
     ])
@@ -87,7 +63,7 @@ def scene():
     board = node("board", (round(board_origin[0]), board_origin[1]), children=[
         node("bg", (round(width / 2), round(-width / 2)), (round(width) + 26, round(width) + 26), [image("board")]),
         node("boxes", children=box_shades()),
-        node("grid", children=board_cells()),
+        node("grid", children=board_cells(9, CELL, 68)),
     ])
     stage = {"name": "stage", "rect": rect(board_origin, (0, 0)), "scale": BOARD_SCALE,
              "children": [
@@ -106,30 +82,9 @@ def scene():
             node("video", (-40, 40), (40, 40), [image("icon_play")], active=False),
         ]),
     ]
-    overlays = [
-        stretch("overMask", [{"type": "CanvasGroup", "alpha": 0}], [
-            stretch("bg", [image("backdrop", raycast=True)]),
-            node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
-        ], active=False),
-        stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
-    ]
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [
-            {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-             "matchWidthOrHeight": 0},
-            {"type": "GraphicRaycaster"},
-            {"type": "Q5_BTarget_GameUI"},
-            {"type": "Q5_BTarget_Game"},
-        ],
-        "children": [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
-                     staging]
-        + props + overlays + [
-            {"name": "guideMgr", "components": [{"type": "Q5_BNormal_GuideMgr", "txt": "Q5_BTarget/config/guide"}]},
-            {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False},
-        ],
-    }
+    children = [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
+                staging] + props + end_masks() + mode_helpers(ROOT)
+    return canvas([{"type": "Q5_BTarget_GameUI"}, {"type": "Q5_BTarget_Game"}], children)
 
 
 def items():
@@ -171,21 +126,7 @@ def gameover():
                         node("goalNumLab", (0, -80), (300, 60), [text("0", 48, "#1B1F4A", bold=True, outline=False)]),
                     ]),
                 ]),
-                node("award", (0, -10), (320, 80), [], [
-                    node("coin", (-80, 0), (60, 60), [image("coin")]),
-                    node("value", (60, 0), (180, 70), [text("+0", 48, "#E09A12", bold=True, outline=False,
-                                                            align="MiddleLeft")]),
-                ]),
-                node("panel", (0, -120), children=[
-                    node("p2", (0, 0), (440, 96), [{"type": "CanvasGroup"}], [
-                        node("videoBtn", (0, 0), (420, 96), [image("button_secondary", raycast=True),
-                                                              button(".", "videoClick",
-                                                                     "panel/panel/p2/videoBtn")],
-                             [node("icon", (-150, 4), (48, 48), [image("icon_play")]),
-                              node("label", (20, 4), (320, 60), [text("", 30, bold=True), label("double_coin")]),
-                              stretch("videoBtnMask", [image("white", color="#1B1F4A99")], active=False)]),
-                    ]),
-                ]),
+                *award_rows(label),
                 node("btns", (0, -290), (540, 100), [{"type": "CanvasGroup"}], [
                     node("btnNext", (-135, 0), (250, 96), [image("button_primary", raycast=True),
                                                            button(".", "btnCall", "nextLevel")],
@@ -391,15 +332,6 @@ def guide():
     }
 
 
-def tone(wave, freq, dur, vol=0.6, to=None, attack=0.005, release=0.05, delay=0.0):
-    track = {"wave": wave, "freq": freq, "dur": dur, "vol": vol, "attack": attack, "release": release}
-    if to is not None:
-        track["to"] = to
-    if delay:
-        track["at"] = delay
-    return track
-
-
 SOUNDS = {
     # Ice cracking: a bright noise burst over a falling glassy ping.
     "wupsa_ice": [{"wave": "noise", "dur": 0.12, "vol": 0.35, "attack": 0.001, "release": 0.1},
@@ -412,11 +344,7 @@ SOUNDS = {
 
 
 def write(path, value):
-    full = os.path.join("resources", path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(value, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join("resources", path + ".json"), value)
 
 
 def main():

@@ -4,8 +4,11 @@
 One layout for all three, each on its own mode's page and button components. Run from the repository root;
 the output under resources/ is committed.
 """
-import json
 import os
+
+from content_kit.anchored import node, rect
+from content_kit.files import write_json
+from content_kit.widgets import click, image
 
 MODES = [
     # folder, component prefix, label component, column x of the first button
@@ -15,39 +18,12 @@ MODES = [
 ]
 
 
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
-            "size": list(size)}
-
-
-def node(name, r, comps=None, children=None, active=True):
-    n = {"name": name, "rect": r}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite, raycast=False, **extra):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    c.update(extra)
-    return c
-
-
-def click(method, target="."):
-    # Targets resolve against the page template's root.
-    return {"type": "Button", "onClick": [{"target": target, "method": method}]}
-
-
 def level_item(prefix):
     # 180 units square, shown at 0.76 (137 on screen) on a 160 x 170 pitch.
     return node("levelItem", rect((0, 0), (180, 180)), [
         image("block_blue", raycast=True),
         {"type": "UiGreyOut", "enabled": False},
-        click("clickCall", "levelItem"),
+        click("levelItem", "clickCall"),
         {"type": prefix + "_LevelItem", "lab": "levelItem/lab", "newTag": "levelItem/newTag"},
     ], [
         # The playable level: a green face under the number, and a star in the corner.
@@ -72,9 +48,9 @@ def page(prefix, label_type):
                 {"type": label_type, "key": "levels_title"}]),
         ]),
         node("home", rect((80, -96), (96, 96), (0, 1), (0.5, 0.5)),
-             [image("button_round_home", raycast=True), click("backHome")]),
+             [image("button_round_home", raycast=True), click(".", "backHome")]),
         node("locate", rect((-80, -96), (96, 96), (1, 1), (0.5, 0.5)),
-             [image("button_secondary", raycast=True), click("scrollLevel")], [
+             [image("button_secondary", raycast=True), click(".", "scrollLevel")], [
                  node("star", rect((0, 2), (52, 52)), [image("star")])]),
         node("board", rect((0, -44), (688, 1056)), [image("board")]),
         node("scroll", rect((0, -44), (688, 1040)), [
@@ -91,11 +67,7 @@ def page(prefix, label_type):
 
 
 def write(path, value):
-    full = os.path.join("resources", path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(value, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join("resources", path + ".json"), value)
 
 
 def main():

@@ -157,9 +157,7 @@ def main():
     ct.write("Q5_BSudoku/prefab/item/basketItem", basket_item())
     ct.write("Q5_BSudoku/prefab/gameover", gameover())
     ct.write("Q5_BSudoku/config/guide", guide())
-    with open(os.path.join("resources", "Q5_BSudoku", "sprites.json"), "w", encoding="utf-8") as out:
-        json.dump(sheet(), out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    ct.write("Q5_BSudoku/sprites", sheet())
 
 
 if __name__ == "__main__":

@@ -9,87 +9,28 @@ the module's front end: this tool rewrites only the keys it owns and keeps every
 import json
 import os
 
+from content_kit import widgets
+from content_kit.files import update_label_tables, write_json as write_file
+from content_kit.widgets import canvas, click as button, image, label_of, node, stretch
+
 BOARD = "Q5_3_2048_3"
 COMRES = "Q5_3_2048_ComRes"
 PANEL_W, PANEL_H = 570, 765
 PANEL_TOP = 452  # y of the board panel's top edge in the canvas
 INK = "#1B1F4A"
 
-
-def write_file(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
-
-
-def rect(pos=(0, 0), size=(0, 0), **extra):
-    r = {"pos": list(pos), "size": list(size)}
-    r.update(extra)
-    return r
-
-
-def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True, **extra):
-    r = rect(pos, size)
-    for key in ("pivot", "anchorMin", "anchorMax"):
-        if key in extra:
-            r[key] = extra.pop(key)
-    n = {"name": name, "rect": r}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    n.update(extra)
-    return n
-
-
-def stretch(name, components=None, children=None, active=True):
-    n = {"name": name, "rect": {"stretch": True}}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(sprite, raycast=False, color=None, **extra):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
+label = label_of("Q5_3_2048_ComRes_i18nLabel")
 
 
 def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None, best_fit=False):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
-    if outline:
-        c["outlineColor"] = "#1B1F4A66"
-        c["outlineWidth"] = 2
-    if align:
-        c["alignment"] = align
+    c = widgets.text(value, size, color, bold, outline, align)
     if best_fit:
-        c["bestFit"] = True
-        c["minSize"] = 14
-        c["maxSize"] = size
+        c.update({"bestFit": True, "minSize": 14, "maxSize": size})
     return c
 
 
-def label(key):
-    return {"type": "Q5_3_2048_ComRes_i18nLabel", "key": key}
-
-
-def button(target, method, argument=None):
-    call = {"target": target, "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    return {"type": "Button", "onClick": [call]}
-
-
 def blocker(name, active=False):
+    """A clear full-screen node that swallows taps."""
     return stretch(name, [image("white", raycast=True, color="#00000000")], active=active)
 
 
@@ -178,27 +119,17 @@ def scene():
             ]),
         ]),
     ])
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [
-            {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-             "matchWidthOrHeight": 0},
-            {"type": "GraphicRaycaster"},
-            {"type": "Q5_3_2048_3_Game1"},
-        ],
-        "children": [
-            stretch("bg", [image("background")]),
-            top,
-            board_panel,
-            node("TouchArea", (0, panel_cy - 40), (720, PANEL_H + 200),
-                 [image("white", raycast=True, color="#00000000"), {"type": "Q5_3_2048_3_TouchListen"}]),
-            game_area,
-            launcher,
-            tools,
-            blocker("layerCover"),
-        ],
-    }
+    return canvas([{"type": "Q5_3_2048_3_Game1"}], [
+        stretch("bg", [image("background")]),
+        top,
+        board_panel,
+        node("TouchArea", (0, panel_cy - 40), (720, PANEL_H + 200),
+             [image("white", raycast=True, color="#00000000"), {"type": "Q5_3_2048_3_TouchListen"}]),
+        game_area,
+        launcher,
+        tools,
+        blocker("layerCover"),
+    ])
 
 
 
@@ -572,18 +503,6 @@ LABELS = {
 }
 
 
-def write_labels():
-    for index, lang in enumerate(("zh", "en")):
-        path = os.path.join("resources", COMRES, "i18n", "res", "label", lang + ".json")
-        table = {}
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                table = json.load(f)
-        for key, texts in LABELS.items():
-            table[key] = texts[index]
-        write_file(path, dict(sorted(table.items())))
-
-
 # ---------------------------------------------------------------- sprites
 
 def sprites():
@@ -753,7 +672,7 @@ def main():
                      get_award_panel(), compound_panel(), award_tip_panel(), choose_panel()):
         write(os.path.join(panels, template["name"] + ".json"), template)
     write_sheets({BOARD: board_templates, COMRES: comres_templates})
-    write_labels()
+    update_label_tables(os.path.join("resources", COMRES, "i18n", "res", "label"), LABELS)
 
 
 if __name__ == "__main__":

@@ -9,68 +9,14 @@ the board game: this tool rewrites only the keys it owns and keeps every other k
 import json
 import os
 
+from content_kit.anchored import fit_text as text, label_of, node, rect, stretch
+from content_kit.files import update_label_tables, write_json as write
+from content_kit.widgets import canvas, click, image
+
 MAIN = "Q5_3_2048_Main"
 COMRES = "Q5_3_2048_ComRes"
 INK = "#1B1F4A"
-OUTLINE = {"outlineColor": "#1B1F4A66", "outlineWidth": 2}
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
-            "size": list(size)}
-
-
-def stretch():
-    return {"stretch": True}
-
-
-def node(name, r=None, comps=None, children=None, active=True, **extra):
-    n = {"name": name, "rect": r if r is not None else rect()}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    n.update(extra)
-    return n
-
-
-def image(sprite, raycast=False, color=None, **extra):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
-
-
-def text(t="", size=28, color="#FFFFFF", bold=False, align="MiddleCenter", outline=True):
-    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "bold": bold, "alignment": align,
-         "bestFit": True, "maxSize": size, "minSize": max(12, size // 2)}
-    if outline:
-        c.update(OUTLINE)
-    return c
-
-
-def label(key, size=28, color="#FFFFFF", bold=True, align="MiddleCenter", outline=True, params=None):
-    comps = [text("", size, color, bold, align, outline), {"type": "Q5_3_2048_ComRes_i18nLabel", "key": key}]
-    if params:
-        comps[1]["params"] = params
-    return comps
-
-
-def click(target, method, argument=None):
-    call = {"target": target, "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    return {"type": "Button", "onClick": [call]}
+label = label_of("Q5_3_2048_ComRes_i18nLabel")
 
 
 def press():
@@ -131,23 +77,17 @@ def loading_scene():
         node("Text", rect((0, 0), (560, 80)), label("loading_ready", 44, "#FFE9A8")),
     ])
     fan["children"][1]["scale"] = 0
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                        "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
-                       {"type": "GraphicRaycaster"},
-                       {"type": "Q5_3_2048_loading", "barMask": "barRoot/barMask"},
-                       {"type": "Q5_3_2048_LoadingBar", "fanNode": "fanNode", "barMask": "barRoot/barMask"}],
-        "children": [
-            node("bg", stretch(), [image("background")]),
-            node("glow", rect((0, 260), (720, 720)), [image("merge_front_glow")]),
-            node("logo", rect((0, 300), (520, 140)), None, tiles),
-            node("name", rect((0, 150), (620, 90)), label("menu_title", 60, "#FFFFFF")),
-            node("hint", rect((0, -440), (600, 50)), label("loading_hint", 26, "#C9CCF2", False)),
-            fan, bar,
-        ],
-    }
+    return canvas([
+        {"type": "Q5_3_2048_loading", "barMask": "barRoot/barMask"},
+        {"type": "Q5_3_2048_LoadingBar", "fanNode": "fanNode", "barMask": "barRoot/barMask"},
+    ], [
+        node("bg", stretch(), [image("background")]),
+        node("glow", rect((0, 260), (720, 720)), [image("merge_front_glow")]),
+        node("logo", rect((0, 300), (520, 140)), None, tiles),
+        node("name", rect((0, 150), (620, 90)), label("menu_title", 60, "#FFFFFF")),
+        node("hint", rect((0, -440), (600, 50)), label("loading_hint", 26, "#C9CCF2", False)),
+        fan, bar,
+    ])
 
 
 # ---------------------------------------------------------------- menu scene
@@ -221,28 +161,22 @@ def menu_scene():
             panel_btn("task", 0, "merge_front_round_task", "task", "menu_task"),
             panel_btn("shop", 200, "merge_front_round_shop", "shop", "menu_shop")]),
     ])
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                        "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
-                       {"type": "GraphicRaycaster"},
-                       {"type": "Q5_3_2048_MainSence",
-                        "coinLable": "menuNode/top/coinNode/coinNum",
-                        "recordLableArr": ["menuNode/modes/btn%d/best/value" % (i + 1) for i in range(4)],
-                        "aniNode": ["menuNode/decor/deco%d" % (i + 1) for i in range(3)],
-                        "iconAniNode": ["menuNode/modes/btn%d/icon" % (i + 1) for i in range(4)],
-                        "btnNode": ["menuNode/modes/btn%d" % (i + 1) for i in range(4)],
-                        "btns": ["menuNode/top/soundBtn", "menuNode/top/shakeBtn"]}],
-        "children": [
-            node("bg", stretch(), [image("background")]),
-            node("bejing", stretch(), [{"type": "CanvasGroup"}], pattern_tiles()),
-            node("bejing1", stretch(), [{"type": "CanvasGroup"}], [
-                node("glow", rect((0, 330), (560, 560)), [image("merge_front_glow")])]),
-            menu,
-            blocker("cover"),
-        ],
-    }
+    return canvas([
+        {"type": "Q5_3_2048_MainSence",
+         "coinLable": "menuNode/top/coinNode/coinNum",
+         "recordLableArr": ["menuNode/modes/btn%d/best/value" % (i + 1) for i in range(4)],
+         "aniNode": ["menuNode/decor/deco%d" % (i + 1) for i in range(3)],
+         "iconAniNode": ["menuNode/modes/btn%d/icon" % (i + 1) for i in range(4)],
+         "btnNode": ["menuNode/modes/btn%d" % (i + 1) for i in range(4)],
+         "btns": ["menuNode/top/soundBtn", "menuNode/top/shakeBtn"]},
+    ], [
+        node("bg", stretch(), [image("background")]),
+        node("bejing", stretch(), [{"type": "CanvasGroup"}], pattern_tiles()),
+        node("bejing1", stretch(), [{"type": "CanvasGroup"}], [
+            node("glow", rect((0, 330), (560, 560)), [image("merge_front_glow")])]),
+        menu,
+        blocker("cover"),
+    ])
 
 
 # ---------------------------------------------------------------- sign-in panel
@@ -553,18 +487,6 @@ LABELS = {
 }
 
 
-def write_labels():
-    for index, lang in enumerate(("zh", "en")):
-        path = os.path.join("resources", COMRES, "i18n", "res", "label", lang + ".json")
-        table = {}
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                table = json.load(f)
-        for key, texts in LABELS.items():
-            table[key] = texts[index]
-        write(path, dict(sorted(table.items())))
-
-
 # ---------------------------------------------------------------- sprites
 
 def tile(colour, number):
@@ -777,7 +699,7 @@ def main():
         path = os.path.join("resources", COMRES, "prefab", "other", name + ".json")
         if not os.path.exists(path):
             write(path, {"template": target})
-    write_labels()
+    update_label_tables(os.path.join("resources", COMRES, "i18n", "res", "label"), LABELS)
 
 
 if __name__ == "__main__":

@@ -6,64 +6,18 @@ tools/puzzle_levels.py; the output under resources/ is committed.
 import json
 import os
 
+from content_kit import synth, widgets
+from content_kit.files import write_json
+from content_kit.widgets import canvas, image, label_of, node, rect, stretch, text
+
 ROOT = "Q5_BPuzzle"
 
-
-def rect(pos=(0, 0), size=(0, 0), **extra):
-    r = {"pos": list(pos), "size": list(size)}
-    r.update(extra)
-    return r
+label = label_of("Q5_BPuzzle_i18nLabel")
 
 
-def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True, **extra):
-    n = {"name": name, "rect": rect(pos, size)}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    n.update(extra)
-    return n
-
-
-def stretch(name, components=None, children=None, active=True):
-    n = {"name": name, "rect": {"stretch": True}}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(sprite, raycast=False, color=None):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
-    if outline:
-        c["outlineColor"] = "#1B1F4A66"
-        c["outlineWidth"] = 2
-    if align:
-        c["alignment"] = align
-    return c
-
-
-def label(key):
-    return {"type": "Q5_BPuzzle_i18nLabel", "key": key}
-
-
-def click(method, argument=None, target="."):
-    call = {"target": target, "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    return {"type": "Button", "onClick": [call]}
+def click(method, argument=None):
+    # The templates' buttons call their root's component.
+    return widgets.click(".", method, argument)
 
 
 def price_button(name, pos, sprite, icon, key, price, argument):
@@ -106,9 +60,9 @@ def scene(guide):
              "horizontal": True, "vertical": False, "clipViewport": False},
         ], [
             stretch("viewport", [image("white", raycast=True, color="#FFFFFF00")], [
-                node("content", (0, 0), (1000, 156), [], anchorMin=[0, 0.5]) | {
+                node("content", (0, 0), (1000, 156)) | {
                     "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0],
-                             "size": [1000, 156]}},
+                             "size": [1000, 156]}, "anchorMin": [0, 0.5]},
             ]),
         ]),
     ])
@@ -125,23 +79,15 @@ def scene(guide):
         {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False},
         stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
     ]
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [
-            {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-             "matchWidthOrHeight": 0},
-            {"type": "GraphicRaycaster"},
-            {"type": "Q5_BPuzzle_GameUI", "levelLab": "top/levelBar/label", "jumpBtn": "next",
-             "hideList": ["top/pause", "next", "hint"]},
-            {"type": "Q5_BPuzzle_Game", "guideData": json.dumps(guide, separators=(",", ":")),
-             "figer": "figer", "anchorNd": "stageRoot/stage/anchorNd", "basketContent": "basketNd/basket/viewport/content",
-             "shadowBox": "stageRoot/stage/shadowBox", "basketScroll": "basketNd/basket",
-             "bgBox": "stageRoot/stage/bgBox", "stageWrap": "stageRoot/stage/blocks", "capture": "capTure",
-             "topMask": "topMask"},
-        ],
-        "children": [stretch("bg", [image("background")]), top, stage_root, basket] + buttons + overlays,
-    }
+    return canvas([
+        {"type": "Q5_BPuzzle_GameUI", "levelLab": "top/levelBar/label", "jumpBtn": "next",
+         "hideList": ["top/pause", "next", "hint"]},
+        {"type": "Q5_BPuzzle_Game", "guideData": json.dumps(guide, separators=(",", ":")),
+         "figer": "figer", "anchorNd": "stageRoot/stage/anchorNd", "basketContent": "basketNd/basket/viewport/content",
+         "shadowBox": "stageRoot/stage/shadowBox", "basketScroll": "basketNd/basket",
+         "bgBox": "stageRoot/stage/bgBox", "stageWrap": "stageRoot/stage/blocks", "capture": "capTure",
+         "topMask": "topMask"},
+    ], [stretch("bg", [image("background")]), top, stage_root, basket] + buttons + overlays)
 
 
 def capture_canvas():
@@ -281,7 +227,7 @@ def sprites():
 
 def sounds():
     def note(freq, at, dur=0.16, wave="triangle", vol=0.45):
-        return {"wave": wave, "freq": freq, "dur": dur, "vol": vol, "attack": 0.005, "release": 0.05, "at": at}
+        return synth.note(freq, dur, at, wave, vol)
     return {
         # The stage appears: a soft rising sweep of three notes.
         "pz_kaichang": {"tracks": [note(392, 0), note(523, 0.08), note(659, 0.16, 0.24)]},
@@ -292,14 +238,7 @@ def sounds():
 
 
 def write(path, value, compact=False):
-    full = os.path.join("resources", path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        if compact:
-            json.dump(value, out, ensure_ascii=False, separators=(",", ":"))
-        else:
-            json.dump(value, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join("resources", path + ".json"), value, compact)
 
 
 def main():

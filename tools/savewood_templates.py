@@ -7,77 +7,16 @@ from the C++ generator tools/savewood_levels.cpp.
 """
 import json
 import os
+from content_kit.files import write_json
+from content_kit.synth import note
+from content_kit.widgets import canvas, click as button, image, label_of, node, rect, stretch, text
 
 W = 135          # cell width in board units
 BOARD = 6 * W    # 810
 STAGE_SCALE = 0.8
 ROOT = "Q5_BSaveWood"
 
-
-def rect(pos=(0, 0), size=(0, 0), **extra):
-    r = {"pos": list(pos), "size": list(size)}
-    r.update(extra)
-    return r
-
-
-def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, active=True, **extra):
-    n = {"name": name, "rect": rect(pos, size)}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    n.update(extra)
-    return n
-
-
-def stretch(name, components=None, children=None, active=True, inset=0):
-    n = {"name": name, "rect": {"stretch": True}}
-    if inset:
-        n["rect"] = {"stretch": True, "offsetMin": [inset, inset], "offsetMax": [-inset, -inset]}
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(sprite, raycast=False, color=None, **extra):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
-
-
-def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None, fit=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold}
-    if outline:
-        c["outlineColor"] = "#1B1F4A66"
-        c["outlineWidth"] = 2
-    if align:
-        c["alignment"] = align
-    if fit:
-        c.update({"bestFit": True, "maxSize": size, "minSize": fit})
-    return c
-
-
-def label(key):
-    return {"type": "Q5_BSaveWood_i18nLabel", "key": key}
-
-
-def hub_label(key):
-    return {"type": "Q5_BLOCK_i18nLabel", "key": key}
-
-
-def button(target, method, argument=None):
-    call = {"target": target, "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    return {"type": "Button", "onClick": [call]}
+label = label_of("Q5_BSaveWood_i18nLabel")
 
 
 # ---------------------------------------------------------------- sprites
@@ -256,22 +195,14 @@ def scene():
         node("label", (0, 6), (220, 60), [text("", 34, bold=True, fit=18), label("btn_skip_level")]),
         price_tag((96, 52), 50),
     ])
-    return {
-        "name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-        "components": [
-            {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
-             "matchWidthOrHeight": 0},
-            {"type": "GraphicRaycaster"},
-            {"type": "Q5_BSaveWood_GameUI", "levelLab": "top/level", "stepLab": "top/steps/value",
-             "jumpBtn": "btnNext", "hideList": ["top/level", "top/steps", "btnHint", "btnNext"],
-             "guideTxt": ROOT + "/config/guide"},
-            {"type": "Q5_BSaveWood_Game", "blockItem": "stage/blockItem", "stageWrap": "stage/stageWrap",
-             "endLogo": "stage/endLogo"},
-        ],
-        "children": [stretch("bg", [image("background")]), top, tip, board_bg, gate, stage, hint, jump,
-                     {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False}],
-    }
+    return canvas([
+        {"type": "Q5_BSaveWood_GameUI", "levelLab": "top/level", "stepLab": "top/steps/value",
+         "jumpBtn": "btnNext", "hideList": ["top/level", "top/steps", "btnHint", "btnNext"],
+         "guideTxt": ROOT + "/config/guide"},
+        {"type": "Q5_BSaveWood_Game", "blockItem": "stage/blockItem", "stageWrap": "stage/stageWrap",
+         "endLogo": "stage/endLogo"},
+    ], [stretch("bg", [image("background")]), top, tip, board_bg, gate, stage, hint, jump,
+        {"template": "Q5_BLOCK/prefab/item/figer", "name": "figer", "active": False}])
 
 
 # ---------------------------------------------------------------- dialogs
@@ -383,18 +314,14 @@ def celebration():
 
 # ---------------------------------------------------------------- sounds and tutorial
 
-def tone(freq, dur, at=0.0, wave="triangle", vol=0.45):
-    return {"wave": wave, "freq": freq, "dur": dur, "vol": vol, "attack": 0.005, "release": 0.05, "at": at}
-
-
 def sounds():
     return {
-        "touched": {"tracks": [tone(196, 0.07, wave="square", vol=0.25), tone(147, 0.09, 0.03, "triangle", 0.35)]},
-        "win": {"tracks": [tone(523, 0.18), tone(659, 0.18, 0.12), tone(784, 0.18, 0.24), tone(1047, 0.4, 0.36)]},
-        "coins_collect": {"tracks": [tone(1319, 0.08, 0, "sine", 0.35), tone(1568, 0.08, 0.06, "sine", 0.35),
-                                     tone(2093, 0.16, 0.12, "sine", 0.3)]},
-        "result_add_score": {"tracks": [tone(880, 0.05, 0, "square", 0.15), tone(988, 0.05, 0.08, "square", 0.15)]},
-        "overNewRecord": {"tracks": [tone(659, 0.15), tone(784, 0.15, 0.1), tone(988, 0.3, 0.2)]},
+        "touched": {"tracks": [note(196, 0.07, wave="square", vol=0.25), note(147, 0.09, 0.03, "triangle", 0.35)]},
+        "win": {"tracks": [note(523, 0.18), note(659, 0.18, 0.12), note(784, 0.18, 0.24), note(1047, 0.4, 0.36)]},
+        "coins_collect": {"tracks": [note(1319, 0.08, 0, "sine", 0.35), note(1568, 0.08, 0.06, "sine", 0.35),
+                                     note(2093, 0.16, 0.12, "sine", 0.3)]},
+        "result_add_score": {"tracks": [note(880, 0.05, 0, "square", 0.15), note(988, 0.05, 0.08, "square", 0.15)]},
+        "overNewRecord": {"tracks": [note(659, 0.15), note(784, 0.15, 0.1), note(988, 0.3, 0.2)]},
     }
 
 
@@ -408,11 +335,7 @@ def guide():
 
 
 def write(path, value):
-    full = os.path.join("resources", ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(value, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join("resources", ROOT, path + ".json"), value)
 
 
 def main():

@@ -4,6 +4,9 @@ overlay and the demonstration scenes). Run from the repository root; the output 
 import json
 import os
 
+from content_kit.files import write_json
+from content_kit.widgets import canvas
+
 ROOT = os.path.join("resources", "VoskarSDK")
 INK = "#1B1F4A"
 OUTLINE = {"outlineColor": "#1B1F4A66", "outlineWidth": 2}
@@ -78,11 +81,7 @@ def backdrop_root(name, components, children):
 
 
 def write(path, description):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(description, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join(ROOT, path + ".json"), description)
 
 
 def yinsi_confirm():
@@ -217,14 +216,9 @@ def isbn_overlay():
 
 
 def canvas_root(children, components):
-    return {"name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
-                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
-                           {"type": "GraphicRaycaster"}] + components,
-            "children": [{"name": "Background", "rect": {"stretch": True},
-                          "components": [{"type": "Image", "sprite": "background", "raycastTarget": False}]}]
-            + children}
+    background = {"name": "Background", "rect": {"stretch": True},
+                  "components": [{"type": "Image", "sprite": "background", "raycastTarget": False}]}
+    return canvas(components, [background] + children, render_mode="ScreenSpaceOverlay")
 
 
 DEMO_BUTTONS = [
@@ -286,11 +280,7 @@ def main_scene():
 
 
 def write_to(root, path, description):
-    full = os.path.join(root, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(description, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_json(os.path.join(root, path), description)
 
 
 def renamed_types(node, names):
