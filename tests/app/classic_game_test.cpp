@@ -1,24 +1,17 @@
 // The classic block scene played through the program as a player would: scripted drags by screen position,
 // taps on dialog buttons by path, then the store and the object tree as the program dumps them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
-#include "app/program.h"
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/classic/rules/game_archive.h"
 #include "engine/core/log.h"
-#include "engine/prefs/preferences.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
@@ -76,48 +69,18 @@ classic::GameArchive twoBarsArchive() {
     return archive;
 }
 
-class ClassicGameProgram : public ::testing::Test {
+class ClassicGameProgram : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_classic_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
+    ClassicGameProgram() {
+        options_.scene = "Q5_BNormal_Game";
+        options_.seed = 11;
+        options_.lang = "en";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // The tutorial counts as done unless the test says otherwise.
-    void seedStore(std::map<std::string, std::string> values) {
+    void seedStore(program_test::StoreValues values) {
         values.try_emplace("KAVU_bool_record", R"({"KAVU_game_guide":true})");
-        eng::preferences().open(dir / "data");
-        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
-        eng::preferences().close();
-    }
-
-    // An empty scene starts the program as shipped: the loading scene, then the home screen.
-    int run(const std::string& script, const std::string& scene = "Q5_BNormal_Game") {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = scene;
-        options.seed = 11;
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpTree = (dir / "tree.json").string();
-        options.dumpStore = (dir / "store.json").string();
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
-    }
-
-    static std::map<std::string, std::string> storeValues(const fs::path& file) {
-        std::map<std::string, std::string> values;
-        auto dump = nlohmann::json::parse(std::ifstream(file));
-        for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] =
-                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
-        return values;
+        ProgramRun::seedStore(values);
     }
 
     // Board cells drawn by the scene: [row, col] of every active cell view under the board.
@@ -139,8 +102,6 @@ class ClassicGameProgram : public ::testing::Test {
         }
         return cells;
     }
-
-    fs::path dir;
 };
 
 TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOnRestart) {
@@ -153,7 +114,7 @@ TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOn
     script += "at 600 quit\n";
     ASSERT_EQ(run(script), 0);
 
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     // 500 + three cells (30) + one line (100); the award is 630 / 200 = 3.15, so 3 coins.
     EXPECT_EQ(store["KAVU_best_score"], "630");
     EXPECT_EQ(store["Key_Gold"], "1003");
@@ -161,7 +122,7 @@ TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOn
     EXPECT_EQ(store["KAVU_goal_star"], "[0,1]");  // the star of row 9 reached the bar
     EXPECT_EQ(store["KAVU_dot_level"], "2");
     // The restart dealt a fresh board.
-    EXPECT_TRUE(drawnCells(dir / "tree.json").empty());
+    EXPECT_TRUE(drawnCells(treeFile()).empty());
 }
 
 // Frames of the road from the home screen: the loading bar and the home screen's entrance, then the curtain
@@ -183,7 +144,7 @@ TEST_F(ClassicGameProgram, FromTheHomeScreenThroughAGameOverAndBackHome) {
                        " expect Canvas/GameBtns/btnNormal\n", "at ", go + 801, " quit\n");
     ASSERT_EQ(run(script, ""), 0);
 
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     // 500 + two bars (60) + one line (100); the award is 660 / 200 = 3.3, so 3 coins.
     EXPECT_EQ(store["KAVU_best_score"], "660");
     EXPECT_EQ(store["Key_Gold"], "1003");
@@ -212,8 +173,7 @@ TEST_F(ClassicGameProgram, EachVariantIsEnteredFromTheHomeScreenOnItsOwnRecords)
     };
     for (const Case& variant : cases) {
         SCOPED_TRACE(variant.name);
-        fs::remove_all(dir / "data");
-        fs::create_directories(dir / "data");
+        clearData();
         std::map<std::string, std::string> seeded{
             {"KAVU_bool_record", R"({"KAVU_game_guide":true,"KAVU_bomb_game_guide":true})"},
             {"Key_Gold", "1000"}};
@@ -238,7 +198,7 @@ TEST_F(ClassicGameProgram, EachVariantIsEnteredFromTheHomeScreenOnItsOwnRecords)
                            " expect Canvas/GameBtns/btnNormal\n", "at ", go + 801, " quit\n");
         ASSERT_EQ(run(script, ""), 0);
 
-        auto store = storeValues(dir / "store.json");
+        auto store = dumpedStore();
         EXPECT_EQ(store["Key_Gold"], "1003");
         EXPECT_EQ(store[variant.prefix + "game_archive_new"], "");
         for (const Case& other : cases)
@@ -249,41 +209,25 @@ TEST_F(ClassicGameProgram, EachVariantIsEnteredFromTheHomeScreenOnItsOwnRecords)
 
 TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
     seedStore({});
-    std::ofstream(dir / "script.txt") << dragLine(30, seat(0), fingerFor(4, 3, 3, 3)) +
-                                             dragLine(80, seat(1), fingerFor(8, 0, 2, 3)) +
-                                             "at 140 dump-store " + (dir / "before.json").string() + "\n";
-    const std::string binary = std::string(TEST_BINARY_DIR) + "/app/puzzlebox";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::execl(binary.c_str(), binary.c_str(), "--headless", "--scene", "Q5_BNormal_Game", "--seed", "11",
-                "--frames", "100000000", "--data-dir", (dir / "data").c_str(), "--script",
-                (dir / "script.txt").c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(dir / "before.json") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game was still running when it was killed";
-    ASSERT_TRUE(fs::exists(dir / "before.json"));
+    const fs::path before = dir() / "before.json";
+    ASSERT_TRUE(runAndKillAfter(dragLine(30, seat(0), fingerFor(4, 3, 3, 3)) +
+                                    dragLine(80, seat(1), fingerFor(8, 0, 2, 3)) + "at 140 dump-store " +
+                                    before.string() + "\n",
+                                before));
 
-    const std::string saved = storeValues(dir / "before.json")["KAVU_game_archive_new"];
+    const std::string saved = program_test::readStoreDump(before)["KAVU_game_archive_new"];
     ASSERT_FALSE(saved.empty());
     const auto record = nlohmann::json::parse(saved);
 
     ASSERT_EQ(run("at 20 quit\n"), 0);
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_EQ(store["KAVU_game_archive_new"], saved);
     std::set<std::pair<int, int>> expected;
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
             if (record["stage"][r][c].get<int>() != -1) expected.insert({r, c});
     EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(drawnCells(dir / "tree.json"), expected);
+    EXPECT_EQ(drawnCells(treeFile()), expected);
     EXPECT_GT(record["score"].get<int>(), 0);
 }
 
@@ -292,26 +236,26 @@ TEST_F(ClassicGameProgram, ADamagedSavedGameStartsFreshAndKeepsTheRestOfTheStore
                {"KAVU_best_score", "4200"},
                {"Key_Gold", "321"}});
     ASSERT_EQ(run("at 20 quit\n"), 0);
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_EQ(store["KAVU_best_score"], "4200");
     EXPECT_EQ(store["Key_Gold"], "321");
-    EXPECT_TRUE(drawnCells(dir / "tree.json").empty());
+    EXPECT_TRUE(drawnCells(treeFile()).empty());
 }
 
 TEST_F(ClassicGameProgram, TheFirstGameIsTheTutorialAndSkippingItStartsARealGame) {
     seedStore({{"KAVU_bool_record", "{}"}});
     // Step one: a bar of three completes row 9.
     std::string script = "at 20 expect Canvas/top/skip\n" + dragLine(40, {210, 1080}, fingerFor(9, 3, 1, 3));
-    script += "at 90 dump-store " + (dir / "during.json").string() + "\n";
+    script += "at 90 dump-store " + (dir() / "during.json").string() + "\n";
     script += "at 120 tap Canvas/top/skip\n";
     script += "at 200 quit\n";
     ASSERT_EQ(run(script), 0);
-    auto during = storeValues(dir / "during.json");
+    auto during = program_test::readStoreDump(dir() / "during.json");
     EXPECT_EQ(during["KAVU_game_archive_new"], "") << "the tutorial saves nothing";
     EXPECT_EQ(during["KAVU_bool_record"], "{}");
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_EQ(store["KAVU_bool_record"], R"({"KAVU_game_guide":true})");
-    EXPECT_TRUE(drawnCells(dir / "tree.json").empty()) << "the real game starts on an empty board";
+    EXPECT_TRUE(drawnCells(treeFile()).empty()) << "the real game starts on an empty board";
 }
 
 }  // namespace

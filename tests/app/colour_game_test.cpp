@@ -2,18 +2,15 @@
 // dialog, pieces dragged by screen position onto the board, the store and the object tree as the program
 // dumps them, a second start restoring the board, then turns until the game ends and the way home.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/program.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
-#include "engine/prefs/preferences.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
@@ -67,47 +64,11 @@ Board chainBoard() {
     return board;
 }
 
-class ColourGameProgram : public ::testing::Test {
+class ColourGameProgram : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_colour_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void seedStore(const std::map<std::string, std::string>& texts,
-                   const std::map<std::string, int>& numbers) {
-        eng::preferences().open(dir / "data");
-        for (const auto& [key, value] : texts) eng::preferences().setString(key, value);
-        for (const auto& [key, value] : numbers) eng::preferences().setInt(key, value);
-        eng::preferences().close();
-    }
-
-    int run(const std::string& script, const std::string& scene) {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = scene;
-        options.seed = 5;
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpTree = (dir / "tree.json").string();
-        options.dumpStore = (dir / "store.json").string();
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
-    }
-
-    static std::map<std::string, std::string> storeValues(const fs::path& file) {
-        std::map<std::string, std::string> values;
-        auto dump = nlohmann::json::parse(std::ifstream(file));
-        for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] =
-                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
-        return values;
+    ColourGameProgram() {
+        options_.seed = 5;
+        options_.lang = "en";
     }
 
     // Coloured cells the scene draws: (column, row) of every cell view on the board.
@@ -140,8 +101,6 @@ class ColourGameProgram : public ::testing::Test {
     static std::string sceneOf(const fs::path& treeFile) {
         return nlohmann::json::parse(std::ifstream(treeFile))["scene"].get<std::string>();
     }
-
-    fs::path dir;
 };
 
 TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEndsAndGoesHome) {
@@ -163,20 +122,20 @@ TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEnd
     script += dragLine(360, selectSlot(0), overCell(2, 3));
     script += "at 640 quit\n";
     ASSERT_EQ(run(script, ""), 0);
-    auto store = storeValues(dir / "store.json");
-    EXPECT_EQ(sceneOf(dir / "tree.json"), "Q5_H_BlockColor_Game");
+    auto store = dumpedStore();
+    EXPECT_EQ(sceneOf(treeFile()), "Q5_H_BlockColor_Game");
     EXPECT_EQ(store["CurrentScore"], "14") << "four yellows and three greens, two points a cell";
     EXPECT_EQ(store["TopScore"], "14");
     EXPECT_EQ(store["selectColorNum"], "2");
     const std::string saved = store["CenterAreaDatajson"];
     const std::set<std::pair<int, int>> cells = savedCells(saved);
-    EXPECT_EQ(drawnCells(dir / "tree.json"), cells) << "the views settle where the rules put the cells";
+    EXPECT_EQ(drawnCells(treeFile()), cells) << "the views settle where the rules put the cells";
     EXPECT_FALSE(cells.count({1, 1})) << "the yellow pair cleared";
     EXPECT_TRUE(cells.count({3, 9})) << "the stack rose a row";
 
     // The next start draws the same board and pieces; turns then raise the stack into the top row.
-    script = "at 100 dump-tree " + (dir / "restored.json").string() + "\n";
-    script += "at 101 dump-store " + (dir / "restored_store.json").string() + "\n";
+    script = "at 100 dump-tree " + (dir() / "restored.json").string() + "\n";
+    script += "at 101 dump-store " + (dir() / "restored_store.json").string() + "\n";
     script += dragLine(120, selectSlot(1), overCell(1, 5));
     script += dragLine(400, selectSlot(2), overCell(1, 5));
     script += dragLine(680, selectSlot(0), overCell(1, 5));
@@ -185,13 +144,13 @@ TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEnd
     script += "at 1240 tap Canvas2/SettingPanel/Card/HomeButton\n";
     script += "at 1400 quit\n";
     ASSERT_EQ(run(script, "Q5_H_BlockColor_Game"), 0);
-    EXPECT_EQ(drawnCells(dir / "restored.json"), cells);
-    auto restored = storeValues(dir / "restored_store.json");
+    EXPECT_EQ(drawnCells(dir() / "restored.json"), cells);
+    auto restored = program_test::readStoreDump(dir() / "restored_store.json");
     EXPECT_EQ(restored["CenterAreaDatajson"], saved);
     EXPECT_EQ(restored["SelectAreaDatajson"], store["SelectAreaDatajson"]);
 
-    store = storeValues(dir / "store.json");
-    EXPECT_EQ(sceneOf(dir / "tree.json"), "Q5_BLOCK_Home");
+    store = dumpedStore();
+    EXPECT_EQ(sceneOf(treeFile()), "Q5_BLOCK_Home");
     EXPECT_EQ(store["CurrentScore"], "0") << "game over starts the next game from zero";
     EXPECT_EQ(store["CenterAreaDatajson"], "[]");
     EXPECT_EQ(store["SelectAreaDatajson"], "[]");
@@ -205,13 +164,13 @@ TEST_F(ColourGameProgram, ADamagedSnapshotStartsAFreshGameAndKeepsTheRestOfTheSt
                {"SelectAreaDatajson", "[]"}},
               {{"TopScore", 320}, {"CurrentScore", 40}, {"Q5_H_BlockColor", 7}});
     ASSERT_EQ(run("at 120 quit\n", "Q5_H_BlockColor_Game"), 0);
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_EQ(store["TopScore"], "320");
     EXPECT_EQ(store["Q5_H_BlockColor"], "7");
     const std::set<std::pair<int, int>> cells = savedCells(store["CenterAreaDatajson"]);
     EXPECT_FALSE(cells.empty()) << "new start rows";
     for (const auto& [x, y] : cells) EXPECT_LT(y, 2);
-    EXPECT_EQ(drawnCells(dir / "tree.json"), cells);
+    EXPECT_EQ(drawnCells(treeFile()), cells);
     EXPECT_EQ(store["selectColorNum"], "3");
 }
 

@@ -1,39 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/program.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
-class FrameworkSceneTest : public ::testing::Test {
+class FrameworkSceneTest : public program_test::ProgramRun {
   protected:
+    FrameworkSceneTest() {
+        options_.scene = "Framework";
+        options_.lang = "en";
+    }
     int run(const std::string& script, std::vector<std::string> host = {}) {
-        std::ofstream(folder / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = "Framework";
-        options.lang = "en";
-        options.script = (folder / "script.txt").string();
-        options.dataDir = (folder / "data").string();
-        options.dumpStore = (folder / "store.json").string();
-        options.dumpTree = (folder / "tree.json").string();
-        options.hostSettings = std::move(host);
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
+        options_.hostSettings = std::move(host);
+        return ProgramRun::run(script);
     }
-    std::string stored(const std::string& key) {
-        auto store = nlohmann::json::parse(std::ifstream(folder / "store.json"));
-        for (const auto& entry : store["keys"]) {
-            if (entry["key"] == key) return entry["value"].get<std::string>();
-        }
-        return {};
-    }
-    eng::test::TempFolder folder{"framework_scene"};
+    std::string stored(const std::string& key) const { return dumpedStore()[key]; }
 };
 
 TEST_F(FrameworkSceneTest, EveryPanelOpensFromAScriptAndClosesAgain) {
@@ -50,7 +34,7 @@ TEST_F(FrameworkSceneTest, EveryPanelOpensFromAScriptAndClosesAgain) {
                   "at 200 quit\n",
                   {"developer=1"}),
               0);
-    auto tree = nlohmann::json::parse(std::ifstream(folder / "tree.json"));
+    auto tree = nlohmann::json::parse(std::ifstream(treeFile()));
     for (const auto& object : tree["objects"]) {
         std::string path = object["path"];
         EXPECT_EQ(path.find("Canvas/SetPanel"), std::string::npos) << "closed: " << path;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/store_dump.h"
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/common/block_level_pages.h"
 #include "blockmodes/common/block_mode_state.h"
@@ -27,6 +26,7 @@
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/rules/block_check.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
@@ -63,9 +63,7 @@ class JewelGameProgram : public HubProgramTest {
     // The tutorial counts as done unless the test says otherwise.
     void seedStore(std::map<std::string, std::string> values) {
         values.try_emplace("KAVUTG_bool_record", R"({"KAVUTG_game_guide":true})");
-        eng::preferences().open(data_.path());
-        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
-        eng::preferences().close();
+        program_test::seedStore(data_.path(), values);
     }
 
     void startJewel() {
@@ -134,15 +132,6 @@ class JewelGameProgram : public HubProgramTest {
                 << " 1080 " << static_cast<int>(kBoardLeft + kBoardScale * centreX) << " "
                 << static_cast<int>(kBoardTop + kBoardScale * centreY + kLift) << " 20\n";
         step(24);
-    }
-
-    std::map<std::string, std::string> storeDump() {
-        std::map<std::string, std::string> values;
-        const auto dump = app::storeToJson(eng::preferences());
-        for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] =
-                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
-        return values;
     }
 };
 
@@ -311,7 +300,7 @@ TEST_F(JewelGameProgram, ALevelIsWonByDraggingPiecesAndTheStoreKeepsTheWin) {
     steps(200);
     ASSERT_TRUE(eng::UiRuntime::find(world())->script().tap("Canvas/gameover/panel/btns/home"));
     steps(200);
-    const auto store = storeDump();
+    const auto store = program_test::currentStore();
     EXPECT_EQ(store.at("KAVUTG_unlock_level"), "1");
     EXPECT_EQ(store.at("Key_Gold"), "70");
     EXPECT_EQ(store.count("KAVUTG_game_archive") ? store.at("KAVUTG_game_archive") : "", "");
@@ -358,7 +347,7 @@ TEST_F(JewelGameProgram, ALevelChosenOnTheLevelPageIsPlayedAndWon) {
     ASSERT_TRUE(script.tap("Canvas/gameover/panel/btns/home"));
     step(200);
     EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
-    const auto store = storeDump();
+    const auto store = program_test::currentStore();
     EXPECT_EQ(store.at("KAVUTG_unlock_level"), "2") << "a level won before stays the highest";
     EXPECT_EQ(store.at("Key_Gold"), "40") << "and pays nothing";
 }
@@ -391,7 +380,7 @@ TEST_F(JewelGameProgram, AChallengeDayIsWonFromTheCalendar) {
     // Back home the calendar opens by itself, marks the day and pays it.
     EXPECT_TRUE(find("Canvas/signPage"));
     EXPECT_FALSE(Q5_BTarget_Global::ChallengeMode);
-    const auto store = storeDump();
+    const auto store = program_test::currentStore();
     EXPECT_EQ(store.at("Key_Gold"), "100");
     const auto days = nlohmann::json::parse(store.at("target_mode_day_level_new"));
     EXPECT_TRUE(days.at(std::to_string(eng::localNow().day)).at("isGet").get<bool>());

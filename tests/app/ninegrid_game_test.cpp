@@ -2,21 +2,15 @@
 // button into the scene, a scripted drag that clears a line, game over, the revive offer declined, the
 // game-over dialog and home, then the store as the program dumps it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 
-#include "app/program.h"
 #include "blockmodes/classic/rules/game_archive.h"
 #include "blockmodes/ninegrid/rules/ninegrid_rules.h"
-#include "engine/prefs/preferences.h"
+#include "tests/app/program_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float kBoardLeft = 43.7f;  // the board's top-left corner on the 720 x 1280 reference screen
 constexpr float kBoardTop = 290.0f;
@@ -58,47 +52,12 @@ classic::GameArchive endgameArchive() {
     return archive;
 }
 
-class NineGridProgram : public ::testing::Test {
+class NineGridProgram : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_ninegrid_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
+    NineGridProgram() {
+        options_.seed = 11;
+        options_.lang = "en";
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void seedStore(const std::map<std::string, std::string>& values) {
-        eng::preferences().open(dir / "data");
-        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
-        eng::preferences().close();
-    }
-
-    int run(const std::string& script, const std::string& scene = "") {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = scene;
-        options.seed = 11;
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpStore = (dir / "store.json").string();
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
-    }
-
-    std::map<std::string, std::string> store() const {
-        std::map<std::string, std::string> values;
-        auto dump = nlohmann::json::parse(std::ifstream(dir / "store.json"));
-        for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] =
-                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
-        return values;
-    }
-
-    fs::path dir;
 };
 
 TEST_F(NineGridProgram, FromTheHomeScreenToGameOverAndBackWithTheAwardPaid) {
@@ -116,7 +75,7 @@ TEST_F(NineGridProgram, FromTheHomeScreenToGameOverAndBackWithTheAwardPaid) {
     script += "at 1001 quit\n";
     ASSERT_EQ(run(script), 0);
 
-    auto values = store();
+    auto values = dumpedStore();
     // 500 + three cells (30) + one line (100) = 630; the award is 630 / 200 = 3.15, so 3 coins.
     EXPECT_EQ(values["KAVUSD_best_score"], "630");
     EXPECT_EQ(values["Key_Gold"], "1003");
@@ -139,15 +98,16 @@ TEST_F(NineGridProgram, AScoreEqualToTheBestIsNoNewBestAndADamagedSaveStartsFres
     script += "at 270 expect Canvas/revive2\n";
     script += "at 290 tap Canvas/revive2/panel/btnCancel\n";
     script += "at 330 expect Canvas/gameover\n";
-    script += "at 400 dump-tree " + (dir / "tree.json").string() + "\n";
+    const auto dialogTree = dir() / "gameover.json";
+    script += "at 400 dump-tree " + dialogTree.string() + "\n";
     script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
     script += "at 700 quit\n";
     ASSERT_EQ(run(script, "Q5_BSudoku_Game"), 0);
-    auto values = store();
+    auto values = dumpedStore();
     EXPECT_EQ(values["KAVUSD_best_score"], "630");
     EXPECT_EQ(values["Key_Gold"], "13");
     bool bannerShown = false, dialogFound = false;
-    const auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+    const auto tree = nlohmann::json::parse(std::ifstream(dialogTree));
     for (const auto& object : tree["objects"]) {
         if (object["path"] == "Canvas/gameover") dialogFound = true;
         if (object["path"] == "Canvas/gameover/panel/newBest")
@@ -158,7 +118,7 @@ TEST_F(NineGridProgram, AScoreEqualToTheBestIsNoNewBestAndADamagedSaveStartsFres
 
     seedStore({{"KAVUSD_game_archive", R"({"stage":[[1,1]],"score":5})"}});
     ASSERT_EQ(run("at 30 quit\n", "Q5_BSudoku_Game"), 0);
-    EXPECT_EQ(store()["KAVUSD_best_score"], "630");
+    EXPECT_EQ(dumpedStore()["KAVUSD_best_score"], "630");
 }
 
 }  // namespace

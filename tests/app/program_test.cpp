@@ -8,43 +8,27 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/image.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_program_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+    ProgramTest() {
+        options_.scene = "Demo";
+        options_.screenshot = (dir() / "last.png").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int runWithScript(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = "Demo";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpTree = (dir / "tree.json").string();
-        options.screenshot = (dir / "last.png").string();
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
-    }
-
-    fs::path dir;
 };
 
 TEST_F(ProgramTest, ScriptedTapsChangeTheDemoBoardAndTheScreenshotShowsIt) {
-    int code = runWithScript(
-        "at 3 tap Canvas/Board/Cell_0_0\nat 8 tap Canvas/Board/Cell_9_9\nat 20 expect Canvas/Board\n"
-        "at 21 screenshot " +
-        (dir / "shot.png").string() + "\nat 22 quit\n");
+    int code =
+        run("at 3 tap Canvas/Board/Cell_0_0\nat 8 tap Canvas/Board/Cell_9_9\nat 20 expect Canvas/Board\n"
+            "at 21 screenshot " +
+            (dir() / "shot.png").string() + "\nat 22 quit\n");
     ASSERT_EQ(code, 0);
-    auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+    auto tree = nlohmann::json::parse(std::ifstream(treeFile()));
     EXPECT_EQ(tree["scene"], "Demo");
     std::string counter;
     for (const auto& object : tree["objects"]) {
@@ -52,7 +36,7 @@ TEST_F(ProgramTest, ScriptedTapsChangeTheDemoBoardAndTheScreenshotShowsIt) {
     }
     EXPECT_EQ(counter, "点击 Taps: 2");
 
-    eng::Image shot = eng::loadImageFile((dir / "shot.png").string());
+    eng::Image shot = eng::loadImageFile((dir() / "shot.png").string());
     ASSERT_FALSE(shot.empty());
     EXPECT_EQ(shot.width, 720);
     EXPECT_EQ(shot.height, 1280);
@@ -60,13 +44,12 @@ TEST_F(ProgramTest, ScriptedTapsChangeTheDemoBoardAndTheScreenshotShowsIt) {
     auto painted = shot.at(90, 330);
     auto empty = shot.at(150, 330);
     EXPECT_NE(painted.r, empty.r);
-    EXPECT_TRUE(fs::exists(dir / "last.png"));
+    EXPECT_TRUE(fs::exists(dir() / "last.png"));
 }
 
 TEST_F(ProgramTest, PlayButtonShowsAStarBurstThatRemovesItself) {
-    ASSERT_EQ(runWithScript("at 3 tap Canvas/PlayButton\nat 15 expect Canvas/Board/StarBurst\nat 100 quit\n"),
-              0);
-    auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+    ASSERT_EQ(run("at 3 tap Canvas/PlayButton\nat 15 expect Canvas/Board/StarBurst\nat 100 quit\n"), 0);
+    auto tree = nlohmann::json::parse(std::ifstream(treeFile()));
     for (const auto& object : tree["objects"]) {
         EXPECT_EQ(object["path"].get<std::string>().find("StarBurst"), std::string::npos)
             << "the effect ended";
@@ -74,15 +57,15 @@ TEST_F(ProgramTest, PlayButtonShowsAStarBurstThatRemovesItself) {
 }
 
 TEST_F(ProgramTest, FailedExpectationEndsWithNonZeroCode) {
-    EXPECT_EQ(runWithScript("at 2 expect Canvas/NoSuchThing\nat 30 quit\n"), 1);
+    EXPECT_EQ(run("at 2 expect Canvas/NoSuchThing\nat 30 quit\n"), 1);
 }
 
 TEST_F(ProgramTest, TapOnMissingObjectFails) {
-    EXPECT_EQ(runWithScript("at 2 tap Canvas/Nowhere\n"), 1);
+    EXPECT_EQ(run("at 2 tap Canvas/Nowhere\n"), 1);
 }
 
 TEST(ProgramBinaryTest, HelpAndBadFlags) {
-    std::string binary = std::string(TEST_BINARY_DIR) + "/app/puzzlebox";
+    const std::string binary = program_test::programBinary();
     ASSERT_TRUE(fs::exists(binary));
     EXPECT_EQ(WEXITSTATUS(std::system((binary + " --help > /dev/null").c_str())), 0);
     EXPECT_EQ(WEXITSTATUS(std::system((binary + " --bogus 2> /dev/null").c_str())), 2);
@@ -91,7 +74,7 @@ TEST(ProgramBinaryTest, HelpAndBadFlags) {
 
 // Both were once silent defaults: a folder read as an empty script, an empty data folder as the default one.
 TEST(ProgramBinaryTest, AScriptFolderAndAnEmptyDataFolderAreErrors) {
-    std::string binary = std::string(TEST_BINARY_DIR) + "/app/puzzlebox";
+    const std::string binary = program_test::programBinary();
     const std::string folder = fs::temp_directory_path().string();
     EXPECT_EQ(WEXITSTATUS(std::system(
                   (binary + " --headless --frames 1 --script " + folder + " 2> /dev/null").c_str())),

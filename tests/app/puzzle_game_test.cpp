@@ -2,18 +2,15 @@
 // more-games dialog into the mode, every piece of level 1 dragged from the basket onto its place, the
 // level-complete dialog's home button, then the store as the program dumps it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/program.h"
 #include "blockmodes/picturepuzzle/rules/puzzle_level.h"
 #include "blockmodes/picturepuzzle/rules/puzzle_rules.h"
-#include "engine/prefs/preferences.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
@@ -50,44 +47,11 @@ std::string readText(const fs::path& file) {
     return text.str();
 }
 
-class PuzzleGameProgram : public ::testing::Test {
+class PuzzleGameProgram : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_puzzle_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void seedStore(const std::map<std::string, std::string>& values) {
-        eng::preferences().open(dir / "data");
-        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
-        eng::preferences().close();
-    }
-
-    int run(const std::string& script, const std::string& scene = {}) {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = scene;
-        options.seed = 5;
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpStore = (dir / "store.json").string();
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
-    }
-
-    static std::map<std::string, std::string> storeValues(const fs::path& file) {
-        std::map<std::string, std::string> values;
-        auto dump = nlohmann::json::parse(std::ifstream(file));
-        for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] =
-                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
-        return values;
+    PuzzleGameProgram() {
+        options_.seed = 5;
+        options_.lang = "en";
     }
 
     // One drag a piece from the basket's first slot to its home, every 60 frames from `frame`.
@@ -103,8 +67,6 @@ class PuzzleGameProgram : public ::testing::Test {
         }
         return script;
     }
-
-    fs::path dir;
 };
 
 const puzzle::PuzzleLevel& levelOne() {
@@ -124,16 +86,16 @@ TEST_F(PuzzleGameProgram, LevelOneSolvedFromTheHomeScreenPaysItsFirstClear) {
     // Photo, shine, banner and dialog: about 4 s after the last piece.
     const int dialog = solved + 330;
     script += "at " + std::to_string(dialog) + " expect Canvas/gameover/panel/btns/home\n";
-    script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir / "open.json").string() + "\n";
+    script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir() / "open.json").string() + "\n";
     script += "at " + std::to_string(dialog + 2) + " tap Canvas/gameover/panel/btns/home\n";
     script += "at " + std::to_string(dialog + 200) + " expect Canvas/btns/btnMore\n";
     script += "at " + std::to_string(dialog + 210) + " quit\n";
     ASSERT_EQ(run(script), 0);
     // Stored when the dialog opened, before any button.
-    auto open = storeValues(dir / "open.json");
+    auto open = program_test::readStoreDump(dir() / "open.json");
     EXPECT_EQ(open["KAVUPZ_cur_level"], "1");
     EXPECT_EQ(open["Key_Gold"], "170");
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_EQ(store["KAVUPZ_cur_level"], "1");
     EXPECT_EQ(store["Key_Gold"], "170") << "the award is paid once";
 }
@@ -148,7 +110,7 @@ TEST_F(PuzzleGameProgram, TheFirstPlayIsTheTutorialAndCompletingItStartsTheRealL
     script += "at " + std::to_string(done) + " expect Canvas/basketNd/basket/viewport/content/basketItem\n";
     script += "at " + std::to_string(done + 1) + " quit\n";
     ASSERT_EQ(run(script, "Q5_BPuzzle_Game"), 0);
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_NE(store["KAVU_bool_record"].find(R"("KAVUPZ_game_guide":true)"), std::string::npos);
     EXPECT_EQ(store.count("KAVUPZ_cur_level") ? store["KAVUPZ_cur_level"] : "0", "0")
         << "the tutorial clears no level";

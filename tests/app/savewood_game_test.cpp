@@ -2,20 +2,16 @@
 // more-games dialog into the mode, level 1 solved by drags that follow the solver's moves, the
 // level-complete dialog's home button, then the store as the program dumps it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/program.h"
 #include "blockmodes/savewood/rules/wood_geometry.h"
 #include "blockmodes/savewood/rules/wood_level.h"
 #include "blockmodes/savewood/rules/wood_solver.h"
-#include "engine/prefs/preferences.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
@@ -70,46 +66,12 @@ int solveByDrags(std::vector<savewood::WoodRecord> woods, int frame, std::string
     return frame;
 }
 
-class SaveWoodGameProgram : public ::testing::Test {
+class SaveWoodGameProgram : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_savewood_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
+    SaveWoodGameProgram() {
+        options_.seed = 5;
+        options_.lang = "en";
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void seedStore(const std::map<std::string, std::string>& values) {
-        eng::preferences().open(dir / "data");
-        for (const auto& [key, value] : values) eng::preferences().setString(key, value);
-        eng::preferences().close();
-    }
-
-    int run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.seed = 5;
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpStore = (dir / "store.json").string();
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
-    }
-
-    static std::map<std::string, std::string> storeValues(const fs::path& file) {
-        std::map<std::string, std::string> values;
-        auto dump = nlohmann::json::parse(std::ifstream(file));
-        for (const auto& entry : dump["keys"])
-            values[entry["key"].get<std::string>()] =
-                entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
-        return values;
-    }
-
-    fs::path dir;
 };
 
 TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
@@ -122,15 +84,15 @@ TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
     // The hero's exit, the dialog and its celebration.
     const int dialog = solved + 160;
     script += "at " + std::to_string(dialog) + " expect Canvas/gameover/panel/btns/btnHome\n";
-    script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir / "open.json").string() + "\n";
+    script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir() / "open.json").string() + "\n";
     script += "at " + std::to_string(dialog + 2) + " tap Canvas/gameover/panel/btns/btnHome\n";
     script += "at " + std::to_string(dialog + 220) + " expect Canvas/btns/btnMore\n";
     script += "at " + std::to_string(dialog + 230) + " quit\n";
     ASSERT_EQ(run(script), 0);
-    auto open = storeValues(dir / "open.json");
+    auto open = program_test::readStoreDump(dir() / "open.json");
     EXPECT_EQ(open["VOPR_cur_level"], "1");
     EXPECT_EQ(open["Key_Gold"], "170");
-    auto store = storeValues(dir / "store.json");
+    auto store = dumpedStore();
     EXPECT_EQ(store["VOPR_cur_level"], "1");
     EXPECT_EQ(store["Key_Gold"], "170") << "the award is paid once";
 }

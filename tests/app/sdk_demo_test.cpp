@@ -8,48 +8,30 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "app/program.h"
 #include "engine/core/log.h"
 #include "platform/sdk_settings.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class SdkDemo : public ::testing::Test {
+class SdkDemo : public program_test::ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pb_sdkdemo_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+    SdkDemo() {
+        options_.scene = "mainScene";
+        options_.lang = "en";
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-        VoskarSDK_Settings::reset();
-    }
+    void TearDown() override { VoskarSDK_Settings::reset(); }
 
     int run(const std::string& script, std::vector<std::string> host = {}) {
-        std::ofstream(dir / "script.txt") << script;
-        app::ProgramOptions options;
-        options.headless = true;
-        options.scene = "mainScene";
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        options.dataDir = (dir / "data").string();
-        options.dumpTree = (dir / "tree.json").string();
-        options.dumpStore = (dir / "store.json").string();
-        options.hostSettings = std::move(host);
-        app::Program program(options);
-        if (!program.start()) return -1;
-        return program.run();
+        options_.hostSettings = std::move(host);
+        return ProgramRun::run(script);
     }
     std::string textAt(const std::string& path) {
-        auto tree = nlohmann::json::parse(std::ifstream(dir / "tree.json"));
+        auto tree = nlohmann::json::parse(std::ifstream(treeFile()));
         for (const auto& object : tree["objects"])
             if (object["path"] == path) return object.value("text", "");
         return "<missing>";
     }
-
-    fs::path dir;
 };
 
 TEST_F(SdkDemo, ThePrivacyIconOpensThePolicyWhichCannotLoadWithoutADataServer) {
@@ -58,12 +40,12 @@ TEST_F(SdkDemo, ThePrivacyIconOpensThePolicyWhichCannotLoadWithoutADataServer) {
                   "at 10 expect Canvas/yinsiConfirm/ysNd\n"
                   "at 11 tap Canvas/yinsiConfirm/ysNd/Back\n"
                   "at 14 dump-tree " +
-                  (dir / "closed.json").string() +
+                  (dir() / "closed.json").string() +
                   "\n"
                   "at 15 tap Canvas/Buttons/showysIcon\n"
                   "at 16 quit\n"),
               0);
-    auto closed = nlohmann::json::parse(std::ifstream(dir / "closed.json"));
+    auto closed = nlohmann::json::parse(std::ifstream(dir() / "closed.json"));
     for (const auto& object : closed["objects"]) EXPECT_NE(object["path"], "Canvas/yinsiConfirm");
 }
 
@@ -95,12 +77,8 @@ TEST_F(SdkDemo, ARewardedVideoPlaysOnTheSimulatedHostAndTheScenesLeadBackAndFort
     EXPECT_NE(std::find(lines.begin(), lines.end(), "toast shown: ---视频观看完成"), lines.end());
 
     // What the demonstration stores: its record, the starting coins, the device id.
-    auto store = nlohmann::json::parse(std::ifstream(dir / "store.json"));
-    std::map<std::string, std::string> values;
     // Numbers (the audio manager's stored float volume) are kept as their JSON text.
-    for (const auto& entry : store["keys"])
-        values[entry["key"]] =
-            entry["value"].is_string() ? entry["value"].get<std::string>() : entry["value"].dump();
+    auto values = dumpedStore();
     EXPECT_EQ(values["YouGameNamesaveObj"], R"({"Num1":7,"Str1":"Seven","bol1":false})");
     EXPECT_EQ(values["Key_Gold"], "20");
     EXPECT_EQ(values["voskar_sdk_openid_uuid"].size(), 32u);
@@ -116,7 +94,7 @@ TEST_F(SdkDemo, TheStoragePanelFromItsBundleSkipsFieldsThatHoldNoNumber) {
                   "at 31 quit\n"),
               0);
     std::map<std::string, nlohmann::json> stored;
-    const auto dump = nlohmann::json::parse(std::ifstream(dir / "store.json"));
+    const auto dump = nlohmann::json::parse(std::ifstream(storeFile()));
     for (const auto& entry : dump["keys"]) stored[entry["key"].get<std::string>()] = entry["value"];
     EXPECT_EQ(stored["YouGameNamevyr_TestBool"], "1");
     EXPECT_EQ(stored["YouGameNamevyr_TestString"], "");
