@@ -2,22 +2,15 @@
 // plays out on a board nine rows high (cells bursting, falls, the second group, the rise with a new bar).
 // Goal: under 2 ms a frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/program.h"
+#include "bench/puzzlebox_app/scene_bench_fixture.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
-#include "engine/core/log.h"
-#include "engine/prefs/preferences.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace colourblock;
 
 // Columns 0-2: a yellow pair under a green cell beside two greens; columns 3-5 nine rows without a group.
@@ -49,50 +42,16 @@ std::string pieces() {
 
 // The pair is released over columns 1-2 at frame 90; it lands at about frame 126 and the chain, falls and
 // rise run until about frame 220.
-constexpr const char* kScript = "at 70 drag-at 97 1179 187 725 20\n";
-constexpr int kWindowStart = 126;
-constexpr int kWindowEnd = 220;
-
-fs::path seededFolder() {
-    fs::path dir = fs::temp_directory_path() / ("pb_colour_bench_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    eng::preferences().open(dir);
-    eng::preferences().setString("CenterAreaDatajson", boardToJson(chainBoard()));
-    eng::preferences().setString("SelectAreaDatajson", pieces());
-    eng::preferences().setString("HolderAreaDataJson", "[]");
-    eng::preferences().setInt("selectColorNum", 3);
-    eng::preferences().close();
-    std::ofstream(dir / "script.txt") << kScript;
-    return dir;
-}
-
 void BM_ColourFrame_ChainAnimating(benchmark::State& state) {
-    eng::setLogLevel(eng::LogLevel::Warning);
-    std::unique_ptr<app::Program> program;
-    int frame = kWindowEnd + 1;
-    for (auto _ : state) {
-        if (frame > kWindowEnd) {
-            state.PauseTiming();
-            program.reset();
-            app::ProgramOptions options;
-            const fs::path dir = seededFolder();
-            options.headless = true;
-            options.scene = "Q5_H_BlockColor_Game";
-            options.frames = 1 << 30;
-            options.dataDir = dir.string();
-            options.script = (dir / "script.txt").string();
-            options.seed = 3;
-            program = std::make_unique<app::Program>(options);
-            if (!program->start()) {
-                state.SkipWithError("the program did not start");
-                break;
-            }
-            for (frame = 1; frame < kWindowStart; ++frame) program->runFrame(frame);
-            state.ResumeTiming();
-        }
-        program->runFrame(frame++);
-    }
+    scene_bench::timeFrames(state, {.label = "colour",
+                                    .scene = "Q5_H_BlockColor_Game",
+                                    .texts = {{"CenterAreaDatajson", boardToJson(chainBoard())},
+                                              {"SelectAreaDatajson", pieces()},
+                                              {"HolderAreaDataJson", "[]"}},
+                                    .numbers = {{"selectColorNum", 3}},
+                                    .script = "at 70 drag-at 97 1179 187 725 20\n",
+                                    .windowStart = 126,
+                                    .windowEnd = 220});
 }
 BENCHMARK(BM_ColourFrame_ChainAnimating)
     ->Unit(benchmark::kMillisecond)

@@ -3,16 +3,14 @@
 // work before the bar starts creeping (program start and the loading scene's first frame) under 100 ms of
 // wall time; a home-screen frame under 1 ms; the real program's peak memory on the home screen under 60 MB.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/program.h"
+#include "bench/puzzlebox_app/scene_bench_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -81,24 +79,13 @@ void BM_HubHomePeakMemory(benchmark::State& state) {
     fs::path data = hubScratch("memory");
     double peakMb = 0;
     for (auto _ : state) {
-        std::vector<std::string> args = {PB_PROGRAM, "--headless", "--frames",
-                                         "300",      "--data-dir", data.string()};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto child =
+            scene_bench::runProgram({"--headless", "--frames", "300", "--data-dir", data.string()});
+        if (!child.exitedCleanly) {
             state.SkipWithError("the program failed");
             return;
         }
-        peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        peakMb = child.peakMb;
     }
     state.counters["peak_MB"] = peakMb;
 }

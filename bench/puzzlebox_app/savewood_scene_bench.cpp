@@ -1,28 +1,21 @@
 // The save-the-wood scene as the program runs it headless at 720 x 1280: frames while a wood is dragged
 // slowly along its axis over level 1, every step swept against the other woods (goal: under 2 ms a frame).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/program.h"
+#include "bench/puzzlebox_app/scene_bench_fixture.h"
 #include "blockmodes/savewood/rules/wood_geometry.h"
 #include "blockmodes/savewood/rules/wood_level.h"
 #include "blockmodes/savewood/rules/wood_solver.h"
-#include "engine/core/log.h"
-#include "engine/prefs/preferences.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kWindowStart = 110;
-constexpr int kWindowEnd = 160;
 
 // The board's top-left corner on the canvas (origin at the centre, y up) and its scale, as script points.
 std::string scriptPoint(eng::Vec2 board) {
@@ -45,43 +38,13 @@ std::string dragScript() {
     return "at 100 drag-at " + scriptPoint(box.centre) + " " + scriptPoint(box.centre + along) + " 70\n";
 }
 
-fs::path seededFolder() {
-    fs::path dir = fs::temp_directory_path() / ("pb_savewood_bench_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    eng::preferences().open(dir);
-    eng::preferences().setString("KAVU_bool_record", R"({"VOPR_game_guide":true})");
-    eng::preferences().close();
-    std::ofstream(dir / "script.txt") << dragScript();
-    return dir;
-}
-
 void BM_SaveWoodFrame_Drag(benchmark::State& state) {
-    eng::setLogLevel(eng::LogLevel::Warning);
-    std::unique_ptr<app::Program> program;
-    int frame = kWindowEnd + 1;
-    for (auto _ : state) {
-        if (frame > kWindowEnd) {
-            state.PauseTiming();
-            program.reset();
-            const fs::path dir = seededFolder();
-            app::ProgramOptions options;
-            options.headless = true;
-            options.scene = "Q5_BSaveWood_Game";
-            options.frames = 1 << 30;
-            options.dataDir = dir.string();
-            options.script = (dir / "script.txt").string();
-            options.seed = 3;
-            program = std::make_unique<app::Program>(options);
-            if (!program->start()) {
-                state.SkipWithError("the program did not start");
-                break;
-            }
-            for (frame = 1; frame < kWindowStart; ++frame) program->runFrame(frame);
-            state.ResumeTiming();
-        }
-        program->runFrame(frame++);
-    }
+    scene_bench::timeFrames(state, {.label = "savewood",
+                                    .scene = "Q5_BSaveWood_Game",
+                                    .texts = {{"KAVU_bool_record", R"({"VOPR_game_guide":true})"}},
+                                    .script = dragScript(),
+                                    .windowStart = 110,
+                                    .windowEnd = 160});
 }
 BENCHMARK(BM_SaveWoodFrame_Drag)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
