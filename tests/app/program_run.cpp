@@ -47,6 +47,11 @@ StoreValues readStoreDump(const fs::path& file) {
     return valuesOf(nlohmann::json::parse(in));
 }
 
+std::string valueOf(const StoreValues& store, const std::string& key) {
+    const auto found = store.find(key);
+    return found == store.end() ? "<missing>" : found->second;
+}
+
 StoreValues currentStore() {
     return valuesOf(app::storeToJson(eng::preferences()));
 }
@@ -115,11 +120,14 @@ int ProgramProcess::waitExit(std::chrono::milliseconds limit) {
     return -1;
 }
 
-int runShippedProgram(const fs::path& home, const std::string& arguments) {
+::testing::AssertionResult runShippedProgram(const fs::path& home, const std::string& arguments) {
+    const fs::path log = home / "log.txt";
     const std::string command = "XDG_DATA_HOME='" + home.string() +
                                 "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + programBinary() + "' " +
-                                arguments + " > '" + (home / "log.txt").string() + "' 2>&1";
-    return std::system(command.c_str());
+                                arguments + " > '" + log.string() + "' 2>&1";
+    const int code = std::system(command.c_str());
+    if (code == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "exit " << code << "\n" << std::ifstream(log).rdbuf();
 }
 
 ProgramRun::ProgramRun()

@@ -21,6 +21,8 @@ using StoreValues = std::map<std::string, std::string>;
 
 // The keys of a file the program's store dump wrote.
 StoreValues readStoreDump(const std::filesystem::path& file);
+// The value under `key`, or "<missing>" when the store holds no such key.
+std::string valueOf(const StoreValues& store, const std::string& key);
 // The keys of the store the running program has open.
 StoreValues currentStore();
 // Writes the values into the store in `folder`, as the program will find it on its next start.
@@ -52,8 +54,9 @@ class ProgramProcess {
 };
 
 // Runs the shipped program as a player starts it, with `home` as its XDG data home and its output in
-// home/log.txt; the shell's exit code. `arguments` are shell words after the executable.
-int runShippedProgram(const std::filesystem::path& home, const std::string& arguments);
+// home/log.txt; fails with that output when it exits other than 0. `arguments` are shell words after the
+// executable.
+::testing::AssertionResult runShippedProgram(const std::filesystem::path& home, const std::string& arguments);
 
 class ProgramRun : public ::testing::Test {
   protected:
