@@ -73,7 +73,7 @@ def sprites():
     sheet = {
         "prop_singleCube": block("orange"),
         "prop_rotateCube": icon("refresh", "cyan"),
-        "prop_pliers": icon("cross", "pink"),
+        "prop_pliers": icon("pliers", "pink"),
         "prop_magnet": icon("arrow", "red"),
         "switch_on": track("green"),
         "switch_off": track("#A7ABC9"),
@@ -99,7 +99,7 @@ def sprites():
         "task_clear": icon("check", "green"),
         "task_gem": icon("star", "pink"),
         "task_sign": icon("lock", "orange"),
-        "task_pliers": icon("cross", "pink"),
+        "task_pliers": icon("pliers", "pink"),
         "row_card": {"size": [760, 190], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 24, "fill": "#EEF0FB", "bevel": {"size": 4, "light": 0, "dark": 0.12}}]},
         "day_cell": {"size": [104, 104], "scale": "fixed", "layers": [
