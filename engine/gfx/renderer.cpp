@@ -273,7 +273,7 @@ bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) cons
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     const gfx_detail::SoftwareCopy* copy = texture.softwareCopy();
     if (!copy || !surface_ || levels_.size() != 1 || p.source || p.rotationDeg != 0 || p.flip != Flip::None ||
-        p.blend != BlendMode::Alpha || p.tint.r < 1 || p.tint.g < 1 || p.tint.b < 1 || p.tint.a > 1)
+        p.blend != BlendMode::Alpha)
         return false;
     SDL_Rect dst = toSdl(p.dest);
     if (dst.w != copy->width || dst.h != copy->height) return false;
@@ -285,9 +285,9 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     }
     // Queued SDL drawing must land first so the order of draws holds.
     SDL_RenderFlush(renderer_);
-    // A white tint below full alpha is a fade, which the direct path does as well.
+    // A tint's colour multiplies the picture as SDL's colour modulation does; its alpha is a fade.
     gfx_detail::blitOver(*copy, dst.x, dst.y, static_cast<uint32_t*>(surface_->pixels), surface_->pitch, clip,
-                         p.tint.a8());
+                         {p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8()});
     return true;
 }
 

@@ -26,6 +26,19 @@ inline uint32_t fadePixel(uint32_t s, uint32_t fade) {
     return scalePair(s & 0x00FF00FFu, fade) | (scalePair((s >> 8) & 0x00FF00FFu, fade) << 8);
 }
 
+// x * m / 255 rounded down for the two channels packed at bits 0 and 16.
+inline uint32_t floorPair(uint32_t pair, uint32_t m) {
+    uint32_t t = pair * m;
+    return ((t + 0x00010001u + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// Red, green and blue times the tint; alpha as it was.
+inline uint32_t colourPixel(uint32_t s, const BlitTint& tint) {
+    uint32_t b = floorPair(s & 0xFFu, tint.b), r = floorPair((s >> 16) & 0xFFu, tint.r);
+    uint32_t g = floorPair((s >> 8) & 0xFFu, tint.g);
+    return (s & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
 #if defined(__x86_64__)
 // x * a / 255 rounded in each 16-bit lane, exactly as scalePair does: x * a + 128 stays below 65536.
 inline __m128i scaleLanes(__m128i x, __m128i a) {
@@ -33,8 +46,16 @@ inline __m128i scaleLanes(__m128i x, __m128i a) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-// Two pixels widened to 16-bit lanes: src over dst, with src first scaled by fade (255: unchanged).
-inline __m128i overLanes(__m128i src, __m128i dst, __m128i fade, bool faded) {
+// x * m / 255 rounded down in each 16-bit lane, as floorPair does.
+inline __m128i floorLanes(__m128i x, __m128i m) {
+    __m128i t = _mm_mullo_epi16(x, m);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels widened to 16-bit lanes: src over dst, with src first multiplied by the colour lanes (when
+// coloured) and scaled by fade (255: unchanged).
+inline __m128i overLanes(__m128i src, __m128i dst, __m128i colour, bool coloured, __m128i fade, bool faded) {
+    if (coloured) src = floorLanes(src, colour);
     if (faded) src = scaleLanes(src, fade);
     __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
     __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
@@ -49,8 +70,15 @@ __attribute__((target("avx2"))) inline __m256i scaleLanes256(__m256i x, __m256i 
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-__attribute__((target("avx2"))) inline __m256i overLanes256(__m256i src, __m256i dst, __m256i fade,
-                                                            bool faded) {
+__attribute__((target("avx2"))) inline __m256i floorLanes256(__m256i x, __m256i m) {
+    __m256i t = _mm256_mullo_epi16(x, m);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(1)), _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i overLanes256(__m256i src, __m256i dst, __m256i colour,
+                                                            bool coloured, __m256i fade, bool faded) {
+    if (coloured) src = floorLanes256(src, colour);
     if (faded) src = scaleLanes256(src, fade);
     __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, 0xFF), 0xFF);
     __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
@@ -58,20 +86,23 @@ __attribute__((target("avx2"))) inline __m256i overLanes256(__m256i src, __m256i
 }
 
 // Blends the row's whole steps of eight and returns how many pixels it did.
-__attribute__((target("avx2"))) int blendRowAvx2(const uint32_t* src, uint32_t* out, int n, uint32_t fade) {
-    const bool faded = fade < 255;
+__attribute__((target("avx2"))) int blendRowAvx2(const uint32_t* src, uint32_t* out, int n,
+                                                 const BlitTint& tint) {
+    const bool faded = tint.fade < 255, coloured = tint.coloured();
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i fadeLanes = _mm256_set1_epi16(static_cast<short>(fade));
+    const __m256i fadeLanes = _mm256_set1_epi16(static_cast<short>(tint.fade));
+    const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g), b = static_cast<short>(tint.b);
+    const __m256i colourLanes = _mm256_setr_epi16(b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255);
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
         // Unpacking and packing both work within each 128-bit half, so the pixel order comes back as it was.
-        __m256i lo =
-            overLanes256(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), fadeLanes, faded);
-        __m256i hi =
-            overLanes256(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), fadeLanes, faded);
+        __m256i lo = overLanes256(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), colourLanes,
+                                  coloured, fadeLanes, faded);
+        __m256i hi = overLanes256(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), colourLanes,
+                                  coloured, fadeLanes, faded);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                             _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
     }
@@ -86,26 +117,29 @@ const bool kHasAvx2 = [] {
 #endif
 
 // Blends n premultiplied pixels over the frame's row, several at a time where the processor allows.
-void blendRow(const uint32_t* src, uint32_t* out, int n, uint32_t fade) {
+void blendRow(const uint32_t* src, uint32_t* out, int n, const BlitTint& tint) {
     int i = 0;
+    const bool faded = tint.fade < 255, coloured = tint.coloured();
 #if defined(__x86_64__)
-    if (kHasAvx2) i = blendRowAvx2(src, out, n, fade);
-    const bool faded = fade < 255;
+    if (kHasAvx2) i = blendRowAvx2(src, out, n, tint);
     const __m128i zero = _mm_setzero_si128();
-    const __m128i fadeLanes = _mm_set1_epi16(static_cast<short>(fade));
+    const __m128i fadeLanes = _mm_set1_epi16(static_cast<short>(tint.fade));
+    const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g), b = static_cast<short>(tint.b);
+    const __m128i colourLanes = _mm_setr_epi16(b, g, r, 255, b, g, r, 255);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        __m128i lo = overLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), fadeLanes, faded);
-        __m128i hi = overLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), fadeLanes, faded);
+        __m128i lo = overLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), colourLanes, coloured,
+                               fadeLanes, faded);
+        __m128i hi = overLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), colourLanes, coloured,
+                               fadeLanes, faded);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
     }
 #endif
-    if (fade < 255) {
-        for (; i < n; ++i) out[i] = over(fadePixel(src[i], fade), out[i]);
-    } else {
-        for (; i < n; ++i) out[i] = over(src[i], out[i]);
+    for (; i < n; ++i) {
+        uint32_t s = coloured ? colourPixel(src[i], tint) : src[i];
+        out[i] = over(faded ? fadePixel(s, tint.fade) : s, out[i]);
     }
 }
 }  // namespace
@@ -146,7 +180,8 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
 }
 
 void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
-              uint32_t fade) {
+              BlitTint tint) {
+    const bool plain = tint.fade == 255 && !tint.coloured();
     int y0 = std::max(clip.y0, y), y1 = std::min(clip.y1, y + copy.height);
     for (int row = y0; row < y1; ++row) {
         int sy = row - y;
@@ -164,11 +199,11 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
             const SoftwareCopy::Run& run = copy.runs[r];
             int from = std::max(clip.x0, x + run.begin), to = std::min(clip.x1, x + run.end);
             if (from >= to) continue;
-            if (run.opaque && fade == 255) {
+            if (run.opaque && plain) {
                 std::memcpy(out + from, src + (from - x), static_cast<size_t>(to - from) * 4);
             } else {
                 // Premultiplied pixels fade by scaling every channel, alpha included.
-                blendRow(src + (from - x), out + from, to - from, fade);
+                blendRow(src + (from - x), out + from, to - from, tint);
             }
         }
     }

@@ -29,9 +29,17 @@ struct ClipBox {
     int x0, y0, x1, y1;
 };
 
-// Composites `copy` with its top-left at (x, y) into a 32-bit xRGB surface, within `clip`.
-// fade (0..255) scales the whole picture's opacity, as a white tint with that alpha would.
+// A colour a picture is multiplied by as it is drawn, each channel 0..255.
+struct BlitTint {
+    uint32_t r = 255, g = 255, b = 255;
+    uint32_t fade = 255;  // scales the whole picture's opacity, as a white tint with that alpha would
+    bool coloured() const { return r < 255 || g < 255 || b < 255; }
+};
+
+// Composites `copy` with its top-left at (x, y) into a 32-bit xRGB surface, within `clip`. A colour tint
+// multiplies each premultiplied channel by tint / 255 rounded down (on opaque pixels exactly SDL's colour
+// modulation, so the two paths draw one tinted picture alike), before the fade.
 void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
-              uint32_t fade = 255);
+              BlitTint tint = {});
 
 }  // namespace eng::gfx_detail

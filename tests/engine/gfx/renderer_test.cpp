@@ -104,22 +104,27 @@ TEST_F(RendererTest, PlainDrawsBlendLikeSdlAndStayInsideClipAndFrame) {
     EXPECT_TRUE(near(pixel(63, 47), {255, 127, 127, 255})) << pixel(63, 47);
 }
 
-// A fade (a white tint below full alpha) of an unscaled draw takes the same fast path and must agree with
-// SDL's tinted blending, on opaque and on translucent pixels.
-TEST_F(RendererTest, FadedPlainDrawsBlendLikeSdl) {
+// A tint of an unscaled draw (a colour, a fade, or both) takes the same fast path and must agree with SDL's
+// tinted blending, on opaque and on translucent pixels; an opaque tint of an opaque pixel exactly.
+TEST_F(RendererTest, TintedPlainDrawsBlendLikeSdl) {
     Image image(8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) image.set(x, y, x < 4 ? Rgba8{255, 0, 0, 128} : Rgba8{0, 0, 255, 255});
+        for (int x = 0; x < 8; ++x)
+            image.set(
+                x, y,
+                x < 4 ? Rgba8{255, 0, 0, 128} : Rgba8{static_cast<uint8_t>(40 + 25 * y), 200, 255, 255});
     auto tex = renderer->createTexture(image);
-    for (float alpha : {0.1f, 0.5f, 0.9f}) {
+    const Color tints[] = {{1, 1, 1, 0.1f},      {1, 1, 1, 0.5f},       {1, 1, 1, 0.9f},
+                           {0.75f, 0.78f, 1, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.55f, 0.58f, 0.91f, 0.5f}};
+    for (const Color& tint : tints) {
         renderer->beginFrame(Color{0, 1, 0, 1});
-        Color fade{1, 1, 1, alpha};
-        renderer->draw(*tex, PixelRect{0, 0, 8, 8}, fade);
-        renderer->draw(*tex, PixelRect{20, 0, 16, 16}, fade);  // scaled: SDL's own blitter
-        EXPECT_TRUE(near(pixel(1, 1), pixel(21, 1), 2))
-            << alpha << ": " << pixel(1, 1) << " vs " << pixel(21, 1);
-        EXPECT_TRUE(near(pixel(6, 1), pixel(33, 1), 2))
-            << alpha << ": " << pixel(6, 1) << " vs " << pixel(33, 1);
+        renderer->draw(*tex, PixelRect{0, 0, 8, 8}, tint);
+        renderer->draw(*tex, PixelRect{20, 0, 16, 16}, tint);  // scaled: SDL's own blitter
+        SCOPED_TRACE(testing::Message() << tint.r << "," << tint.g << "," << tint.b << "," << tint.a);
+        EXPECT_TRUE(near(pixel(1, 1), pixel(21, 1), 2)) << pixel(1, 1) << " vs " << pixel(21, 1);
+        for (int y : {1, 5})
+            EXPECT_TRUE(near(pixel(6, y), pixel(33, 2 * y), tint.a < 1 ? 2 : 0))
+                << pixel(6, y) << " vs " << pixel(33, 2 * y);
     }
 }
 

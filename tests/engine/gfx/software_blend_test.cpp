@@ -1,5 +1,5 @@
-// The software path's blend against the exact formula, for every alpha, with and without a fade, on rows
-// of lengths that exercise both the four-pixel steps and the pixels left over.
+// The software path's blend against the exact formula, for every alpha, with and without a fade and a colour
+// tint, on rows of lengths that exercise the eight- and four-pixel steps and the pixels left over.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 namespace {
 
+using eng::gfx_detail::BlitTint;
 using eng::gfx_detail::ClipBox;
 using eng::gfx_detail::SoftwareCopy;
 
@@ -22,10 +23,13 @@ uint32_t channel(uint32_t pixel, int shift) {
     return (pixel >> shift) & 0xFFu;
 }
 
-// One straight-alpha pixel over an opaque frame pixel, the picture faded by `fade`.
-uint32_t expected(const uint8_t rgba[4], uint32_t frame, uint32_t fade) {
-    uint32_t a = rgba[3];
-    uint32_t pre[3] = {scaled(rgba[0], a), scaled(rgba[1], a), scaled(rgba[2], a)};
+// One straight-alpha pixel over an opaque frame pixel: premultiplied, each colour channel times the tint
+// rounded down (SDL's colour modulation), then faded.
+uint32_t expected(const uint8_t rgba[4], uint32_t frame, const BlitTint& tint) {
+    const uint32_t a = rgba[3], fade = tint.fade;
+    const uint32_t mul[3] = {tint.r, tint.g, tint.b};
+    uint32_t pre[3];
+    for (int c = 0; c < 3; ++c) pre[c] = scaled(rgba[c], a) * mul[c] / 255;
     uint32_t fadedAlpha = scaled(a, fade);
     uint32_t out = 0xFF000000u;
     for (int c = 0; c < 3; ++c) {
@@ -37,8 +41,11 @@ uint32_t expected(const uint8_t rgba[4], uint32_t frame, uint32_t fade) {
 }
 
 TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
+    const BlitTint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 254}, {255, 255, 255, 128},
+                              {255, 255, 255, 1},   {255, 255, 255, 0},   {191, 199, 255, 255},
+                              {0, 128, 254, 255},   {140, 148, 232, 128}, {1, 0, 255, 1}};
     for (int width : {1, 3, 4, 7, 8, 13, 256}) {
-        for (uint32_t fade : {255u, 254u, 128u, 1u, 0u}) {
+        for (const BlitTint& tint : tints) {
             eng::Image image;
             image.width = width;
             image.height = 256;
@@ -57,14 +64,15 @@ TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
             for (size_t i = 0; i < frame.size(); ++i)
                 frame[i] = 0xFF000000u | static_cast<uint32_t>((i * 2654435761u) & 0x00FFFFFFu);
             const std::vector<uint32_t> before = frame;
-            eng::gfx_detail::blitOver(*copy, 0, 0, frame.data(), width * 4, ClipBox{0, 0, width, 256}, fade);
+            eng::gfx_detail::blitOver(*copy, 0, 0, frame.data(), width * 4, ClipBox{0, 0, width, 256}, tint);
             for (int y = 0; y < 256; ++y)
                 for (int x = 0; x < width; ++x) {
                     size_t i = static_cast<size_t>(y) * width + x;
                     uint32_t want = image.rgba[i * 4 + 3] == 0
                                         ? before[i]
-                                        : expected(&image.rgba[i * 4], before[i], fade);
-                    ASSERT_EQ(frame[i], want) << "width " << width << " fade " << fade << " at " << x << ","
+                                        : expected(&image.rgba[i * 4], before[i], tint);
+                    ASSERT_EQ(frame[i], want) << "width " << width << " tint " << tint.r << "," << tint.g
+                                              << "," << tint.b << " fade " << tint.fade << " at " << x << ","
                                               << y << " alpha " << int(image.rgba[i * 4 + 3]);
                 }
         }
