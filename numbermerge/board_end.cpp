@@ -164,7 +164,7 @@ void Q5_3_2048_3_Game1::_showShopLayer() {
     haveLayer = true;
     shop->transform().setLocalScale({1, 1, 1});
     shop->transform().setSiblingIndex(100);
-    Q5_3_2048_3_AudioManager::playSound("openShop");
+    // The shop plays its opening sound itself when it starts.
     // The shop panel reports its close through the destruction of its object.
     const eng::ObjectHandle shopHandle = shop->handle();
     auto watch = std::make_shared<int>(0);

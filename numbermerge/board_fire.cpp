@@ -116,11 +116,6 @@ void Q5_3_2048_3_Game1::firePiece(int column) {
     if (useToolIndex == "null") {
         canFire = false;
         fireIndex = merge::CellPos{-1, -1};
-        int cards = store().GetInt(merge_keys::ChangeCardNum, 0, false);
-        if (launcher_.shotSpendsCard(cards)) {
-            store().SetInt(merge_keys::ChangeCardNum, --cards, false);
-            refreshCardBadges();
-        }
         _setPieceTemplatePos(column);
         return;
     }
@@ -148,8 +143,13 @@ void Q5_3_2048_3_Game1::firePiece(int column) {
 void Q5_3_2048_3_Game1::_setPieceTemplatePos(int column) {
     const merge::Cell& bottom = board_.at(merge::kRows - 1, column);
     if (bottom.occupied() && bottom.value != launcher_.current.value) {
-        canFire = true;  // a full column of another value: the card stays
+        canFire = true;  // a full column of another value: the card stays, and so does a swap card
         return;
+    }
+    int cards = store().GetInt(merge_keys::ChangeCardNum, 0, false);
+    if (launcher_.shotSpendsCard(cards)) {
+        store().SetInt(merge_keys::ChangeCardNum, --cards, false);
+        refreshCardBadges();
     }
     Q5_3_2048_3_AudioManager::playSound("fashe");
     eng::GameObject* view = takePiece();

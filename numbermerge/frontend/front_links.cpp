@@ -2,14 +2,16 @@
 
 #include "engine/core/owned_call.h"
 #include "engine/ui/text.h"
-#include "framework/coin_ani_node.h"
-#include "framework/common_simple_tool.h"
+#include "engine/core/world.h"
 #include "framework/platform_services.h"
 #include "hub/hub_services.h"
+#include "numbermerge/board_panels.h"
 #include "numbermerge/button_effects.h"
+#include "numbermerge/fly_coins.h"
 #include "numbermerge/merge_config.h"
 #include "numbermerge/merge_i18n.h"
 #include "numbermerge/merge_sound.h"
+#include "numbermerge/merge_toast.h"
 
 namespace merge_front {
 
@@ -22,20 +24,30 @@ void playBoardSound(std::string_view name) {
 }
 
 void showAwardTip(eng::GameObject& parent, const Grant& grant, std::function<void()> confirm) {
-    (void)parent;
-    (void)grant;
-    if (confirm) confirm();
+    auto* tip = merge_panels::open<Q5_3_2048_AwardTipLayer>("Q5_3_2048_AwardTipLayer", &parent);
+    if (!tip) {
+        // Without its summary the grant still ends as confirmed: it is stored already.
+        if (confirm) confirm();
+        return;
+    }
+    tip->initInfo(std::move(confirm), grant.coins, grant.hammers, grant.swaps);
 }
 
 void showTip(eng::GameObject& parent, std::string_view key) {
-    (void)parent;
-    VoskarSDK_CommonSimpleTool::ShowToast(labelText(key));
+    Q5_3_2048_TipTemplate::show(&parent, std::string(key));
+}
+
+void prepareCoinFlights(eng::GameObject& scene) {
+    eng::GameObject* holder = scene.world().createObject("coinPool", &scene);
+    holder->setActive(false);
+    Q5_3_2048_FlyCoinsAction::initCoin(holder);
 }
 
 void flyCoins(eng::Component& owner, eng::GameObject& target, std::function<void()> arrived) {
-    VoskarSDK_CommonSimpleTool::ShowCoinAni(VoskarSDK_CoinAniNodeData(
-        VoskarSDK_CoinAniNode::OverlayPositionOf(owner.gameObject()),
-        VoskarSDK_CoinAniNode::OverlayPositionOf(target), eng::bindTo(owner, std::move(arrived))));
+    eng::GameObject& panel = owner.gameObject();
+    Q5_3_2048_FlyCoinsAction::ScalToRandomPosShowAni(&panel, panel.transform().position(),
+                                                     target.transform().position(),
+                                                     eng::bindTo(owner, std::move(arrived)));
 }
 
 void tint(std::string_view colour, eng::GameObject* object) {

@@ -22,6 +22,8 @@ void playBoardSound(std::string_view name);
 void showAwardTip(eng::GameObject& parent, const Grant& grant, std::function<void()> confirm);
 // The tip popup with a label key over `parent`.
 void showTip(eng::GameObject& parent, std::string_view key);
+// The scene's pool of flying coins, kept hidden under the scene's object.
+void prepareCoinFlights(eng::GameObject& scene);
 // Coins popping up around the middle of the screen and flying to `target`; `arrived` runs once the last
 // has landed (not when `owner` is gone by then). The coins are stored before: this only shows them.
 void flyCoins(eng::Component& owner, eng::GameObject& target, std::function<void()> arrived);

@@ -68,6 +68,7 @@ void Q5_3_2048_MainSence::start() {
     initDataFrist();
     showTip();
     playAnimation();
+    merge_front::prepareCoinFlights(gameObject());
 }
 
 void Q5_3_2048_MainSence::initLayerInfo() {

@@ -36,11 +36,19 @@ bool gridShape(const nlohmann::json& grid) {
     return true;
 }
 
+// The caller logs the one line that says why a record is dropped, so the parse itself stays quiet.
+std::optional<nlohmann::json> parseQuietly(std::string_view text) {
+    if (eng::jsonNestingDepth(text) > eng::kMaxJsonDepth) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 RecordResult parseSavedBoard(std::string_view mapInfo, std::string_view coinInfo) {
     RecordResult result;
-    auto values = eng::parseJson(mapInfo, "saved number-merge board");
+    auto values = parseQuietly(mapInfo);
     if (!values) {
         result.error = "the board does not parse";
         return result;
@@ -51,7 +59,7 @@ RecordResult parseSavedBoard(std::string_view mapInfo, std::string_view coinInfo
     }
     std::optional<nlohmann::json> coins;
     if (!coinInfo.empty()) {
-        coins = eng::parseJson(coinInfo, "saved number-merge coins");
+        coins = parseQuietly(coinInfo);
         if (!coins || !gridShape(*coins)) {
             result.error = "the coin flags are not 8 rows of 5";
             return result;

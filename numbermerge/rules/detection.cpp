@@ -12,13 +12,16 @@ class Scan {
 
     DetectionPass run() {
         DetectionPass pass;
+        // One scratch list for every start cell: most start cells stay alone and cost no allocation.
+        std::vector<CellPos> group;
+        group.reserve(kCells);
         for (int row = 0; row < kJudgeRows; ++row) {
             for (int col = 0; col < kCols; ++col) {
                 if (!board_.at(row, col).occupied() || visited(row, col)) continue;
-                std::vector<CellPos> group{{row, col}};
+                group.assign(1, CellPos{row, col});
                 mark(row, col);
                 grow(row, col, board_.at(row, col).value, group);
-                pass.groups.push_back(std::move(group));
+                if (group.size() >= 2) pass.groups.push_back(group);
             }
         }
         pass.pieceClean = pieceClean_;

@@ -10,7 +10,8 @@
 namespace merge {
 
 struct DetectionPass {
-    // One list per start cell (single cells included), each in the order its cells were found.
+    // One list per start cell that reached an equal value, each in the order its cells were found; a start
+    // cell that stays alone is left out.
     std::vector<std::vector<CellPos>> groups;
     // A probe reached the reference cell (the landed piece); a start cell is not reported.
     bool pieceClean = false;

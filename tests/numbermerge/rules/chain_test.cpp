@@ -27,9 +27,8 @@ std::vector<std::string> rowsOf(const merge::Board& board) {
 TEST(DetectionTest, ARowOfFourListsThreeAndLeavesTheFourthForALaterPass) {
     const merge::Board board = boardFromRows({"2 2 2 2 ."});
     const merge::DetectionPass pass = merge::detectGroups(board, std::nullopt);
-    ASSERT_EQ(pass.groups.size(), 2u);
+    ASSERT_EQ(pass.groups.size(), 1u) << "the fourth is alone in this pass";
     EXPECT_EQ(pass.groups[0], (std::vector<CellPos>{{0, 0}, {0, 1}, {0, 2}}));
-    EXPECT_EQ(pass.groups[1], (std::vector<CellPos>{{0, 3}}));
 }
 
 TEST(DetectionTest, ASquareIsOneGroupOfFourAndAPlusIsAGroupOfFiveThatMergesNothing) {

@@ -1,0 +1,426 @@
+// The number-merge board scene in a headless program (seeded random, fixed frame step): the props and what
+// they charge, the revive with and without the coins, big-tile rewards paid once each, refused shots, the
+// saved board written and read back exactly, and damaged saved boards replaced by a fresh game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/prefs/pref_value.h"
+#include "framework/coin_data.h"
+#include "numbermerge/board_game.h"
+#include "numbermerge/board_panels.h"
+#include "numbermerge/merge_board_config.h"
+#include "numbermerge/rules/board_record.h"
+#include "tests/app/hub_fixture.h"
+#include "tests/numbermerge/rules/board_rows.h"
+
+namespace {
+
+constexpr const char* kScene = "Q5_3_2048_3_Game";
+constexpr const char* kMapKey = "Q5_3_2048_3_MapInfo";
+constexpr const char* kCoinsKey = "Q5_3_2048_3_MapHveCoinInfo";
+
+// Ints are stored as ints, texts (coins, flags, JSON) as texts, as the game writes them.
+using Store = std::map<std::string, eng::PrefValue>;
+
+// Thirty-five pieces and no row-6 value equal to a card of 2: the board is lost as soon as play resumes.
+// Each column holds distinct values, and neighbouring columns share none, so whatever a revive removes, what
+// rises never merges. Some pieces carry coins.
+const std::vector<std::string> kFullRows = {
+    "2c 256 2 256 2",     "4 512 4c 512 4",     "8 1024 8 1024c 8",        "16 2048 16 2048 16",
+    "32 4096c 32 4096 32", "64 8192 64 8192 64c", "128 16384 128 16384 128"};
+
+class NumberMergeScene : public HubProgramTest {
+  protected:
+    // Opens the board scene on a store holding `store` (the tutorial seen, the first-run defaults written)
+    // and continues the saved game when one is offered.
+    void open(const Store& store, std::vector<std::string> host = {}) {
+        seed(store);
+        start(kScene, std::move(host));
+        steps(30);
+        game = Q5_3_2048_3_Game1::instance;
+        ASSERT_NE(game, nullptr);
+        if (auto* offer = component<Q5_3_2048_ContinueLayer>("Canvas/Q5_3_2048_ContinueLayer")) {
+            offer->clickBtn("yes");
+            steps(3);
+        }
+    }
+    // A store holding only `store` and what every case shares.
+    void seed(const Store& store) {
+        for (const auto& entry : std::filesystem::directory_iterator(data_.path()))
+            std::filesystem::remove_all(entry.path());
+        eng::preferences().open(data_.path());
+        Store all = {{"Q5_3_2048_3_firstsign", "0"}, {"Q5_3_2048_3_FirstSign", "0"}};
+        for (const auto& [key, value] : store) all[key] = value;
+        for (const auto& [key, value] : all) {
+            if (const int* number = std::get_if<int>(&value))
+                eng::preferences().setInt(key, *number);
+            else
+                eng::preferences().setString(key, std::get<std::string>(value));
+        }
+        eng::preferences().close();
+    }
+    // A store with the board and both cards of `card` (unless `more` names them).
+    static Store withBoard(const std::vector<std::string>& rows, int card, Store more = {}) {
+        const merge::Board board = boardFromRows(rows);
+        more[kMapKey] = merge::mapInfoJson(board);
+        more[kCoinsKey] = merge::coinInfoJson(board);
+        more.try_emplace("Q5_3_2048_3_MainTypeNum", card);
+        more.try_emplace("Q5_3_2048_3_SecondTypeNum", card);
+        return more;
+    }
+
+    void hammer(merge::CellPos cell) {
+        game->_useToolClick("chuizi");
+        tapPiece(cell);
+    }
+    void swap(merge::CellPos a, merge::CellPos b) {
+        game->_useToolClick("jiaohuan");
+        tapPiece(a);
+        tapPiece(b);
+    }
+    // What a tap on the piece's button does in the targeting mode.
+    void tapPiece(merge::CellPos cell) {
+        Q5_3_2048_3_Config::chooseIndex = cell;
+        game->_toolUseEvent();
+    }
+
+    int coins() { return static_cast<int>(VoskarSDK_CoinData::coin()); }
+    int stored(const std::string& key) { return eng::preferences().getInt(key); }
+    static int sumOf(const merge::Board& board) {
+        int sum = 0;
+        for (int r = 0; r < merge::kJudgeRows; ++r)
+            for (int c = 0; c < merge::kCols; ++c) sum += board.at(r, c).value;
+        return sum;
+    }
+    static int coinPieces(const merge::Board& board) {
+        int n = 0;
+        for (int r = 0; r < merge::kJudgeRows; ++r)
+            for (int c = 0; c < merge::kCols; ++c) n += board.at(r, c).occupied() && board.at(r, c).coin;
+        return n;
+    }
+    bool isOpen(const std::string& panel) {
+        auto* object = find("Canvas/" + panel);
+        return object && !object->isPendingDestroy();
+    }
+
+    Q5_3_2048_3_Game1* game = nullptr;
+};
+
+// ---------------------------------------------------------------- props
+
+const std::vector<std::string> kPropRows = {"2 4 8 . .", "16 32c . . .", "64 . . . ."};
+
+TEST_F(NumberMergeScene, PropsTakeFromStockFirstThenCoinsAndCountEachUse) {
+    struct Case {
+        const char* what;
+        bool hammerProp;
+        int stock;
+        int gold;
+        int goldAfter;
+        int stockAfter;
+        std::vector<std::string> rowsAfter;
+    };
+    const Case cases[] = {
+        {"a hammer from stock; the column rises", true, 3, 1000, 1000, 2, {"16 4 8 . .", "64 32c . . ."}},
+        {"a hammer for 150 coins", true, 0, 1000, 850, 0, {"16 4 8 . .", "64 32c . . ."}},
+        {"a swap from stock, the coin going with its value", false, 3, 1000, 1000, 2,
+         {"32c 4 8 . .", "16 2 . . .", "64 . . . ."}},
+        {"a swap for 250 coins", false, 0, 1000, 750, 0, {"32c 4 8 . .", "16 2 . . .", "64 . . . ."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* stockKey = c.hammerProp ? "Q5_3_2048_HammerTool" : "Q5_3_2048_ChangeTool";
+        open(withBoard(kPropRows, 2, {{stockKey, c.stock}, {"Key_Gold", std::to_string(c.gold)}}));
+        if (c.hammerProp)
+            hammer({0, 0});
+        else
+            swap({0, 0}, {1, 1});
+        steps(240);
+        EXPECT_EQ(game->board(), boardFromRows(c.rowsAfter));
+        EXPECT_EQ(coins(), c.goldAfter);
+        EXPECT_EQ(stored(stockKey), c.stockAfter);
+        EXPECT_EQ(stored("useToolNum"), 1);
+        EXPECT_EQ(game->useToolIndex, "null");
+        EXPECT_TRUE(game->canFire) << "play goes on after the prop";
+        program_.reset();
+        resetHubState();
+    }
+}
+
+TEST_F(NumberMergeScene, AHammerOnACoinPiecePaysItsCoinOnce) {
+    open(withBoard(kPropRows, 2, {{"Key_Gold", "100"}, {"Q5_3_2048_HammerTool", 1}}));
+    hammer({1, 1});
+    steps(240);
+    EXPECT_EQ(coins(), 105);
+    EXPECT_FALSE(game->board().at(1, 1).occupied());
+}
+
+TEST_F(NumberMergeScene, AnUnaffordablePropOpensTheShopAndChargesNothing) {
+    open(withBoard(kPropRows, 2, {{"Key_Gold", "100"}, {"Q5_3_2048_HammerTool", 0}}));
+    const merge::Board before = game->board();
+    game->_useToolClick("chuizi");
+    steps(60);
+    EXPECT_TRUE(isOpen("Q5_3_2048_Shopping"));
+    EXPECT_EQ(game->useToolIndex, "null");
+    EXPECT_EQ(game->board(), before);
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(stored("useToolNum"), 0);
+}
+
+TEST_F(NumberMergeScene, ASwapIgnoresTheSameCellTwiceAndArmingAgainDisarmsWithoutCharge) {
+    open(withBoard(kPropRows, 2, {{"Q5_3_2048_ChangeTool", 5}}));
+    const merge::Board before = game->board();
+    game->_useToolClick("jiaohuan");
+    tapPiece({0, 0});
+    tapPiece({0, 0});
+    EXPECT_EQ(game->changePieceArr.size(), 1u);
+    game->_useToolClick("jiaohuan");  // the prop button again, one piece chosen
+    steps(120);
+    EXPECT_EQ(game->useToolIndex, "null");
+    EXPECT_EQ(game->board(), before);
+    EXPECT_EQ(stored("Q5_3_2048_ChangeTool"), 5);
+    EXPECT_EQ(stored("useToolNum"), 0);
+
+    swap({0, 1}, {1, 0});  // armed again, the earlier choice is gone
+    steps(240);
+    EXPECT_EQ(game->board(), boardFromRows({"2 16 8 . .", "4 32c . . .", "64 . . . ."}));
+    EXPECT_EQ(stored("Q5_3_2048_ChangeTool"), 4);
+}
+
+// ---------------------------------------------------------------- revive
+
+TEST_F(NumberMergeScene, ARevivePaidWithExactlyTwoHundredCoinsClearsTwoThirdsIntoTheScore) {
+    open(withBoard(kFullRows, 2, {{"Key_Gold", "200"}, {"Q5_3_2048_3_GameScoreNum", 1000}}));
+    const merge::Board full = game->board();
+    steps(90);
+    auto* revive = component<Q5_3_2048_Resurgence>("Canvas/Q5_3_2048_Resurgence");
+    ASSERT_NE(revive, nullptr) << "the full board is lost";
+    EXPECT_TRUE(game->gameLose);
+    revive->onBtnClick("cost");
+    const merge::Board after = game->board();
+    EXPECT_EQ(after.blankCount(), 23) << "two thirds of 35, rounded down";
+    const int removedCoins = coinPieces(full) - coinPieces(after);
+    EXPECT_EQ(coins(), 5 * removedCoins) << "200 paid; each removed coin piece pays 5 once";
+    EXPECT_EQ(game->scoreNum, 1000 + sumOf(full) - sumOf(after));
+    steps(240);
+    EXPECT_FALSE(isOpen("Q5_3_2048_Resurgence"));
+    EXPECT_FALSE(game->gameLose);
+    EXPECT_TRUE(game->canFire);
+    EXPECT_EQ(coins(), 5 * removedCoins) << "the flights pay nothing more";
+    EXPECT_EQ(game->board().blankCount(), 23) << "the rest rose without merging";
+    EXPECT_FALSE(isOpen("Q5_3_2048_LoseLayer"));
+}
+
+TEST_F(NumberMergeScene, WithOneCoinTooFewTheReviveRefusesAndKeepsCountingDown) {
+    open(withBoard(kFullRows, 2, {{"Key_Gold", "199"}}));
+    steps(90);
+    auto* revive = component<Q5_3_2048_Resurgence>("Canvas/Q5_3_2048_Resurgence");
+    ASSERT_NE(revive, nullptr);
+    const int shown = revive->lableNum;
+    revive->onBtnClick("cost");
+    EXPECT_EQ(coins(), 199);
+    EXPECT_NE(find("Canvas/Q5_3_2048_Resurgence/Q5_3_2048_TipPrefab"), nullptr) << "the no-coins toast";
+    EXPECT_EQ(game->board().blankCount(), 0);
+    steps(1);
+    EXPECT_EQ(revive->lableNum, shown - 1) << "the restarted countdown ticks at once";
+    steps(60);
+    EXPECT_EQ(revive->lableNum, shown - 2);
+    steps(60 * 8);
+    EXPECT_FALSE(isOpen("Q5_3_2048_Resurgence"));
+    EXPECT_TRUE(isOpen("Q5_3_2048_LoseLayer")) << "the countdown ran out";
+    EXPECT_EQ(coins(), 199);
+}
+
+TEST_F(NumberMergeScene, DecliningTheReviveStoresTheBestAndOpensGameOver) {
+    open(withBoard(kFullRows, 2, {{"Q5_3_2048_3_GameScoreNum", 4321}, {"Q5_3_2048_3_RecordNum", 4000}}));
+    steps(90);
+    auto* revive = component<Q5_3_2048_Resurgence>("Canvas/Q5_3_2048_Resurgence");
+    ASSERT_NE(revive, nullptr);
+    revive->onBtnClick("next");
+    EXPECT_EQ(stored("Q5_3_2048_3_RecordNum"), 4321);
+    EXPECT_EQ(pref("Q5_3_2048_3_AgainGame"), "1");
+    EXPECT_TRUE(isOpen("Q5_3_2048_LoseLayer"));
+}
+
+// ---------------------------------------------------------------- big tiles
+
+TEST_F(NumberMergeScene, BigTilesAreRewardedTheFirstAndSecondTimeOnlyAndPaidOnce) {
+    struct Case {
+        const char* made;  // the big tiles of this game so far
+        const char* panel;
+        const char* madeAfter;
+    };
+    const Case cases[] = {
+        {"[]", "Q5_3_2048_GetAwardLayer", "[1024]"},
+        {"[1024]", "Q5_3_2048_CompoundAwardLayer", "[1024,1024]"},
+        {"[1024,2048,1024]", nullptr, "[1024,2048,1024,1024]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "100"}, {"Q5_3_2048_3_CompoundomNumArr", c.made}}));
+        game->firePiece(0);
+        steps(120);
+        EXPECT_EQ(game->board().at(0, 0).value, 1024);
+        EXPECT_EQ(pref("Q5_3_2048_3_CompoundomNumArr"), c.madeAfter);
+        for (const char* panel : {"Q5_3_2048_GetAwardLayer", "Q5_3_2048_CompoundAwardLayer"})
+            EXPECT_EQ(isOpen(panel), c.panel && std::string(panel) == c.panel) << panel;
+        if (auto* award = component<Q5_3_2048_GetAwardLayer>("Canvas/Q5_3_2048_GetAwardLayer")) {
+            steps(200);
+            award->onClickBtn("get");
+            EXPECT_EQ(coins(), 140) << "20 coins doubled, stored at the press";
+            award->onClickBtn("get");
+            award->onClickBtn("close");
+            steps(240);
+            EXPECT_FALSE(isOpen("Q5_3_2048_GetAwardLayer"));
+            EXPECT_EQ(coins(), 140) << "paid once";
+            EXPECT_FALSE(game->haveLayer);
+        }
+        program_.reset();
+        resetHubState();
+    }
+}
+
+TEST_F(NumberMergeScene, TheDoublingOfferPaidWithCoinsDoublesTheTileWithoutRecordingIt) {
+    open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "300"}, {"Q5_3_2048_3_CompoundomNumArr", "[1024]"}}));
+    game->firePiece(0);
+    steps(120);
+    auto* offer = component<Q5_3_2048_CompoundAwardLayer>("Canvas/Q5_3_2048_CompoundAwardLayer");
+    ASSERT_NE(offer, nullptr);
+    const int score = game->scoreNum;
+    offer->clickBtn("cost");
+    offer->clickBtn("cost");
+    EXPECT_EQ(coins(), 100);
+    steps(120);
+    EXPECT_EQ(game->board().at(0, 0).value, 2048);
+    EXPECT_EQ(game->scoreNum, score) << "the doubling adds no score";
+    EXPECT_EQ(pref("Q5_3_2048_3_CompoundomNumArr"), "[1024,1024]");
+    EXPECT_FALSE(game->haveLayer);
+    EXPECT_TRUE(game->canFire);
+}
+
+TEST_F(NumberMergeScene, ABigTileMadeWhileAPanelIsOpenIsNeitherRewardedNorRecorded) {
+    open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "100"}, {"Q5_3_2048_3_CompoundomNumArr", "[]"}}));
+    game->haveLayer = true;
+    game->firePiece(0);
+    steps(120);
+    EXPECT_EQ(game->board().at(0, 0).value, 1024);
+    EXPECT_FALSE(isOpen("Q5_3_2048_GetAwardLayer"));
+    EXPECT_EQ(pref("Q5_3_2048_3_CompoundomNumArr"), "[]");
+}
+
+// ---------------------------------------------------------------- shots
+
+TEST_F(NumberMergeScene, ShotsIntoAFullColumnOfAnotherValueAreRefusedAndKeepTheCardAndTheSwapCard) {
+    // Column 0 full with a 16 at its foot; the cards are 2 and 4, and three swap cards are held.
+    open(withBoard({"2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "16 . . . ."},
+                   2, {{"Q5_3_2048_3_SecondTypeNum", 4}, {"Q5_3_2048_3_changCardNum", 3}}));
+    game->useChangeNumClick();
+    steps(60);
+    ASSERT_EQ(game->firePieceNum(), 4) << "the swap card exchanged the cards";
+    const merge::Board before = game->board();
+    for (int column : {0, -1, 5}) {
+        game->firePiece(column);
+        steps(60);
+        EXPECT_EQ(game->board(), before) << column;
+        EXPECT_TRUE(game->canFire) << column;
+        EXPECT_EQ(game->firePieceNum(), 4) << column;
+        EXPECT_EQ(stored("Q5_3_2048_3_changCardNum"), 3) << "a refused shot spends no swap card";
+    }
+    game->firePiece(1);
+    game->firePiece(2);  // while the first shot flies
+    steps(120);
+    EXPECT_EQ(game->board().at(0, 1).value, 4);
+    EXPECT_FALSE(game->board().at(0, 2).occupied());
+    EXPECT_EQ(stored("Q5_3_2048_3_changCardNum"), 2) << "the swapped card was fired";
+}
+
+TEST_F(NumberMergeScene, AFullColumnWithTheCardsValueAtItsFootTakesTheShotIntoTheOverflowRow) {
+    open(withBoard({"2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "16 . . . ."},
+                   16));
+    game->firePiece(0);
+    steps(200);
+    EXPECT_EQ(game->board().at(6, 0).value, 32);
+    EXPECT_FALSE(game->board().at(merge::kOverflowRow, 0).occupied());
+}
+
+// ---------------------------------------------------------------- saved board
+
+TEST_F(NumberMergeScene, TheSavedBoardIsWrittenExactlyAndContinuedAsItWas) {
+    const Store seeded = withBoard({"2 8c . . .", "64 . . . 1024"}, 4, {{"Q5_3_2048_3_GameScoreNum", 300}});
+    open(seeded);
+    steps(30);
+    EXPECT_EQ(pref(kMapKey), std::get<std::string>(seeded.at(kMapKey))) << "continued and saved unchanged";
+    EXPECT_EQ(pref(kCoinsKey), std::get<std::string>(seeded.at(kCoinsKey)));
+    game->firePiece(2);
+    steps(120);
+    EXPECT_EQ(pref(kMapKey),
+              "[[2,8,4,0,0],[64,0,0,0,1024],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],"
+              "[0,0,0,0,0]]");
+    EXPECT_EQ(pref(kCoinsKey), merge::coinInfoJson(boardFromRows({"2 8c 4 . .", "64 . . . 1024"})));
+    EXPECT_EQ(stored("Q5_3_2048_3_GameScoreNum"), 300);
+    const merge::Board board = game->board();
+    const int current = game->firePieceNum();
+
+    program_.reset();
+    resetHubState();
+    start(kScene);
+    steps(30);
+    game = Q5_3_2048_3_Game1::instance;
+    ASSERT_NE(game, nullptr);
+    auto* offer = component<Q5_3_2048_ContinueLayer>("Canvas/Q5_3_2048_ContinueLayer");
+    ASSERT_NE(offer, nullptr) << "the saved game is offered";
+    offer->clickBtn("yes");
+    steps(30);
+    EXPECT_EQ(game->board(), board);
+    EXPECT_EQ(game->scoreNum, 300);
+    EXPECT_EQ(game->firePieceNum(), current);
+}
+
+TEST_F(NumberMergeScene, ADamagedSavedBoardLogsOneLineStartsFreshAndKeepsTheRestOfTheStore) {
+    const std::string row = "[0,0,0,0,0]";
+    const std::string rest = "," + row + "," + row + "," + row + "," + row + "," + row + "," + row + "," + row;
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "[[2,4,0,0,0],[0,0"},
+        {"the wrong shape", "[[2,4,0,0]" + rest + "]"},
+        {"a value not a power of two", "[[2,6,0,0,0]" + rest + "]"},
+    };
+    for (const auto& [what, record] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<std::string> warnings;
+        eng::LogSink previous = eng::setLogSink([&warnings](eng::LogLevel level, std::string_view line) {
+            if (level >= eng::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        open({{kMapKey, record},
+              {"Q5_3_2048_3_GameScoreNum", 900},
+              {"Q5_3_2048_3_RecordNum", 5000},
+              {"Key_Gold", "777"},
+              {"Q5_3_2048_HammerTool", 4},
+              {"useToolNum", 6}});
+        steps(30);
+        eng::setLogSink(previous);
+        int boardLines = 0;
+        for (const std::string& line : warnings) boardLines += line.find("board") != std::string::npos;
+        EXPECT_EQ(boardLines, 1) << "one line says why the board is dropped";
+        EXPECT_FALSE(isOpen("Q5_3_2048_ContinueLayer")) << "nothing to continue";
+        EXPECT_EQ(game->board(), merge::Board{});
+        EXPECT_EQ(game->scoreNum, 0);
+        EXPECT_TRUE(game->canFire);
+        EXPECT_EQ(pref("Key_Gold"), "777");
+        EXPECT_EQ(stored("Q5_3_2048_3_RecordNum"), 5000);
+        EXPECT_EQ(stored("Q5_3_2048_HammerTool"), 4);
+        EXPECT_EQ(stored("useToolNum"), 6);
+        game->firePiece(0);
+        steps(120);
+        EXPECT_EQ(game->board().at(0, 0).value, 2) << "the fresh game plays";
+        program_.reset();
+        resetHubState();
+    }
+}
+
+}  // namespace
