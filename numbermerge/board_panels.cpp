@@ -146,6 +146,10 @@ void Q5_3_2048_NewRecordLayer::update() {
 
 // ---------------------------------------------------------------- revive
 
+namespace {
+constexpr const char* kCountdownLabel = "Window/clock/num";
+}  // namespace
+
 void Q5_3_2048_Resurgence::initInfo(merge_panels::Action revive, merge_panels::Action giveUp,
                                     merge_panels::Action afterCoins) {
     callFun = {std::move(revive), std::move(giveUp), std::move(afterCoins)};
@@ -153,6 +157,8 @@ void Q5_3_2048_Resurgence::initInfo(merge_panels::Action revive, merge_panels::A
     eng::GameObject* cost = self.find("Window/btns/cost");
     eng::GameObject* video = self.find("Window/btns/ad");
     eng::GameObject* next = self.find("Window/btns/next");
+    // Giving up sits under the lowest revive button.
+    constexpr float kGiveUpGap = 110;
     if (VoskarSDK_GlobalValue::isOpenVedio) {
         if (video) {
             video->setActive(true);
@@ -160,15 +166,17 @@ void Q5_3_2048_Resurgence::initInfo(merge_panels::Action revive, merge_panels::A
             popIn(video, 0);
             eng::tweenLocalMove(video->handle(), {0, -217, 0}, 0.2f).setDelay(1.2f);
         }
+        if (next) next->transform().setLocalPosition({0, -217 - kGiveUpGap, 0});
         popIn(cost, 1.4f);
         popIn(next, 2.4f);
     } else {
         if (video) video->setActive(false);
         if (cost) cost->transform().setLocalPosition({0, -43.5f, 0});
+        if (next) next->transform().setLocalPosition({0, -43.5f - kGiveUpGap, 0});
         popIn(cost, 0);
         popIn(next, 1.2f);
     }
-    setText(self, "Window/num", std::to_string(lableNum));
+    setText(self, kCountdownLabel, std::to_string(lableNum));
     countSchedule();
 }
 
@@ -178,7 +186,7 @@ void Q5_3_2048_Resurgence::countSchedule() {
                                             [this] {
                                                 lableNum = std::max(0, lableNum - 1);
                                                 play("daojis1");
-                                                setText(gameObject(), "Window/num", std::to_string(lableNum));
+                                                setText(gameObject(), kCountdownLabel, std::to_string(lableNum));
                                                 if (lableNum > 0) return;
                                                 VoskarSDKTimer::removeTimer(actionIndex);
                                                 if (callFun[1]) callFun[1]();
@@ -381,10 +389,7 @@ void Q5_3_2048_GetAwardLayer::initInfo(int num, merge_panels::Action cb) {
     const bool videos = VoskarSDK_GlobalValue::isOpenVedio || VoskarSDK_GlobalValue::isTestVideo;
     merge_view::setActive(self, "Window/anniuDouble", videos);
     merge_view::setActive(self, "Window/randomNode", videos);
-    if (eng::GameObject* strip = self.find("Window/strip")) {
-        eng::tweenLocalMoveX(strip->handle(), strip->transform().localPosition().x - 194.5f, 0.15f)
-            .setDelay(0.5f);
-    }
+    advanceStrip();
     popIn(self.find("Window/anniu"), videos ? 1.5f + 1.7f : 1.5f);
     if (!videos) return;
     popIn(self.find("Window/anniuDouble"), 1.5f);
@@ -406,6 +411,45 @@ void Q5_3_2048_GetAwardLayer::initInfo(int num, merge_panels::Action cb) {
                         }),
             0.01f, 0.1f, 0, &gameObject());
     }
+}
+
+void Q5_3_2048_GetAwardLayer::advanceStrip() {
+    // The half value shows big first; after 0.5 s every card steps one slot left and the made value takes
+    // the middle, its neighbours covered; then the light, the arrow and the lock come.
+    constexpr float kSlot = 194.5f;
+    constexpr float kStepAt = 0.5f, kStep = 0.15f;
+    eng::GameObject& self = gameObject();
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* card = self.find("Window/strip/card" + std::to_string(i));
+        if (!card) continue;
+        const float from = kSlot * static_cast<float>(i);
+        const float scale = i == 0 ? 1.5f : 1.0f;
+        card->transform().setLocalPosition({from, 0, 0});
+        card->transform().setLocalScale({scale, scale, 1});
+        merge_view::setActive(*card, "cover", i == 1);
+        const float stepped = i == 1 ? 1.5f : 1.0f;
+        eng::tweenLocalMoveX(card->handle(), from - kSlot, kStep).setDelay(kStepAt);
+        eng::tweenScale(card->handle(), stepped, kStep).setDelay(kStepAt);
+    }
+    merge_view::setActive(self, "Window/guang", false);
+    for (const char* mark : {"Window/next", "Window/suo"})
+        if (eng::GameObject* node = self.find(mark)) node->transform().setLocalScale({0, 0, 1});
+    VoskarSDKTimer::Once(kStepAt + kStep, eng::bindTo(*this, [this] {
+                             eng::GameObject& panel = gameObject();
+                             merge_view::setActive(panel, "Window/strip/card0/cover", true);
+                             merge_view::setActive(panel, "Window/strip/card1/cover", false);
+                             merge_view::setActive(panel, "Window/guang", true);
+                             for (const char* mark : {"Window/next", "Window/suo"}) {
+                                 eng::GameObject* node = panel.find(mark);
+                                 if (!node) continue;
+                                 auto seq = eng::sequence();
+                                 seq.append(eng::tweenScale(node->handle(), 1.1f, 0.2f));
+                                 seq.append(eng::tweenScale(node->handle(), 0.9f, 0.1f));
+                                 seq.append(eng::tweenScale(node->handle(), 1.0f, 0.1f));
+                                 seq.setTarget(node->handle());
+                             }
+                         }),
+                         &gameObject());
 }
 
 void Q5_3_2048_GetAwardLayer::update() {
@@ -458,7 +502,8 @@ void Q5_3_2048_CompoundAwardLayer::initInfo(int num, merge_panels::Action declin
     Q5_3_2048_Config::changeColor(merge::colorOf(num), self.find("Window/pieceNode0"));
     Q5_3_2048_Config::changeColor(merge::colorOf(num * 2), self.find("Window/pieceNode1"));
     if (eng::GameObject* question = self.find("Window/tipLable")) {
-        if (auto* label = question->getComponent<Q5_3_2048_ComRes_i18nLabel>()) label->setEndValue();
+        // The label component would write its plain text back when it starts.
+        if (auto* label = question->getComponent<Q5_3_2048_ComRes_i18nLabel>()) label->setEnabled(false);
         if (auto* text = question->getComponent<eng::Text>())
             text->setText(Q5_3_2048_ComRes_i18nMgr::getString("doubleTile") + merge::pieceLabel(num * 2) +
                           "?");

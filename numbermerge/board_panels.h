@@ -113,6 +113,7 @@ class Q5_3_2048_GetAwardLayer : public Q5_3_2048_Panel {
     void update() override;
 
   private:
+    void advanceStrip();
     void pay();
     merge_panels::Action callBack;
     int moveCountFun = 0;

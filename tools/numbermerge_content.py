@@ -80,7 +80,7 @@ def scene():
         node("jingjiexian", (0, PANEL_TOP - 109), (PANEL_W, 6), [image("white", color="#FF5A5F")], active=False),
         node("tipLable", (0, panel_cy), (560, 120), [text("", 72, "#FFD23F", bold=True), label("start")],
              active=False),
-        node("toolTipNode", (0, -470), (660, 150), [image("panel")], [
+        node("toolTipNode", (0, -470), (660, 150), [image("merge_panel")], [
             node("daoju", (-250, 0), (96, 96), children=[
                 node("daoju_1", (0, 0), (88, 88), [image("badge_hammer")]),
                 node("daoju_2", (0, 0), (88, 88), [image("badge_shuffle")], active=False),
@@ -209,7 +209,13 @@ def title(key):
 
 
 def big_button(name, pos, sprite, key, method, argument=None, size=(300, 96), extra=()):
-    children = [node("label", (0, 4), (size[0] - 40, size[1] - 20), [text("", 34, bold=True, best_fit=True), label(key)])]
+    # Beside an icon on the left the label takes the rest of the button, so the two never overlap.
+    shift = 28 if any(child["name"] == "icon" for child in extra) else 0
+    for child in extra:
+        if child["name"] == "icon":
+            child["rect"]["pos"][0] = -size[0] / 2 + 30
+    children = [node("label", (shift, 4), (size[0] - 40 - 2 * shift, size[1] - 20),
+                     [text("", 34, bold=True, best_fit=True), label(key)])]
     children.extend(extra)
     return node(name, pos, size, [image(sprite, raycast=True), button(".", method, argument),
                                   {"type": "Q5_3_2048_BtnAction"}], children)
@@ -231,7 +237,7 @@ def panel(kind, size, children, title_key=None):
         "components": [{"type": kind, "bg": "Backdrop", "window": "Window", "popType": "Scale", "showTime": 0.25,
                         "bgOpacity": 153}],
         "children": [stretch("Backdrop", [image("backdrop", raycast=True)]),
-                     node("Window", (0, 0), size, [image("panel")], window_children)],
+                     node("Window", (0, 0), size, [image("merge_panel")], window_children)],
     }
 
 
@@ -244,24 +250,26 @@ def coin_row(name, pos, key_text="0"):
 
 
 def revive_panel():
-    return panel("Q5_3_2048_Resurgence", (600, 720), [
-        body("revive_desc", (0, 170), (520, 100)),
-        node("clock", (0, 50), (150, 150), [image("merge_clock")], [
+    # The coin revive sits at the top of the buttons and the video revive moves below it; the panel puts the
+    # give-up button under the lowest of them.
+    return panel("Q5_3_2048_Resurgence", (600, 860), [
+        body("revive_desc", (0, 255), (520, 100)),
+        node("clock", (0, 125), (150, 150), [image("merge_clock")], [
             node("num", (0, -4), (120, 100), [text("8", 72, INK, outline=False, bold=True), ])]),
-        node("btns", (0, -60), (600, 300), children=[
-            big_button("ad", (0, -43.5), "button_primary", "revive_free", "onBtnClick", "ad",
+        node("btns", (0, -10), (600, 500), children=[
+            big_button("ad", (0, -43.5), "button_primary", "revive_free", "onBtnClick", "ad", size=(360, 96),
                        extra=[node("icon", (-120, 4), (48, 48), [image("icon_video")])]),
-            big_button("cost", (0, -43.5), "button_secondary", "revive_cost", "onBtnClick", "cost",
+            big_button("cost", (0, -43.5), "button_secondary", "revive_cost", "onBtnClick", "cost", size=(360, 96),
                        extra=[node("icon", (-120, 4), (44, 44), [image("coin")])]),
-            big_button("next", (0, -280 + 150), "button_danger", "give_up", "onBtnClick", "next", size=(240, 80)),
+            big_button("next", (0, -327), "button_danger", "give_up", "onBtnClick", "next", size=(240, 80)),
         ]),
     ], "revive_title")
 
 
 def lose_panel():
     layer = lambda name, with_ad: node(name, (0, -190), (600, 240), children=(
-        [big_button("adGetBtn", (0, 50), "button_primary", "double_coins", "clickBtn", "watchAd",
-                    extra=[node("icon", (-120, 4), (48, 48), [image("icon_video")])])] if with_ad else []) + [
+        [big_button("adGetBtn", (0, 50), "button_primary", "double_coins", "clickBtn", "watchAd", size=(360, 96),
+                    extra=[node("icon", (-145, 4), (48, 48), [image("icon_video")])])] if with_ad else []) + [
         big_button("backBtn", (-140, -60 if with_ad else 20), "button_secondary", "home", "clickBtn", "back",
                    size=(240, 90)),
         big_button("again", (140, -60 if with_ad else 20), "button_primary", "again", "clickBtn", "again",
@@ -331,15 +339,26 @@ def card(name, pos, value_text, scale=1.0):
     return n
 
 
+def multiply_button():
+    # The label sits between the video icon on the left and the multiplier on the right.
+    b = big_button("anniuDouble", (0, -200), "button_primary", "multiply", "onClickBtn", "get2", size=(360, 100),
+                   extra=[node("bei", (130, 0), (80, 60), [text("x2", 36, "#FFE27A", bold=True)]),
+                          node("icon", (-140, 4), (48, 48), [image("icon_video")])])
+    b["children"][0]["rect"]["pos"] = [-10, 4]
+    b["children"][0]["rect"]["size"] = [190, 80]
+    return b
+
+
 def get_award_panel():
     return panel("Q5_3_2048_GetAwardLayer", (640, 860), [
-        node("guang", (0, 200), (480, 480), [image("merge_light")]),
-        node("strip", (0, 200), (600, 200), [image("white", color="#00000000"), {"type": "RectMask2D"}], [
-            card("card0", (-194.5, 0), "512"), card("card1", (0, 0), "1K"), card("card2", (194.5, 0), "2K"),
+        node("guang", (0, 180), (480, 480), [image("merge_light")]),
+        # Cards at their first places; the panel steps them one slot left.
+        node("strip", (0, 180), (600, 240), [image("white", color="#00000000"), {"type": "RectMask2D"}], [
+            card("card0", (0, 0), "512", 1.5), card("card1", (194.5, 0), "1K"), card("card2", (389, 0), "2K"),
         ]),
-        node("next", (100, 80), (60, 60), [image("icon_arrow")]),
-        node("suo", (194.5, 80), (50, 50), [image("icon_lock")]),
-        coin_row("coin", (170, 380)),
+        node("next", (97, 40), (56, 56), [image("icon_arrow", color="#FF9F1C")]),
+        node("suo", (250, 235), (50, 50), [image("icon_lock", color="#1B1F4A")]),
+        coin_row("coin", (0, 350)),
         node("coinNode", (0, 20), (300, 80), children=[
             node("icon", (-60, 0), (64, 64), [image("coin")]),
             node("coinNum", (40, 0), (150, 80), [text("20", 56, "#E09A12", bold=True, outline=False,
@@ -348,9 +367,7 @@ def get_award_panel():
         node("randomNode", (0, -90), (560, 70), [image("merge_bar")], [
             node("moveNode", (-258, 0), (26, 80), [image("merge_pointer")]),
         ]),
-        big_button("anniuDouble", (0, -200), "button_primary", "multiply", "onClickBtn", "get2", size=(360, 100),
-                   extra=[node("bei", (130, 0), (80, 60), [text("x2", 36, "#FFE27A", bold=True)]),
-                          node("icon", (-140, 4), (48, 48), [image("icon_video")])]),
+        multiply_button(),
         big_button("anniu", (0, -320), "button_secondary", "claim", "onClickBtn", "get", size=(280, 90)),
         node("closeNode", (280, 400), (72, 72), [image("button_round_close", raycast=True),
                                                  button(".", "onClickBtn", "close")]),
@@ -358,22 +375,22 @@ def get_award_panel():
 
 
 def compound_panel():
-    return panel("Q5_3_2048_CompoundAwardLayer", (620, 740), [
+    return panel("Q5_3_2048_CompoundAwardLayer", (620, 660), [
         node("guang", (0, 150), (420, 420), [image("merge_light")]),
         node("pieceNode0", (-130, 150), (150, 150), [image("merge_piece")], [
             node("di", (0, 0), (150, 150))]),
         node("num0", (-130, 150), (140, 90), [text("1K", 52, bold=True, best_fit=True)]),
-        node("arrow", (0, 150), (64, 64), [image("icon_arrow")]),
+        node("arrow", (0, 150), (64, 64), [image("icon_arrow", color="#FF9F1C")]),
         node("pieceNode1", (130, 150), (150, 150), [image("merge_piece")], [
             node("di", (0, 0), (150, 150))]),
         node("num1", (130, 150), (140, 90), [text("2K", 52, bold=True, best_fit=True)]),
         node("tipLable", (0, 20), (520, 70), [text("", 32, INK, outline=False, best_fit=True), label("doubleTile")]),
         node("btns", (0, 0), (600, 400), children=[
-            big_button("ad", (0, -80), "button_primary", "free_double", "clickBtn", "ad",
+            big_button("ad", (0, -80), "button_primary", "free_double", "clickBtn", "ad", size=(360, 96),
                        extra=[node("icon", (-120, 4), (48, 48), [image("icon_video")])]),
-            big_button("cost", (0, -190), "button_secondary", "cost_double", "clickBtn", "cost",
+            big_button("cost", (0, -190), "button_secondary", "cost_double", "clickBtn", "cost", size=(360, 96),
                        extra=[node("icon", (-120, 4), (44, 44), [image("coin")])]),
-            node("close", (270, 360), (72, 72), [image("button_round_close", raycast=True),
+            node("close", (270, 320), (72, 72), [image("button_round_close", raycast=True),
                                                  button(".", "clickBtn", "close")]),
         ]),
     ], "compound_title")
@@ -507,6 +524,9 @@ LABELS = {
 
 def sprites():
     s = {}
+    # The panels' card, opaque: a panel over the board or another panel hides what is under it.
+    s["merge_panel"] = {"size": [560, 640], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 16, "fill": "#FFFFFF", "bevel": {"size": 4, "light": 0, "dark": 0.1}}]}
     s["merge_board"] = {"size": [PANEL_W, PANEL_H], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 16, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 2}}]}
     s["merge_strip"] = {"size": [102, PANEL_H], "scale": "fixed", "layers": [

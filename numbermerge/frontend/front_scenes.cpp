@@ -19,7 +19,8 @@
 
 namespace {
 constexpr const char* kFrontSheet = "Q5_3_2048_Main/sprites";
-constexpr const char* kFrontSheetProbe = "merge_front_pill";
+// A sprite of this sheet alone: the shared panels' sheet repeats some of its sprites (the shop's pills).
+constexpr const char* kFrontSheetProbe = "merge_front_logo";
 }  // namespace
 
 void registerNumberMergeFrontComponents() {

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/sys/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kMenu = "Q5_3_2048_MainSence";
 constexpr const char* kShopRow = "Canvas/Q5_3_2048_Shopping/shopLayer/totalNode/scroll2/viewport/content/row1/btnKind/btn2";
+constexpr const char* kShopTip = "Canvas/Q5_3_2048_Shopping/Q5_3_2048_AwardTipLayer/Window/anniu";
 
 class MergeFrontProgram : public HubProgramTest {
   protected:
@@ -37,10 +40,10 @@ class MergeFrontProgram : public HubProgramTest {
         ASSERT_NE(button, nullptr) << path;
         button->click();
     }
-    int panelsOpen(const std::string& name) {
+    int panelsOpen(const std::string& name, const std::string& under = "Canvas") {
         int n = 0;
-        if (auto* canvas = find("Canvas"))
-            for (const auto& child : canvas->children()) n += child->name() == name && !child->isPendingDestroy();
+        if (auto* parent = find(under))
+            for (const auto& child : parent->children()) n += child->name() == name && !child->isPendingDestroy();
         return n;
     }
     int stored(const char* key) { return eng::preferences().getInt(key); }
@@ -65,6 +68,27 @@ TEST_F(MergeFrontProgram, MenuOpensOnePanelAtATime) {
     press("Canvas/menuNode/panels/shop/btn");
     steps(30);
     EXPECT_EQ(panelsOpen("Q5_3_2048_Shopping"), 1);
+}
+
+TEST_F(MergeFrontProgram, TheMenuAndItsPanelsFindEverySpriteTheyName) {
+    std::vector<std::string> missing;
+    eng::LogSink previous = eng::setLogSink([&missing](eng::LogLevel, std::string_view line) {
+        if (line.find("no sprite") != std::string_view::npos) missing.emplace_back(line);
+    });
+    startMenu();
+    const std::pair<const char*, const char*> panels[] = {
+        {"daily", "Canvas/Q5_3_2048_DailyLayer/layerNode/closeBtn"},
+        {"task", "Canvas/Q5_3_2048_TaskLayer/shopLayer/closeBtn"},
+        {"shop", "Canvas/Q5_3_2048_Shopping/shopLayer/closeBtn"},
+    };
+    for (const auto& [panel, close] : panels) {
+        press(std::string("Canvas/menuNode/panels/") + panel + "/btn");
+        steps(60);
+        press(close);
+        steps(90);
+    }
+    eng::setLogSink(previous);
+    EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
 TEST_F(MergeFrontProgram, SoundToggleOffAndOnAgainEndsWhiteWithoutTheSlash) {
@@ -126,9 +150,12 @@ TEST_F(MergeFrontProgram, ShopPurchaseIsStoredBeforeItsAnimationAndNotRepeated) 
     EXPECT_EQ(stored(merge_front::kCostCoinKey), 450);
     press(kShopRow);
     EXPECT_EQ(std::stoll(gold()), before - 450) << "the row is locked until its bundle was shown";
+    steps(30);
+    press(kShopTip);
     steps(180);
     EXPECT_EQ(std::stoll(gold()), before - 450) << "the animation pays nothing more";
     EXPECT_EQ(stored(merge_front::kHammerKey), hammers + 3);
+    EXPECT_EQ(panelsOpen("Q5_3_2048_AwardTipLayer", "Canvas/Q5_3_2048_Shopping"), 0) << "the summary closed";
 
     press(kShopRow);
     steps(1);
@@ -149,6 +176,8 @@ TEST_F(MergeFrontProgram, TaskIsClaimedOnceAndMovesBelowOpenRows) {
     EXPECT_EQ(std::stoll(gold()), before + 800);
     EXPECT_TRUE(eng::preferences().getString("have2048#get5") == "1");
     press(content + "have2048_5/panl/anniu");
+    steps(30);
+    press("Canvas/Q5_3_2048_TaskLayer/Q5_3_2048_AwardTipLayer/Window/anniu");
     steps(180);
     EXPECT_EQ(std::stoll(gold()), before + 800) << "claimed once";
     auto* row = find(content + "have2048_5");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
 #include "engine/prefs/pref_value.h"
 #include "framework/coin_data.h"
 #include "numbermerge/board_game.h"
@@ -222,6 +223,10 @@ TEST_F(NumberMergeScene, WithOneCoinTooFewTheReviveRefusesAndKeepsCountingDown) 
     steps(90);
     auto* revive = component<Q5_3_2048_Resurgence>("Canvas/Q5_3_2048_Resurgence");
     ASSERT_NE(revive, nullptr);
+    auto* number = component<eng::Text>("Canvas/Q5_3_2048_Resurgence/Window/clock/num");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(revive->lableNum, 7) << "the first tick comes at once";
+    EXPECT_EQ(number->text, "7");
     const int shown = revive->lableNum;
     revive->onBtnClick("cost");
     EXPECT_EQ(coins(), 199);
@@ -231,6 +236,7 @@ TEST_F(NumberMergeScene, WithOneCoinTooFewTheReviveRefusesAndKeepsCountingDown) 
     EXPECT_EQ(revive->lableNum, shown - 1) << "the restarted countdown ticks at once";
     steps(60);
     EXPECT_EQ(revive->lableNum, shown - 2);
+    EXPECT_EQ(number->text, std::to_string(shown - 2));
     steps(60 * 8);
     EXPECT_FALSE(isOpen("Q5_3_2048_Resurgence"));
     EXPECT_TRUE(isOpen("Q5_3_2048_LoseLayer")) << "the countdown ran out";
@@ -292,6 +298,9 @@ TEST_F(NumberMergeScene, TheDoublingOfferPaidWithCoinsDoublesTheTileWithoutRecor
     steps(120);
     auto* offer = component<Q5_3_2048_CompoundAwardLayer>("Canvas/Q5_3_2048_CompoundAwardLayer");
     ASSERT_NE(offer, nullptr);
+    auto* question = component<eng::Text>("Canvas/Q5_3_2048_CompoundAwardLayer/Window/tipLable");
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text.ends_with("2K?")) << question->text;
     const int score = game->scoreNum;
     offer->clickBtn("cost");
     offer->clickBtn("cost");
