@@ -23,11 +23,12 @@ constexpr const char* kLadderBoard =
     "65536,16384,65536],[0,8192,32768,8192,32768],[0,16384,65536,16384,65536],[0,8192,32768,8192,32768],[0,0,"
     "0,0,0]]";
 
-// The saved game is continued, then a 256 is shot into column 0.
+// The saved game is continued, then, once the opening sweep has let the board take touches, a 256 is shot
+// into column 0.
 constexpr const char* kScript =
     "at 30 tap Canvas/Q5_3_2048_ContinueLayer/Window/yes\n"
-    "at 40 tap-at 136 600\n";
-constexpr int kShotFrame = 40;
+    "at 160 tap-at 136 600\n";
+constexpr int kShotFrame = 160;
 
 fs::path seededFolder() {
     fs::path dir = fs::temp_directory_path() / ("pb_merge_board_bench_" + std::to_string(::getpid()));
