@@ -15,11 +15,14 @@
 #include "blockmodes/classic/rules/classic_props.h"
 #include "blockmodes/common/block_mode_store.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/kovi_tool.h"
+#include "framework/res_mgr.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
@@ -49,6 +52,55 @@ void offerStore() {
 }
 
 }  // namespace
+
+// ---- scene parts, catalogue, pool ------------------------------------------------------------------
+
+eng::Handle<eng::GameObject> BlockTrayGame::findPart(std::string_view scene, std::string_view path) {
+    eng::GameObject* found = gameObject().find(path);
+    if (!found) eng::logWarn(scene, ": no object ", path);
+    return found ? found->handle() : eng::Handle<eng::GameObject>();
+}
+
+void BlockTrayGame::findBoardParts(std::string_view scene, int slots) {
+    stageWrap_ = findPart(scene, "stage/stageWrap");
+    shadowBox_ = findPart(scene, "stage/shadowBox");
+    hintBox_ = findPart(scene, "stage/hintBox");
+    fadeBgBox_ = findPart(scene, "stage/fadeBgBox");
+    animaBox_ = findPart(scene, "stage/animaBox");
+    anchorNd_ = findPart(scene, "stage/anchorNd");
+    basketBox_ = findPart(scene, "basketBox");
+    stagingBox_ = findPart(scene, "stagingNd/stagingBox");
+    eng::GameObject* hidden = world().createObject("pool", &gameObject());
+    hidden->setActive(false);
+    poolRoot_ = hidden->handle();
+    pieceViews_.resize(static_cast<size_t>(slots));
+}
+
+void BlockTrayGame::loadCatalogue(std::string_view scene) {
+    const std::string& path = profile().catalogue;
+    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
+    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, profile().boxLines))
+        eng::logError(scene, ": the piece catalogue ", path, " did not load");
+}
+
+void BlockTrayGame::fillPool(std::map<std::string, Q5_BLOCK_Pool::PoolItem> table) {
+    // The board is built once every pooled template has arrived.
+    Q5_BLOCK_Pool::clear();
+    Q5_BLOCK_Pool::init(std::move(table), {}, [self = handleAs<BlockTrayGame>()] {
+        if (auto* game = self.get()) game->startContinuation();
+    });
+}
+
+void BlockTrayGame::update() {
+    if (!ready_) return;
+    dt += world().time().deltaTime;
+    if (dt > heart * (1.0 / 60.0)) {
+        ++heart;
+        ++openGiftHeart;
+        BlockTrayHud* ui = hud();
+        if (openGiftHeart == 60 && ui && ui->checkOpenGift()) ui->giftBoxOpen();
+    }
+}
 
 // ---- pooled views ------------------------------------------------------------------------------------
 
@@ -280,6 +332,26 @@ void BlockTrayGame::parkPiece(Q5_BNormal_BasketItem& piece) {
     piece.gameObject().transform().setParent(&slot->transform(), true);
 }
 
+void BlockTrayGame::payForTurn(const Q5_BNormal_BasketItem& piece) {
+    const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece.blockId);
+    if (!Q5_BNormal_Global::cubeRotating || !piece.data ||
+        (made && Q5_BLOCK_Check::checkBothSame(*piece.data, *made)))
+        return;
+    BlockTrayHud* ui = hud();
+    if (!inTutorial(guideIndex)) {
+        const auto charge =
+            classic::chargeRotation(propCount("rotateCube", 0), coins(), propPrice("rotateCube"));
+        if (charge.useProp) {
+            propCount("rotateCube", -1);
+            if (ui) ui->reduceLabAnima("btnRotate", -1);
+        } else {
+            Q5_BLOCK_CoinMgr::add(-charge.coinsPaid);
+        }
+        if (charge.switchOff) switchRotate();
+    }
+    if (ui) ui->updateProp();
+}
+
 // ---- props, hints ------------------------------------------------------------------------------------
 
 void BlockTrayGame::switchRotate() {
@@ -323,6 +395,47 @@ void BlockTrayGame::clearProClickCall() {
     ui->updateProp();
 }
 
+bool BlockTrayGame::clearPropFun() {
+    BlockTrayHud* ui = hud();
+    if (ui) ui->showTopMask(true);
+    const classic::GravityPass pass = magnetPass();
+    for (const classic::GravityMove& move : pass.moves) {
+        eng::GameObject* view = cellViewAt(move.from.n, move.from.m);
+        if (!view) continue;
+        auto handle = view->handle();
+        eng::tweenLocalMoveBy(handle, {0, -cellWidth() * static_cast<float>(move.rows), 0}, 0.2f)
+            .setEase(eng::Ease::InExpo);
+        const int newRow = move.from.n + move.rows;
+        once(0.016f, [this, handle, newRow] {
+            if (auto* moved = handle.get()) viewMovedToRow(*moved, newRow);
+        });
+    }
+    if (!pass.anyFell()) {
+        once(0.31f, [this] {
+            if (hud()) hud()->showTopMask(false);
+        });
+        return false;
+    }
+    once(0.18f, [this] {
+        Kovi_Tool::vibrateHeavy();
+        if (hud()) hud()->CameraShake();
+        classic_sound::play("block_down");
+    });
+    once(0.31f, [this] {
+        if (checkClear(5000)) {
+            once(0.3f, [this] { clearPropFun(); });
+        } else {
+            updateBaskets();
+            if (hud()) hud()->showTopMask(false);
+        }
+    });
+    return true;
+}
+
+void BlockTrayGame::viewMovedToRow(eng::GameObject& view, int row) {
+    if (auto* cell = view.getComponent<Q5_BLOCK_BlockItem>()) cell->n = row;
+}
+
 void BlockTrayGame::showTip(Q5_BNormal_BasketItem& piece) {
     if (!piece.data) return;
     const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, board());
@@ -362,6 +475,31 @@ void BlockTrayGame::showCombo(int lines) {
     once(1.5f, [handle] {
         if (handle) handle->setActive(false);
     });
+}
+
+void BlockTrayGame::playStageAnima() {
+    classic_sound::play("newGame");
+    const eng::Vec2 centre = waveCentre();
+    for (int r = 0; r < profile().rows; ++r) {
+        for (int c = 0; c < profile().cols; ++c) {
+            const float delay = eng::Vec2::distance(cellCentre({r, c}), centre) / 1100.0f;
+            once(delay, [this, r, c] {
+                eng::GameObject* tile = place("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
+                if (!tile) return;
+                tile->transform().setLocalRotation(45);
+                tile->transform().setLocalScale({0.2f, 0.2f, 1});
+                auto handle = tile->handle();
+                eng::sequence()
+                    .append(eng::tweenScale(handle, 1.1f, 0.18f).setEase(eng::Ease::OutQuad))
+                    .join(eng::tweenLocalRotate(handle, 0, 0.18f))
+                    .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InQuad))
+                    .appendCallback([handle] {
+                        if (handle) handle->setActive(false);
+                    })
+                    .setTarget(handle);
+            });
+        }
+    }
 }
 
 // ---- tutorial finger ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // mode on it) and the jewel-target controller derive from it and say how their model places, clears,
 // draws and ends.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,12 @@
 
 #include "blockmodes/classic/block_tray_stage.h"
 #include "blockmodes/classic/classic_mode_profile.h"
+#include "blockmodes/classic/rules/classic_props.h"
 #include "blockmodes/classic/rules/classic_tray.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "hub/q5_block_pool.h"
 #include "hub/rules/block_stage.h"
 
 class BlockTrayHud;
@@ -46,6 +49,8 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     // The piece flies onto the board cell under it (seat() follows after 0.15 s); false when it does not fit.
     bool sureSeatWood(Q5_BNormal_BasketItem& piece);
     virtual void checkGameover() = 0;
+    // Clears every full line (the magnet's passes) and plays it; false when none was full.
+    virtual bool checkClear(float speed) = 0;
     void pieceTurned(Q5_BNormal_BasketItem& piece) override;
 
     // Staging slot.
@@ -58,16 +63,33 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     // Props, hints.
     void switchRotate();
     void clearProClickCall();
-    virtual bool clearPropFun() = 0;
+    // One magnet pass: blocks fall, the board shakes, full lines clear and the next pass follows; false
+    // when nothing fell.
+    bool clearPropFun();
     void showTip(Q5_BNormal_BasketItem& piece) override;
     void showTipLight(const std::vector<BlockCell>& cells);
     void hideTip() override;
     virtual void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) = 0;
     void showCombo(int lines);
+    // The empty cells light up in a wave from the board's centre.
+    void playStageAnima();
     void hideFinger() override;
     void basketMoveGuide();
 
   protected:
+    // The gift box opens by itself once the bar is full and no piece has moved for 60 frames.
+    void update() override;
+    // The board's parts under "stage/", the tray, the staging slot and the hidden pool object, with one
+    // piece view per model slot; `scene` names the scene in the warning for a missing part.
+    void findBoardParts(std::string_view scene, int slots);
+    eng::Handle<eng::GameObject> findPart(std::string_view scene, std::string_view path);
+    // Reads the profile's piece catalogue.
+    void loadCatalogue(std::string_view scene);
+    // Fills the block pool from `table`; startContinuation() runs once every template has arrived.
+    void fillPool(std::map<std::string, Q5_BLOCK_Pool::PoolItem> table);
+    virtual void startContinuation() = 0;
+    // A piece dropped turned is paid for (a rotate prop, else coins; nothing in the tutorial).
+    void payForTurn(const Q5_BNormal_BasketItem& piece);
     // The mode's model: its tray slots (seats, staging, any extra), board, fits and parking.
     virtual std::optional<classic::TrayPiece>& traySlot(int slot) = 0;
     virtual const BlockStage& board() const = 0;
@@ -78,8 +100,15 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     virtual int propCount(std::string_view key, int add) const = 0;
     virtual int propPrice(std::string_view key) const = 0;
     virtual std::string magnetTimeKey() const = 0;
-    // A board cell's centre on the board frame.
+    // A board cell's centre on the board frame, and the centre of the start wave.
     virtual eng::Vec2 cellCentre(BlockCell cell) const = 0;
+    virtual eng::Vec2 waveCentre() const = 0;
+    // The view drawn for the board cell, if any.
+    virtual eng::GameObject* cellViewAt(int row, int col) const = 0;
+    // The magnet pass on the model (blocks fall onto what holds them), already applied.
+    virtual classic::GravityPass magnetPass() = 0;
+    // A view moved down by the magnet now stands on `row`.
+    virtual void viewMovedToRow(eng::GameObject& view, int row);
     // Plays the drop: the model places the piece of `piece->slot` at `landing` and the views follow.
     virtual void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) = 0;
     // The piece is on its way to the board.

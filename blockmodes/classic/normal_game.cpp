@@ -43,54 +43,12 @@ Q5_BNormal_Game* Q5_BNormal_Game::instance = nullptr;
 
 namespace {
 
-constexpr std::array<const char*, 41> kSoundNames{"1",
-                                                  "2",
-                                                  "best_score",
-                                                  "bg",
-                                                  "blocknew",
-                                                  "blockplace",
-                                                  "blockwrong",
-                                                  "bonus",
-                                                  "box_show",
-                                                  "btn",
-                                                  "click",
-                                                  "close",
-                                                  "coins_collect",
-                                                  "combo_3",
-                                                  "combo_4",
-                                                  "combo_5",
-                                                  "combo_6",
-                                                  "combo_7",
-                                                  "curtain_close",
-                                                  "curtain_open",
-                                                  "dead",
-                                                  "fail",
-                                                  "game_fail2",
-                                                  "get_panel",
-                                                  "key",
-                                                  "movefail",
-                                                  "newGame",
-                                                  "newRecord",
-                                                  "opendoor",
-                                                  "openshop",
-                                                  "overNewRecord",
-                                                  "result_add_score",
-                                                  "success2",
-                                                  "task_show",
-                                                  "win",
-                                                  "block_down",
-                                                  "time_cd",
-                                                  "heart",
-                                                  "block_dark",
-                                                  "bomb_blast",
-                                                  "chaidan"};
 
+
+// The family's clips and the bomb variant's two.
 VoskarSDK_SoundTable soundTable() {
-    VoskarSDK_SoundTable table;
-    for (const char* name : kSoundNames) {
-        const std::string_view text(name);
-        table.set(text, VoskarSDK_musInfo(1, text == "bg" || text == "result_add_score", text == "bg"));
-    }
+    VoskarSDK_SoundTable table = classic_sound::familyTable();
+    for (const char* name : {"bomb_blast", "chaidan"}) table.set(name, VoskarSDK_musInfo(1, false, false));
     return table;
 }
 
@@ -169,6 +127,21 @@ std::string Q5_BNormal_Game::magnetTimeKey() const {
     return Q5_BNormal_Global::localKey::MAGNET_TIME;
 }
 
+eng::Vec2 Q5_BNormal_Game::waveCentre() const {
+    return {classic::kWaveCentreX, classic::kWaveCentreY};
+}
+
+classic::GravityPass Q5_BNormal_Game::magnetPass() {
+    classic::GravityPass pass = classic::gravityPass(game_.stage());
+    if (pass.anyFell()) game_.stage() = pass.after;
+    return pass;
+}
+
+void Q5_BNormal_Game::viewMovedToRow(eng::GameObject& view, int row) {
+    BlockTrayGame::viewMovedToRow(view, row);
+    if (auto* bomb = view.getComponent<Q5_BBomb_BlockBomb>()) bomb->n = row;
+}
+
 void Q5_BNormal_Game::pieceDropped() {
     if (Q5_BNormal_Global::curGameMode == ClassicVariant::Time && !inTutorial(guideIndex) && GameUI())
         GameUI()->clock.start();
@@ -191,24 +164,8 @@ void Q5_BNormal_Game::awake() {
     itemWidth = profile().itemWidth;
     n = profile().rows;
     m = profile().cols;
-    auto node = [this](std::string_view path) {
-        eng::GameObject* found = gameObject().find(path);
-        if (!found) eng::logWarn("classic scene: no object ", path);
-        return found ? found->handle() : eng::Handle<eng::GameObject>();
-    };
-    stageWrap_ = node("stage/stageWrap");
-    shadowBox_ = node("stage/shadowBox");
-    hintBox_ = node("stage/hintBox");
-    fadeBgBox_ = node("stage/fadeBgBox");
-    animaBox_ = node("stage/animaBox");
-    anchorNd_ = node("stage/anchorNd");
-    basketBox_ = node("basketBox");
-    stagingBox_ = node("stagingNd/stagingBox");
-    singleBox_ = node("singleBox");
-    eng::GameObject* hidden = world().createObject("pool", &gameObject());
-    hidden->setActive(false);
-    poolRoot_ = hidden->handle();
-    pieceViews_.resize(classic::kSingleSlot + 1);
+    findBoardParts("classic scene", classic::kSingleSlot + 1);
+    singleBox_ = findPart("classic scene", "singleBox");
 }
 
 void Q5_BNormal_Game::start() {
@@ -222,10 +179,7 @@ void Q5_BNormal_Game::start() {
                                                                                   : "normal");
     game_ = classic::ClassicGame(Q5_BNormal_Global::curGameMode, n, m);
 
-    const std::string& path = profile().catalogue;
-    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
-    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, profile().boxLines))
-        eng::logError("classic scene: the piece catalogue ", path, " did not load");
+    loadCatalogue("classic scene");
 
     VoskarSDK_CommonInit::Init("Q5_BLOCK", soundTable(), true, true, true);
     classic_sound::play("bg");
@@ -237,12 +191,7 @@ void Q5_BNormal_Game::start() {
             m);
         if (archive_ && GameUI()) GameUI()->bestIsShow = archive_->bestIsShow;
     }
-    // The board is built once every pooled template has arrived.
-    Q5_BLOCK_Pool::clear();
-    Q5_BLOCK_Pool::init(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb, profile().basketItem), {},
-                        [self = handleAs<Q5_BNormal_Game>()] {
-                            if (auto* game = self.get()) game->startContinuation();
-                        });
+    fillPool(poolTable(Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb, profile().basketItem));
 }
 
 void Q5_BNormal_Game::startContinuation() {
@@ -263,16 +212,6 @@ void Q5_BNormal_Game::startContinuation() {
 
 void Q5_BNormal_Game::onDestroy() {
     if (instance == this) instance = nullptr;
-}
-
-void Q5_BNormal_Game::update() {
-    if (!ready_) return;
-    dt += world().time().deltaTime;
-    if (dt > heart * (1.0 / 60.0)) {
-        ++heart;
-        ++openGiftHeart;
-        if (openGiftHeart == 60 && GameUI() && GameUI()->checkOpenGift()) GameUI()->giftBoxOpen();
-    }
 }
 
 // ---- board -------------------------------------------------------------------------------------------
@@ -467,22 +406,7 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     Q5_BNormal_GameUI* ui = GameUI();
     const bool tutorial = inTutorial(guideIndex);
     Kovi_Tool::vibrateMedium();
-    const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId);
-    if (Q5_BNormal_Global::cubeRotating && (!made || !Q5_BLOCK_Check::checkBothSame(*piece->data, *made))) {
-        if (!tutorial) {
-            const int price = Q5_BNormal_Global::propPrice("rotateCube");
-            const auto charge =
-                classic::chargeRotation(Q5_BNormal_Global::getPropNumByKey("rotateCube", 0), coins(), price);
-            if (charge.useProp) {
-                Q5_BNormal_Global::getPropNumByKey("rotateCube", -1);
-                if (ui) ui->reduceLabAnima("btnRotate", -1);
-            } else {
-                spendCoins(charge.coinsPaid);
-            }
-            if (charge.switchOff) switchRotate();
-        }
-        if (ui) ui->updateProp();
-    }
+    payForTurn(*piece);
     auto& modelPiece = game_.slot(piece->slot);
     if (!modelPiece) return;
     modelPiece->shape = piece->data;
@@ -706,46 +630,6 @@ void Q5_BNormal_Game::switchRotateClick() {
     switchRotate();
 }
 
-bool Q5_BNormal_Game::clearPropFun() {
-    Q5_BNormal_GameUI* ui = GameUI();
-    if (ui) ui->showTopMask(true);
-    const classic::GravityPass pass = classic::gravityPass(game_.stage());
-    for (const classic::GravityMove& move : pass.moves) {
-        eng::GameObject* view = getNdByNM(move.from.n, move.from.m);
-        if (!view) continue;
-        auto handle = view->handle();
-        eng::tweenLocalMoveBy(handle, {0, -itemWidth * static_cast<float>(move.rows), 0}, 0.2f)
-            .setEase(eng::Ease::InExpo);
-        const int newRow = move.from.n + move.rows;
-        once(0.016f, [handle, newRow] {
-            if (!handle) return;
-            if (auto* cell = handle->getComponent<Q5_BLOCK_BlockItem>()) cell->n = newRow;
-            if (auto* bomb = handle->getComponent<Q5_BBomb_BlockBomb>()) bomb->n = newRow;
-        });
-    }
-    if (!pass.anyFell()) {
-        once(0.31f, [this] {
-            if (GameUI()) GameUI()->showTopMask(false);
-        });
-        return false;
-    }
-    game_.stage() = pass.after;
-    once(0.18f, [this] {
-        Kovi_Tool::vibrateHeavy();
-        if (GameUI()) GameUI()->CameraShake();
-        classic_sound::play("block_down");
-    });
-    once(0.31f, [this] {
-        if (checkClear(5000)) {
-            once(0.3f, [this] { clearPropFun(); });
-        } else {
-            updateBaskets();
-            if (GameUI()) GameUI()->showTopMask(false);
-        }
-    });
-    return true;
-}
-
 std::vector<Q5_BBomb_BlockBomb*> Q5_BNormal_Game::activeBombs() const {
     std::vector<Q5_BBomb_BlockBomb*> bombs;
     if (eng::GameObject* wrap = stageWrap_.get())
@@ -857,32 +741,6 @@ void Q5_BNormal_Game::flyStar(BlockCell cell) {
             }
         })
         .setTarget(handle);
-}
-
-void Q5_BNormal_Game::playStageAnima() {
-    classic_sound::play("newGame");
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < m; ++c) {
-            const eng::Vec2 centre = getPoByConfig(r, c);
-            const float delay =
-                eng::Vec2::distance(centre, {classic::kWaveCentreX, classic::kWaveCentreY}) / 1100.0f;
-            once(delay, [this, r, c] {
-                eng::GameObject* tile = place("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
-                if (!tile) return;
-                tile->transform().setLocalRotation(45);
-                tile->transform().setLocalScale({0.2f, 0.2f, 1});
-                auto handle = tile->handle();
-                eng::sequence()
-                    .append(eng::tweenScale(handle, 1.1f, 0.18f).setEase(eng::Ease::OutQuad))
-                    .join(eng::tweenLocalRotate(handle, 0, 0.18f))
-                    .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InQuad))
-                    .appendCallback([handle] {
-                        if (handle) handle->setActive(false);
-                    })
-                    .setTarget(handle);
-            });
-        }
-    }
 }
 
 void Q5_BNormal_Game::initGuide() {

@@ -45,7 +45,7 @@ class Q5_BNormal_Game : public BlockTrayGame {
 
     // Tray.
     void initBasket();
-    bool checkClear(float speed);
+    bool checkClear(float speed) override;
     // Plays a clear the model already made: the wave of cell clears from the anchor, stars, bonus, banner.
     void playClear(const classic::ClearPlan& plan, float speed);
     void checkGameover() override;
@@ -56,12 +56,10 @@ class Q5_BNormal_Game : public BlockTrayGame {
 
     // Props, hints, stars.
     void switchRotateClick();
-    bool clearPropFun() override;
     void pliersClickkCall();
     void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) override;
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
-    void playStageAnima();
 
     // Tutorial.
     void initGuide();
@@ -90,15 +88,18 @@ class Q5_BNormal_Game : public BlockTrayGame {
     int propPrice(std::string_view key) const override;
     std::string magnetTimeKey() const override;
     eng::Vec2 cellCentre(BlockCell cell) const override { return getPoByConfig(cell.n, cell.m); }
+    eng::Vec2 waveCentre() const override;
+    eng::GameObject* cellViewAt(int row, int col) const override { return getNdByNM(row, col); }
+    classic::GravityPass magnetPass() override;
+    void viewMovedToRow(eng::GameObject& view, int row) override;
     void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) override;
     void pieceDropped() override;
     void awake() override;
     void start() override;
-    void update() override;
     void onDestroy() override;
 
   private:
-    void startContinuation();
+    void startContinuation() override;
     std::vector<Q5_BBomb_BlockBomb*> activeBombs() const;
     void openRevive(bool sendReviveEvent);
     void seatInTray(Q5_BNormal_BasketItem& piece, int index);

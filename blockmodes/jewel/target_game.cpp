@@ -45,53 +45,9 @@ Q5_BTarget_Game* Q5_BTarget_Game::instance = nullptr;
 namespace {
 
 // The nine-grid sounds from the hub's folder, then the jewel mode's three from its own.
-constexpr std::array<const char*, 39> kHubSounds{"1",
-                                                 "2",
-                                                 "best_score",
-                                                 "bg",
-                                                 "blocknew",
-                                                 "blockplace",
-                                                 "blockwrong",
-                                                 "bonus",
-                                                 "box_show",
-                                                 "btn",
-                                                 "click",
-                                                 "close",
-                                                 "coins_collect",
-                                                 "combo_3",
-                                                 "combo_4",
-                                                 "combo_5",
-                                                 "combo_6",
-                                                 "combo_7",
-                                                 "curtain_close",
-                                                 "curtain_open",
-                                                 "dead",
-                                                 "fail",
-                                                 "game_fail2",
-                                                 "get_panel",
-                                                 "key",
-                                                 "movefail",
-                                                 "newGame",
-                                                 "newRecord",
-                                                 "opendoor",
-                                                 "openshop",
-                                                 "overNewRecord",
-                                                 "result_add_score",
-                                                 "success2",
-                                                 "task_show",
-                                                 "win",
-                                                 "block_down",
-                                                 "time_cd",
-                                                 "heart",
-                                                 "block_dark"};
 
 VoskarSDK_SoundTable soundTable() {
-    VoskarSDK_SoundTable table;
-    for (const char* name : kHubSounds) {
-        const std::string_view text(name);
-        table.set(text, VoskarSDK_musInfo(1, text == "bg" || text == "result_add_score", text == "bg", 0,
-                                          nullptr, {}, false, "Q5_BLOCK"));
-    }
+    VoskarSDK_SoundTable table = classic_sound::familyTable("Q5_BLOCK");
     table.set("wupsa_ice", VoskarSDK_musInfo(0.3f, false, false));
     table.set("jewel_get2", VoskarSDK_musInfo(1, false, false));
     table.set("jewel_end", VoskarSDK_musInfo(1, false, false));
@@ -136,10 +92,6 @@ bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
 }
 
-int coins() {
-    return Q5_BLOCK_CoinMgr::getVal();
-}
-
 }  // namespace
 
 const ClassicModeProfile& Q5_BTarget_Game::jewelProfile() {
@@ -178,30 +130,27 @@ std::string Q5_BTarget_Game::magnetTimeKey() const {
     return Q5_BTarget_Global::localKey::MAGNET_TIME;
 }
 
+eng::Vec2 Q5_BTarget_Game::waveCentre() const {
+    return getPoByConfig(4, 4, BlockCode::Empty);
+}
+
+eng::GameObject* Q5_BTarget_Game::cellViewAt(int row, int col) const {
+    Q5_BTarget_BlockItem* view = getNdByNM(row, col);
+    return view ? &view->gameObject() : nullptr;
+}
+
+classic::GravityPass Q5_BTarget_Game::magnetPass() {
+    return game_.magnetPass();
+}
+
 Q5_BTarget_GameUI* Q5_BTarget_Game::GameUI() const {
     return gameObject().getComponent<Q5_BTarget_GameUI>();
 }
 
 void Q5_BTarget_Game::awake() {
     instance = this;
-    auto node = [this](std::string_view path) {
-        eng::GameObject* found = gameObject().find(path);
-        if (!found) eng::logWarn("jewel scene: no object ", path);
-        return found ? found->handle() : eng::Handle<eng::GameObject>();
-    };
-    stageWrap_ = node("stage/stageWrap");
-    topBox_ = node("stage/topBox");
-    shadowBox_ = node("stage/shadowBox");
-    hintBox_ = node("stage/hintBox");
-    fadeBgBox_ = node("stage/fadeBgBox");
-    animaBox_ = node("stage/animaBox");
-    anchorNd_ = node("stage/anchorNd");
-    basketBox_ = node("basketBox");
-    stagingBox_ = node("stagingNd/stagingBox");
-    eng::GameObject* hidden = world().createObject("pool", &gameObject());
-    hidden->setActive(false);
-    poolRoot_ = hidden->handle();
-    pieceViews_.resize(classic::kTraySeats + 1);
+    findBoardParts("jewel scene", jewel::kStagingSlot + 1);
+    topBox_ = findPart("jewel scene", "stage/topBox");
 }
 
 void Q5_BTarget_Game::start() {
@@ -212,18 +161,11 @@ void Q5_BTarget_Game::start() {
             guideReader->init(profile().guideName);
     Q5_BTarget_Global::init();
     Q5_BTarget_Global::screenRect = gameObject().transform().rect();
-    const std::string& path = profile().catalogue;
-    auto catalogue = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
-    if (!catalogue || !Q5_BLOCK_Check::initBlockItem(catalogue->text, profile().boxLines))
-        eng::logError("jewel scene: the piece catalogue ", path, " did not load");
+    loadCatalogue("jewel scene");
     Q5_BLOCK_Check::scoreCheck = true;
     VoskarSDK_CommonInit::Init("Q5_BTarget", soundTable(), true, true, true);
     once(1.0f, [] { classic_sound::play("bg"); });
-    // The board is built once every pooled template has arrived.
-    Q5_BLOCK_Pool::clear();
-    Q5_BLOCK_Pool::init(poolTable(), {}, [self = handleAs<Q5_BTarget_Game>()] {
-        if (auto* game = self.get()) game->startContinuation();
-    });
+    fillPool(poolTable());
 }
 
 void Q5_BTarget_Game::startContinuation() {
@@ -238,16 +180,6 @@ void Q5_BTarget_Game::startContinuation() {
 
 void Q5_BTarget_Game::onDestroy() {
     if (instance == this) instance = nullptr;
-}
-
-void Q5_BTarget_Game::update() {
-    if (!ready_) return;
-    dt += world().time().deltaTime;
-    if (dt > heart * (1.0 / 60.0)) {
-        ++heart;
-        ++openGiftHeart;
-        if (openGiftHeart == 60 && GameUI() && GameUI()->checkOpenGift()) GameUI()->giftBoxOpen();
-    }
 }
 
 // ---- board -------------------------------------------------------------------------------------------
@@ -432,25 +364,9 @@ void Q5_BTarget_Game::initBasketViews() {
 
 void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     if (!piece || !piece->data) return;
-    Q5_BTarget_GameUI* ui = GameUI();
     const bool tutorial = inTutorial(guideIndex);
     Kovi_Tool::vibrateMedium();
-    const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId);
-    if (Q5_BTarget_Global::cubeRotating && (!made || !Q5_BLOCK_Check::checkBothSame(*piece->data, *made))) {
-        if (!tutorial) {
-            const int price = Q5_BTarget_Global::propPrice("rotateCube");
-            const auto charge =
-                classic::chargeRotation(Q5_BTarget_Global::getPropNumByKey("rotateCube", 0), coins(), price);
-            if (charge.useProp) {
-                Q5_BTarget_Global::getPropNumByKey("rotateCube", -1);
-                if (ui) ui->reduceLabAnima("btnRotate", -1);
-            } else {
-                Q5_BLOCK_CoinMgr::add(-charge.coinsPaid);
-            }
-            if (charge.switchOff) switchRotate();
-        }
-        if (ui) ui->updateProp();
-    }
+    payForTurn(*piece);
     auto& modelPiece = game_.slot(piece->slot);
     if (!modelPiece) return;
     modelPiece->shape = piece->data;
@@ -733,44 +649,6 @@ void Q5_BTarget_Game::switchRotateClick() {
     switchRotate();
 }
 
-bool Q5_BTarget_Game::clearPropFun() {
-    Q5_BTarget_GameUI* ui = GameUI();
-    if (ui) ui->showTopMask(true);
-    const classic::GravityPass pass = game_.magnetPass();
-    for (const classic::GravityMove& move : pass.moves) {
-        Q5_BTarget_BlockItem* view = getNdByNM(move.from.n, move.from.m);
-        if (!view) continue;
-        auto handle = view->gameObject().handle();
-        eng::tweenLocalMoveBy(handle, {0, -itemWidth * static_cast<float>(move.rows), 0}, 0.2f)
-            .setEase(eng::Ease::InExpo);
-        const int newRow = move.from.n + move.rows;
-        once(0.016f, [handle, newRow] {
-            if (!handle) return;
-            if (auto* cell = handle->getComponent<Q5_BTarget_BlockItem>()) cell->n = newRow;
-        });
-    }
-    if (!pass.anyFell()) {
-        once(0.31f, [this] {
-            if (GameUI()) GameUI()->showTopMask(false);
-        });
-        return false;
-    }
-    once(0.18f, [this] {
-        Kovi_Tool::vibrateHeavy();
-        if (GameUI()) GameUI()->CameraShake();
-        classic_sound::play("block_down");
-    });
-    once(0.31f, [this] {
-        if (checkClear(5000)) {
-            once(0.3f, [this] { clearPropFun(); });
-        } else {
-            updateBaskets();
-            if (GameUI()) GameUI()->showTopMask(false);
-        }
-    });
-    return true;
-}
-
 void Q5_BTarget_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
     eng::GameObject* wrap = stageWrap_.get();
     if (!wrap) return;
@@ -837,31 +715,6 @@ void Q5_BTarget_Game::flyStar(BlockCell cell) {
             }
         })
         .setTarget(handle);
-}
-
-void Q5_BTarget_Game::playStageAnima() {
-    classic_sound::play("newGame");
-    const eng::Vec2 centre = getPoByConfig(4, 4, BlockCode::Empty);
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < m; ++c) {
-            const float delay = eng::Vec2::distance(getPoByConfig(r, c, BlockCode::Empty), centre) / 1100.0f;
-            once(delay, [this, r, c] {
-                eng::GameObject* tile = place("fadeBgItem", fadeBgBox_.get(), {r, c}, 1);
-                if (!tile) return;
-                tile->transform().setLocalRotation(45);
-                tile->transform().setLocalScale({0.2f, 0.2f, 1});
-                auto handle = tile->handle();
-                eng::sequence()
-                    .append(eng::tweenScale(handle, 1.1f, 0.18f).setEase(eng::Ease::OutQuad))
-                    .join(eng::tweenLocalRotate(handle, 0, 0.18f))
-                    .append(eng::tweenScale(handle, 0.0f, 0.25f).setEase(eng::Ease::InQuad))
-                    .appendCallback([handle] {
-                        if (handle) handle->setActive(false);
-                    })
-                    .setTarget(handle);
-            });
-        }
-    }
 }
 
 void Q5_BTarget_Game::initGuide() {

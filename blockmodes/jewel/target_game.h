@@ -51,18 +51,16 @@ class Q5_BTarget_Game : public BlockTrayGame {
     void initBasket();
     // Tray views for the model's seats as they are (after a deal, or a tray set up by hand).
     void initBasketViews();
-    bool checkClear(float speed);
+    bool checkClear(float speed) override;
     void playClear(const jewel::JewelClearPlan& plan);
     void flyTarget(Q5_BTarget_BlockItem* view);
     void checkGameover() override;
 
     // Props, hints, stars.
     void switchRotateClick();
-    bool clearPropFun() override;
     void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) override;
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
-    void playStageAnima();
 
     // Tutorial.
     void initGuide();
@@ -86,14 +84,16 @@ class Q5_BTarget_Game : public BlockTrayGame {
     eng::Vec2 cellCentre(BlockCell cell) const override {
         return getPoByConfig(cell.n, cell.m, BlockCode::Empty);
     }
+    eng::Vec2 waveCentre() const override;
+    eng::GameObject* cellViewAt(int row, int col) const override;
+    classic::GravityPass magnetPass() override;
     void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) override;
     void awake() override;
     void start() override;
-    void update() override;
     void onDestroy() override;
 
   private:
-    void startContinuation();
+    void startContinuation() override;
     void levelStart(const jewel::JewelLevel& level);
     void levelRefused();
     void openResult();
