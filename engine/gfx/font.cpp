@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/gfx/glyph_outline.h"
 #include "engine/gfx/sdl_context.h"
 
 namespace eng {
@@ -142,6 +143,13 @@ const GlyphBitmap& Font::glyph(char32_t ch, int size, bool bold) {
         }
     }
     return glyphs_.emplace(k, std::move(bitmap)).first->second;
+}
+
+const GlyphBitmap& Font::outlineGlyph(char32_t ch, int size, bool bold, float radius) {
+    OutlineKey k{key(ch, size, bold), radius};
+    if (auto it = outlines_.find(k); it != outlines_.end()) return it->second;
+    if (outlines_.size() >= kGlyphCacheLimit) outlines_.clear();
+    return outlines_.emplace(k, growGlyph(glyph(ch, size, bold), radius)).first->second;
 }
 
 }  // namespace eng

@@ -45,6 +45,9 @@ class Font {
     // Horizontal advance in pixels (no kerning: labels are laid out one character at a time).
     float advance(char32_t ch, int size, bool bold);
     const GlyphBitmap& glyph(char32_t ch, int size, bool bold);
+    // The glyph grown for an outline of `radius` pixels (glyph_outline.h); cached like the glyphs, so a
+    // label that changes every frame (a score counting up) grows no glyph twice.
+    const GlyphBitmap& outlineGlyph(char32_t ch, int size, bool bold, float radius);
     size_t cachedGlyphCount() const { return glyphs_.size(); }
 
   private:
@@ -60,6 +63,17 @@ class Font {
     int selectedBold_ = -1;
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
+    struct OutlineKey {
+        uint64_t glyph;
+        float radius;
+        bool operator==(const OutlineKey&) const = default;
+    };
+    struct OutlineKeyHash {
+        size_t operator()(const OutlineKey& k) const {
+            return std::hash<uint64_t>()(k.glyph) ^ (std::hash<float>()(k.radius) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    std::unordered_map<OutlineKey, GlyphBitmap, OutlineKeyHash> outlines_;
     std::unordered_map<uint64_t, FontMetrics> metrics_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/gfx/font.h"
+#include "engine/gfx/glyph_outline.h"
 
 namespace eng {
 namespace {
@@ -12,37 +13,6 @@ struct Bounds {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
-
-// Grows coverage by `radius` pixels with a soft edge, like a round pen drawn along every glyph outline.
-std::vector<uint8_t> dilate(const std::vector<uint8_t>& cover, int w, int h, float radius) {
-    struct Tap {
-        int dx, dy;
-        float weight;
-    };
-    std::vector<Tap> taps;
-    int reach = static_cast<int>(std::ceil(radius));
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-            float weight =
-                std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-            if (weight > 0) taps.push_back({dx, dy, weight});
-        }
-    std::vector<uint8_t> out(cover.size(), 0);
-    // Spread from the covered pixels only: most of a label is empty, so this beats gathering per pixel.
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t c = cover[static_cast<size_t>(y) * w + x];
-            if (c == 0) continue;
-            for (const Tap& t : taps) {
-                int tx = x + t.dx, ty = y + t.dy;
-                if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
-                uint8_t v = t.weight >= 1 ? c : static_cast<uint8_t>(c * t.weight);
-                uint8_t& o = out[static_cast<size_t>(ty) * w + tx];
-                if (v > o) o = v;
-            }
-        }
-    return out;
-}
 }  // namespace
 
 TextPicture rasterizeText(Font& font, const TextLayout& layout, const TextStyle& style) {
@@ -71,7 +41,21 @@ TextPicture rasterizeText(Font& font, const TextLayout& layout, const TextStyle&
         }
     }
     std::vector<uint8_t> outline;
-    if (outlined) outline = dilate(cover, w, h, style.outlineWidth);
+    if (outlined) {
+        outline.assign(cover.size(), 0);
+        const int reach = outlineReach(style.outlineWidth);  // below pad: a grown glyph stays inside
+        for (const PlacedGlyph& g : layout.glyphs) {
+            const GlyphBitmap& grown = font.outlineGlyph(g.ch, layout.size, style.bold, style.outlineWidth);
+            if (grown.coverage.empty()) continue;
+            int gx = static_cast<int>(std::lround(g.x)) + grown.offsetX - b.x0 + pad;
+            int gy = static_cast<int>(std::lround(g.y)) - reach - b.y0 + pad;
+            for (int y = 0; y < grown.height; ++y) {
+                uint8_t* row = &outline[static_cast<size_t>(gy + y) * w + gx];
+                const uint8_t* src = &grown.coverage[static_cast<size_t>(y) * grown.width];
+                for (int x = 0; x < grown.width; ++x) row[x] = std::max(row[x], src[x]);
+            }
+        }
+    }
 
     picture.image = Image(w, h);
     picture.offset = {static_cast<float>(b.x0 - pad), static_cast<float>(b.y0 - pad)};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gfx/font.h"
 #include "engine/gfx/line_breaker.h"
 #include "engine/gfx/text_cache.h"
 #include "engine/gfx/text_layout.h"
+#include "engine/gfx/text_raster.h"
 #include "engine/gfx/utf8.h"
 #include "gfx_test_support.h"
 
@@ -148,6 +152,60 @@ TEST_F(TextTest, RenderedLabelHasTheColourAndOutline) {
         }
     EXPECT_GT(white, 40);
     EXPECT_GT(dark, 40) << "the outline colour surrounds the glyph";
+}
+
+// The outline is the ink grown by a round pen of the outline's width: every pixel takes the strongest ink
+// within reach, full inside radius - 0.5 and fading over the last pixel. Glyphs that touch or overlap
+// (close digits, a letter pair, Chinese) must grow as one ink, at widths whole and fractional.
+TEST_F(TextTest, TheOutlineIsTheWholeInkGrownByARoundPen) {
+    struct Case {
+        const char* text;
+        float width;
+        int size;
+    };
+    for (const Case& c :
+         {Case{"1380", 2, 76}, Case{"WAV", 1, 40}, Case{"得分 11", 2.5f, 34}, Case{"77", 3, 24}}) {
+        SCOPED_TRACE(testing::Message() << c.text << " at " << c.width);
+        TextStyle s = style(c.size);
+        s.bold = true;
+        s.letterSpacing = -6;      // glyph boxes overlap
+        s.color = Color::clear();  // the picture's alpha is then the outline's coverage alone
+        s.outlineColor = Color::black();
+        s.outlineWidth = c.width;
+        const TextLayout layout = layoutText(*font, c.text, s, {0, 0});
+        const TextPicture picture = rasterizeText(*font, layout, s);
+        ASSERT_FALSE(picture.image.empty());
+        const int w = picture.image.width, h = picture.image.height;
+        std::vector<int> ink(static_cast<size_t>(w) * h, 0);
+        for (const PlacedGlyph& g : layout.glyphs) {
+            const GlyphBitmap& bm = font->glyph(g.ch, layout.size, s.bold);
+            const int gx =
+                static_cast<int>(std::lround(g.x)) + bm.offsetX - static_cast<int>(picture.offset.x);
+            const int gy = static_cast<int>(std::lround(g.y)) - static_cast<int>(picture.offset.y);
+            for (int y = 0; y < bm.height; ++y)
+                for (int x = 0; x < bm.width; ++x) {
+                    int& at = ink[static_cast<size_t>(gy + y) * w + gx + x];
+                    at = std::max<int>(at, bm.coverage[static_cast<size_t>(y) * bm.width + x]);
+                }
+        }
+        const int reach = static_cast<int>(std::ceil(c.width));
+        int mismatches = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int want = 0;
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int sx = x - dx, sy = y - dy;
+                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                        const float pen = std::clamp(
+                            c.width + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+                        const int v = ink[static_cast<size_t>(sy) * w + sx];
+                        want = std::max(want, pen >= 1 ? v : static_cast<int>(v * pen));
+                    }
+                mismatches += picture.image.at(x, y).a != want;
+            }
+        EXPECT_EQ(mismatches, 0);
+    }
 }
 
 TEST_F(TextTest, CacheReturnsTheSameLabelUntilAnInputChanges) {
