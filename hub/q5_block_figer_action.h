@@ -36,7 +36,8 @@ class Q5_BLOCK_BlockItem : public Q5_BLOCK_BlockItemBase {
     eng::Handle<eng::GameObject> icon;
     eng::Handle<eng::GameObject> cang;
 
-    void setStatus(int status);
+    // A cell view of a mode may draw its statuses its own way.
+    virtual void setStatus(int status);
 
   protected:
     void onEnable() override;

@@ -37,6 +37,22 @@ void BlockResultDialog::holdBackPanel() {
         0.6f, [this] { reveal(); }, &gameObject());
 }
 
+void BlockResultDialog::rollScore(int score, bool withSound) {
+    auto self = gameObject().handle();
+    if (withSound) classic_sound::play("result_add_score");
+    eng::tweenValue(0.0f, static_cast<float>(score), 1.5f,
+                    [this, self](float v) {
+                        if (self) setText("panel/score", std::to_string(static_cast<int>(v)));
+                    })
+        .setTarget(self)
+        .onComplete([this, self, score] {
+            if (!self) return;
+            setText("panel/score", std::to_string(score));
+            classic_sound::stop("result_add_score");
+            showInnerThenAward(true);
+        });
+}
+
 void BlockResultDialog::showInnerThenAward(bool offerVideo) {
     auto self = gameObject().handle();
     auto* inner = gameObject().find("panel/inner");

@@ -32,6 +32,9 @@ class BlockResultDialog : public Q5_BLOCK_DiaBase {
     // 0.6 s.
     void holdBackPanel();
     virtual void reveal() = 0;
+    // The score at "panel/score" rolls up from 0 in 1.5 s (with the roll sound if `withSound`); then the
+    // inner panel and the award follow.
+    void rollScore(int score, bool withSound);
     // The inner panel fades in, then the award row rolls up (with the video offer if `offerVideo` and the
     // video is not watched yet).
     void showInnerThenAward(bool offerVideo);

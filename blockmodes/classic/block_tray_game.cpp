@@ -198,6 +198,13 @@ Q5_BNormal_BasketItem* BlockTrayGame::createBasketItem(int slot, eng::GameObject
     return piece;
 }
 
+void BlockTrayGame::recycleTraySeats() {
+    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
+        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
+        pieceViews_[static_cast<size_t>(slot)] = {};
+    }
+}
+
 void BlockTrayGame::updateBaskets() {
     refreshTrayFits();
     for (Q5_BNormal_BasketItem* piece : activePieces()) {
@@ -436,6 +443,44 @@ void BlockTrayGame::viewMovedToRow(eng::GameObject& view, int row) {
     if (auto* cell = view.getComponent<Q5_BLOCK_BlockItem>()) cell->n = row;
 }
 
+void BlockTrayGame::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children())
+        if (child->activeSelf())
+            if (auto* view = child->getComponent<Q5_BLOCK_BlockItem>())
+                view->setStatus(Q5_BLOCK_BlockItem::normal);
+    if (piece) piece->reSetStatus();
+    if (!piece || !cell || !piece->data) return;
+    const BlockLines lines = Q5_BLOCK_Check::checkClearNumAfterSet(*piece->data, *cell, board());
+    for (const BlockLine& line : lines) {
+        for (const BlockCell& lit : line) {
+            if (Q5_BLOCK_BlockItem* view = litViewAt(lit.n, lit.m))
+                view->setStatus(Q5_BLOCK_BlockItem::light);
+            for (const auto& child : piece->gameObject().children()) {
+                auto* own = child->getComponent<Q5_BLOCK_BlockItem>();
+                if (own && child->activeSelf() && own->n + cell->n == lit.n && own->m + cell->m == lit.m)
+                    own->setStatus(Q5_BLOCK_BlockItem::light);
+            }
+        }
+    }
+}
+
+void BlockTrayGame::darkenBoard() {
+    eng::GameObject* wrap = stageWrap_.get();
+    if (!wrap) return;
+    for (const auto& child : wrap->children()) {
+        auto* view = child->getComponent<Q5_BLOCK_BlockItem>();
+        if (!view || !child->activeSelf()) continue;
+        auto handle = child->handle();
+        once(profile().darkRowDelay * static_cast<float>(view->n), [handle] {
+            if (!handle) return;
+            if (auto* cell = handle->getComponent<Q5_BLOCK_BlockItem>())
+                cell->setStatus(Q5_BLOCK_BlockItem::dark);
+        });
+    }
+}
+
 void BlockTrayGame::showTip(Q5_BNormal_BasketItem& piece) {
     if (!piece.data) return;
     const auto origins = Q5_BLOCK_Check::getCanSetNum(*piece.data, board());
@@ -521,6 +566,12 @@ const Q5_BNormal_GuideMgr* BlockTrayGame::guide() const {
 int BlockTrayGame::guideSteps() const {
     const Q5_BNormal_GuideMgr* reader = guide();
     return reader ? static_cast<int>(reader->config.size()) : 0;
+}
+
+const BlockItem* BlockTrayGame::tutorialShape() const {
+    const Q5_BNormal_GuideMgr* reader = guide();
+    if (!inTutorial(guideIndex) || !reader || guideIndex >= guideSteps()) return nullptr;
+    return Q5_BLOCK_Check::getBlockById(reader->config[static_cast<size_t>(guideIndex)].basketId);
 }
 
 void BlockTrayGame::basketMoveGuide() {

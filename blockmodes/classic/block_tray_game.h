@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "blockmodes/classic/block_tray_hud.h"
 #include "blockmodes/classic/block_tray_stage.h"
 #include "blockmodes/classic/classic_mode_profile.h"
+#include "blockmodes/classic/normal_global.h"
 #include "blockmodes/classic/rules/classic_props.h"
 #include "blockmodes/classic/rules/classic_tray.h"
 #include "engine/core/component.h"
@@ -23,6 +25,7 @@
 #include "hub/rules/block_stage.h"
 
 class BlockTrayHud;
+class Q5_BLOCK_BlockItem;
 class Q5_BLOCK_FigerAction;
 class Q5_BNormal_GuideMgr;
 
@@ -69,7 +72,11 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     void showTip(Q5_BNormal_BasketItem& piece) override;
     void showTipLight(const std::vector<BlockCell>& cells);
     void hideTip() override;
-    virtual void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) = 0;
+    // Every lit view goes back to normal; with a piece over `cell`, the lines it would fill light up, on the
+    // board and in the piece.
+    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell);
+    // Every board view darkens, row by row from the top at the profile's pace.
+    void darkenBoard();
     void showCombo(int lines);
     // The empty cells light up in a wave from the board's centre.
     void playStageAnima();
@@ -103,8 +110,9 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     // A board cell's centre on the board frame, and the centre of the start wave.
     virtual eng::Vec2 cellCentre(BlockCell cell) const = 0;
     virtual eng::Vec2 waveCentre() const = 0;
-    // The view drawn for the board cell, if any.
+    // The view drawn for the board cell, if any, and the cell view that lights for it.
     virtual eng::GameObject* cellViewAt(int row, int col) const = 0;
+    virtual Q5_BLOCK_BlockItem* litViewAt(int row, int col) const = 0;
     // The magnet pass on the model (blocks fall onto what holds them), already applied.
     virtual classic::GravityPass magnetPass() = 0;
     // A view moved down by the magnet now stands on `row`.
@@ -130,9 +138,44 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     const Q5_BNormal_GuideMgr* guide() const;
     int guideSteps() const;
     Q5_BLOCK_FigerAction* finger() const;
+    // The tutorial step's piece while the tutorial runs, else none.
+    const BlockItem* tutorialShape() const;
+    // The seats' piece views go back to the pool.
+    void recycleTraySeats();
 
     eng::Handle<eng::GameObject> stageWrap_, shadowBox_, hintBox_, fadeBgBox_, animaBox_, anchorNd_;
     eng::Handle<eng::GameObject> basketBox_, stagingBox_, poolRoot_;
     std::vector<eng::Handle<eng::GameObject>> pieceViews_;  // by slot
     bool ready_ = false;
+};
+
+// The hooks a mode answers the same way from its model and its state class: the model's tray slots, board,
+// fits and parking; the state's pause flag, prop counts, prices and magnet key.
+template <class Model, class Global>
+class BlockTrayGameOf : public BlockTrayGame {
+  public:
+    Model& model() { return game_; }
+    bool trayPaused() const override { return Global::isPause; }
+
+  protected:
+    // Three pieces into the seats (the tutorial step's piece in the tutorial), the star schedule carried on.
+    void dealFromModel() {
+        const float rate = hud() ? hud()->proStarRate : 0.0f;
+        game_.setStarsAround(Q5_BNormal_Global::stageStarNum);
+        if (guideIndex >= 0)
+            game_.dealTray(rate, tutorialShape(), true);
+        else
+            game_.dealTray(rate);
+        Q5_BNormal_Global::stageStarNum = game_.starsAround();
+    }
+
+    std::optional<classic::TrayPiece>& traySlot(int slot) override { return game_.slot(slot); }
+    const BlockStage& board() const override { return game_.stage(); }
+    void refreshTrayFits() override { game_.refreshFits(); }
+    bool parkInModel(int slot) override { return game_.park(slot); }
+    int propCount(std::string_view key, int add) const override { return Global::getPropNumByKey(key, add); }
+    int propPrice(std::string_view key) const override { return Global::propPrice(key); }
+    std::string magnetTimeKey() const override { return Global::localKey::MAGNET_TIME; }
+
+    Model game_;
 };

@@ -69,3 +69,11 @@ class BlockTrayHud : public eng::Component {
     void setLabel(const std::string& path, const std::string& text);
     eng::GameObject* node(const std::string& path) const;
 };
+
+// The records a mode's HUD reads from its state class: the star goal and the prop counts.
+template <class Global>
+class BlockTrayHudOf : public BlockTrayHud {
+  protected:
+    std::array<int, 2> goalStarRecord() const override { return Global::goalStar(); }
+    int propCount(std::string_view key, int add) const override { return Global::getPropNumByKey(key, add); }
+};

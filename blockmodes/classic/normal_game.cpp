@@ -43,8 +43,6 @@ Q5_BNormal_Game* Q5_BNormal_Game::instance = nullptr;
 
 namespace {
 
-
-
 // The family's clips and the bomb variant's two.
 VoskarSDK_SoundTable soundTable() {
     VoskarSDK_SoundTable table = classic_sound::familyTable();
@@ -107,24 +105,13 @@ const ClassicModeProfile& classicModeProfile() {
     return profile;
 }
 
-bool Q5_BNormal_Game::trayPaused() const {
-    return Q5_BNormal_Global::isPause;
-}
-
 BlockTrayHud* Q5_BNormal_Game::hud() const {
     return GameUI();
 }
 
-int Q5_BNormal_Game::propCount(std::string_view key, int add) const {
-    return Q5_BNormal_Global::getPropNumByKey(key, add);
-}
-
-int Q5_BNormal_Game::propPrice(std::string_view key) const {
-    return Q5_BNormal_Global::propPrice(key);
-}
-
-std::string Q5_BNormal_Game::magnetTimeKey() const {
-    return Q5_BNormal_Global::localKey::MAGNET_TIME;
+Q5_BLOCK_BlockItem* Q5_BNormal_Game::litViewAt(int row, int col) const {
+    eng::GameObject* view = getNdByNM(row, col);
+    return view ? view->getComponent<Q5_BLOCK_BlockItem>() : nullptr;
 }
 
 eng::Vec2 Q5_BNormal_Game::waveCentre() const {
@@ -322,10 +309,7 @@ void Q5_BNormal_Game::initStage() {
 void Q5_BNormal_Game::initBasket() {
     eng::GameObject* tray = basketBox_.get();
     if (!tray) return;
-    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
-        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
-        pieceViews_[static_cast<size_t>(slot)] = {};
-    }
+    recycleTraySeats();
     int made = 0;
     if (archive_) {
         for (int slot = 0; slot < classic::kTraySeats; ++slot)
@@ -337,22 +321,10 @@ void Q5_BNormal_Game::initBasket() {
         Q5_BNormal_Global::stageStarNum = game_.starsAround();
     } else {
         const auto started = std::chrono::steady_clock::now();
-        const float rate = GameUI() ? GameUI()->proStarRate : 0.0f;
-        game_.setStarsAround(Q5_BNormal_Global::stageStarNum);
-        if (inTutorial(guideIndex)) {
-            const Q5_BNormal_GuideMgr* reader = guide();
-            const BlockItem* shape =
-                reader && guideIndex < guideSteps()
-                    ? Q5_BLOCK_Check::getBlockById(reader->config[static_cast<size_t>(guideIndex)].basketId)
-                    : nullptr;
-            game_.dealTray(rate, shape, true);
-        } else {
-            game_.dealTray(rate);
-        }
+        dealFromModel();
         eng::logInfo("get basket time:", std::chrono::duration_cast<std::chrono::milliseconds>(
                                              std::chrono::steady_clock::now() - started)
                                              .count());
-        Q5_BNormal_Global::stageStarNum = game_.starsAround();
         for (int slot = 0; slot < classic::kTraySeats; ++slot)
             if (createBasketItem(slot, *tray, slot)) ++made;
     }
@@ -520,7 +492,7 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
                     auto* cellView = cellObject->getComponent<Q5_BLOCK_BlockItem>();
                     if (!tutorial && cellView && carriesStar(*cellObject)) flyStar(cell);
                     if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), cell,
-                                                         0.8f + 1.5f * eng::random().value())) {
+                                                       0.8f + 1.5f * eng::random().value())) {
                         auto sparkHandle = spark->handle();
                         spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
                         eng::tweenScale(sparkHandle, 0.0f, 0.45f)
@@ -574,21 +546,6 @@ void Q5_BNormal_Game::checkGameover() {
     isOvered = true;
     const bool wait = flyStarNum > 0 && profile().gameOverWaitsForStars;
     once(wait ? 1.0f : 0.0f, [this] { startGameOverSequence(profile().overMaskKey, true); });
-}
-
-void Q5_BNormal_Game::darkenBoard() {
-    eng::GameObject* wrap = stageWrap_.get();
-    if (!wrap) return;
-    for (const auto& child : wrap->children()) {
-        auto* view = child->getComponent<Q5_BLOCK_BlockItem>();
-        if (!view || !child->activeSelf()) continue;
-        auto handle = child->handle();
-        once(profile().darkRowDelay * static_cast<float>(view->n), [handle] {
-            if (!handle) return;
-            if (auto* cell = handle->getComponent<Q5_BLOCK_BlockItem>())
-                cell->setStatus(Q5_BLOCK_BlockItem::dark);
-        });
-    }
 }
 
 void Q5_BNormal_Game::startGameOverSequence(const std::string& descKey, bool sendReviveEvent) {
@@ -672,30 +629,6 @@ void Q5_BNormal_Game::pliersClickkCall() {
     }
     checkClearPropCanUse();
     updateBaskets();
-}
-
-void Q5_BNormal_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
-    eng::GameObject* wrap = stageWrap_.get();
-    if (!wrap) return;
-    for (const auto& child : wrap->children())
-        if (child->activeSelf())
-            if (auto* view = child->getComponent<Q5_BLOCK_BlockItem>())
-                view->setStatus(Q5_BLOCK_BlockItem::normal);
-    if (piece) piece->reSetStatus();
-    if (!piece || !cell || !piece->data) return;
-    const BlockLines lines = Q5_BLOCK_Check::checkClearNumAfterSet(*piece->data, *cell, game_.stage());
-    for (const BlockLine& line : lines) {
-        for (const BlockCell& lit : line) {
-            if (eng::GameObject* view = getNdByNM(lit.n, lit.m))
-                if (auto* cellView = view->getComponent<Q5_BLOCK_BlockItem>())
-                    cellView->setStatus(Q5_BLOCK_BlockItem::light);
-            for (const auto& child : piece->gameObject().children()) {
-                auto* own = child->getComponent<Q5_BLOCK_BlockItem>();
-                if (own && child->activeSelf() && own->n + cell->n == lit.n && own->m + cell->m == lit.m)
-                    own->setStatus(Q5_BLOCK_BlockItem::light);
-            }
-        }
-    }
 }
 
 void Q5_BNormal_Game::checkClearPropCanUse() {

@@ -9,6 +9,7 @@
 
 #include "blockmodes/classic/block_tray_game.h"
 #include "blockmodes/classic/classic_mode_profile.h"
+#include "blockmodes/classic/normal_global.h"
 #include "blockmodes/classic/rules/classic_game.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -17,7 +18,7 @@ class Q5_BNormal_BasketItem;
 class Q5_BNormal_GameUI;
 class Q5_BBomb_BlockBomb;
 
-class Q5_BNormal_Game : public BlockTrayGame {
+class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_Global> {
   public:
     // Board size and cell width, from the mode's profile when the controller wakes.
     float itemWidth = 74.3f;
@@ -29,13 +30,11 @@ class Q5_BNormal_Game : public BlockTrayGame {
 
     int clearCombo() const { return game_.clearCombo(); }
 
-    classic::ClassicGame& model() { return game_; }
     Q5_BNormal_GameUI* GameUI() const;
 
     static std::string spriteForShape(const BlockItem& shape);
     // The mode this controller plays; a mode on the same controller overrides it.
     const ClassicModeProfile& profile() const override { return classicModeProfile(); }
-    bool trayPaused() const override;
 
     // Board.
     void initStage();
@@ -57,7 +56,6 @@ class Q5_BNormal_Game : public BlockTrayGame {
     // Props, hints, stars.
     void switchRotateClick();
     void pliersClickkCall();
-    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) override;
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
 
@@ -75,21 +73,13 @@ class Q5_BNormal_Game : public BlockTrayGame {
     void reviveFun();
     void replayGame();
     void startGameOverSequence(const std::string& descKey, bool sendReviveEvent);
-    // Every cell view darkens, row by row from the top.
-    void darkenBoard();
 
   protected:
-    std::optional<classic::TrayPiece>& traySlot(int slot) override { return game_.slot(slot); }
-    const BlockStage& board() const override { return game_.stage(); }
-    void refreshTrayFits() override { game_.refreshFits(); }
-    bool parkInModel(int slot) override { return game_.park(slot); }
     BlockTrayHud* hud() const override;
-    int propCount(std::string_view key, int add) const override;
-    int propPrice(std::string_view key) const override;
-    std::string magnetTimeKey() const override;
     eng::Vec2 cellCentre(BlockCell cell) const override { return getPoByConfig(cell.n, cell.m); }
     eng::Vec2 waveCentre() const override;
     eng::GameObject* cellViewAt(int row, int col) const override { return getNdByNM(row, col); }
+    Q5_BLOCK_BlockItem* litViewAt(int row, int col) const override;
     classic::GravityPass magnetPass() override;
     void viewMovedToRow(eng::GameObject& view, int row) override;
     void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) override;
@@ -104,7 +94,6 @@ class Q5_BNormal_Game : public BlockTrayGame {
     void openRevive(bool sendReviveEvent);
     void seatInTray(Q5_BNormal_BasketItem& piece, int index);
 
-    classic::ClassicGame game_;
     std::optional<classic::GameArchive> archive_;
     eng::Handle<eng::GameObject> singleBox_;
 };

@@ -139,14 +139,6 @@ void Q5_BNormal_GameUI::giftBoxOpen() {
     updateStarPro(false);
 }
 
-std::array<int, 2> Q5_BNormal_GameUI::goalStarRecord() const {
-    return Q5_BNormal_Global::goalStar();
-}
-
-int Q5_BNormal_GameUI::propCount(std::string_view key, int add) const {
-    return Q5_BNormal_Global::getPropNumByKey(key, add);
-}
-
 bool Q5_BNormal_GameUI::magnetCooled(int64_t now) const {
     return now - magnetTime > magnetCoolTime;
 }

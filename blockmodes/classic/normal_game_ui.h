@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "blockmodes/classic/block_tray_hud.h"
+#include "blockmodes/classic/normal_global.h"
 #include "blockmodes/classic/rules/elapsed_ticks.h"
 #include "engine/core/handle.h"
 
 class Q5_BLOCK_ComboText;
 class Q5_BLOCK_OpenGift;
 
-class Q5_BNormal_GameUI : public BlockTrayHud {
+class Q5_BNormal_GameUI : public BlockTrayHudOf<Q5_BNormal_Global> {
   public:
     int bestScore = 0;
     int oldScore = 0;
@@ -41,8 +42,6 @@ class Q5_BNormal_GameUI : public BlockTrayHud {
     void start() override;
     void update() override;
     void fixedUpdate() override;
-    std::array<int, 2> goalStarRecord() const override;
-    int propCount(std::string_view key, int add) const override;
     bool magnetCooled(int64_t now) const override;
     std::string magnetVideoEvent() const override;
 

@@ -64,20 +64,8 @@ void Q5_BNormal_Gameover::initPanel() {
 }
 
 void Q5_BNormal_Gameover::reveal() {
-    auto self = gameObject().handle();
     const int score = Q5_BNormal_Global::curScore;
-    if (awardNum > 0) classic_sound::play("result_add_score");
-    eng::tweenValue(0.0f, static_cast<float>(score), 1.5f,
-                    [this, self](float v) {
-                        if (self) setText("panel/score", std::to_string(static_cast<int>(v)));
-                    })
-        .setTarget(self)
-        .onComplete([this, self, score] {
-            if (!self) return;
-            setText("panel/score", std::to_string(score));
-            classic_sound::stop("result_add_score");
-            showInnerThenAward(true);
-        });
+    rollScore(score, awardNum > 0);
     showButtons(score > 0 ? 2.2f : 0.3f);
 }
 

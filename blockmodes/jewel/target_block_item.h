@@ -16,7 +16,7 @@ class Q5_BTarget_BlockItem : public Q5_BLOCK_BlockItem {
     // The block look, or the jewel of the level's colour scaled to its side.
     void initType();
     // Normal, lit (a line about to clear) or dark (the level is over).
-    void setStatus(int status);
+    void setStatus(int status) override;
 };
 
 class Q5_BTarget_FrozenItem : public eng::Component {

@@ -105,33 +105,29 @@ const ClassicModeProfile& Q5_BTarget_Game::jewelProfile() {
         p.basketItem = "Q5_BTarget/prefab/basketItem";
         p.pieceSprite = "jewel_block";
         p.guideName = "target";
+        p.darkRowDelay = 0.06f;
         return p;
     }();
     return profile;
-}
-
-bool Q5_BTarget_Game::trayPaused() const {
-    return Q5_BTarget_Global::isPause;
 }
 
 BlockTrayHud* Q5_BTarget_Game::hud() const {
     return GameUI();
 }
 
-int Q5_BTarget_Game::propCount(std::string_view key, int add) const {
-    return Q5_BTarget_Global::getPropNumByKey(key, add);
-}
-
-int Q5_BTarget_Game::propPrice(std::string_view key) const {
-    return Q5_BTarget_Global::propPrice(key);
-}
-
-std::string Q5_BTarget_Game::magnetTimeKey() const {
-    return Q5_BTarget_Global::localKey::MAGNET_TIME;
-}
-
 eng::Vec2 Q5_BTarget_Game::waveCentre() const {
     return getPoByConfig(4, 4, BlockCode::Empty);
+}
+
+// A cell under a jewel lights the jewel's one view, which stands on the jewel's top-left cell.
+Q5_BLOCK_BlockItem* Q5_BTarget_Game::litViewAt(int row, int col) const {
+    Q5_BTarget_BlockItem* view = getNdByNM(row, col);
+    const BlockStage& stage = game_.stage();
+    const int code = stage.at(row, col);
+    if (!view && jewel::isJewelCode(code))
+        if (auto topLeft = jewel::queryMainBlock(stage, row, col, code))
+            view = getNdByNM(topLeft->n, topLeft->m);
+    return view;
 }
 
 eng::GameObject* Q5_BTarget_Game::cellViewAt(int row, int col) const {
@@ -321,25 +317,9 @@ void Q5_BTarget_Game::initStage() {
 // ---- tray --------------------------------------------------------------------------------------------
 
 void Q5_BTarget_Game::initBasket() {
-    eng::GameObject* tray = basketBox_.get();
-    if (!tray) return;
-    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
-        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
-        pieceViews_[static_cast<size_t>(slot)] = {};
-    }
-    const float rate = GameUI() ? GameUI()->proStarRate : 0.0f;
-    game_.setStarsAround(Q5_BTarget_Global::stageStarNum);
-    if (inTutorial(guideIndex)) {
-        const Q5_BNormal_GuideMgr* reader = guide();
-        const BlockItem* shape =
-            reader && guideIndex < guideSteps()
-                ? Q5_BLOCK_Check::getBlockById(reader->config[static_cast<size_t>(guideIndex)].basketId)
-                : nullptr;
-        game_.dealTray(rate, shape, true);
-    } else {
-        game_.dealTray(rate);
-    }
-    Q5_BTarget_Global::stageStarNum = game_.starsAround();
+    if (!basketBox_) return;
+    recycleTraySeats();
+    dealFromModel();
     initBasketViews();
     once(0.3f, [this] {
         initGuide();
@@ -350,10 +330,7 @@ void Q5_BTarget_Game::initBasket() {
 void Q5_BTarget_Game::initBasketViews() {
     eng::GameObject* tray = basketBox_.get();
     if (!tray) return;
-    for (int slot = 0; slot < classic::kTraySeats; ++slot) {
-        if (auto* piece = pieceInSlot(slot)) piece->recycNd(true);
-        pieceViews_[static_cast<size_t>(slot)] = {};
-    }
+    recycleTraySeats();
     int made = 0;
     for (int slot = 0; slot < classic::kTraySeats; ++slot)
         if (createBasketItem(slot, *tray, slot)) ++made;
@@ -628,53 +605,10 @@ void Q5_BTarget_Game::checkGameover() {
         end();
 }
 
-void Q5_BTarget_Game::darkenBoard() {
-    eng::GameObject* wrap = stageWrap_.get();
-    if (!wrap) return;
-    for (const auto& child : wrap->children()) {
-        auto* view = child->getComponent<Q5_BTarget_BlockItem>();
-        if (!view || !child->activeSelf()) continue;
-        auto handle = child->handle();
-        once(0.06f * static_cast<float>(view->n), [handle] {
-            if (!handle) return;
-            if (auto* cell = handle->getComponent<Q5_BTarget_BlockItem>())
-                cell->setStatus(Q5_BLOCK_BlockItem::dark);
-        });
-    }
-}
-
 // ---- props -------------------------------------------------------------------------------------------
 
 void Q5_BTarget_Game::switchRotateClick() {
     switchRotate();
-}
-
-void Q5_BTarget_Game::preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) {
-    eng::GameObject* wrap = stageWrap_.get();
-    if (!wrap) return;
-    for (const auto& child : wrap->children())
-        if (child->activeSelf())
-            if (auto* view = child->getComponent<Q5_BTarget_BlockItem>())
-                view->setStatus(Q5_BLOCK_BlockItem::normal);
-    if (piece) piece->reSetStatus();
-    if (!piece || !cell || !piece->data) return;
-    const BlockStage& stage = game_.stage();
-    const BlockLines lines = Q5_BLOCK_Check::checkClearNumAfterSet(*piece->data, *cell, stage);
-    for (const BlockLine& line : lines) {
-        for (const BlockCell& lit : line) {
-            Q5_BTarget_BlockItem* view = getNdByNM(lit.n, lit.m);
-            const int code = stage.at(lit.n, lit.m);
-            if (!view && jewel::isJewelCode(code))
-                if (auto topLeft = jewel::queryMainBlock(stage, lit.n, lit.m, code))
-                    view = getNdByNM(topLeft->n, topLeft->m);
-            if (view) view->setStatus(Q5_BLOCK_BlockItem::light);
-            for (const auto& child : piece->gameObject().children()) {
-                auto* own = child->getComponent<Q5_BLOCK_BlockItem>();
-                if (own && child->activeSelf() && own->n + cell->n == lit.n && own->m + cell->m == lit.m)
-                    own->setStatus(Q5_BLOCK_BlockItem::light);
-            }
-        }
-    }
 }
 
 void Q5_BTarget_Game::checkClearPropCanUse() {

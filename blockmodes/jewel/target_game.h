@@ -11,6 +11,7 @@
 #include "blockmodes/classic/block_tray_game.h"
 #include "blockmodes/classic/classic_mode_profile.h"
 #include "blockmodes/jewel/rules/jewel_game.h"
+#include "blockmodes/jewel/target_global.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -19,7 +20,7 @@ class Q5_BTarget_BlockItem;
 class Q5_BTarget_FrozenItem;
 class Q5_BTarget_GameUI;
 
-class Q5_BTarget_Game : public BlockTrayGame {
+class Q5_BTarget_Game : public BlockTrayGameOf<jewel::JewelGame, Q5_BTarget_Global> {
   public:
     static constexpr float itemWidth = jewel::kItemWidth;
     static constexpr int n = 9;
@@ -30,11 +31,9 @@ class Q5_BTarget_Game : public BlockTrayGame {
     int flyTargetNum = 0;
     int basketCreateTimes = 0;
 
-    jewel::JewelGame& model() { return game_; }
     Q5_BTarget_GameUI* GameUI() const;
     static const ClassicModeProfile& jewelProfile();
     const ClassicModeProfile& profile() const override { return jewelProfile(); }
-    bool trayPaused() const override;
 
     // Board.
     void initStage();
@@ -58,7 +57,6 @@ class Q5_BTarget_Game : public BlockTrayGame {
 
     // Props, hints, stars.
     void switchRotateClick();
-    void preShowWoodLight(Q5_BNormal_BasketItem* piece, std::optional<BlockCell> cell) override;
     void checkClearPropCanUse();
     void flyStar(BlockCell cell);
 
@@ -69,23 +67,15 @@ class Q5_BTarget_Game : public BlockTrayGame {
     // Saved game, replay, end.
     void saveGameArchive();
     void replayGame();
-    // Every view darkens, row by row from the top.
-    void darkenBoard();
 
   protected:
-    std::optional<classic::TrayPiece>& traySlot(int slot) override { return game_.slot(slot); }
-    const BlockStage& board() const override { return game_.stage(); }
-    void refreshTrayFits() override { game_.refreshFits(); }
-    bool parkInModel(int slot) override { return game_.park(slot); }
     BlockTrayHud* hud() const override;
-    int propCount(std::string_view key, int add) const override;
-    int propPrice(std::string_view key) const override;
-    std::string magnetTimeKey() const override;
     eng::Vec2 cellCentre(BlockCell cell) const override {
         return getPoByConfig(cell.n, cell.m, BlockCode::Empty);
     }
     eng::Vec2 waveCentre() const override;
     eng::GameObject* cellViewAt(int row, int col) const override;
+    Q5_BLOCK_BlockItem* litViewAt(int row, int col) const override;
     classic::GravityPass magnetPass() override;
     void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) override;
     void awake() override;
@@ -99,7 +89,6 @@ class Q5_BTarget_Game : public BlockTrayGame {
     void openResult();
     void jewelLanded(eng::Handle<eng::GameObject> view);
 
-    jewel::JewelGame game_;
     eng::Handle<eng::GameObject> topBox_;
     bool levelRefused_ = false;  // the played level's file or record was refused: nothing to play
 };

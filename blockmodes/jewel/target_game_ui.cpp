@@ -118,14 +118,6 @@ void Q5_BTarget_GameUI::showGuideAboutUI(bool show) {
     if (show) updateUI();
 }
 
-std::array<int, 2> Q5_BTarget_GameUI::goalStarRecord() const {
-    return Q5_BTarget_Global::goalStar();
-}
-
-int Q5_BTarget_GameUI::propCount(std::string_view key, int add) const {
-    return Q5_BTarget_Global::getPropNumByKey(key, add);
-}
-
 // A last use in the future (the clock was set back) does not hold the magnet.
 bool Q5_BTarget_GameUI::magnetCooled(int64_t now) const {
     return jewel::magnetReady(now, magnetTime, magnetCoolTime);

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "blockmodes/classic/block_tray_hud.h"
+#include "blockmodes/jewel/target_global.h"
 
-class Q5_BTarget_GameUI : public BlockTrayHud {
+class Q5_BTarget_GameUI : public BlockTrayHudOf<Q5_BTarget_Global> {
   public:
     void init();
     void updateUI();
@@ -28,8 +29,6 @@ class Q5_BTarget_GameUI : public BlockTrayHud {
 
   protected:
     void start() override;
-    std::array<int, 2> goalStarRecord() const override;
-    int propCount(std::string_view key, int add) const override;
     bool magnetCooled(int64_t now) const override;
     std::string magnetVideoEvent() const override;
 

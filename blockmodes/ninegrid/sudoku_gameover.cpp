@@ -54,21 +54,9 @@ void Q5_BSudoku_Gameover::initPanel() {
 }
 
 void Q5_BSudoku_Gameover::reveal() {
-    auto self = gameObject().handle();
     const int score = Q5_BSudoku_Global::curScore;
     if (auto* label = gameObject().find("panel/score")) label->setActive(true);
-    classic_sound::play("result_add_score");
-    eng::tweenValue(0.0f, static_cast<float>(score), 1.5f,
-                    [this, self](float v) {
-                        if (self) setText("panel/score", std::to_string(static_cast<int>(v)));
-                    })
-        .setTarget(self)
-        .onComplete([this, self, score] {
-            if (!self) return;
-            setText("panel/score", std::to_string(score));
-            classic_sound::stop("result_add_score");
-            showInnerThenAward(true);
-        });
+    rollScore(score, true);
     showButtons(score > 0 ? 1.8f : 0.3f);
 }
 
