@@ -23,6 +23,8 @@ struct Cell {
 };
 
 inline constexpr int kBoardCells = xColumn * yRow;
+// Live bars never outnumber the cells (one more while a bar is added), so a bar id fits a cell's byte.
+static_assert(kBoardCells + 1 <= INT8_MAX);
 
 // A bar's box lies with its lower-left corner on (x, y); joints[i * h + j] is box cell [i, j] (0 = hole).
 // Its shape cells are always the cells registered in their slots; holes lie over whatever is there.
