@@ -23,21 +23,8 @@ Board fullBoard() {
     return board;
 }
 
-void BM_TurnOnFullBoard(benchmark::State& state) {
-    const Board start = fullBoard();
-    Piece pair = pieceShape(2);
-    for (auto& c : pair.cells) c.color = ItemColor::Yellow;
-    eng::Random random(1);
-    for (auto _ : state) {
-        Board board = start;
-        TurnReport report = resolveTurn(board, board.place(pair, 1, 1), random);
-        benchmark::DoNotOptimize(report);
-    }
-}
-BENCHMARK(BM_TurnOnFullBoard)->Unit(benchmark::kMicrosecond);
-
-// The same turn as the scene runs it: every clear, fall and rise recorded with its board for the replay.
-void BM_TurnOnFullBoardRecorded(benchmark::State& state) {
+// The yellow pair dropped on the full board, turn after turn; with `record`, the steps the scene replays too.
+void runTurns(benchmark::State& state, bool record) {
     const Board start = fullBoard();
     Piece pair = pieceShape(2);
     for (auto& c : pair.cells) c.color = ItemColor::Yellow;
@@ -45,10 +32,20 @@ void BM_TurnOnFullBoardRecorded(benchmark::State& state) {
     for (auto _ : state) {
         Board board = start;
         TurnSteps steps;
-        TurnReport report = resolveTurn(board, board.place(pair, 1, 1), random, &steps);
+        TurnReport report = resolveTurn(board, board.place(pair, 1, 1), random, record ? &steps : nullptr);
         benchmark::DoNotOptimize(report);
         benchmark::DoNotOptimize(steps);
     }
+}
+
+void BM_TurnOnFullBoard(benchmark::State& state) {
+    runTurns(state, false);
+}
+BENCHMARK(BM_TurnOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The turn as the scene runs it: every clear, fall and rise recorded with its board for the replay.
+void BM_TurnOnFullBoardRecorded(benchmark::State& state) {
+    runTurns(state, true);
 }
 BENCHMARK(BM_TurnOnFullBoardRecorded)->Unit(benchmark::kMicrosecond);
 
