@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "engine/prefs/pref_value.h"
+#include "framework/audio_mgr.h"
 #include "framework/coin_data.h"
 #include "numbermerge/board_game.h"
 #include "numbermerge/board_panels.h"
@@ -166,6 +167,11 @@ TEST_F(NumberMergeScene, AnUnaffordablePropOpensTheShopAndChargesNothing) {
     open(withBoard(kPropRows, 2, {{"Key_Gold", "100"}, {"Q5_3_2048_HammerTool", 0}}));
     const merge::Board before = game->board();
     game->_useToolClick("chuizi");
+    steps(2);
+    int openingSounds = 0;
+    for (const auto& playing : VoskarSDK_AudioMgr::GetInstance().audioList)
+        openingSounds += playing.name == "openShop" && playing.source;
+    EXPECT_EQ(openingSounds, 1) << "the shop's opening sound, once";
     steps(60);
     EXPECT_TRUE(isOpen("Q5_3_2048_Shopping"));
     EXPECT_EQ(game->useToolIndex, "null");
@@ -192,6 +198,66 @@ TEST_F(NumberMergeScene, ASwapIgnoresTheSameCellTwiceAndArmingAgainDisarmsWithou
     steps(240);
     EXPECT_EQ(game->board(), boardFromRows({"2 16 8 . .", "4 32c . . .", "64 . . . ."}));
     EXPECT_EQ(stored("Q5_3_2048_ChangeTool"), 4);
+}
+
+TEST_F(NumberMergeScene, TheSwapCardIsSpentOnlyWhenAnotherCardThanTheDealtOneIsFired) {
+    struct Case {
+        const char* what;
+        int swaps;  // swap-card taps before the shot
+        int cardsAfter;
+    };
+    const Case cases[] = {
+        {"no swap", 0, 3},
+        {"one swap, then the shot", 1, 2},
+        {"a swap and a swap back", 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(withBoard({"64 . . . ."}, 2, {{"Q5_3_2048_3_SecondTypeNum", 4}, {"Q5_3_2048_3_changCardNum", 3}}));
+        for (int i = 0; i < c.swaps; ++i) {
+            game->useChangeNumClick();
+            steps(60);
+        }
+        EXPECT_EQ(game->firePieceNum(), c.swaps % 2 ? 4 : 2);
+        game->firePiece(1);
+        steps(120);
+        EXPECT_EQ(stored("Q5_3_2048_3_changCardNum"), c.cardsAfter);
+        EXPECT_EQ(game->board().at(0, 1).value, c.swaps % 2 ? 4 : 2);
+        program_.reset();
+        resetHubState();
+    }
+}
+
+TEST_F(NumberMergeScene, WithNoSwapCardsLeftTheCardButtonPlaysAVideoForTen) {
+    for (const auto& [result, after] : {std::pair{"success", 10}, {"failure", 0}}) {
+        SCOPED_TRACE(result);
+        open(withBoard({"64 . . . ."}, 2, {{"Q5_3_2048_3_changCardNum", 0}}),
+             {"video_delay=0.2", std::string("video_result=") + result});
+        game->useChangeNumClick();
+        steps(30);
+        EXPECT_EQ(stored("Q5_3_2048_3_changCardNum"), after);
+        EXPECT_EQ(find("Canvas/Q5_3_2048_TipPrefab") != nullptr, after == 0) << "the no-video toast";
+        EXPECT_EQ(game->firePieceNum(), 2) << "a video swaps nothing";
+        EXPECT_TRUE(game->adBtnCanClick);
+        program_.reset();
+        resetHubState();
+    }
+}
+
+TEST_F(NumberMergeScene, TheFreeCoinsVideoStoresTwoHundredBeforeTheSummaryAndTheFlight) {
+    open(withBoard({"64 . . . ."}, 2, {{"Key_Gold", "100"}}), {"video_delay=0.2", "video_result=success"});
+    game->_useToolClick("shipin");
+    steps(30);
+    auto* summary = component<Q5_3_2048_AwardTipLayer>("Canvas/Q5_3_2048_AwardTipLayer");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(coins(), 300) << "granted when the video ended";
+    EXPECT_TRUE(find("Canvas/Q5_3_2048_AwardTipLayer/Window/awardNodes/1")->activeSelf()) << "one row: coins";
+    summary->onBtnClick();
+    summary->onBtnClick();
+    steps(240);
+    EXPECT_FALSE(isOpen("Q5_3_2048_AwardTipLayer"));
+    EXPECT_EQ(coins(), 300) << "the flight pays nothing more";
+    EXPECT_TRUE(game->adBtnCanClick);
 }
 
 // ---------------------------------------------------------------- revive
