@@ -181,18 +181,18 @@ void Q5_3_2048_Resurgence::initInfo(merge_panels::Action revive, merge_panels::A
 }
 
 void Q5_3_2048_Resurgence::countSchedule() {
-    actionIndex =
-        VoskarSDKTimer::Forever(eng::bindTo(*this,
-                                            [this] {
-                                                lableNum = std::max(0, lableNum - 1);
-                                                play("daojis1");
-                                                setText(gameObject(), kCountdownLabel, std::to_string(lableNum));
-                                                if (lableNum > 0) return;
-                                                VoskarSDKTimer::removeTimer(actionIndex);
-                                                if (callFun[1]) callFun[1]();
-                                                CloseMe();
-                                            }),
-                                0.01f, 1, resurgenceTimeNum, &gameObject());
+    actionIndex = VoskarSDKTimer::Forever(eng::bindTo(*this,
+                                                      [this] {
+                                                          lableNum = std::max(0, lableNum - 1);
+                                                          play("daojis1");
+                                                          setText(gameObject(), kCountdownLabel,
+                                                                  std::to_string(lableNum));
+                                                          if (lableNum > 0) return;
+                                                          VoskarSDKTimer::removeTimer(actionIndex);
+                                                          if (callFun[1]) callFun[1]();
+                                                          CloseMe();
+                                                      }),
+                                          0.01f, 1, resurgenceTimeNum, &gameObject());
 }
 
 void Q5_3_2048_Resurgence::onBtnClick(const std::string& name) {
@@ -434,21 +434,23 @@ void Q5_3_2048_GetAwardLayer::advanceStrip() {
     merge_view::setActive(self, "Window/guang", false);
     for (const char* mark : {"Window/next", "Window/suo"})
         if (eng::GameObject* node = self.find(mark)) node->transform().setLocalScale({0, 0, 1});
-    VoskarSDKTimer::Once(kStepAt + kStep, eng::bindTo(*this, [this] {
-                             eng::GameObject& panel = gameObject();
-                             merge_view::setActive(panel, "Window/strip/card0/cover", true);
-                             merge_view::setActive(panel, "Window/strip/card1/cover", false);
-                             merge_view::setActive(panel, "Window/guang", true);
-                             for (const char* mark : {"Window/next", "Window/suo"}) {
-                                 eng::GameObject* node = panel.find(mark);
-                                 if (!node) continue;
-                                 auto seq = eng::sequence();
-                                 seq.append(eng::tweenScale(node->handle(), 1.1f, 0.2f));
-                                 seq.append(eng::tweenScale(node->handle(), 0.9f, 0.1f));
-                                 seq.append(eng::tweenScale(node->handle(), 1.0f, 0.1f));
-                                 seq.setTarget(node->handle());
-                             }
-                         }),
+    VoskarSDKTimer::Once(kStepAt + kStep,
+                         eng::bindTo(*this,
+                                     [this] {
+                                         eng::GameObject& panel = gameObject();
+                                         merge_view::setActive(panel, "Window/strip/card0/cover", true);
+                                         merge_view::setActive(panel, "Window/strip/card1/cover", false);
+                                         merge_view::setActive(panel, "Window/guang", true);
+                                         for (const char* mark : {"Window/next", "Window/suo"}) {
+                                             eng::GameObject* node = panel.find(mark);
+                                             if (!node) continue;
+                                             auto seq = eng::sequence();
+                                             seq.append(eng::tweenScale(node->handle(), 1.1f, 0.2f));
+                                             seq.append(eng::tweenScale(node->handle(), 0.9f, 0.1f));
+                                             seq.append(eng::tweenScale(node->handle(), 1.0f, 0.1f));
+                                             seq.setTarget(node->handle());
+                                         }
+                                     }),
                          &gameObject());
 }
 

@@ -1,7 +1,8 @@
 // The number-merge board as the program runs it headless at 720 x 1280: frames while a chain of four merges
-// plays (slides, pops, score tips, combo ribbons, rising columns) on a board of 32 pieces with the loss warning
-// on (goal: under 2 ms a frame). Each chain starts from the same saved game, reloaded in the running program
-// as a player's next visit would; one chain is played untimed first, so every picture has been drawn once.
+// plays (slides, pops, score tips, combo ribbons, rising columns) on a board of 32 pieces with the loss
+// warning on (goal: under 2 ms a frame). Each chain starts from the same saved game, reloaded in the running
+// program as a player's next visit would; one chain is played untimed first, so every picture has been drawn
+// once.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 #include "numbermerge/frontend/front_links.h"
 
 #include "engine/core/owned_call.h"
-#include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "framework/platform_services.h"
 #include "hub/hub_services.h"
 #include "numbermerge/board_panels.h"

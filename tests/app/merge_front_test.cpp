@@ -20,7 +20,8 @@
 namespace {
 
 constexpr const char* kMenu = "Q5_3_2048_MainSence";
-constexpr const char* kShopRow = "Canvas/Q5_3_2048_Shopping/shopLayer/totalNode/scroll2/viewport/content/row1/btnKind/btn2";
+constexpr const char* kShopRow =
+    "Canvas/Q5_3_2048_Shopping/shopLayer/totalNode/scroll2/viewport/content/row1/btnKind/btn2";
 constexpr const char* kShopTip = "Canvas/Q5_3_2048_Shopping/Q5_3_2048_AwardTipLayer/Window/anniu";
 
 class MergeFrontProgram : public HubProgramTest {
@@ -43,7 +44,8 @@ class MergeFrontProgram : public HubProgramTest {
     int panelsOpen(const std::string& name, const std::string& under = "Canvas") {
         int n = 0;
         if (auto* parent = find(under))
-            for (const auto& child : parent->children()) n += child->name() == name && !child->isPendingDestroy();
+            for (const auto& child : parent->children())
+                n += child->name() == name && !child->isPendingDestroy();
         return n;
     }
     int stored(const char* key) { return eng::preferences().getInt(key); }
@@ -59,7 +61,8 @@ TEST_F(MergeFrontProgram, MenuOpensOnePanelAtATime) {
     steps(30);
     EXPECT_EQ(panelsOpen("Q5_3_2048_DailyLayer"), 1);
     EXPECT_EQ(panelsOpen("Q5_3_2048_Shopping"), 0) << "a second panel while one is open";
-    EXPECT_FALSE(find("Canvas/menuNode/top/coinNode")->activeSelf()) << "the coin counter hides under a panel";
+    EXPECT_FALSE(find("Canvas/menuNode/top/coinNode")->activeSelf())
+        << "the coin counter hides under a panel";
 
     press("Canvas/Q5_3_2048_DailyLayer/layerNode/closeBtn");
     steps(90);

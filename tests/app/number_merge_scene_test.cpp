@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/ui/text.h"
 #include "engine/prefs/pref_value.h"
+#include "engine/ui/text.h"
 #include "framework/audio_mgr.h"
 #include "framework/coin_data.h"
 #include "numbermerge/board_game.h"
@@ -34,7 +34,7 @@ using Store = std::map<std::string, eng::PrefValue>;
 // Each column holds distinct values, and neighbouring columns share none, so whatever a revive removes, what
 // rises never merges. Some pieces carry coins.
 const std::vector<std::string> kFullRows = {
-    "2c 256 2 256 2",     "4 512 4c 512 4",     "8 1024 8 1024c 8",        "16 2048 16 2048 16",
+    "2c 256 2 256 2",      "4 512 4c 512 4",      "8 1024 8 1024c 8",       "16 2048 16 2048 16",
     "32 4096c 32 4096 32", "64 8192 64 8192 64c", "128 16384 128 16384 128"};
 
 class NumberMergeScene : public HubProgramTest {
@@ -131,7 +131,12 @@ TEST_F(NumberMergeScene, PropsTakeFromStockFirstThenCoinsAndCountEachUse) {
     const Case cases[] = {
         {"a hammer from stock; the column rises", true, 3, 1000, 1000, 2, {"16 4 8 . .", "64 32c . . ."}},
         {"a hammer for 150 coins", true, 0, 1000, 850, 0, {"16 4 8 . .", "64 32c . . ."}},
-        {"a swap from stock, the coin going with its value", false, 3, 1000, 1000, 2,
+        {"a swap from stock, the coin going with its value",
+         false,
+         3,
+         1000,
+         1000,
+         2,
          {"32c 4 8 . .", "16 2 . . .", "64 . . . ."}},
         {"a swap for 250 coins", false, 0, 1000, 750, 0, {"32c 4 8 . .", "16 2 . . .", "64 . . . ."}},
     };
@@ -213,7 +218,8 @@ TEST_F(NumberMergeScene, TheSwapCardIsSpentOnlyWhenAnotherCardThanTheDealtOneIsF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        open(withBoard({"64 . . . ."}, 2, {{"Q5_3_2048_3_SecondTypeNum", 4}, {"Q5_3_2048_3_changCardNum", 3}}));
+        open(withBoard({"64 . . . ."}, 2,
+                       {{"Q5_3_2048_3_SecondTypeNum", 4}, {"Q5_3_2048_3_changCardNum", 3}}));
         for (int i = 0; i < c.swaps; ++i) {
             game->useChangeNumClick();
             steps(60);
@@ -335,7 +341,8 @@ TEST_F(NumberMergeScene, BigTilesAreRewardedTheFirstAndSecondTimeOnlyAndPaidOnce
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.made);
-        open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "100"}, {"Q5_3_2048_3_CompoundomNumArr", c.made}}));
+        open(
+            withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "100"}, {"Q5_3_2048_3_CompoundomNumArr", c.made}}));
         game->firePiece(0);
         steps(120);
         EXPECT_EQ(game->board().at(0, 0).value, 1024);
@@ -393,8 +400,9 @@ TEST_F(NumberMergeScene, ABigTileMadeWhileAPanelIsOpenIsNeitherRewardedNorRecord
 
 TEST_F(NumberMergeScene, ShotsIntoAFullColumnOfAnotherValueAreRefusedAndKeepTheCardAndTheSwapCard) {
     // Column 0 full with a 16 at its foot; the cards are 2 and 4, and three swap cards are held.
-    open(withBoard({"2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "16 . . . ."},
-                   2, {{"Q5_3_2048_3_SecondTypeNum", 4}, {"Q5_3_2048_3_changCardNum", 3}}));
+    open(withBoard(
+        {"2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "16 . . . ."}, 2,
+        {{"Q5_3_2048_3_SecondTypeNum", 4}, {"Q5_3_2048_3_changCardNum", 3}}));
     game->useChangeNumClick();
     steps(60);
     ASSERT_EQ(game->firePieceNum(), 4) << "the swap card exchanged the cards";
@@ -416,8 +424,8 @@ TEST_F(NumberMergeScene, ShotsIntoAFullColumnOfAnotherValueAreRefusedAndKeepTheC
 }
 
 TEST_F(NumberMergeScene, AFullColumnWithTheCardsValueAtItsFootTakesTheShotIntoTheOverflowRow) {
-    open(withBoard({"2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "16 . . . ."},
-                   16));
+    open(withBoard(
+        {"2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "2 . . . .", "4 . . . .", "16 . . . ."}, 16));
     game->firePiece(0);
     steps(200);
     EXPECT_EQ(game->board().at(6, 0).value, 32);
@@ -459,7 +467,8 @@ TEST_F(NumberMergeScene, TheSavedBoardIsWrittenExactlyAndContinuedAsItWas) {
 
 TEST_F(NumberMergeScene, ADamagedSavedBoardLogsOneLineStartsFreshAndKeepsTheRestOfTheStore) {
     const std::string row = "[0,0,0,0,0]";
-    const std::string rest = "," + row + "," + row + "," + row + "," + row + "," + row + "," + row + "," + row;
+    const std::string rest =
+        "," + row + "," + row + "," + row + "," + row + "," + row + "," + row + "," + row;
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "[[2,4,0,0,0],[0,0"},
         {"the wrong shape", "[[2,4,0,0]" + rest + "]"},
