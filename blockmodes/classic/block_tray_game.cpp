@@ -497,6 +497,40 @@ void BlockTrayGame::hideTip() {
     hideChildren(hintBox_.get());
 }
 
+void BlockTrayGame::flyStar(BlockCell cell) {
+    BlockTrayHud* ui = hud();
+    if (!ui || !starMayFly(ui->proStarRate)) return;
+    eng::GameObject* star = place("blockFlyStar", stageWrap_.get(), cell, 1);
+    eng::GameObject* barStar = ui->barStar();
+    if (!star || !barStar) return;
+    ++flyStarNum;
+    star->transform().setAsLastSibling();
+    const eng::Vec3 target = stageWrap_->transform().inverseTransformPoint(barStar->transform().position());
+    const eng::Vec3 from = star->transform().localPosition() + eng::Vec3{0, -100, 0};
+    const float t = eng::Vec2::distance({target.x, target.y}, {from.x, from.y}) / 1000.0f;
+    auto handle = star->handle();
+    eng::sequence()
+        .append(eng::tweenScale(handle, 2.0f, 0.3f).setEase(eng::Ease::OutSine))
+        .append(eng::tweenScale(handle, 1.6f, 0.2f))
+        .appendInterval(0.3f)
+        .append(eng::tweenLocalMoveBy(handle, {0, -100, 0}, 0.2f))
+        .append(eng::tweenLocalMove(handle, target, t).setEase(eng::Ease::InQuad))
+        .join(eng::tweenScale(handle, profile().starKeepsScale ? 1.6f : 1.0f, t))
+        .appendCallback([this, handle] {
+            if (handle) handle->setActive(false);
+            addGoalStar(1);
+            --flyStarNum;
+            if (flyStarNum <= 0) {
+                flyStarNum = 0;
+                once(0.5f, [this] {
+                    if (hud()) hud()->updateStarPro(true);
+                    openGiftHeart = 0;
+                });
+            }
+        })
+        .setTarget(handle);
+}
+
 void BlockTrayGame::showCombo(int lines) {
     const std::string skin = classic::comboSkin(lines);
     if (skin.empty()) return;

@@ -78,6 +78,9 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     // Every board view darkens, row by row from the top at the profile's pace.
     void darkenBoard();
     void showCombo(int lines);
+    // A star released from `cell` flies to the star bar and counts there (not in the tutorial, nor past a
+    // full bar).
+    void flyStar(BlockCell cell);
     // The empty cells light up in a wave from the board's centre.
     void playStageAnima();
     void hideFinger() override;
@@ -107,6 +110,9 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     virtual int propCount(std::string_view key, int add) const = 0;
     virtual int propPrice(std::string_view key) const = 0;
     virtual std::string magnetTimeKey() const = 0;
+    virtual void addGoalStar(int stars) = 0;
+    // A released star flies at this bar fill.
+    virtual bool starMayFly(float barRate) const = 0;
     // A board cell's centre on the board frame, and the centre of the start wave.
     virtual eng::Vec2 cellCentre(BlockCell cell) const = 0;
     virtual eng::Vec2 waveCentre() const = 0;
@@ -176,6 +182,7 @@ class BlockTrayGameOf : public BlockTrayGame {
     int propCount(std::string_view key, int add) const override { return Global::getPropNumByKey(key, add); }
     int propPrice(std::string_view key) const override { return Global::propPrice(key); }
     std::string magnetTimeKey() const override { return Global::localKey::MAGNET_TIME; }
+    void addGoalStar(int stars) override { Global::addGoalStar(stars); }
 
     Model game_;
 };

@@ -49,6 +49,8 @@ class BlockTrayHud : public eng::Component {
     void showTopMask(bool show);
     void setRotateLook(bool on);
     const ClassicStarGoal& currentGoal() const;
+    // Where a flying star ends: the bar's star, or the gift box when the bar has none.
+    virtual eng::GameObject* barStar() const = 0;
 
   protected:
     // The mode's star-goal record {cycle, stars}.

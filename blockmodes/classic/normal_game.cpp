@@ -114,6 +114,10 @@ Q5_BLOCK_BlockItem* Q5_BNormal_Game::litViewAt(int row, int col) const {
     return view ? view->getComponent<Q5_BLOCK_BlockItem>() : nullptr;
 }
 
+bool Q5_BNormal_Game::starMayFly(float barRate) const {
+    return classic::starMayFly(barRate, inTutorial(guideIndex), Q5_BNormal_Global::curGameMode);
+}
+
 eng::Vec2 Q5_BNormal_Game::waveCentre() const {
     return {classic::kWaveCentreX, classic::kWaveCentreY};
 }
@@ -639,41 +643,6 @@ void Q5_BNormal_Game::checkClearPropCanUse() {
         ui->setPliersUsable(anyValid);
         ui->updatemagnet();
     }
-}
-
-void Q5_BNormal_Game::flyStar(BlockCell cell) {
-    Q5_BNormal_GameUI* ui = GameUI();
-    if (!ui || !classic::starMayFly(ui->proStarRate, inTutorial(guideIndex), Q5_BNormal_Global::curGameMode))
-        return;
-    eng::GameObject* star = place("blockFlyStar", stageWrap_.get(), cell, 1);
-    eng::GameObject* barStar = ui->barStar();
-    if (!star || !barStar) return;
-    ++flyStarNum;
-    star->transform().setAsLastSibling();
-    const eng::Vec3 target = stageWrap_->transform().inverseTransformPoint(barStar->transform().position());
-    const eng::Vec3 from = star->transform().localPosition() + eng::Vec3{0, -100, 0};
-    const float t = eng::Vec2::distance({target.x, target.y}, {from.x, from.y}) / 1000.0f;
-    auto handle = star->handle();
-    eng::sequence()
-        .append(eng::tweenScale(handle, 2.0f, 0.3f).setEase(eng::Ease::OutSine))
-        .append(eng::tweenScale(handle, 1.6f, 0.2f))
-        .appendInterval(0.3f)
-        .append(eng::tweenLocalMoveBy(handle, {0, -100, 0}, 0.2f))
-        .append(eng::tweenLocalMove(handle, target, t).setEase(eng::Ease::InQuad))
-        .join(eng::tweenScale(handle, profile().starKeepsScale ? 1.6f : 1.0f, t))
-        .appendCallback([this, handle] {
-            if (handle) handle->setActive(false);
-            Q5_BNormal_Global::addGoalStar(1);
-            --flyStarNum;
-            if (flyStarNum <= 0) {
-                flyStarNum = 0;
-                once(0.5f, [this] {
-                    if (GameUI()) GameUI()->updateStarPro(true);
-                    openGiftHeart = 0;
-                });
-            }
-        })
-        .setTarget(handle);
 }
 
 void Q5_BNormal_Game::initGuide() {

@@ -57,7 +57,6 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
     void switchRotateClick();
     void pliersClickkCall();
     void checkClearPropCanUse();
-    void flyStar(BlockCell cell);
 
     // Tutorial.
     void initGuide();
@@ -78,6 +77,7 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
     BlockTrayHud* hud() const override;
     eng::Vec2 cellCentre(BlockCell cell) const override { return getPoByConfig(cell.n, cell.m); }
     eng::Vec2 waveCentre() const override;
+    bool starMayFly(float barRate) const override;
     eng::GameObject* cellViewAt(int row, int col) const override { return getNdByNM(row, col); }
     Q5_BLOCK_BlockItem* litViewAt(int row, int col) const override;
     classic::GravityPass magnetPass() override;

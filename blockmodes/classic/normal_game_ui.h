@@ -33,7 +33,7 @@ class Q5_BNormal_GameUI : public BlockTrayHudOf<Q5_BNormal_Global> {
     // The tutorial layout (false): the game-only parts fade out, the skip button shows, the tray centres.
     void showGuideAboutUI(bool show);
     void setPliersUsable(bool usable);
-    eng::GameObject* barStar() const;
+    eng::GameObject* barStar() const override;
 
     // Button handlers bound in the scene.
     void btnClick(const std::string& type);

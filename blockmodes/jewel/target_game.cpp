@@ -106,6 +106,7 @@ const ClassicModeProfile& Q5_BTarget_Game::jewelProfile() {
         p.pieceSprite = "jewel_block";
         p.guideName = "target";
         p.darkRowDelay = 0.06f;
+        p.starKeepsScale = true;
         return p;
     }();
     return profile;
@@ -113,6 +114,10 @@ const ClassicModeProfile& Q5_BTarget_Game::jewelProfile() {
 
 BlockTrayHud* Q5_BTarget_Game::hud() const {
     return GameUI();
+}
+
+bool Q5_BTarget_Game::starMayFly(float barRate) const {
+    return barRate < 1 && !inTutorial(guideIndex);
 }
 
 eng::Vec2 Q5_BTarget_Game::waveCentre() const {
@@ -616,39 +621,6 @@ void Q5_BTarget_Game::checkClearPropCanUse() {
         ui->magnetIsCan = Q5_BLOCK_Check::getStageEmptyNum(game_.stage()) != n * m;
         ui->updatemagnet();
     }
-}
-
-void Q5_BTarget_Game::flyStar(BlockCell cell) {
-    Q5_BTarget_GameUI* ui = GameUI();
-    if (!ui || ui->proStarRate >= 1 || inTutorial(guideIndex)) return;
-    eng::GameObject* star = place("blockFlyStar", stageWrap_.get(), cell, 1);
-    eng::GameObject* barStar = ui->barStar();
-    if (!star || !barStar) return;
-    ++flyStarNum;
-    star->transform().setAsLastSibling();
-    const eng::Vec3 target = stageWrap_->transform().inverseTransformPoint(barStar->transform().position());
-    const eng::Vec3 from = star->transform().localPosition() + eng::Vec3{0, -100, 0};
-    const float t = eng::Vec2::distance({target.x, target.y}, {from.x, from.y}) / 1000.0f;
-    auto handle = star->handle();
-    eng::sequence()
-        .append(eng::tweenScale(handle, 2.0f, 0.3f).setEase(eng::Ease::OutSine))
-        .append(eng::tweenScale(handle, 1.6f, 0.2f))
-        .appendInterval(0.3f)
-        .append(eng::tweenLocalMoveBy(handle, {0, -100, 0}, 0.2f))
-        .append(eng::tweenLocalMove(handle, target, t).setEase(eng::Ease::InQuad))
-        .appendCallback([this, handle] {
-            if (handle) handle->setActive(false);
-            Q5_BTarget_Global::addGoalStar(1);
-            --flyStarNum;
-            if (flyStarNum <= 0) {
-                flyStarNum = 0;
-                once(0.5f, [this] {
-                    if (GameUI()) GameUI()->updateStarPro(true);
-                    openGiftHeart = 0;
-                });
-            }
-        })
-        .setTarget(handle);
 }
 
 void Q5_BTarget_Game::initGuide() {

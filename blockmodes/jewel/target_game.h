@@ -58,7 +58,6 @@ class Q5_BTarget_Game : public BlockTrayGameOf<jewel::JewelGame, Q5_BTarget_Glob
     // Props, hints, stars.
     void switchRotateClick();
     void checkClearPropCanUse();
-    void flyStar(BlockCell cell);
 
     // Tutorial.
     void initGuide();
@@ -74,6 +73,7 @@ class Q5_BTarget_Game : public BlockTrayGameOf<jewel::JewelGame, Q5_BTarget_Glob
         return getPoByConfig(cell.n, cell.m, BlockCode::Empty);
     }
     eng::Vec2 waveCentre() const override;
+    bool starMayFly(float barRate) const override;
     eng::GameObject* cellViewAt(int row, int col) const override;
     Q5_BLOCK_BlockItem* litViewAt(int row, int col) const override;
     classic::GravityPass magnetPass() override;

@@ -21,7 +21,7 @@ class Q5_BTarget_GameUI : public BlockTrayHudOf<Q5_BTarget_Global> {
     void giftBoxOpen() override;
     void showGuideAboutUI(bool show);
     void playGoalAnima();
-    eng::GameObject* barStar() const;
+    eng::GameObject* barStar() const override;
     // Where a freed jewel flies: the goal icon's holder.
     eng::GameObject* targetGoal() const;
 
