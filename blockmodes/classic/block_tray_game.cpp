@@ -16,6 +16,7 @@
 #include "blockmodes/common/block_mode_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -149,6 +150,23 @@ void BlockTrayGame::putStarOn(eng::GameObject& cellView) {
     star->transform().setLocalScale({1, 1, 1});
     eng::killTweensOf(cellView);
     cellView.transform().setLocalRotation(0);
+}
+
+bool BlockTrayGame::carriesStar(const eng::GameObject& cellView) {
+    for (const auto& child : cellView.children())
+        if (child->name() == "blockStar" && child->activeSelf()) return true;
+    return false;
+}
+
+void BlockTrayGame::clearSpark(eng::Vec2 at) {
+    eng::GameObject* spark =
+        placePoint("clearPartic", animaBox_.get(), at, 0.8f + 1.5f * eng::random().value());
+    if (!spark) return;
+    auto sparkHandle = spark->handle();
+    spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
+    eng::tweenScale(sparkHandle, 0.0f, 0.45f).setEase(eng::Ease::InQuad).onComplete([sparkHandle] {
+        if (sparkHandle) sparkHandle->setActive(false);
+    });
 }
 
 // ---- tray --------------------------------------------------------------------------------------------

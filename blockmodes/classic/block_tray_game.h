@@ -41,6 +41,8 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     static eng::GameObject* takeFromPool(const std::string& name, eng::GameObject* parent);
     eng::GameObject& poolRoot() override { return *poolRoot_.get(); }
     void putStarOn(eng::GameObject& cellView) override;
+    // The cell view carries the star marker putStarOn gave it.
+    static bool carriesStar(const eng::GameObject& cellView);
 
     // Tray.
     void updateBaskets();
@@ -133,6 +135,8 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     eng::GameObject* placePoint(const std::string& poolName, eng::GameObject* parent, eng::Vec2 at,
                                 float scale);
     eng::GameObject* place(const std::string& poolName, eng::GameObject* parent, BlockCell cell, float scale);
+    // A clear's spark at `at`: a random size and turn, shrinking away in 0.45 s.
+    void clearSpark(eng::Vec2 at);
     // Views made for the classic cell take the mode's size (0 keeps the template's).
     static void resize(eng::GameObject* view, float size);
     void hideChildren(eng::GameObject* parent, const std::string& name = {});

@@ -73,13 +73,6 @@ std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable(bool bomb, const std::s
     return table;
 }
 
-// The star marker a cell view carries, put there by putStarOn.
-bool carriesStar(const eng::GameObject& cellView) {
-    for (const auto& child : cellView.children())
-        if (child->name() == "blockStar" && child->activeSelf()) return true;
-    return false;
-}
-
 bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
 }
@@ -495,16 +488,7 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
                     if (!cellObject) return;
                     auto* cellView = cellObject->getComponent<Q5_BLOCK_BlockItem>();
                     if (!tutorial && cellView && carriesStar(*cellObject)) flyStar(cell);
-                    if (eng::GameObject* spark = place("clearPartic", animaBox_.get(), cell,
-                                                       0.8f + 1.5f * eng::random().value())) {
-                        auto sparkHandle = spark->handle();
-                        spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
-                        eng::tweenScale(sparkHandle, 0.0f, 0.45f)
-                            .setEase(eng::Ease::InQuad)
-                            .onComplete([sparkHandle] {
-                                if (sparkHandle) sparkHandle->setActive(false);
-                            });
-                    }
+                    clearSpark(cellCentre(cell));
                 })
                 .append(eng::tweenScale(handle, 0.0f, 0.3f))
                 .appendCallback([handle] {

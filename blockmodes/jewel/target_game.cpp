@@ -82,12 +82,6 @@ void playSound(std::string_view name) {
         classic_sound::play(name);
 }
 
-bool carriesStar(const eng::GameObject& cellView) {
-    for (const auto& child : cellView.children())
-        if (child->name() == "blockStar" && child->activeSelf()) return true;
-    return false;
-}
-
 bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
 }
@@ -484,16 +478,7 @@ void Q5_BTarget_Game::playClear(const jewel::JewelClearPlan& plan) {
                     flyStar(cell);
                 }
                 const eng::Vec3 where = object->transform().localPosition();
-                if (eng::GameObject* spark = placePoint("clearPartic", animaBox_.get(), {where.x, where.y},
-                                                        0.8f + 1.5f * eng::random().value())) {
-                    auto sparkHandle = spark->handle();
-                    spark->transform().setLocalRotation(eng::random().rangeF(0, 90));
-                    eng::tweenScale(sparkHandle, 0.0f, 0.45f)
-                        .setEase(eng::Ease::InQuad)
-                        .onComplete([sparkHandle] {
-                            if (sparkHandle) sparkHandle->setActive(false);
-                        });
-                }
+                clearSpark({where.x, where.y});
             })
             .append(eng::tweenScale(handle, 0.0f, 0.3f))
             .appendCallback([handle] {
