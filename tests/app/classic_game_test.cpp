@@ -11,37 +11,19 @@
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/classic/rules/game_archive.h"
 #include "engine/core/log.h"
+#include "tests/app/block_board_points.h"
 #include "tests/app/program_run.h"
 
 namespace {
 
+using block_points::fingerFor;
+using block_points::traySeat;
+using program_test::dragLine;
+
 namespace fs = std::filesystem;
 
-constexpr float kBoardLeft = 43.5f;  // the board's top-left corner on the 720 x 1280 reference screen
-constexpr float kBoardTop = 290.0f;
-constexpr float kBoardScale = 0.852f;
-constexpr float kLift = 160.0f;  // a dragged piece rides this far above the finger
-
-// The screen point (reference units, y down) a finger releases at so that a piece of rows x cols lands with
-// its top-left on [row, col].
-std::pair<int, int> fingerFor(int row, int col, int rows, int cols) {
-    const float w = classic::kItemWidth;
-    const float centreX = w * (col + cols / 2.0f) + 0.25f * w;
-    const float centreY = -(w * (row + rows / 2.0f) + 0.25f * w);
-    return {static_cast<int>(kBoardLeft + kBoardScale * centreX),
-            static_cast<int>(kBoardTop - kBoardScale * centreY + kLift)};
-}
-
-// Tray seat k on the reference screen.
-std::pair<int, int> seat(int k) {
-    return {static_cast<int>(360 - 84.4f - 150 + 150 * k), 1080};
-}
-
-std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to) {
-    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
-           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
-           " 20\n";
-}
+// The board's top-left corner on the 720 x 1280 reference screen.
+constexpr block_points::BoardPlace kBoard{43.5f, classic::kItemWidth};
 
 // Rows 0-8 a checkerboard, row 9 filled but for its last three cells and holding a star at column 3: a bar
 // of three clears row 9, after which no 3x3 square fits anywhere.
@@ -96,9 +78,9 @@ class ClassicGameProgram : public program_test::ProgramRun {
             const auto& rect = object["rect"];
             const float centreX = rect[0].get<float>() + rect[2].get<float>() / 2;
             const float centreY = rect[1].get<float>() + rect[3].get<float>() / 2;
-            const float cell = w * kBoardScale;
-            cells.insert({static_cast<int>(std::floor((centreY - kBoardTop) / cell)),
-                          static_cast<int>(std::floor((centreX - kBoardLeft) / cell))});
+            const float cell = w * kBoard.scale;
+            cells.insert({static_cast<int>(std::floor((centreY - kBoard.top) / cell)),
+                          static_cast<int>(std::floor((centreX - kBoard.left) / cell))});
         }
         return cells;
     }
@@ -106,7 +88,7 @@ class ClassicGameProgram : public program_test::ProgramRun {
 
 TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOnRestart) {
     seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
-    std::string script = dragLine(30, seat(0), fingerFor(9, 7, 1, 3));
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
     script += "at 270 expect Canvas/revive2\n";
     script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
     script += "at 330 expect Canvas/gameover\n";
@@ -136,8 +118,8 @@ TEST_F(ClassicGameProgram, FromTheHomeScreenThroughAGameOverAndBackHome) {
     std::string script =
         eng::cat("at ", kHomeReady, " expect Canvas/GameBtns/btnNormal\n", "at ", kHomeReady + 1,
                  " tap Canvas/GameBtns/btnNormal\n", "at ", go, " expect Canvas/top/pro\n");
-    script += dragLine(go + 10, seat(0), fingerFor(9, 4, 1, 3));
-    script += dragLine(go + 60, seat(1), fingerFor(9, 7, 1, 3));
+    script += dragLine(go + 10, traySeat(0), fingerFor(kBoard, 9, 4, 1, 3));
+    script += dragLine(go + 60, traySeat(1), fingerFor(kBoard, 9, 7, 1, 3));
     script += eng::cat("at ", go + 300, " expect Canvas/revive2\n", "at ", go + 330,
                        " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 360, " expect Canvas/gameover\n",
                        "at ", go + 530, " tap Canvas/gameover/panel/btns/home\n", "at ", go + 800,
@@ -191,7 +173,7 @@ TEST_F(ClassicGameProgram, EachVariantIsEnteredFromTheHomeScreenOnItsOwnRecords)
         }
         const int go = frame + kGameReady - kHomeReady;
         script += eng::cat("at ", go, " expect ", variant.shown, "\n");
-        script += dragLine(go + 10, seat(0), fingerFor(9, 7, 1, 3));
+        script += dragLine(go + 10, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
         script += eng::cat("at ", go + 300, " expect Canvas/revive2\n", "at ", go + 330,
                            " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 530,
                            " tap Canvas/gameover/panel/btns/home\n", "at ", go + 800,
@@ -210,9 +192,9 @@ TEST_F(ClassicGameProgram, EachVariantIsEnteredFromTheHomeScreenOnItsOwnRecords)
 TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
     seedStore({});
     const fs::path before = dir() / "before.json";
-    ASSERT_TRUE(runAndKillAfter(dragLine(30, seat(0), fingerFor(4, 3, 3, 3)) +
-                                    dragLine(80, seat(1), fingerFor(8, 0, 2, 3)) + "at 140 dump-store " +
-                                    before.string() + "\n",
+    ASSERT_TRUE(runAndKillAfter(dragLine(30, traySeat(0), fingerFor(kBoard, 4, 3, 3, 3)) +
+                                    dragLine(80, traySeat(1), fingerFor(kBoard, 8, 0, 2, 3)) +
+                                    "at 140 dump-store " + before.string() + "\n",
                                 before));
 
     const std::string saved = program_test::readStoreDump(before)["KAVU_game_archive_new"];
@@ -245,7 +227,8 @@ TEST_F(ClassicGameProgram, ADamagedSavedGameStartsFreshAndKeepsTheRestOfTheStore
 TEST_F(ClassicGameProgram, TheFirstGameIsTheTutorialAndSkippingItStartsARealGame) {
     seedStore({{"KAVU_bool_record", "{}"}});
     // Step one: a bar of three completes row 9.
-    std::string script = "at 20 expect Canvas/top/skip\n" + dragLine(40, {210, 1080}, fingerFor(9, 3, 1, 3));
+    std::string script =
+        "at 20 expect Canvas/top/skip\n" + dragLine(40, {210, 1080}, fingerFor(kBoard, 9, 3, 1, 3));
     script += "at 90 dump-store " + (dir() / "during.json").string() + "\n";
     script += "at 120 tap Canvas/top/skip\n";
     script += "at 200 quit\n";

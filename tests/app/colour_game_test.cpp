@@ -33,10 +33,9 @@ std::pair<int, int> selectSlot(int k) {
     return screenOf(k * 1.1f - 1.9f, -3.79f);
 }
 
+// A drag over 30 frames.
 std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to) {
-    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
-           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
-           " 30\n";
+    return program_test::dragLine(frame, from, to, 30);
 }
 
 Piece coloured(int mode, ItemColor color) {

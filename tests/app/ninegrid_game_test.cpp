@@ -8,33 +8,17 @@
 
 #include "blockmodes/classic/rules/game_archive.h"
 #include "blockmodes/ninegrid/rules/ninegrid_rules.h"
+#include "tests/app/block_board_points.h"
 #include "tests/app/program_run.h"
 
 namespace {
 
-constexpr float kBoardLeft = 43.7f;  // the board's top-left corner on the 720 x 1280 reference screen
-constexpr float kBoardTop = 290.0f;
-constexpr float kBoardScale = 0.852f;
-constexpr float kLift = 160.0f;  // a dragged piece rides this far above the finger
+using block_points::fingerFor;
+using block_points::traySeat;
+using program_test::dragLine;
 
-// Where a finger lets go so that a piece of rows x cols lands with its top-left on [row, col].
-std::pair<int, int> fingerFor(int row, int col, int rows, int cols) {
-    const float w = ninegrid::kItemWidth;
-    const float centreX = w * (col + cols / 2.0f) + 0.25f * w;
-    const float centreY = -(w * (row + rows / 2.0f) + 0.25f * w);
-    return {static_cast<int>(kBoardLeft + kBoardScale * centreX),
-            static_cast<int>(kBoardTop - kBoardScale * centreY + kLift)};
-}
-
-std::pair<int, int> seat(int k) {
-    return {static_cast<int>(360 - 84.4f - 150 + 150 * k), 1080};
-}
-
-std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to) {
-    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
-           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
-           " 20\n";
-}
+// The board's top-left corner on the 720 x 1280 reference screen.
+constexpr block_points::BoardPlace kBoard{43.7f, ninegrid::kItemWidth};
 
 // Rows 0-7 a checkerboard (no bar and no square fits there), row 8 full but for its last three cells with a
 // star at column 3; the tray holds a bar of three and two 3x3 squares. The bar clears row 8, after which
@@ -66,7 +50,7 @@ TEST_F(NineGridProgram, FromTheHomeScreenToGameOverAndBackWithTheAwardPaid) {
                {"Key_Gold", "1000"}});
     std::string script = "at 150 tap Canvas/GameBtns/btnSudoku\n";
     script += "at 300 expect Canvas/stage/stageWrap\n";
-    script += dragLine(320, seat(0), fingerFor(8, 6, 1, 3));
+    script += dragLine(320, traySeat(0), fingerFor(kBoard, 8, 6, 1, 3));
     script += "at 560 expect Canvas/revive2\n";
     script += "at 580 tap Canvas/revive2/panel/btnCancel\n";
     script += "at 620 expect Canvas/gameover\n";
@@ -94,7 +78,7 @@ TEST_F(NineGridProgram, AScoreEqualToTheBestIsNoNewBestAndADamagedSaveStartsFres
                {"KAVUSD_game_archive", archive.toJson()},
                {"KAVUSD_best_score", "630"},
                {"Key_Gold", "10"}});
-    std::string script = dragLine(30, seat(0), fingerFor(8, 6, 1, 3));
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 8, 6, 1, 3));
     script += "at 270 expect Canvas/revive2\n";
     script += "at 290 tap Canvas/revive2/panel/btnCancel\n";
     script += "at 330 expect Canvas/gameover\n";

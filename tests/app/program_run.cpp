@@ -47,6 +47,12 @@ StoreValues readStoreDump(const fs::path& file) {
     return valuesOf(nlohmann::json::parse(in));
 }
 
+std::string dragLine(int frame, ScriptPoint from, ScriptPoint to, int steps) {
+    return "at " + std::to_string(frame) + " drag-at " + std::to_string(from.first) + " " +
+           std::to_string(from.second) + " " + std::to_string(to.first) + " " + std::to_string(to.second) +
+           " " + std::to_string(steps) + "\n";
+}
+
 std::string valueOf(const StoreValues& store, const std::string& key) {
     const auto found = store.find(key);
     return found == store.end() ? "<missing>" : found->second;

@@ -10,11 +10,17 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/options.h"
 
 namespace program_test {
+
+// A point as scripts give it: reference units of the 720 x 1280 screen, y down.
+using ScriptPoint = std::pair<int, int>;
+// The script line that drags a finger from `from` to `to` over `steps` frames, starting at `frame`.
+std::string dragLine(int frame, ScriptPoint from, ScriptPoint to, int steps = 20);
 
 // Stored keys with their values as text; numbers as their JSON text ("3", "1.5").
 using StoreValues = std::map<std::string, std::string>;

@@ -60,9 +60,7 @@ class PuzzleGameProgram : public program_test::ProgramRun {
         const auto slot = toScript(puzzle::kSlotGap - 360, kBasketY);
         for (const puzzle::Grid& piece : level.block) {
             const auto to = fingerForHome(level, piece);
-            script += "at " + std::to_string(frame) + " drag-at " + std::to_string(slot.first) + " " +
-                      std::to_string(slot.second) + " " + std::to_string(to.first) + " " +
-                      std::to_string(to.second) + " 20\n";
+            script += program_test::dragLine(frame, slot, to);
             frame += 60;
         }
         return script;

@@ -57,9 +57,7 @@ int solveByDrags(std::vector<savewood::WoodRecord> woods, int frame, std::string
                                   : eng::Vec2{box.centre.x, box.centre.y - along};
         const auto a = toScript(box.centre);
         const auto b = toScript(to);
-        script += "at " + std::to_string(frame) + " drag-at " + std::to_string(a.first) + " " +
-                  std::to_string(a.second) + " " + std::to_string(b.first) + " " + std::to_string(b.second) +
-                  " 20\n";
+        script += program_test::dragLine(frame, a, b);
         (heng ? wood.col : wood.row) = move.to;
         frame += 40;
     }
