@@ -36,6 +36,13 @@ struct BenchProgram {
     void step(int frames) {
         for (int i = 0; i < frames; ++i) program->world().step(1 / 60.f);
     }
+    // Takes the settings panel down at once and lets a frame pass, so the next open builds it afresh.
+    void closeSettingsPanel() {
+        auto& ui = VoskarSDK_UIManager::GetInstance();
+        if (auto* panel = ui.GetPanel("SetPanel")) program->world().destroyImmediate(&panel->gameObject());
+        ui.RemovePanel("SetPanel");
+        step(1);
+    }
     std::filesystem::path data;
     std::unique_ptr<app::Program> program;
     bool started = false;
@@ -52,10 +59,7 @@ void BM_OpenSettingsPanelAndDrawItsFirstFrame(benchmark::State& state) {
         ui.ShowPanel<SetPanel>("SetPanel");
         bench.step(1);
         state.PauseTiming();
-        if (auto* panel = ui.GetPanel("SetPanel"))
-            bench.program->world().destroyImmediate(&panel->gameObject());
-        ui.RemovePanel("SetPanel");
-        bench.step(1);
+        bench.closeSettingsPanel();
         state.ResumeTiming();
     }
 }
@@ -115,10 +119,7 @@ void BM_BuildSettingsPanelOnly(benchmark::State& state) {
     for (auto _ : state) {
         ui.ShowPanel<SetPanel>("SetPanel");
         state.PauseTiming();
-        if (auto* panel = ui.GetPanel("SetPanel"))
-            bench.program->world().destroyImmediate(&panel->gameObject());
-        ui.RemovePanel("SetPanel");
-        bench.step(1);
+        bench.closeSettingsPanel();
         state.ResumeTiming();
     }
 }
