@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/program.h"
-#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 
 namespace scene_bench {
@@ -51,7 +50,7 @@ app::ProgramOptions sceneOptions(const SceneRun& run, const fs::path& folder) {
 }
 
 void timeFrames(benchmark::State& state, const SceneRun& run) {
-    eng::setLogLevel(eng::LogLevel::Warning);
+    eng::setLogLevel(run.logLevel);
     const ScratchFolder folder(run.label);
     std::unique_ptr<app::Program> program;
     int frame = run.windowEnd + 1;

@@ -7,22 +7,25 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "engine/core/log.h"
 
 namespace scene_bench {
 
 struct SceneRun {
     std::string label{};  // names the scratch folder
     std::string scene{};
-    unsigned long long seed = 3;
+    std::optional<unsigned long long> seed = 3;  // none: the random source as a plain start seeds it
     std::map<std::string, std::string> texts{};  // the store as the program finds it
     std::map<std::string, int> numbers{};
     std::string script{};
     int windowStart = 1;      // the first timed frame
     int windowEnd = 1 << 30;  // the last one before a rebuild
+    eng::LogLevel logLevel = eng::LogLevel::Warning;
 };
 
 // A scratch folder of its own below the system's temporary folder, emptied when made and removed when gone.
