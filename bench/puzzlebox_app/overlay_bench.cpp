@@ -17,7 +17,8 @@
 namespace {
 
 struct BenchProgram {
-    explicit BenchProgram(const std::string& scene) {
+    // A program that does not start marks the benchmark skipped.
+    BenchProgram(benchmark::State& state, const std::string& scene) {
         eng::setLogLevel(eng::LogLevel::Error);
         data = std::filesystem::temp_directory_path() / ("pb_overlay_bench_" + std::to_string(::getpid()));
         app::ProgramOptions options;
@@ -27,7 +28,10 @@ struct BenchProgram {
         options.dataDir = data.string();
         program = std::make_unique<app::Program>(options);
         started = program->start();
-        if (started) step(3);
+        if (started)
+            step(3);
+        else
+            state.SkipWithError("the program did not start");
     }
     ~BenchProgram() {
         program.reset();
@@ -49,11 +53,8 @@ struct BenchProgram {
 };
 
 void BM_OpenSettingsPanelAndDrawItsFirstFrame(benchmark::State& state) {
-    BenchProgram bench("Framework");
-    if (!bench.started) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    BenchProgram bench(state, "Framework");
+    if (!bench.started) return;
     auto& ui = VoskarSDK_UIManager::GetInstance();
     for (auto _ : state) {
         ui.ShowPanel<SetPanel>("SetPanel");
@@ -66,11 +67,8 @@ void BM_OpenSettingsPanelAndDrawItsFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenSettingsPanelAndDrawItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DemoFrameWithAToastAndACoinFlight(benchmark::State& state) {
-    BenchProgram bench("Demo");
-    if (!bench.started) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    BenchProgram bench(state, "Demo");
+    if (!bench.started) return;
     VoskarSDK_CommonInit::Init("VoskarSDK", {});
     auto launch = [] {
         VoskarSDK_CommonSimpleTool::ShowToast("Coins received");
@@ -93,11 +91,8 @@ namespace {
 
 // For comparison: a frame with the settings panel already open (drawing only, nothing opened).
 void BM_FrameWithTheSettingsPanelOpen(benchmark::State& state) {
-    BenchProgram bench("Framework");
-    if (!bench.started) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    BenchProgram bench(state, "Framework");
+    if (!bench.started) return;
     VoskarSDK_UIManager::GetInstance().ShowPanel<SetPanel>("SetPanel");
     bench.step(30);
     for (auto _ : state) bench.step(1);
@@ -110,11 +105,8 @@ namespace {
 
 // For comparison: building the settings panel from its template, without drawing.
 void BM_BuildSettingsPanelOnly(benchmark::State& state) {
-    BenchProgram bench("Framework");
-    if (!bench.started) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    BenchProgram bench(state, "Framework");
+    if (!bench.started) return;
     auto& ui = VoskarSDK_UIManager::GetInstance();
     for (auto _ : state) {
         ui.ShowPanel<SetPanel>("SetPanel");
