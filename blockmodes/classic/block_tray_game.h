@@ -20,6 +20,7 @@
 #include "blockmodes/classic/rules/classic_tray.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "hub/q5_block_pool.h"
 #include "hub/rules/block_stage.h"
@@ -54,6 +55,8 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     // The piece flies onto the board cell under it (seat() follows after 0.15 s); false when it does not fit.
     bool sureSeatWood(Q5_BNormal_BasketItem& piece);
     virtual void checkGameover() = 0;
+    // Deals a new tray into the seats and shows it.
+    virtual void initBasket() = 0;
     // Clears every full line (the magnet's passes) and plays it; false when none was full.
     virtual bool checkClear(float speed) = 0;
     void pieceTurned(Q5_BNormal_BasketItem& piece) override;
@@ -168,6 +171,26 @@ class BlockTrayGameOf : public BlockTrayGame {
     bool trayPaused() const override { return Global::isPause; }
 
   protected:
+    // The tray's verdict after a turn: a new tray is dealt (in the tutorial too if `dealInTutorial`), or the
+    // staging hint follows while pieces fit; when no piece fits the mode pauses and, the first time only,
+    // true is returned.
+    bool trayJustEnded(bool dealInTutorial) {
+        switch (game_.verdict()) {
+            case classic::TrayVerdict::DealNewTray:
+                if (dealInTutorial || guideIndex < 0) initBasket();
+                return false;
+            case classic::TrayVerdict::Playing:
+                once(0.3f, [this] { basketMoveGuide(); });
+                return false;
+            case classic::TrayVerdict::GameOver:
+                break;
+        }
+        eng::logInfo("游戏结束");
+        if (isOvered) return false;
+        Global::isPause = true;
+        isOvered = true;
+        return true;
+    }
     // Three pieces into the seats (the tutorial step's piece in the tutorial), the star schedule carried on.
     void dealFromModel() {
         const float rate = hud() ? hud()->proStarRate : 0.0f;

@@ -518,20 +518,7 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
 }
 
 void Q5_BNormal_Game::checkGameover() {
-    switch (game_.verdict()) {
-        case classic::TrayVerdict::DealNewTray:
-            initBasket();
-            return;
-        case classic::TrayVerdict::Playing:
-            once(0.3f, [this] { basketMoveGuide(); });
-            return;
-        case classic::TrayVerdict::GameOver:
-            break;
-    }
-    eng::logInfo("游戏结束");
-    if (isOvered) return;
-    Q5_BNormal_Global::isPause = true;
-    isOvered = true;
+    if (!trayJustEnded(true)) return;
     const bool wait = flyStarNum > 0 && profile().gameOverWaitsForStars;
     once(wait ? 1.0f : 0.0f, [this] { startGameOverSequence(profile().overMaskKey, true); });
 }

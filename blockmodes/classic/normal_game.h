@@ -43,7 +43,7 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
     eng::GameObject* getNdByNM(int row, int col) const;
 
     // Tray.
-    void initBasket();
+    void initBasket() override;
     bool checkClear(float speed) override;
     // Plays a clear the model already made: the wave of cell clears from the anchor, stars, bonus, banner.
     void playClear(const classic::ClearPlan& plan, float speed);

@@ -567,21 +567,7 @@ void Q5_BTarget_Game::openResult() {
 }
 
 void Q5_BTarget_Game::checkGameover() {
-    if (flyTargetNum > 0) return;
-    switch (game_.verdict()) {
-        case classic::TrayVerdict::DealNewTray:
-            if (!inTutorial(guideIndex)) initBasket();
-            return;
-        case classic::TrayVerdict::Playing:
-            once(0.3f, [this] { basketMoveGuide(); });
-            return;
-        case classic::TrayVerdict::GameOver:
-            break;
-    }
-    eng::logInfo("游戏结束");
-    if (isOvered) return;
-    Q5_BTarget_Global::isPause = true;
-    isOvered = true;
+    if (flyTargetNum > 0 || !trayJustEnded(false)) return;
     darkenBoard();
     classic_sound::play("block_dark");
     backAllBlockToSeat();

@@ -47,7 +47,7 @@ class Q5_BTarget_Game : public BlockTrayGameOf<jewel::JewelGame, Q5_BTarget_Glob
     Q5_BTarget_FrozenItem* getTopNdByNM(int row, int col) const;
 
     // Tray.
-    void initBasket();
+    void initBasket() override;
     // Tray views for the model's seats as they are (after a deal, or a tray set up by hand).
     void initBasketViews();
     bool checkClear(float speed) override;
