@@ -221,7 +221,7 @@ def day_frame(i):
 
 def daily_panel():
     body = node("layerNode", rect((0, -20), (660, 760)), None, [
-        node("window", rect((0, 0), (660, 760)), [image("panel")]),
+        node("window", rect((0, 0), (660, 760)), [image("merge_front_card")]),
         title_ribbon("daily_title", (0, 380)),
         close_button((300, 350), ".", "closeBtn"),
         node("days", rect((0, 100), (660, 400)), None, [day_frame(i) for i in range(7)]),
@@ -272,7 +272,7 @@ def list_panel(name, comp, title_key, tab_keys, tab_colours, row_template, extra
                                                             {"type": "Q5_3_2048_ComRes_i18nLabel", "key": key}])])
 
     layer = node("shopLayer", rect((0, 470), (660, 0)), None, [
-        node("bg", rect((0, 0), (660, 1110), pivot=(0.5, 1)), [image("panel")]),
+        node("bg", rect((0, 0), (660, 1110), pivot=(0.5, 1)), [image("merge_front_card")]),
         title_ribbon(title_key, (0, 0)),
         close_button((300, -30), ".", "closeBtn"),
         tab(1, tab_keys[0]), tab(2, tab_keys[1]),
@@ -519,6 +519,9 @@ def day_cell(fill, stroke, size):
 
 def sprites():
     s = {}
+    # The panels' card, opaque: a panel over the busy menu or another panel hides what is under it.
+    s["merge_front_card"] = {"size": [560, 640], "scale": "fixed", "layers": [
+        {"shape": "roundRect", "radius": 16, "fill": "#FFFFFF", "bevel": {"size": 4, "light": 0, "dark": 0.1}}]}
     for value, colour in (("2", "#FF9F1C"), ("4", "#3DDC84"), ("8", "#3A86FF"), ("16", "#9B5DE5")):
         s["merge_front_tile_" + value] = tile(colour, value)
     s["merge_front_pill"] = {"size": [230, 68], "scale": "fixed", "layers": [
@@ -619,7 +622,7 @@ def sprites():
     return {"sprites": s}
 
 
-SHOP_SPRITES = ("merge_front_burst", "merge_front_pill", "merge_front_tab", "merge_front_button_white", "merge_front_hot",
+SHOP_SPRITES = ("merge_front_burst", "merge_front_card", "merge_front_pill", "merge_front_tab", "merge_front_button_white", "merge_front_hot",
                 "merge_front_tag", "merge_front_notice", "merge_front_coin_pile")
 
 
