@@ -4,13 +4,13 @@
 // program as a player's next visit would; one chain is played untimed first, so every picture has been drawn
 // once.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/program.h"
+#include "bench/puzzlebox_app/scene_bench_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
@@ -62,9 +62,8 @@ bool startChain(app::Program& program, int& frame) {
 
 void BM_MergeBoardFrame_ChainAnimating(benchmark::State& state) {
     eng::setLogLevel(eng::LogLevel::Error);
-    const fs::path dir = fs::temp_directory_path() / ("pb_merge_board_bench_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const scene_bench::ScratchFolder scratch("merge_board");
+    const fs::path& dir = scratch.path();
     eng::preferences().open(dir);
     eng::preferences().setString("Q5_3_2048_3_firstsign", "0");
     eng::preferences().close();
@@ -98,7 +97,6 @@ void BM_MergeBoardFrame_ChainAnimating(benchmark::State& state) {
             program.runFrame(frame++);
         }
     }
-    fs::remove_all(dir);
     state.counters["chains"] = chains;
 }
 BENCHMARK(BM_MergeBoardFrame_ChainAnimating)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "numbermerge/merge_board_config.h"
 #include "tests/app/program_run.h"
 
 namespace {
@@ -20,6 +21,9 @@ class NumberMergeProgram : public program_test::ProgramRun {
     NumberMergeProgram() {
         options_.seed = 11;
         options_.lang = "en";
+        // The board as the hub opens it, not as the module menu runs it (an earlier test may have opened it).
+        Q5_3_2048_3_Config::isToghterGame = false;
+        Q5_3_2048_3_Config::showRecord = true;
     }
 };
 

@@ -39,6 +39,13 @@ const std::vector<std::string> kFullRows = {
 
 class NumberMergeScene : public HubProgramTest {
   protected:
+    // The board as the hub opens it, not as the module menu runs it (an earlier test may have opened the
+    // menu).
+    void SetUp() override {
+        HubProgramTest::SetUp();
+        Q5_3_2048_3_Config::isToghterGame = false;
+        Q5_3_2048_3_Config::showRecord = true;
+    }
     // Opens the board scene on a store holding `store` (the tutorial seen, the first-run defaults written)
     // and continues the saved game when one is offered.
     void open(const Store& store, std::vector<std::string> host = {}) {
