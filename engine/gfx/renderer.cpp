@@ -489,11 +489,12 @@ TextureRef Renderer::createTexture(const Image& image) {
     bool opaque = true;
     for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
     auto copy = gfx_detail::SoftwareCopy::from(image);
-    if (opaque && copy) {
+    if (copy) {
         // Drawn by the software path; the SDL side waits for a draw that needs it (see Texture::sdlTexture).
         auto texture = std::make_shared<Texture>(life_, nullptr, image.width, image.height, false);
-        texture->setOpaque(true);
+        texture->setOpaque(opaque);
         texture->setSoftwareCopy(std::move(copy));
+        if (!opaque) texture->setPendingPixels(image.rgba);
         return texture;
     }
     SDL_Texture* tex =

@@ -4,6 +4,7 @@
 // may all hold the same one. The pixels belong to the renderer: once it is destroyed every texture it made
 // turns invalid (width/height stay readable) and is never freed twice.
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -37,8 +38,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
     uint64_t serial() const { return serial_; }
     // False once the renderer that made it is gone.
     bool valid() const;
-    // For the renderer only; null when no longer valid. An opaque picture with a software copy gets its SDL
-    // side here, on the first draw the software path cannot do: most never need one.
+    // A translucent picture with a software copy keeps its straight RGBA pixels here until a draw needs its
+    // SDL side (then they are uploaded and dropped), so the memory is the same and most never upload.
+    void setPendingPixels(std::vector<uint8_t> rgba) { pendingRgba_ = std::move(rgba); }
+    // For the renderer only; null when no longer valid. A picture with a software copy gets its SDL side
+    // here, on the first draw the software path cannot do: most never need one.
     SDL_Texture* sdlTexture() const;
 
   private:
@@ -50,6 +54,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     bool opaque_ = false;
     uint64_t serial_;
     std::shared_ptr<const gfx_detail::SoftwareCopy> softwareCopy_;
+    mutable std::vector<uint8_t> pendingRgba_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;
