@@ -82,16 +82,16 @@ def sprites():
             {"shape": "roundRect", "radius": 16, "fill": "#FFFFFF", "bevel": {"size": 4, "light": 0, "dark": 0.1}}]},
         "knob": {"size": [56, 56], "layers": [{"shape": "circle", "inset": 2, "fill": "white",
                                                "stroke": {"color": "#D5D8EC", "width": 2}}]},
-        "mode_classic": block("green"),
-        "mode_hard": block("red"),
-        "mode_time": icon("refresh", "yellow"),
+        "mode_classic": block("yellow"),
+        "mode_hard": icon("lightning", "yellow"),
+        "mode_time": icon("clock", "yellow"),
         "mode_sudoku": block("purple"),
         "hub_task": icon("check", "green"),
         "hub_sign": icon("star", "star"),
         "hub_store": icon("coin", "gold"),
         "hub_more": icon("play", "cyan"),
         "task_login": icon("home", "blue"),
-        "task_online": icon("refresh", "cyan"),
+        "task_online": icon("clock", "cyan"),
         "task_coin": icon("coin", "gold"),
         "task_bomb": icon("heart", "red"),
         "task_record": icon("star", "star"),
@@ -108,6 +108,16 @@ def sprites():
             {"shape": "roundRect", "radius": 18, "fill": "none", "stroke": {"color": "green", "width": 6}}]},
         "tab_on": {"template": "button", "args": {"top": "orange", "bottom": "#E07B00", "dark": "#A85C00"}},
         "tab_off": {"template": "button", "args": {"top": "#C9CCE3", "bottom": "#A7ABC9", "dark": "#7E83A8"}},
+        # Award amounts sit on a pill as wide as three digits.
+        "amount_pill": {"size": [84, 36], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 18, "fill": "#1B1F4A", "stroke": {"color": "white", "width": 3}}]},
+        # Picture puzzle: three tiles of a square and the fourth sliding into place.
+        "more_puzzle": {"size": [64, 64], "layers": [
+            {"shape": "roundRect", "radius": 6, "box": [0.04, 0.04, 0.42, 0.42], "fill": "white"},
+            {"shape": "roundRect", "radius": 6, "box": [0.54, 0.04, 0.42, 0.42], "fill": "white"},
+            {"shape": "roundRect", "radius": 6, "box": [0.04, 0.54, 0.42, 0.42], "fill": "white"},
+            {"shape": "roundRect", "radius": 6, "box": [0.58, 0.58, 0.4, 0.4], "fill": "yellow",
+             "stroke": {"color": "#1B1F4A", "width": 2}}]},
         "gift_box": {"size": [160, 160], "layers": [
             {"shape": "roundRect", "radius": 14, "box": [0.1, 0.38, 0.8, 0.56], "fill": "red"},
             {"shape": "roundRect", "radius": 10, "box": [0.04, 0.24, 0.92, 0.2], "fill": "red_dark"},
@@ -264,10 +274,10 @@ def setting_dialog():
 
 
 def more_dialog():
-    games = [("target", "more_target", "button_primary", "icon_star"), ("bomb", "more_bomb", "button_danger", "icon_heart"),
-             ("puzzle", "more_puzzle", "button_secondary", "icon_lock"), ("wuvo", "more_wood", "button_primary", "icon_arrow"),
-             ("momv", "more_colour", "button_secondary", "icon_refresh"), ("2048", "more_2048", "button_primary", "icon_plus"),
-             ("dunel", "more_bubble", "button_secondary", "icon_play"), ("pivra", "more_tile", "button_danger", "icon_check")]
+    games = [("target", "more_target", "button_primary", "icon_star"), ("bomb", "more_bomb", "button_danger", "icon_bomb"),
+             ("puzzle", "more_puzzle", "button_secondary", "more_puzzle"), ("wuvo", "more_wood", "button_primary", "icon_arrow"),
+             ("momv", "more_colour", "button_secondary", "block_yellow"), ("2048", "more_2048", "button_primary", "icon_plus"),
+             ("dunel", "more_bubble", "button_secondary", "bubble_yellow"), ("pivra", "more_tile", "button_danger", "tile")]
     kids = []
     for i, (arg, key, sprite, icon) in enumerate(games):
         col, row = i % 2, i // 2
@@ -324,7 +334,7 @@ def award_cell(name, icon_path_parent=True):
     return node(name, rect((0, 0), (120, 120), (0, 0.5), (0, 0.5)), None, [
         node("bg", rect((0, 10), (100, 100)), [image("circle", color="#DDE2F7")],
              [node("icon", rect((0, 0), (72, 72)), [image("icon_coin")])]),
-        node("num", rect((0, -48), (120, 40)), [image("badge", color="#1B1F4A")],
+        node("num", rect((0, -48), (84, 36)), [image("amount_pill")],
              [node("Text", stretch(), [text("0", 26, bold=True)])])], active=False)
 
 

@@ -39,12 +39,13 @@ def scene(guide):
     top = node("top", (0, 566), (720, 120), children=[
         node("pause", (-300, 0), (88, 88), [image("button_round_pause", raycast=True), {"type": "CanvasGroup"},
                                             click("btnClick", "pause")]),
-        node("levelBar", (0, 0), (300, 76), [image("puzzle_level_bar")], [
+        node("levelBar", (0, 0), (260, 76), [image("puzzle_level_bar")], [
             stretch("label", [text("", 40, bold=True)]),
         ]),
-        node("skip", (240, 0), (210, 68), [image("button_secondary", raycast=True), click("btnClick", "skip")], [
+        # Clear of the level bar and inside the side margin.
+        node("skip", (238, 0), (196, 68), [image("button_secondary", raycast=True), click("btnClick", "skip")], [
             stretch("label", [text("", 26, bold=True), label("guide_skip")]),
-            node("tip", (-240, -100), (560, 56), [image("puzzle_tip")],
+            node("tip", (-238, -100), (560, 56), [image("puzzle_tip")],
                  [stretch("label", [text("", 26, "#1B1F4A", outline=False), label("guide_tip")])]),
         ], active=False),
     ])
