@@ -284,8 +284,9 @@ def toggle_row(name, y, key, on_icon, off_icon, method):
     return node(name, (0, y), (460, 96), [image("panel_inset")], [
         node("Label", (-90, 0), (240, 60), [text("", 32, "#1B1F4A", bold=True, outline=False, align="MiddleLeft"), label(key)]),
         node("Toggle", (150, 0), (112, 60), [image("toggle_on", raycast=True), {"type": "Toggle", "isOn": True}], [
-            node("OpenImage", (-86, 0), (48, 48), [image("icon_" + on_icon)]),
-            node("CloseImage", (-86, 0), (48, 48), [image("icon_" + off_icon)], active=False),
+            # Tinted: white icons vanish on the light row.
+            node("OpenImage", (-86, 0), (48, 48), [image("icon_" + on_icon, color="#3A86FF")]),
+            node("CloseImage", (-86, 0), (48, 48), [image("icon_" + off_icon, color="#7E83A8")], active=False),
         ]),
     ])
 

@@ -320,7 +320,8 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
     comp.update(extra_comp)
     root = node(name, stretch(), [comp], [
         node("mask", stretch(), [image("white", True, color="#00000099")]),
-        node("panel", rect((0, -20), (660, 1080)), [image("hub_panel")], [
+        # Low enough that the title ribbon clears the coin counter above it.
+        node("panel", rect((0, -40), (660, 1080)), [image("hub_panel")], [
             node("Title", rect((0, 534), (440, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (360, 64)), label(title, 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
@@ -412,7 +413,7 @@ def sign_page():
         {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
          "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [
         node("mask", stretch(), [image("white", True, color="#00000099")]),
-        node("panel", rect((0, 0), (680, 1080)), [image("hub_panel")], [
+        node("panel", rect((0, -40), (680, 1080)), [image("hub_panel")], [
             node("Title", rect((0, 534), (460, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (380, 64)), label("sign_title", 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),

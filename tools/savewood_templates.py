@@ -166,7 +166,7 @@ def scene():
             node("title", (-40, 0), (110, 44), [text("", 24, "#C9CCF2", outline=False, fit=14), label("step_title")]),
             node("value", (56, 0), (70, 48), [text("0", 34, "#FFD23F", bold=True, outline=False)]),
         ]),
-        node("skip", (236, 20), (210, 68), [image("button_secondary", raycast=True), button(".", "btnClick", "skip")],
+        node("skip", (232, 20), (196, 68), [image("button_secondary", raycast=True), button(".", "btnClick", "skip")],
              [stretch("label", [text("", 26, bold=True, fit=16), label("guide_skip")])], active=False),
     ])
     half = BOARD / 2

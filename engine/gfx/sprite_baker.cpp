@@ -64,8 +64,12 @@ class PlacedShape {
                 if (side <= 0) return 1e9f;
                 return iconDistance(*icon_, q / side + Vec2{0.5f, 0.5f}) * side;
             }
-            case ShapeKind::Glyph:
-                return 0.5f - glyphCoverage(q);
+            case ShapeKind::Glyph: {
+                // Coverage is no distance: where there is no ink at all the glyph counts as far away, or a
+                // shadow's blur would shade the whole box as if it were the edge.
+                float ink = glyphCoverage(q);
+                return ink > 0 ? 0.5f - ink : 1e9f;
+            }
         }
         return 1e9f;
     }

@@ -113,6 +113,19 @@ TEST(SpriteBake, ShadowFallsBelowTheShape) {
     EXPECT_EQ(img.at(32, 2).a, 0) << "no shadow above";
 }
 
+TEST(SpriteBake, AGlyphShadowStaysUnderItsInkNotItsBox) {
+    auto font = Font::openDefault();
+    ASSERT_TRUE(font);
+    SpriteDesc s = only(R"({"sprites": {"s": {"size": [64, 64], "layers": [{"shape": "glyph", "text": "?",
+        "bold": true, "inset": 4, "fill": "#FFFFFF", "shadow": {"color": "#000000", "offset": [0, 2], "blur": 1.5}}]}}})");
+    Image img = bakeSprite(s, 64, 64, font.get());
+    int ink = 0;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) ink += img.rgba[i] > 128;
+    EXPECT_GT(ink, 64 * 64 / 40) << "the glyph is drawn";
+    for (auto [x, y] : {std::pair{6, 6}, {57, 6}, {6, 57}, {57, 57}})
+        EXPECT_EQ(img.at(x, y).a, 0) << "no shade in the box's corner " << x << "," << y;
+}
+
 TEST(SpriteBake, LayersStackInOrder) {
     SpriteDesc s = only(R"({"sprites": {"s": {"layers": [
         {"fill": "#FF0000"}, {"shape": "circle", "inset": 16, "fill": "#00FF00"}]}}})");
