@@ -394,7 +394,8 @@ TEST_F(SpriteLibraryTest, GameSheetsAreANamespaceSwappedWithTheGame) {
 
 TEST_F(SpriteLibraryTest, DefaultSheetLoadsCleanAndEverySpriteShows) {
     test::LogRecorder log;
-    SpriteLibrary sprites(*renderer, Font::openDefault());
+    auto font = Font::openDefault();
+    SpriteLibrary sprites(*renderer, font);
     sprites.loadGame(std::string(TEST_SOURCE_DIR) + "/resources", "");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     std::vector<std::string> expected{
@@ -407,8 +408,8 @@ TEST_F(SpriteLibraryTest, DefaultSheetLoadsCleanAndEverySpriteShows) {
     for (const auto& name : expected) EXPECT_TRUE(sprites.has(name)) << name;
     for (const auto& name : sprites.names()) {
         const SpriteDesc* desc = sprites.find(name);
-        Image img =
-            bakeSprite(*desc, static_cast<int>(desc->nativeSize.x), static_cast<int>(desc->nativeSize.y));
+        Image img = bakeSprite(*desc, static_cast<int>(desc->nativeSize.x),
+                               static_cast<int>(desc->nativeSize.y), font.get());
         int visible = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) visible += img.rgba[i] > 0;
         EXPECT_GT(visible, static_cast<int>(img.rgba.size() / 4 / 10)) << name;
