@@ -72,9 +72,9 @@ def sprites():
 
     sheet = {
         "prop_singleCube": block("orange"),
-        "prop_rotateCube": icon("refresh", "cyan"),
+        "prop_rotateCube": icon("rotate", "cyan"),
         "prop_pliers": icon("pliers", "pink"),
-        "prop_magnet": icon("arrow", "red"),
+        "prop_magnet": icon("magnet", "red"),
         "switch_on": track("green"),
         "switch_off": track("#A7ABC9"),
         # Dialog cards are opaque so the screen behind never shows through their text.
@@ -93,7 +93,7 @@ def sprites():
         "task_login": icon("home", "blue"),
         "task_online": icon("clock", "cyan"),
         "task_coin": icon("coin", "gold"),
-        "task_bomb": icon("heart", "red"),
+        "task_bomb": icon("bomb", "red"),
         "task_record": icon("star", "star"),
         "task_props": icon("plus", "purple"),
         "task_clear": icon("check", "green"),
@@ -345,11 +345,13 @@ def task_page():
                              "btnGet": "btnGet", "btnGeted": "btnGeted", "btnUnGet": "btnUnGet",
                              "awardItem": "awards/awardItem", "awardBox": "awards"}], [
         node("icon", rect((30, 0), (96, 96), (0, 0.5), (0, 0.5)), [image("task_login")]),
-        node("desc", rect((150, 46), (360, 50), (0, 0.5), (0, 0.5)),
+        # Wide enough that the longer English tasks keep the same type size as the rest.
+        node("desc", rect((150, 58), (430, 50), (0, 0.5), (0, 0.5)),
              [text("", 32, "#1B1F4A", True, "MiddleLeft", outline=False)]),
-        node("pro", rect((-40, 46), (150, 44), (1, 0.5), (1, 0.5)),
+        node("pro", rect((-40, 58), (120, 44), (1, 0.5), (1, 0.5)),
              [text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
-        node("awards", rect((150, -24), (320, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
+        # Below the description, so the award tiles never cover its descenders.
+        node("awards", rect((150, -28), (320, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
         node("btnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)),
              [image("button_primary", True), click(".", "getClick")], [node("Label", stretch(), label("btn_claim", 30))]),
         node("btnGeted", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), [image("button_disabled")],
@@ -378,9 +380,10 @@ def store_page():
                              "awardItem": "awards/awardItem", "awardBox": "awards"}], [
         node("awards", rect((40, 6), (340, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
         node("has", rect((-270, 50), (200, 40), (1, 0.5), (1, 0.5)), None, [
+            # The label ends where the count starts.
             node("Label", rect((0, 0), (140, 40), (0, 0.5), (0, 0.5)),
-                 label("store_owned", 24, color="#1B1F4A", align="MiddleLeft", outline=False, params=[" "])),
-            node("num", rect((140, 0), (30, 40), (0, 0.5), (0, 0.5)),
+                 label("store_owned", 24, color="#1B1F4A", align="MiddleRight", outline=False, params=[" "])),
+            node("num", rect((146, 0), (50, 40), (0, 0.5), (0, 0.5)),
                  [text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])]),
         node("btnBuy", rect((-30, -10), (230, 96), (1, 0.5), (1, 0.5)),
              [image("button_secondary", True), click(".", "coinClick")], [
@@ -427,7 +430,7 @@ def sign_page():
             node("btnGo", rect((0, 70), (300, 100), (0.5, 0)),
                  [image("button_primary", True), click(".", "btnCall", "chall")],
                  [node("Label", stretch(), label("sign_go", 40))])]),
-        node("box", rect((235, -420), (110, 110)), [image("gift_box", True), click(".", "btnCall", "box")]),
+        node("box", rect((250, -470), (110, 110)), [image("gift_box", True), click(".", "btnCall", "box")]),
         coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))])
     # Seven columns of 120 fit a 680-wide panel when the grid is scaled.
     for child in root["children"][1]["children"]:
