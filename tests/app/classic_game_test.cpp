@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "blockmodes/classic/normal_global.h"
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/classic/rules/game_archive.h"
 #include "engine/core/log.h"
@@ -54,6 +55,9 @@ classic::GameArchive twoBarsArchive() {
 class ClassicGameProgram : public program_test::ProgramRun {
   protected:
     ClassicGameProgram() {
+        // The running variant is process-wide, as in the program: a test that played the bomb variant from
+        // the hub must not hand it to the next one opening the scene directly.
+        Q5_BNormal_Global::initGame("normal");
         options_.scene = "Q5_BNormal_Game";
         options_.seed = 11;
         options_.lang = "en";
