@@ -49,7 +49,8 @@ std::optional<ShopRowConfig> parseRow(const nlohmann::json& row, std::string_vie
     parsed.btnKind = *btnKind;
     parsed.awardKind = intField(row, "awardKind", 1);
     const auto& bundle = objectField(row, "awardKindInfo");
-    parsed.bundle = {std::max(0, intField(bundle, "coinNum", 0)), std::max(0, intField(bundle, "chuiziNum", 0)),
+    parsed.bundle = {std::max(0, intField(bundle, "coinNum", 0)),
+                     std::max(0, intField(bundle, "chuiziNum", 0)),
                      std::max(0, intField(bundle, "changeNum", 0))};
     if (parsed.btnKind == kCoinButton) {
         const auto& info = objectField(row, "btnInfo");
@@ -57,14 +58,16 @@ std::optional<ShopRowConfig> parseRow(const nlohmann::json& row, std::string_vie
         parsed.priceText = textField(info, "num");
         auto price = priceOf(parsed.priceText);
         if (!price) {
-            eng::logWarn("shop configuration ", source, ": row ", parsed.id, " has no readable price; left out");
+            eng::logWarn("shop configuration ", source, ": row ", parsed.id,
+                         " has no readable price; left out");
             return std::nullopt;
         }
         parsed.price = *price;
         auto hot = info.find("isHot");
         parsed.isHot = hot != info.end() && hot->is_boolean() && hot->get<bool>();
     } else if (parsed.btnKind != kVideoButton) {
-        eng::logWarn("shop configuration ", source, ": row ", parsed.id, " has an unknown button kind; left out");
+        eng::logWarn("shop configuration ", source, ": row ", parsed.id,
+                     " has an unknown button kind; left out");
         return std::nullopt;
     }
     parsed.bgKuangKind = intField(row, "bgKuangKind", 1);
@@ -81,15 +84,7 @@ std::optional<ShopRowConfig> parseRow(const nlohmann::json& row, std::string_vie
 }  // namespace
 
 std::vector<std::vector<ShopRowConfig>> parseShopConfig(std::string_view text, std::string_view source) {
-    std::vector<std::vector<ShopRowConfig>> tabs;
-    auto raw = parseTabs(text, source);
-    if (!raw) return tabs;
-    for (const auto& tab : *raw) {
-        auto& rows = tabs.emplace_back();
-        for (const auto& row : tab)
-            if (auto parsed = parseRow(row, source)) rows.push_back(std::move(*parsed));
-    }
-    return tabs;
+    return parseTabsOfRows(text, source, parseRow);
 }
 
 std::vector<std::vector<ShopRowConfig>> loadShopConfig() {

@@ -12,14 +12,17 @@ namespace merge_front {
 namespace {
 
 constexpr std::array<std::string_view, 7> kPictureNames{"login", "jiangbei", "online", "daoju",
-                                                         "jinbi", "2048",     "4096"};
+                                                        "jinbi", "2048",     "4096"};
 
 // Awards read by award kind: kind 0 and 1 one award, kind 2 two, kind 3 three.
 int awardsOfKind(int kind) {
     switch (kind) {
-        case 2: return 2;
-        case 3: return 3;
-        default: return 1;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 1;
     }
 }
 
@@ -37,8 +40,10 @@ std::optional<TaskRowConfig> parseRow(const nlohmann::json& row, std::string_vie
     auto iconValue = icon ? integerOf(*icon) : std::nullopt;
     auto kindValue = kind ? integerOf(*kind) : std::nullopt;
     auto targetValue = target ? integerOf(*target) : std::nullopt;
-    if (!iconValue || !kindValue || !targetValue || !key || !key->is_string() || !info || !info->is_object()) {
-        eng::logWarn("task configuration ", source, ": a row lacks icon, awardKind, taskAllNum, taskLable or "
+    if (!iconValue || !kindValue || !targetValue || !key || !key->is_string() || !info ||
+        !info->is_object()) {
+        eng::logWarn("task configuration ", source,
+                     ": a row lacks icon, awardKind, taskAllNum, taskLable or "
                      "awardInfo; left out");
         return std::nullopt;
     }
@@ -54,7 +59,8 @@ std::optional<TaskRowConfig> parseRow(const nlohmann::json& row, std::string_vie
         int awardIcon = it->contains("icon") ? integerOf((*it)["icon"]).value_or(-1) : -1;
         int awardNum = it->contains("num") ? integerOf((*it)["num"]).value_or(-1) : -1;
         if (awardIcon < 0 || awardIcon > 2 || awardNum < 0) {
-            eng::logWarn("task configuration ", source, ": task ", parsed.taskKey, " has an unreadable award; "
+            eng::logWarn("task configuration ", source, ": task ", parsed.taskKey,
+                         " has an unreadable award; "
                          "left out");
             return std::nullopt;
         }
@@ -65,7 +71,8 @@ std::optional<TaskRowConfig> parseRow(const nlohmann::json& row, std::string_vie
 
 int minutesOnline(std::int64_t nowSeconds) {
     // Counted from now when the module's start was never stored: a missing start is no hours-long session.
-    auto started = VoskarSDK_StorageMgr::GetInstance().GetObject<std::int64_t>(kLoginTimeKey, nowSeconds, false);
+    auto started =
+        VoskarSDK_StorageMgr::GetInstance().GetObject<std::int64_t>(kLoginTimeKey, nowSeconds, false);
     std::int64_t minutes = (nowSeconds - started) / 60;
     return static_cast<int>(std::clamp<std::int64_t>(minutes, 0, 1'000'000'000));
 }
@@ -77,15 +84,7 @@ bool isDailyTask(const TaskRowConfig& row) {
 }  // namespace
 
 std::vector<std::vector<TaskRowConfig>> parseTaskConfig(std::string_view text, std::string_view source) {
-    std::vector<std::vector<TaskRowConfig>> tabs;
-    auto raw = parseTabs(text, source);
-    if (!raw) return tabs;
-    for (const auto& tab : *raw) {
-        auto& rows = tabs.emplace_back();
-        for (const auto& row : tab)
-            if (auto parsed = parseRow(row, source)) rows.push_back(std::move(*parsed));
-    }
-    return tabs;
+    return parseTabsOfRows(text, source, parseRow);
 }
 
 std::vector<std::vector<TaskRowConfig>> loadTaskConfig() {
