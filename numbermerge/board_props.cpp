@@ -419,7 +419,7 @@ void Q5_3_2048_3_Game1::changeNumAction() {
     launcher_.swapCards();
     const float dx =
         firePanlNode1_->transform().localPosition().x - firePanlNode_->transform().localPosition().x;
-    auto fly = [this](eng::Handle<eng::GameObject> card, float to, float dip, float scale) {
+    auto fly = [](eng::Handle<eng::GameObject> card, float to, float dip, float scale) {
         return eng::tweenLocalPath(card, {{to / 2, dip, 0}, {to, 0, 0}}, 0.6f, eng::PathType::CatmullRom, 10)
             .setEase(eng::Ease::OutSine)
             .onComplete([card, scale] {

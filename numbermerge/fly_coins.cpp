@@ -70,7 +70,7 @@ void Q5_3_2048_FlyCoinsAction::SpreadShowAni(eng::GameObject* node, eng::Vec3 fr
         coin->transform().setPosition(from);
         coin->transform().setLocalScale({1, 1, 1});
         const float angle = 72.0f * static_cast<float>(i) * 0.017453292f;
-        const float r = eng::random().range(50.0f * s, 100.0f * s);
+        const float r = eng::random().rangeF(50.0f * s, 100.0f * s);
         const eng::Vec3 spread{from.x + std::cos(angle) * r, from.y + std::sin(angle) * r, 0};
         const float length = std::hypot(to.x + spread.x, to.y + spread.y);
         const float second = 0.015f * static_cast<float>(i) + length / 1000.0f;
@@ -104,7 +104,7 @@ void Q5_3_2048_FlyCoinsAction::ScalToRandomPosShowAni(eng::GameObject* node, eng
             ++run->arrived;
             continue;
         }
-        const float r = eng::random().range(20.0f, 40.0f);
+        const float r = eng::random().rangeF(20.0f, 40.0f);
         coin->transform().setLocalScale({0, 0, 1});
         const size_t pick = static_cast<size_t>(eng::random().range(0, static_cast<int>(cells.size())));
         const auto [a, b] = cells[pick];
@@ -116,7 +116,10 @@ void Q5_3_2048_FlyCoinsAction::ScalToRandomPosShowAni(eng::GameObject* node, eng
         const float d = std::hypot(to.x - world.x, to.y - world.y);
         const eng::ObjectHandle handle = coin->handle();
         auto seq = eng::sequence();
-        seq.insert(eng::random().range(0.0f, 0.5f), eng::tweenScale(handle, eng::Vec3{1, 1, 1}, 0.3f));
+        // The coins pop up over the first half second one after another. The spread is by index, not drawn
+        // from the shared random source, so how many coins fly never changes the game's later draws.
+        const float popAt = 0.5f * static_cast<float>(i) / static_cast<float>(n);
+        seq.insert(popAt, eng::tweenScale(handle, eng::Vec3{1, 1, 1}, 0.3f));
         seq.insert(0.3f, eng::tweenLocalMoveBy(handle, {0, r, 0}, r / 70));
         seq.append(eng::tweenLocalMove(handle, {start.x, start.y - r, 0}, r / 70));
         seq.append(eng::tweenMove(handle, to, r / 70 + d / 1000));

@@ -19,6 +19,9 @@ class Random {
         if (maxExclusive <= minInclusive) return minInclusive;
         return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(gen_);
     }
+    // Floats go through rangeF: these would truncate them to integers.
+    int range(float, float) = delete;
+    int range(double, double) = delete;
     // Float in [minInclusive, maxInclusive], both ends reachable: one of kFloatSteps + 1 evenly spaced
     // values, so each end comes up once in about a million draws.
     static constexpr uint32_t kFloatSteps = 1u << 20;

@@ -31,6 +31,13 @@ TEST(RandomTest, FloatRangeReachesBothEndsAndNothingOutside) {
     EXPECT_EQ(source.rangeF(3, 1), 3);
 }
 
+// Float bounds would silently truncate to integers through range(); they must take rangeF.
+template <typename Bound>
+concept IntegerRangeTakes = requires(eng::Random random, Bound bound) { random.range(bound, bound); };
+static_assert(!IntegerRangeTakes<float>);
+static_assert(!IntegerRangeTakes<double>);
+static_assert(IntegerRangeTakes<int>);
+
 TEST(RandomTest, IntegerRangeLeavesOutTheUpperEnd) {
     eng::Random source(7);
     std::map<int, int> seen;
