@@ -33,7 +33,9 @@ TEST(RandomTest, FloatRangeReachesBothEndsAndNothingOutside) {
 
 // Float bounds would silently truncate to integers through range(); they must take rangeF.
 template <typename Bound>
-concept IntegerRangeTakes = requires(eng::Random random, Bound bound) { random.range(bound, bound); };
+concept IntegerRangeTakes = requires(eng::Random random, Bound bound) {
+    random.range(bound, bound);
+};
 static_assert(!IntegerRangeTakes<float>);
 static_assert(!IntegerRangeTakes<double>);
 static_assert(IntegerRangeTakes<int>);
