@@ -40,6 +40,16 @@ void Q5_3_2048_3_Game1::dealCards(bool first) {
     };
     makeCard(mainFireNode_, firePanlNode_);
     makeCard(secondFireNode_, firePanlNode1_);
+    drawLauncherCards();
+    if (mainFireNode_ && firePanlNode_) {
+        const float h = firePanlNode_->transform().size().y;
+        mainFireNode_->transform().setLocalPosition({0, -h, 0});
+        eng::tweenLocalMoveY(mainFireNode_, 0, 0.2f);
+    }
+    if (first && secondFireNode_) secondFireNode_->transform().setLocalPosition({0, 0, 0});
+}
+
+void Q5_3_2048_3_Game1::drawLauncherCards() {
     auto draw = [](eng::Handle<eng::GameObject>& card, eng::Handle<eng::GameObject>& holder,
                    merge::Card value) {
         if (!card || !holder) return;
@@ -51,12 +61,6 @@ void Q5_3_2048_3_Game1::dealCards(bool first) {
     };
     draw(mainFireNode_, firePanlNode_, launcher_.current);
     draw(secondFireNode_, firePanlNode1_, launcher_.next);
-    if (mainFireNode_ && firePanlNode_) {
-        const float h = firePanlNode_->transform().size().y;
-        mainFireNode_->transform().setLocalPosition({0, -h, 0});
-        eng::tweenLocalMoveY(mainFireNode_, 0, 0.2f);
-    }
-    if (first && secondFireNode_) secondFireNode_->transform().setLocalPosition({0, 0, 0});
 }
 
 void Q5_3_2048_3_Game1::_createOneShooter() {

@@ -81,6 +81,8 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     void _toolUseEvent();
     void initToolInfo();
     void countIsChangeCard();
+    // Draws the launcher's current and next cards into their holders' views.
+    void drawLauncherCards();
 
     // End, panels, rewards.
     void _showLoseLayer();

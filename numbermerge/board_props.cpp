@@ -435,17 +435,7 @@ void Q5_3_2048_3_Game1::changeNumAction() {
             card->transform().setLocalPosition({0, 0, 0});
             card->transform().setLocalScale({1, 1, 1});
         }
-        auto draw = [](eng::Handle<eng::GameObject>& card, eng::Handle<eng::GameObject>& holder,
-                       merge::Card value) {
-            if (!card || !holder) return;
-            const eng::Vec2 size = holder->transform().size();
-            if (auto* show = card->getComponent<Q5_3_2048_3_PieceShow>()) {
-                show->initInfo(value.value, size.x - 8, size.y - 8, false);
-                show->showCoin(value.coin);
-            }
-        };
-        draw(mainFireNode_, firePanlNode_, launcher_.current);
-        draw(secondFireNode_, firePanlNode1_, launcher_.next);
+        drawLauncherCards();
         canFire = true;
         adBtnCanClick = true;
         countIsChangeCard();
