@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# A compiler cache, where the machine has one, makes a rebuild of unchanged sources cheap.
+if command -v ccache > /dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DPB_BENCH=ON > /dev/null
 cmake --build build/test -j "$jobs"
