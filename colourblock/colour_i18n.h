@@ -1,7 +1,7 @@
 #pragma once
 // The colour-block game's localisation copy: its tables and pictures under "Q5_H_BlockColor/i18n/",
 // whatever game name the framework holds, with its own language and registrations.
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_H_BlockColor_i18nMgr : public I18nManager<Q5_H_BlockColor_i18nMgr> {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // The number-merge module's localisation copy. Its tables always come from "Q5_3_2048_ComRes", whatever game
 // name the framework runs under (the board runs as "Q5_3_2048_3", the module menu as "Q5_3_2048_ComRes").
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_3_2048_ComRes_i18nMgr : public I18nManager<Q5_3_2048_ComRes_i18nMgr> {
   public:

@@ -2,7 +2,7 @@
 // The localisation family: the classic mode's copy, reading "Q5_BNormal/i18n/...". Its language is the app's
 // language: the hub's loading scene chooses it first, and the hub and the modes read `language()` to pick
 // Chinese or English art.
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_BNormal_i18nMgr : public I18nManager<Q5_BNormal_i18nMgr> {
   public:

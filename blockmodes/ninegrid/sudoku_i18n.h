@@ -1,7 +1,7 @@
 #pragma once
 // The localisation family: the nine-grid mode's copy. It has no folder of its own: it reads the folder of the
 // current game, which the nine-grid scene sets to the hub's, so its labels come from the hub's table.
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_BSudoku_i18nMgr : public I18nManager<Q5_BSudoku_i18nMgr> {
   public:

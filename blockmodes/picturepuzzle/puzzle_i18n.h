@@ -1,7 +1,7 @@
 #pragma once
 // The localisation family: the picture-puzzle mode's copy, reading "Q5_BPuzzle/i18n/...". The jewel-target
 // mode has no copy and shows its result titles ("win_logo", "fail_logo") through this copy's image component.
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_BPuzzle_i18nMgr : public I18nManager<Q5_BPuzzle_i18nMgr> {
   public:

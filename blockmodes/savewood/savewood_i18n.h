@@ -1,6 +1,6 @@
 #pragma once
 // The localisation family: the save-the-wood mode's copy, reading "Q5_BSaveWood/i18n/...".
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_BSaveWood_i18nMgr : public I18nManager<Q5_BSaveWood_i18nMgr> {
   public:

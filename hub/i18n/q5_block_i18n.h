@@ -1,7 +1,7 @@
 #pragma once
 // The hub's localisation copy, reading "Q5_BLOCK/i18n/...". Its getString also serves the block modes'
 // toasts ("notcoin", "add_coin") and the over-mask banners of their HUDs.
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 class Q5_BLOCK_i18nMgr : public I18nManager<Q5_BLOCK_i18nMgr> {
   public:

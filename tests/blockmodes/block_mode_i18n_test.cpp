@@ -7,7 +7,7 @@
 #include "framework/global_value.h"
 #include "hub/i18n/label_keys.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "tests/hub/i18n/i18n_test_support.h"
+#include "tests/framework/i18n/i18n_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Label tables: outside text parsed as a table; every member read as text and its placeholders filled.
 #include "engine/core/json.h"
-#include "hub/i18n/i18n_text.h"
+#include "framework/i18n/i18n_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

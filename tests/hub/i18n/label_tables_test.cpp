@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/core/world.h"
-#include "hub/i18n/i18n_resources.h"
-#include "hub/i18n/i18n_text.h"
+#include "framework/i18n/i18n_resources.h"
+#include "framework/i18n/i18n_text.h"
 #include "hub/i18n/label_keys.h"
 
 namespace {

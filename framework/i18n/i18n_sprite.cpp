@@ -1,7 +1,7 @@
-#include "hub/i18n/i18n_sprite.h"
+#include "framework/i18n/i18n_sprite.h"
 
-#include "hub/i18n/i18n_catalogue.h"
-#include "hub/i18n/i18n_widgets.h"
+#include "framework/i18n/i18n_catalogue.h"
+#include "framework/i18n/i18n_widgets.h"
 
 I18nSprite::~I18nSprite() {
     catalogue_.addOrDelSprite(*this, false);

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "engine/core/registry.h"
-#include "hub/i18n/i18n_catalogue.h"
-#include "hub/i18n/i18n_label.h"
-#include "hub/i18n/i18n_sprite.h"
+#include "framework/i18n/i18n_catalogue.h"
+#include "framework/i18n/i18n_label.h"
+#include "framework/i18n/i18n_sprite.h"
 
 template <class Copy>
 class I18nManager {

@@ -1,4 +1,4 @@
-#include "hub/i18n/i18n_text.h"
+#include "framework/i18n/i18n_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hub/i18n/i18n_widgets.h"
+#include "framework/i18n/i18n_widgets.h"
 
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"

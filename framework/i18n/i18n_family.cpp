@@ -1,4 +1,4 @@
-#include "hub/i18n/i18n_family.h"
+#include "framework/i18n/i18n_family.h"
 
 #include "engine/core/json.h"
 

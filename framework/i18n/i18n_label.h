@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "hub/i18n/i18n_text.h"
+#include "framework/i18n/i18n_text.h"
 
 class I18nCatalogue;
 

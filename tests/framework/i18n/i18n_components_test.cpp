@@ -3,8 +3,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_runtime.h"
-#include "hub/i18n/i18n_family.h"
-#include "tests/hub/i18n/i18n_test_support.h"
+#include "framework/i18n/i18n_family.h"
+#include "tests/framework/i18n/i18n_test_support.h"
 
 namespace {
 

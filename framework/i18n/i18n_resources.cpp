@@ -1,4 +1,4 @@
-#include "hub/i18n/i18n_resources.h"
+#include "framework/i18n/i18n_resources.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"

@@ -1,8 +1,8 @@
-#include "hub/i18n/i18n_catalogue.h"
+#include "framework/i18n/i18n_catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/hub/i18n/i18n_test_support.h"
+#include "tests/framework/i18n/i18n_test_support.h"
 
 namespace {
 

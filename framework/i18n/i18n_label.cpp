@@ -1,7 +1,7 @@
-#include "hub/i18n/i18n_label.h"
+#include "framework/i18n/i18n_label.h"
 
-#include "hub/i18n/i18n_catalogue.h"
-#include "hub/i18n/i18n_widgets.h"
+#include "framework/i18n/i18n_catalogue.h"
+#include "framework/i18n/i18n_widgets.h"
 
 I18nLabel::~I18nLabel() {
     catalogue_.addOrDelLabel(*this, false);

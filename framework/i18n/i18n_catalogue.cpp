@@ -1,12 +1,12 @@
-#include "hub/i18n/i18n_catalogue.h"
+#include "framework/i18n/i18n_catalogue.h"
 
 #include <algorithm>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/sys/language.h"
-#include "hub/i18n/i18n_label.h"
-#include "hub/i18n/i18n_sprite.h"
+#include "framework/i18n/i18n_label.h"
+#include "framework/i18n/i18n_sprite.h"
 
 namespace {
 template <class T>

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hub/i18n/i18n_resources.h"
-#include "hub/i18n/i18n_text.h"
+#include "framework/i18n/i18n_resources.h"
+#include "framework/i18n/i18n_text.h"
 
 class I18nLabel;
 class I18nSprite;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "hub/i18n/i18n_resources.h"
+#include "framework/i18n/i18n_resources.h"
 
 namespace i18n_widgets {
 
