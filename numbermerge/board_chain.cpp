@@ -143,7 +143,8 @@ void Q5_3_2048_3_Game1::_compoundAction(eng::GameObject* target, merge::CellPos 
             });
     }
     compoundNum = value;
-    compoundIndex = cell;
+    // The pulse comes a little after the board took the merge: the piece may have risen since.
+    compoundIndex = cellOf(target).value_or(cell);
     target->transform().setSiblingIndex(1);
     const eng::ObjectHandle handle = target->handle();
     auto seq = eng::sequence();
@@ -232,6 +233,7 @@ void Q5_3_2048_3_Game1::_testUnLinked() {
             }));
     }
     merge::applyRise(board_, rises);
+    compoundIndex = merge::followRise(compoundIndex, rises);
     once(d + 0.05f, [this] { _checkAllPiece({0, 0}); });
 }
 

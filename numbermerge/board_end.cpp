@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/owned_call.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
@@ -278,8 +279,10 @@ void Q5_3_2048_3_Game1::_awardLayer(int num, merge::CellPos index) {
 }
 
 void Q5_3_2048_3_Game1::doubleTile(int num, merge::CellPos index) {
-    if (!merge::onBoard(index.row, index.col)) {
+    if (!merge::onBoard(index.row, index.col) || board_.at(index).value != num) {
+        eng::logWarn("number merge: the tile to double is not on the board; nothing is doubled");
         haveLayer = false;
+        initToolInfo();
         return;
     }
     canFire = false;

@@ -146,8 +146,11 @@ void Q5_3_2048_3_Game1::firePiece(int column) {
 
 void Q5_3_2048_3_Game1::_setPieceTemplatePos(int column) {
     const merge::Cell& bottom = board_.at(merge::kRows - 1, column);
-    if (bottom.occupied() && bottom.value != launcher_.current.value) {
-        canFire = true;  // a full column of another value: the card stays, and so does a swap card
+    const bool overflowTaken = board_.at(merge::kOverflowRow, column).occupied();
+    if (bottom.occupied() && (bottom.value != launcher_.current.value || overflowTaken)) {
+        // A full column of another value, or one whose overflow cell still holds a piece that did not
+        // merge: the card stays, and so does a swap card.
+        canFire = true;
         return;
     }
     int cards = store().GetInt(merge_keys::ChangeCardNum, 0, false);

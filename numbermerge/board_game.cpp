@@ -7,6 +7,7 @@
 #include "engine/core/owned_call.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_event.h"
@@ -110,6 +111,13 @@ eng::Vec3 Q5_3_2048_3_Game1::cellPos(int row, int col) const {
 
 eng::GameObject* Q5_3_2048_3_Game1::viewAt(merge::CellPos cell) const {
     return views_[static_cast<size_t>(cell.row * merge::kCols + cell.col)].get();
+}
+
+std::optional<merge::CellPos> Q5_3_2048_3_Game1::cellOf(const eng::GameObject* view) const {
+    for (size_t i = 0; i < views_.size(); ++i)
+        if (view && views_[i].get() == view)
+            return merge::CellPos{static_cast<int>(i) / merge::kCols, static_cast<int>(i) % merge::kCols};
+    return std::nullopt;
 }
 
 Q5_3_2048_3_Piece* Q5_3_2048_3_Game1::pieceAt(merge::CellPos cell) const {
@@ -247,11 +255,15 @@ void Q5_3_2048_3_Game1::startFresh() {
 
 bool Q5_3_2048_3_Game1::restoreSavedBoard() {
     store().SetBool(merge_keys::AlreadyShowRecord, true, false);
+    // A board stored as a number reads as no text at all; it is damage, not "nothing saved".
+    const auto storedAs = eng::preferences().typeOf(merge_keys::MapInfo);
+    const bool wrongType = storedAs && *storedAs != eng::PrefType::String;
     const std::string values = store().GetString(merge_keys::MapInfo, "", false);
     const std::string coins = store().GetString(merge_keys::MapHaveCoin, "", false);
     const int savedScore = store().GetInt(merge_keys::GameScore, 0, false);
-    if (!values.empty()) {
-        merge::RecordResult record = merge::parseSavedBoard(values, coins);
+    if (!values.empty() || wrongType) {
+        merge::RecordResult record = wrongType ? merge::RecordResult{std::nullopt, "not stored as text"}
+                                               : merge::parseSavedBoard(values, coins);
         if (!record.board) {
             eng::logWarn("number merge: the saved board is dropped (", record.error, "); a new game starts");
             store().SetString(merge_keys::MapInfo, merge::mapInfoJson(merge::Board{}), false);
@@ -343,15 +355,17 @@ void Q5_3_2048_3_Game1::callBack(const std::string& name) {
     const float panelH = Q5_3_2048_3_Config::bgPanlSize.y;
     auto flashes = std::make_shared<std::vector<eng::Handle<eng::GameObject>>>();
     auto column = std::make_shared<int>(0);
-    eng::GameObject* runPanl = nullptr;
     VoskarSDKTimer::Forever(
         eng::bindTo(*this,
-                    [this, flashes, column, piece, panelH, runPanl]() mutable {
-                        (void)runPanl;
+                    [this, flashes, column, piece, panelH] {
                         eng::GameObject* flash = Q5_3_2048_3_GameManager::GetInstance().getTemplateByName(
                             "Prefabs", "Q5_3_2048_3_RunPanl", bgPanlNode_.get());
                         const int c = (*column)++;
                         if (!flash) return;
+                        // The panel hangs from its top edge: the strip stands on the panel's bottom edge
+                        // and rises over the whole column.
+                        if (eng::GameObject* strip = flash->find("yuansu"))
+                            strip->transform().setPivot({0.5f, 0});
                         flash->transform().setLocalPosition({cellPos(0, c).x, -panelH, 0});
                         flash->transform().setSiblingIndex(10);
                         if (auto* panl = flash->getComponent<Q5_3_2048_3_RunPanl>())

@@ -46,7 +46,9 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     int chooseRowIndex = -1;
     int chooseColIndex = -1;
     std::vector<merge::CellPos> changePieceArr;
-    std::optional<merge::CellPos> fireIndex;
+    // The last shot's landing cell; (-1, -1) while a shot flies. A continued game's first chain reads the
+    // starting (0, 0).
+    std::optional<merge::CellPos> fireIndex = merge::CellPos{0, 0};
 
     const merge::Board& board() const { return board_; }
     const merge::Launcher& launcher() const { return launcher_; }
@@ -108,6 +110,7 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     void releasePiece(eng::GameObject* view);
     Q5_3_2048_3_Piece* pieceAt(merge::CellPos cell) const;
     eng::GameObject* viewAt(merge::CellPos cell) const;
+    std::optional<merge::CellPos> cellOf(const eng::GameObject* view) const;
     void setView(merge::CellPos cell, eng::GameObject* view);
     eng::Vec3 cellPos(int row, int col) const;
     void once(float delay, std::function<void()> call);

@@ -42,6 +42,10 @@ void popIn(eng::GameObject* node, float delay) {
     eng::tweenScale(node->handle(), 1.0f, 0.2f).setDelay(delay).setEase(eng::Ease::OutBack);
 }
 
+void placeAt(eng::GameObject& root, std::string_view path, eng::Vec2 at) {
+    if (eng::GameObject* node = root.find(path)) node->transform().setLocalPosition({at.x, at.y, 0});
+}
+
 void setText(eng::GameObject& root, std::string_view path, const std::string& text) {
     merge_view::setText(root, path, text);
 }
@@ -391,7 +395,16 @@ void Q5_3_2048_GetAwardLayer::initInfo(int num, merge_panels::Action cb) {
     merge_view::setActive(self, "Window/randomNode", videos);
     advanceStrip();
     popIn(self.find("Window/anniu"), videos ? 1.5f + 1.7f : 1.5f);
-    if (!videos) return;
+    if (!videos) {
+        // Without the bar and the video button the window is lowered around the plain "get" button, which
+        // is the only way out.
+        placeAt(self, "Window", {0, -85});
+        placeAt(self, "Window/coinNode", {0, 14});
+        placeAt(self, "Window/anniu", {0, -188});
+        if (eng::GameObject* close = self.find("Window/closeNode"))
+            close->transform().setLocalScale({0, 0, 1});
+        return;
+    }
     popIn(self.find("Window/anniuDouble"), 1.5f);
     popIn(self.find("Window/closeNode"), 3.2f);
     if (eng::GameObject* pointer = self.find("Window/randomNode/moveNode")) {
@@ -480,10 +493,12 @@ void Q5_3_2048_GetAwardLayer::onClickBtn(const std::string& name) {
         VoskarSDKTimer::Once(
             0.2f, [timer] { VoskarSDKTimer::removeTimer(timer); }, &gameObject());
     };
-    if (name == "get" || name == "close") {
-        // Closing pays the plain amount, like "get": the bar's multiplier is the video's.
+    if (name == "get") {
         stopBar();
         beiNum = 2;
+        pay();
+    } else if (name == "close") {
+        // Closing leaves the bar running and pays at the multiplier it shows.
         pay();
     } else if (name == "get2") {
         stopBar();

@@ -110,6 +110,11 @@ const PrefValue* Preferences::find(std::string_view key) const {
     return it != values_.end() && it->second.present ? &it->second.value : nullptr;
 }
 
+std::optional<PrefType> Preferences::typeOf(std::string_view key) const {
+    const PrefValue* value = find(key);
+    return value ? std::optional<PrefType>(prefType(*value)) : std::nullopt;
+}
+
 int Preferences::getInt(std::string_view key, int fallback) const {
     const PrefValue* value = find(key);
     const int* number = value ? std::get_if<int>(value) : nullptr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,8 @@ class Preferences {
     void setString(std::string_view key, std::string_view value);
 
     bool hasKey(std::string_view key) const;  // of any type
+    // The type a key is stored as, none when it is not stored.
+    std::optional<PrefType> typeOf(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
 

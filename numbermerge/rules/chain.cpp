@@ -57,6 +57,12 @@ void applyRise(Board& board, const std::vector<Rise>& rises) {
     }
 }
 
+CellPos followRise(CellPos cell, const std::vector<Rise>& rises) {
+    for (const Rise& rise : rises)
+        if (rise.col == cell.col && rise.fromRow == cell.row) return {rise.toRow, rise.col};
+    return cell;
+}
+
 ChainOutcome resolveChain(Board& board, std::optional<CellPos> landed, std::optional<CellPos> fireIndex,
                           const BoardGeometry& geometry) {
     ChainOutcome outcome;
@@ -76,7 +82,9 @@ ChainOutcome resolveChain(Board& board, std::optional<CellPos> landed, std::opti
                 outcome.lastCell = plan.target;
             }
         }
-        applyRise(board, planRise(board));
+        const std::vector<Rise> rises = planRise(board);
+        applyRise(board, rises);
+        outcome.lastCell = followRise(outcome.lastCell, rises);
         reference = CellPos{0, 0};
     }
     return outcome;

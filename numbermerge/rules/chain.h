@@ -36,13 +36,16 @@ void applyMerge(Board& board, const MergePlan& plan, MergeOutcome& outcome);
 // stays.
 std::vector<Rise> planRise(const Board& board);
 void applyRise(Board& board, const std::vector<Rise>& rises);
+// Where the piece in `cell` is after the rise: a rewarded tile is found where it went, not where it was.
+CellPos followRise(CellPos cell, const std::vector<Rise>& rises);
 
 struct ChainOutcome {
     int passes = 0;
     int merges = 0;
     MergeOutcome totals;
     bool pieceClean = false;  // of the first pass
-    // The latest merge of the chain (what the end of the chain rewards); value 0 when nothing merged.
+    // The latest merge of the chain (what the end of the chain rewards), in the cell its piece rose to;
+    // value 0 when nothing merged.
     int lastValue = 0;
     CellPos lastCell{-1, -1};
 };

@@ -17,6 +17,7 @@
 #include "numbermerge/board_game.h"
 #include "numbermerge/board_panels.h"
 #include "numbermerge/merge_board_config.h"
+#include "numbermerge/piece_views.h"
 #include "numbermerge/rules/board_record.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/numbermerge/rules/board_rows.h"
@@ -116,6 +117,23 @@ class NumberMergeScene : public HubProgramTest {
     bool isOpen(const std::string& panel) {
         auto* object = find("Canvas/" + panel);
         return object && !object->isPendingDestroy();
+    }
+
+    // Piece views drawn on the board (the aiming preview and the effects are not pieces).
+    int piecesOnScreen() {
+        eng::GameObject* map = find("Canvas/gameAreaNode/maskNode/mapArea/mapNode");
+        int n = 0;
+        if (map)
+            for (const auto& child : map->children())
+                n += child->activeSelf() && !child->isPendingDestroy() &&
+                     child->getComponent<Q5_3_2048_3_Piece>();
+        return n;
+    }
+    static int piecesOn(const merge::Board& board) {
+        int n = 0;
+        for (int r = 0; r < merge::kJudgeRows; ++r)
+            for (int c = 0; c < merge::kCols; ++c) n += board.at(r, c).occupied();
+        return n;
     }
 
     Q5_3_2048_3_Game1* game = nullptr;
@@ -372,25 +390,87 @@ TEST_F(NumberMergeScene, BigTilesAreRewardedTheFirstAndSecondTimeOnlyAndPaidOnce
     }
 }
 
-TEST_F(NumberMergeScene, TheDoublingOfferPaidWithCoinsDoublesTheTileWithoutRecordingIt) {
-    open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "300"}, {"Q5_3_2048_3_CompoundomNumArr", "[1024]"}}));
+TEST_F(NumberMergeScene, TheDoublingOfferPaidWithCoinsDoublesTheTileWhereItNowIsWithoutRecordingIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int card;
+        int column;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"a pair made in place", {"512 4 . . ."}, 512, 0, {"2048 4 . . ."}},
+        // The L's corner takes the 1024 in row 1 and then rises into the top cell its upper piece left.
+        {"an L whose made tile rose", {"2 256 . . .", "256 . . . ."}, 256, 1, {"2 2048 . . ."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(withBoard(c.rows, c.card, {{"Key_Gold", "300"}, {"Q5_3_2048_3_CompoundomNumArr", "[1024]"}}));
+        game->firePiece(c.column);
+        steps(120);
+        auto* offer = component<Q5_3_2048_CompoundAwardLayer>("Canvas/Q5_3_2048_CompoundAwardLayer");
+        ASSERT_NE(offer, nullptr);
+        auto* question = component<eng::Text>("Canvas/Q5_3_2048_CompoundAwardLayer/Window/tipLable");
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->text.ends_with("2K?")) << question->text;
+        const int score = game->scoreNum;
+        offer->clickBtn("cost");
+        offer->clickBtn("cost");
+        EXPECT_EQ(coins(), 100);
+        steps(120);
+        const merge::Board expected = boardFromRows(c.after);
+        EXPECT_EQ(game->board(), expected);
+        EXPECT_EQ(pref(kMapKey), merge::mapInfoJson(expected)) << "the saved board is the one drawn";
+        EXPECT_EQ(piecesOnScreen(), piecesOn(expected));
+        EXPECT_EQ(game->scoreNum, score) << "the doubling adds no score";
+        EXPECT_EQ(pref("Q5_3_2048_3_CompoundomNumArr"), "[1024,1024]");
+        EXPECT_FALSE(game->haveLayer);
+        EXPECT_TRUE(game->canFire);
+        program_.reset();
+        resetHubState();
+    }
+}
+
+TEST_F(NumberMergeScene, TheFirstTimeRewardPanelPaysByButtonAndCloseLeavesTheBarRunning) {
+    open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "100"}, {"Q5_3_2048_3_CompoundomNumArr", "[]"}}));
     game->firePiece(0);
     steps(120);
-    auto* offer = component<Q5_3_2048_CompoundAwardLayer>("Canvas/Q5_3_2048_CompoundAwardLayer");
-    ASSERT_NE(offer, nullptr);
-    auto* question = component<eng::Text>("Canvas/Q5_3_2048_CompoundAwardLayer/Window/tipLable");
-    ASSERT_NE(question, nullptr);
-    EXPECT_TRUE(question->text.ends_with("2K?")) << question->text;
-    const int score = game->scoreNum;
-    offer->clickBtn("cost");
-    offer->clickBtn("cost");
-    EXPECT_EQ(coins(), 100);
-    steps(120);
-    EXPECT_EQ(game->board().at(0, 0).value, 2048);
-    EXPECT_EQ(game->scoreNum, score) << "the doubling adds no score";
-    EXPECT_EQ(pref("Q5_3_2048_3_CompoundomNumArr"), "[1024,1024]");
-    EXPECT_FALSE(game->haveLayer);
-    EXPECT_TRUE(game->canFire);
+    auto* award = component<Q5_3_2048_GetAwardLayer>("Canvas/Q5_3_2048_GetAwardLayer");
+    ASSERT_NE(award, nullptr);
+    steps(200);  // the buttons are out and the bar sweeps
+    for (int i = 0; i < 240 && award->beiNum == 2; ++i) steps(1);
+    const int shown = award->beiNum;
+    ASSERT_NE(shown, 2) << "the bar left the x2 zones";
+    eng::GameObject* pointer = find("Canvas/Q5_3_2048_GetAwardLayer/Window/randomNode/moveNode");
+    ASSERT_NE(pointer, nullptr);
+    award->onClickBtn("close");
+    EXPECT_EQ(coins(), 100 + shown * 20) << "close pays at the multiplier shown, stored at the press";
+    const float x = pointer->transform().localPosition().x;
+    steps(6);
+    EXPECT_NE(pointer->transform().localPosition().x, x) << "the bar still sweeps";
+    steps(240);
+    EXPECT_FALSE(isOpen("Q5_3_2048_GetAwardLayer"));
+    EXPECT_EQ(coins(), 100 + shown * 20) << "paid once";
+}
+
+TEST_F(NumberMergeScene, WithoutVideosTheRewardPanelShowsOnlyItsGetButtonInTheLoweredLayout) {
+    open(withBoard({"512 4 . . ."}, 512, {{"Key_Gold", "100"}, {"Q5_3_2048_3_CompoundomNumArr", "[]"}}),
+         {"video=0"});
+    game->firePiece(0);
+    steps(5 * 60);
+    const std::string window = "Canvas/Q5_3_2048_GetAwardLayer/Window";
+    ASSERT_NE(find(window), nullptr);
+    const std::pair<const char*, eng::Vec3> places[] = {
+        {"", {0, -85, 0}}, {"/coinNode", {0, 14, 0}}, {"/anniu", {0, -188, 0}}};
+    for (const auto& [child, at] : places) {
+        const eng::Vec3 pos = find(window + child)->transform().localPosition();
+        EXPECT_EQ(pos.x, at.x) << child;
+        EXPECT_EQ(pos.y, at.y) << child;
+    }
+    EXPECT_FALSE(find(window + "/anniuDouble")->activeSelf());
+    EXPECT_FALSE(find(window + "/randomNode")->activeSelf());
+    EXPECT_EQ(find(window + "/closeNode")->transform().localScale().x, 0) << "no way out but \"get\"";
+    EXPECT_EQ(find(window + "/anniu")->transform().localScale().x, 1);
 }
 
 TEST_F(NumberMergeScene, ABigTileMadeWhileAPanelIsOpenIsNeitherRewardedNorRecorded) {
@@ -439,6 +519,45 @@ TEST_F(NumberMergeScene, AFullColumnWithTheCardsValueAtItsFootTakesTheShotIntoTh
     EXPECT_FALSE(game->board().at(merge::kOverflowRow, 0).occupied());
 }
 
+TEST_F(NumberMergeScene, AShotOntoAnOverflowCellStillHeldIsRefusedAndNoViewIsLost) {
+    // Column 0 full with a 16 at its foot, and a 2 left in its overflow cell by a saved game.
+    const std::vector<std::string> rows = {"2 . . . .", "4 . . . .", "2 . . . .",  "4 . . . .",
+                                           "2 . . . .", "4 . . . .", "16 . . . .", "2 . . . ."};
+    open(withBoard(rows, 16));
+    steps(30);
+    const merge::Board before = game->board();
+    ASSERT_EQ(before.at(merge::kOverflowRow, 0).value, 2);
+    game->firePiece(0);
+    steps(200);
+    EXPECT_EQ(game->board(), before);
+    EXPECT_EQ(piecesOnScreen(), piecesOn(before));
+    EXPECT_TRUE(game->canFire);
+    EXPECT_EQ(game->firePieceNum(), 16) << "the card stays";
+}
+
+TEST_F(NumberMergeScene, TheOpeningFlashesStandOverTheColumnsNotOverTheLauncher) {
+    open({});
+    steps(1);
+    eng::GameObject* panel = find("Canvas/bgPanlNode");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect board = panel->transform().worldRect();
+    int flashes = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const auto& child : panel->children()) {
+            if (!child->getComponent<Q5_3_2048_3_RunPanl>()) continue;
+            eng::GameObject* strip = child->find("yuansu");
+            ASSERT_NE(strip, nullptr);
+            const eng::Rect r = strip->transform().worldRect();
+            if (r.h <= 0) continue;
+            ++flashes;
+            EXPECT_NEAR(r.y, board.y, 1) << "the flash covers the column from its foot";
+            EXPECT_NEAR(r.h, board.h, 1) << "to its top";
+        }
+        steps(1);
+    }
+    EXPECT_GT(flashes, 0);
+}
+
 // ---------------------------------------------------------------- saved board
 
 TEST_F(NumberMergeScene, TheSavedBoardIsWrittenExactlyAndContinuedAsItWas) {
@@ -472,14 +591,22 @@ TEST_F(NumberMergeScene, TheSavedBoardIsWrittenExactlyAndContinuedAsItWas) {
     EXPECT_EQ(game->firePieceNum(), current);
 }
 
+TEST_F(NumberMergeScene, TheFirstChainOfAContinuedGameMergesAPairIntoTheStartingShotColumn) {
+    // The shot cell starts as (0, 0): a pair across columns 0 and 1 keeps the piece of column 0.
+    open(withBoard({"8 8 . . .", "2 . . . ."}, 4));
+    steps(120);
+    EXPECT_EQ(game->board(), boardFromRows({"16 . . . .", "2 . . . ."}));
+}
+
 TEST_F(NumberMergeScene, ADamagedSavedBoardLogsOneLineStartsFreshAndKeepsTheRestOfTheStore) {
     const std::string row = "[0,0,0,0,0]";
     const std::string rest =
         "," + row + "," + row + "," + row + "," + row + "," + row + "," + row + "," + row;
-    const std::pair<const char*, std::string> cases[] = {
+    const std::pair<const char*, eng::PrefValue> cases[] = {
         {"not JSON", "[[2,4,0,0,0],[0,0"},
         {"the wrong shape", "[[2,4,0,0]" + rest + "]"},
         {"a value not a power of two", "[[2,6,0,0,0]" + rest + "]"},
+        {"stored as a number", 42},
     };
     for (const auto& [what, record] : cases) {
         SCOPED_TRACE(what);

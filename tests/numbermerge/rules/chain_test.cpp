@@ -125,11 +125,47 @@ TEST(ChainTest, CoinsOfMoversPayAndAPairTargetPaysItsOwn) {
     EXPECT_TRUE(row.at(0, 1).coin);
 }
 
-TEST(ChainTest, TheLastMergeIsWhatTheChainEndsWith) {
-    merge::Board board = boardFromRows({"512 512 . . .", "1024 . . . ."});
-    const merge::ChainOutcome outcome = merge::resolveChain(board, CellPos{0, 1}, CellPos{0, 1}, kGeometry);
-    EXPECT_EQ(outcome.lastValue, 2048);
-    EXPECT_EQ(outcome.lastCell, (CellPos{0, 1}));
+TEST(ChainTest, TheLastMergeIsWhatTheChainEndsWithInTheCellItsPieceRoseTo) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        CellPos landed;
+        int lastValue;
+        CellPos lastCell;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"a pair, then the square beside it",
+         {"512 512 . . .", "1024 . . . ."},
+         {0, 1},
+         2048,
+         {0, 1},
+         {". 2048 . . ."}},
+        {"an L of three whose corner rises into the emptied top cell",
+         {"2 256 . . .", "256 256 . . ."},
+         {1, 1},
+         1024,
+         {0, 1},
+         {"2 1024 . . ."}},
+        {"the same with a piece left below the emptied cell",
+         {"4 256 . . .", "256 256 . . .", "8 . . . ."},
+         {1, 1},
+         1024,
+         {0, 1},
+         {"4 1024 . . .", "8 . . . ."}},
+        {"nothing merges", {"2 4 . . ."}, {0, 1}, 0, {-1, -1}, {"2 4 . . ."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        merge::Board board = boardFromRows(c.rows);
+        const merge::ChainOutcome outcome = merge::resolveChain(board, c.landed, c.landed, kGeometry);
+        EXPECT_EQ(rowsOf(board), c.after);
+        EXPECT_EQ(outcome.lastValue, c.lastValue);
+        EXPECT_EQ(outcome.lastCell, c.lastCell);
+        if (c.lastValue > 0) {
+            EXPECT_EQ(board.at(outcome.lastCell).value, c.lastValue) << "the rewarded tile";
+        }
+    }
 }
 
 TEST(LossTest, TheWarningStartsAtFiveEmptyCells) {
