@@ -18,8 +18,6 @@
 #include "blockmodes/picturepuzzle/puzzle_scene.h"
 #include "blockmodes/savewood/savewood_scene.h"
 #include "colourblock/colour_scene.h"
-#include "numbermerge/frontend/front_scenes.h"
-#include "numbermerge/merge_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source_component.h"
@@ -46,6 +44,8 @@
 #include "framework/framework_components.h"
 #include "framework/global_value.h"
 #include "hub/hub_registry.h"
+#include "numbermerge/frontend/front_scenes.h"
+#include "numbermerge/merge_scene.h"
 #include "platform/platform_setup.h"
 #include "platform/sdk_settings.h"
 
@@ -99,7 +99,7 @@ bool Program::start() {
             eng::logError(parsed.error);
             return false;
         }
-        script_ = std::move(parsed.steps);
+        script_ = ScriptQueue(std::move(parsed.steps));
     }
     if (options_.seed) eng::random().seed(*options_.seed);
     if (options_.lang == "zh") eng::setSystemLanguageOverride("Chinese (Simplified)");
@@ -196,8 +196,8 @@ bool Program::start() {
 
 bool Program::runScriptInputs(int frame) {
     bool ok = true;
-    while (nextInput_ < script_.size() && script_[nextInput_].frame <= frame) {
-        const ScriptStep& step = script_[nextInput_++];
+    while (const ScriptStep* next = script_.takeInput(frame)) {
+        const ScriptStep& step = *next;
         switch (step.action) {
             case ScriptAction::Tap:
                 if (!ui_->script().tap(step.paths[0])) {
@@ -229,8 +229,22 @@ bool Program::runScriptInputs(int frame) {
 
 bool Program::runScriptOutputs(int frame) {
     bool ok = true;
-    while (nextOutput_ < script_.size() && script_[nextOutput_].frame <= frame) {
-        const ScriptStep& step = script_[nextOutput_++];
+    while (const ScriptStep* next = script_.peekOutput(frame)) {
+        const ScriptStep& step = *next;
+        if (step.action == ScriptAction::Await) {
+            eng::GameObject* object = world_->find(step.paths[0]);
+            const bool met = object && object->activeInHierarchy();
+            if (!met && !script_.awaitTimedOut(step, frame)) break;  // still waiting
+            if (!met) {
+                eng::logError("script line ", step.line, ": ", step.paths[0],
+                              object ? " exists but stayed inactive" : " did not appear", " within ",
+                              static_cast<int>(step.numbers[0]), " frames");
+                ok = false;
+            }
+            script_.popOutput(frame);
+            continue;
+        }
+        script_.popOutput(frame);
         switch (step.action) {
             case ScriptAction::Screenshot:
                 if (!renderer_->savePng(step.paths[0])) {
@@ -311,9 +325,7 @@ bool Program::runFrame(int frame) {
     if (!runScriptOutputs(frame)) failed_ = true;
     if (failed_ || quitByScript_ || eng::quitRequested()) return false;
     // A headless run without a frame limit ends once its script is through.
-    if (options_.headless && options_.frames < 0 && nextOutput_ >= script_.size() &&
-        nextInput_ >= script_.size() && !ui_->script().busy())
-        return false;
+    if (options_.headless && options_.frames < 0 && script_.done() && !ui_->script().busy()) return false;
     return true;
 }
 

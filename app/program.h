@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/script.h"
+#include "app/script_queue.h"
 
 namespace eng {
 class World;
@@ -48,9 +49,7 @@ class Program {
     std::string resourceRoot() const;
 
     ProgramOptions options_;
-    std::vector<ScriptStep> script_;
-    size_t nextInput_ = 0;
-    size_t nextOutput_ = 0;
+    ScriptQueue script_;
     bool quitByScript_ = false;
     bool failed_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastFrameTime_;

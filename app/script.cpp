@@ -26,8 +26,9 @@ bool isWholeIn(double value, double low, double high) {
 struct Shape {
     const char* name;
     ScriptAction action;
-    int paths;    // leading path/file arguments
-    int numbers;  // numeric arguments after them
+    int paths;         // leading path/file arguments
+    int numbers;       // numeric arguments after them
+    int optional = 0;  // trailing numbers that may be left out
 };
 
 constexpr Shape kShapes[] = {
@@ -39,6 +40,7 @@ constexpr Shape kShapes[] = {
     {"dump-tree", ScriptAction::DumpTree, 1, 0},
     {"dump-store", ScriptAction::DumpStore, 1, 0},
     {"expect", ScriptAction::Expect, 1, 0},
+    {"await", ScriptAction::Await, 1, 1, 1},
     {"quit", ScriptAction::Quit, 0, 0},
 };
 
@@ -70,21 +72,30 @@ ScriptParse parseScript(const std::string& text) {
             if (tokens[2] == s.name) shape = &s;
         }
         if (!shape) return fail("unknown action " + tokens[2]);
-        size_t expected = 3 + static_cast<size_t>(shape->paths + shape->numbers);
-        if (tokens.size() != expected)
-            return fail(std::string(shape->name) + " takes " + std::to_string(expected - 3) + " arguments");
+        const size_t most = 3 + static_cast<size_t>(shape->paths + shape->numbers);
+        const size_t least = most - static_cast<size_t>(shape->optional);
+        if (tokens.size() < least || tokens.size() > most)
+            return fail(std::string(shape->name) + " takes " + std::to_string(least - 3) +
+                        (least == most ? "" : " or " + std::to_string(most - 3)) + " arguments");
+        const int given = static_cast<int>(tokens.size() - 3) - shape->paths;
         ScriptStep step;
         step.frame = static_cast<int>(frame);
         step.action = shape->action;
         step.line = number;
         for (int k = 0; k < shape->paths; ++k) step.paths.push_back(tokens[3 + k]);
-        // A drag's last number is its length in frames; every other number is a coordinate.
+        // A drag's last number is its length in frames, an await's its longest wait; every other number is
+        // a coordinate.
         const bool isDrag = step.action == ScriptAction::Drag || step.action == ScriptAction::DragAt;
-        for (int k = 0; k < shape->numbers; ++k) {
+        const bool isAwait = step.action == ScriptAction::Await;
+        for (int k = 0; k < given; ++k) {
             const std::string& token = tokens[3 + shape->paths + k];
             double v = 0;
             if (!toNumber(token, v)) return fail("not a number: " + token);
-            if (isDrag && k == shape->numbers - 1) {
+            if (isAwait) {
+                if (!isWholeIn(v, 1, kMaxFrame))
+                    return fail("an await waits from 1 to " + std::to_string(static_cast<int>(kMaxFrame)) +
+                                " frames, not " + token);
+            } else if (isDrag && k == shape->numbers - 1) {
                 if (!isWholeIn(v, 1, kMaxDragFrames))
                     return fail("a drag lasts at least one frame and at most " +
                                 std::to_string(static_cast<int>(kMaxDragFrames)) + ", not " + token);
@@ -93,6 +104,7 @@ ScriptParse parseScript(const std::string& text) {
             }
             step.numbers.push_back(static_cast<float>(v));
         }
+        if (isAwait && step.numbers.empty()) step.numbers.push_back(static_cast<float>(kDefaultAwaitFrames));
         result.steps.push_back(std::move(step));
     }
     std::stable_sort(result.steps.begin(), result.steps.end(),

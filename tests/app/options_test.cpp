@@ -48,6 +48,16 @@ TEST(ScriptTest, ParsesActionsSortedByFrame) {
     EXPECT_EQ(r.steps[2].paths[0], "Canvas/Play");
 }
 
+TEST(ScriptTest, AnAwaitWaitsTheFramesGivenOrTheDefault) {
+    auto r = app::parseScript("at 3 await Canvas/Dialog 90\nat 4 await Canvas/Dialog\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.steps.size(), 2u);
+    EXPECT_EQ(r.steps[0].action, app::ScriptAction::Await);
+    EXPECT_EQ(r.steps[0].paths[0], "Canvas/Dialog");
+    EXPECT_EQ(r.steps[0].numbers, std::vector<float>{90});
+    EXPECT_EQ(r.steps[1].numbers, std::vector<float>{static_cast<float>(app::kDefaultAwaitFrames)});
+}
+
 TEST(ScriptTest, ReportsTheFirstBadLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"at x tap A", "line 1"},
@@ -56,7 +66,12 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
         {"at 1 tap", "takes 1"},
         {"at 1 tap-at 1 y", "not a number"},
         {"at 1 drag-at 0 0 1 1 0", "at least one frame"},
-        {"at 1 quit\nat 2 expect", "line 2"}};
+        {"at 1 quit\nat 2 expect", "line 2"},
+        {"at 1 await", "takes 1 or 2"},
+        {"at 1 await A 5 6", "takes 1 or 2"},
+        {"at 1 await A 0", "waits from 1"},
+        {"at 1 await A 2.5", "waits from 1"},
+        {"at 1 await A x", "not a number"}};
     for (const auto& [text, fragment] : cases) {
         auto r = app::parseScript(text);
         EXPECT_NE(r.error.find(fragment), std::string::npos) << text << " -> " << r.error;

@@ -60,6 +60,16 @@ TEST_F(ProgramTest, FailedExpectationEndsWithNonZeroCode) {
     EXPECT_EQ(run("at 2 expect Canvas/NoSuchThing\nat 30 quit\n"), 1);
 }
 
+TEST_F(ProgramTest, AnAwaitedEffectLetsTheScriptGoOn) {
+    EXPECT_EQ(run("at 3 tap Canvas/PlayButton\nat 4 await Canvas/Board/StarBurst 30\nat 5 quit\n"), 0);
+}
+
+TEST_F(ProgramTest, AnAwaitForAnObjectThatNeverComesFailsWhenItsWaitRunsOut) {
+    options_.frames = 500;
+    EXPECT_EQ(run("at 2 await Canvas/NoSuchThing 20\nat 3 quit\n"), 1);
+    EXPECT_EQ(run("at 2 await Canvas/Board 20\nat 3 quit\n"), 0);
+}
+
 TEST_F(ProgramTest, TapOnMissingObjectFails) {
     EXPECT_EQ(run("at 2 tap Canvas/Nowhere\n"), 1);
 }

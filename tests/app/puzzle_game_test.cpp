@@ -75,19 +75,19 @@ const puzzle::PuzzleLevel& levelOne() {
 
 TEST_F(PuzzleGameProgram, LevelOneSolvedFromTheHomeScreenPaysItsFirstClear) {
     seedStore({{"KAVU_bool_record", R"({"KAVUPZ_game_guide":true})"}, {"Key_Gold", "120"}});
-    std::string script = "at 170 tap Canvas/btns/btnMore\n";
-    script += "at 215 expect Canvas/moreGameDia/panel/btn_puzzle\n";
-    script += "at 216 tap Canvas/moreGameDia/panel/btn_puzzle\n";
-    script += "at 330 expect Canvas/basketNd/basket/viewport/content/basketItem\n";
-    const int solved = 340 + 60 * static_cast<int>(levelOne().block.size());
-    script += solveLevel(levelOne(), 340);
-    // Photo, shine, banner and dialog: about 4 s after the last piece.
-    const int dialog = solved + 330;
-    script += "at " + std::to_string(dialog) + " expect Canvas/gameover/panel/btns/home\n";
+    std::string script = "at 1 await Canvas/btns/btnMore\nat 31 tap Canvas/btns/btnMore\n";
+    script +=
+        "at 32 await Canvas/moreGameDia/panel/btn_puzzle\nat 62 tap Canvas/moreGameDia/panel/btn_puzzle\n";
+    script += "at 63 await Canvas/basketNd/basket/viewport/content/basketItem\n";
+    const int solved = 73 + 60 * static_cast<int>(levelOne().block.size());
+    script += solveLevel(levelOne(), 73);
+    // Photo, shine, banner and dialog come after the last piece.
+    const int dialog = solved + 1;
+    script += "at " + std::to_string(dialog) + " await Canvas/gameover/panel/btns/home\n";
     script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir() / "open.json").string() + "\n";
-    script += "at " + std::to_string(dialog + 2) + " tap Canvas/gameover/panel/btns/home\n";
-    script += "at " + std::to_string(dialog + 200) + " expect Canvas/btns/btnMore\n";
-    script += "at " + std::to_string(dialog + 210) + " quit\n";
+    script += "at " + std::to_string(dialog + 90) + " tap Canvas/gameover/panel/btns/home\n";
+    script += "at " + std::to_string(dialog + 91) + " await Canvas/btns/btnMore\n";
+    script += "at " + std::to_string(dialog + 92) + " quit\n";
     ASSERT_EQ(run(script), 0);
     // Stored when the dialog opened, before any button.
     auto open = program_test::readStoreDump(dir() / "open.json");

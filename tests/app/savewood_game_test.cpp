@@ -74,18 +74,17 @@ class SaveWoodGameProgram : public program_test::ProgramRun {
 
 TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
     seedStore({{"KAVU_bool_record", R"({"VOPR_game_guide":true})"}, {"Key_Gold", "120"}});
-    std::string script = "at 170 tap Canvas/btns/btnMore\n";
-    script += "at 215 expect Canvas/moreGameDia/panel/btn_wuvo\n";
-    script += "at 216 tap Canvas/moreGameDia/panel/btn_wuvo\n";
-    script += "at 420 expect Canvas/stage/stageWrap/blockItem\n";
-    const int solved = solveByDrags(levelOne(), 480, script);
-    // The hero's exit, the dialog and its celebration.
-    const int dialog = solved + 160;
-    script += "at " + std::to_string(dialog) + " expect Canvas/gameover/panel/btns/btnHome\n";
+    std::string script = "at 1 await Canvas/btns/btnMore\nat 31 tap Canvas/btns/btnMore\n";
+    script += "at 32 await Canvas/moreGameDia/panel/btn_wuvo\nat 62 tap Canvas/moreGameDia/panel/btn_wuvo\n";
+    script += "at 63 await Canvas/stage/stageWrap/blockItem\n";
+    const int solved = solveByDrags(levelOne(), 123, script);
+    // The hero's exit, the dialog and its celebration come after the last move.
+    const int dialog = solved + 1;
+    script += "at " + std::to_string(dialog) + " await Canvas/gameover/panel/btns/btnHome\n";
     script += "at " + std::to_string(dialog + 1) + " dump-store " + (dir() / "open.json").string() + "\n";
-    script += "at " + std::to_string(dialog + 2) + " tap Canvas/gameover/panel/btns/btnHome\n";
-    script += "at " + std::to_string(dialog + 220) + " expect Canvas/btns/btnMore\n";
-    script += "at " + std::to_string(dialog + 230) + " quit\n";
+    script += "at " + std::to_string(dialog + 160) + " tap Canvas/gameover/panel/btns/btnHome\n";
+    script += "at " + std::to_string(dialog + 161) + " await Canvas/btns/btnMore\n";
+    script += "at " + std::to_string(dialog + 162) + " quit\n";
     ASSERT_EQ(run(script), 0);
     auto open = program_test::readStoreDump(dir() / "open.json");
     EXPECT_EQ(open["VOPR_cur_level"], "1");
