@@ -5,9 +5,9 @@
 // ScalToRandomPos (10 to 14 coins pop up on a scattered grid, bob, then fly). stepCallback gets the count
 // of coins landed so far; callback runs once after the last one.
 //
-// The flight only shows a payment: callers store the coins before they start it.
+// The flight only shows a payment: callers store the coins before they start it. The patterns are the
+// kit's (framework/kit/coin_flight.h); this host keeps the overlay and its pool.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "engine/core/math.h"
 #include "framework/canvas_dont_destory.h"
 #include "framework/global_value.h"
+#include "framework/kit/coin_flight.h"
 #include "framework/pool.h"
 
 struct VoskarSDK_CoinAniNodeData {
@@ -52,13 +53,8 @@ class VoskarSDK_CoinAniNode : public VoskarSDK_SingletonMonoAddToDontCanvas<Vosk
     void awake() override;
 
   private:
-    struct Flight {
-        VoskarSDK_CoinAniNodeData data;
-        int total = 0;
-        int landed = 0;
-    };
-    eng::GameObject* takeCoin();
-    void land(const std::shared_ptr<Flight>& flight, const eng::ObjectHandle& coin);
+    kit::CoinSupply supply();
+    void fly(const kit::FlightShape& shape, const VoskarSDK_CoinAniNodeData& data);
     bool loadTemplate();
     int flying_ = 0;
     std::string missingLogged_;  // the missing template path already reported
