@@ -36,10 +36,11 @@ TEST_F(NumberMergeProgram, FromTheMoreGamesDialogThroughAChainTheHammerAndGameOv
         runScriptFile(std::filesystem::path(TEST_SOURCE_DIR) / "tests/app/scripts/number_merge_game.txt"), 0);
     auto values = dumpedStore();
     // 100 saved, the chain 512 + 1024 + 2048 + 4096, then 4, 8, 8 and 16 from the shots into the first
-    // column.
+    // column; the board is saved with that score. The last shot, a 2 onto the 2 at the foot of the second
+    // column, adds 4 to the best.
     EXPECT_EQ(values["Q5_3_2048_3_GameScoreNum"], "7820");
-    EXPECT_EQ(values["Q5_3_2048_3_RecordNum"], "7820");
-    // 1000 seeded, 2 x 24 for the first 4096 (closing pays the plain amount) and 7820 / 500 at game over.
+    EXPECT_EQ(values["Q5_3_2048_3_RecordNum"], "7824");
+    // 1000 seeded, 2 x 24 for the first 4096 (closing pays the plain amount) and 7824 / 500 at game over.
     EXPECT_EQ(values["Key_Gold"], "1063");
     EXPECT_EQ(values["Q5_3_2048_HammerTool"], "9");
     EXPECT_EQ(values["useToolNum"], "1");
