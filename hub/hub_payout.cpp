@@ -20,6 +20,14 @@ void payCoins(int num, eng::GameObject* from, eng::GameObject* to, std::function
         return;
     }
     Q5_BLOCK_CoinMgr::add(num);
+    flyPaidCoins(num, from, to, std::move(done));
+}
+
+void flyPaidCoins(int num, eng::GameObject* from, eng::GameObject* to, std::function<void()> done) {
+    if (num <= 0) {
+        if (done) done();
+        return;
+    }
     hub_services::playEffect("coins_collect");
     auto finish = [num, done = std::move(done)] {
         hub_services::showToast(addCoinText(num));

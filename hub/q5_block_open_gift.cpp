@@ -12,6 +12,7 @@
 #include "hub/block_mode_links.h"
 #include "hub/hub_payout.h"
 #include "hub/hub_services.h"
+#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 void Q5_BLOCK_OpenGift::start() {
@@ -134,9 +135,10 @@ void Q5_BLOCK_OpenGift::getClick() {
     hub_services::playEffect("btn");
     if (auto* b = btnGet.get()) b->setActive(false);
     if (auto* b = btnVideo.get()) b->setActive(false);
-    for (const auto& a : award) {
-        if (a.type == 2) Q5_BLOCK_Global::getPropNumByKey(a.key, a.value * mult);
-    }
+    if (!awardsStored)
+        for (const auto& a : award) {
+            if (a.type == 2) Q5_BLOCK_Global::getPropNumByKey(a.key, a.value * mult);
+        }
     auto* group = gameObject().getOrAddComponent<eng::CanvasGroup>();
     if (closeAction) {
         auto act = std::move(closeAction);
@@ -166,7 +168,9 @@ void Q5_BLOCK_OpenGift::videoClick(const std::string& target) {
     hub_services::lookVideo(
         [self] {
             auto* gift = self.get();
-            if (!gift) return;
+            if (!gift || gift->taken_) return;
+            // The doubled part is stored before the box plays it out.
+            if (gift->awardsStored) storeGiftAwards(gift->award);
             gift->mult = 2;
             gift->getClick();
             hub_services::eventGameDot("video_openGift_finish");
@@ -174,6 +178,15 @@ void Q5_BLOCK_OpenGift::videoClick(const std::string& target) {
         [coverHandle] {
             if (auto* c = coverHandle.get()) c->setActive(true);
         });
+}
+
+void storeGiftAwards(const std::vector<starGoalItemAward>& awards) {
+    int coins = 0;
+    for (const auto& a : awards) {
+        if (a.type == 2 && !a.key.empty()) Q5_BLOCK_Global::getPropNumByKey(a.key, a.value);
+        if (a.type == 1) coins += a.value;
+    }
+    if (coins > 0) Q5_BLOCK_CoinMgr::add(coins);
 }
 
 void openPaidGift(std::vector<starGoalItemAward> awards, std::string coinTargetPath,

@@ -1,7 +1,9 @@
 #pragma once
 // The gift box: an animated box opens over the screen that offered it, shows its awards, and lets the
-// player take them or take them doubled after a rewarded video. Prop awards are granted here; coin awards
-// are paid by the opener's close action, which reads `mult` (the hub's openers pay them with a coin flight).
+// player take them or take them doubled after a rewarded video. Either the opener stored the awards before
+// opening it (`awardsStored`: the video then stores them once more and taking them stores nothing), or prop
+// awards are granted here when taken and coin awards are paid by the opener's close action, which reads
+// `mult` (the hub's openers pay them with a coin flight).
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ class Q5_BLOCK_OpenGift : public eng::Component {
     std::vector<starGoalItemAward> award;
     std::function<void(Q5_BLOCK_OpenGift&)> closeAction;
     int mult = 1;
+    bool awardsStored = false;
     eng::Handle<eng::SkeletalAnimation> giftAnima;
     eng::Handle<eng::CanvasGroup> mask;
     eng::Handle<eng::GameObject> boxUI;
@@ -43,6 +46,9 @@ class Q5_BLOCK_OpenGift : public eng::Component {
   private:
     bool taken_ = false;
 };
+
+// Stores the awards once in the player's records: props and coins.
+void storeGiftAwards(const std::vector<starGoalItemAward>& awards);
 
 // Opens the gift box with coin awards that are paid (stored at once, then flown to `coinTarget`).
 void openPaidGift(std::vector<starGoalItemAward> awards, std::string coinTargetPath,

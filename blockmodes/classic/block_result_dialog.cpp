@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
+#include "hub/q5_block_coin_mgr.h"
 
 void BlockResultDialog::setText(const std::string& path, const std::string& text) {
     if (auto* object = gameObject().find(path))
@@ -107,6 +109,29 @@ void BlockResultDialog::pulseCoin() {
             .append(eng::tweenScale(coin->handle(), 1.0f, 0.2f))
             .setTarget(coin->handle());
     }
+}
+
+void BlockResultDialog::storeAward(int coins) {
+    if (coins > 0) Q5_BLOCK_CoinMgr::add(coins);
+}
+
+void BlockResultDialog::flyStoredAward(std::function<void()> call, bool evenWhenNone) {
+    const int amount = awardNum * mult;
+    if (amount <= 0 && !evenWhenNone) {
+        if (call) call();
+        return;
+    }
+    auto self = gameObject().handle();
+    VoskarSDKTimer::Once(
+        0.5f, [] { classic_sound::play("coins_collect"); }, &gameObject());
+    auto done = [self, amount, call = std::move(call)] {
+        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("add_coin", {std::to_string(amount)}));
+        if (self && call) call();
+    };
+    eng::GameObject* from = gameObject().find("panel/award/value");
+    eng::GameObject* to = gameObject().find("coinShowItem/icon");
+    if (!from || !to) return done();
+    hub_services::flyCoins(*from, *to, std::move(done));
 }
 
 void BlockResultDialog::videoClick(const std::string& button) {

@@ -1,8 +1,9 @@
 #pragma once
-// What the block modes' end-of-game dialogs share: the award (fixed when the dialog opens) and its
-// doubling by a rewarded video, the panel held back until it is revealed, the award row rolled up with the
-// video offer, the buttons faded in, the coin pulse, and the guard that lets one button leave at most once.
-// Each mode's dialog says what it shows, how it pays and where its buttons go.
+// What the block modes' end-of-game dialogs share: the award (fixed and stored when the dialog opens) and
+// its doubling by a rewarded video (the doubled part stored when the video ends), the panel held back until
+// it is revealed, the award row rolled up with the video offer, the buttons faded in, the coin pulse, and the
+// guard that lets one button leave at most once. Each mode's dialog says what it shows, how it pays and where
+// its buttons go.
 #include <functional>
 #include <string>
 
@@ -43,6 +44,13 @@ class BlockResultDialog : public Q5_BLOCK_DiaBase {
     // The award rolls from its single to its doubled amount.
     void rollDoubledAward();
     void pulseCoin();
+    // Stores `coins` in the balance now: a reward is kept before its dialog or flight shows, so a kill at
+    // any moment after this loses nothing.
+    static void storeAward(int coins);
+    // The stored award (awardNum x mult) flies from the award row to "coinShowItem/icon", with the sound and
+    // the "add_coin" toast; then `call`. Pays nothing: the coins were stored when they were won. An award of
+    // 0 goes on at once unless `evenWhenNone` (the nine-grid flies and toasts its 0 too).
+    void flyStoredAward(std::function<void()> call, bool evenWhenNone = false);
     // Pays the award, then plays the mode's game again and closes; the first button pressed wins.
     void restartWith(std::function<void()> replay);
     // The analytics name of the video offer, without its "_show" / "_finish" ending.

@@ -7,12 +7,16 @@
 #include "blockmodes/classic/normal_i18n.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/tween/property_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
+#include "hub/q5_block_global.h"
+#include "hub/q5_block_open_gift.h"
 
 namespace {
 
@@ -105,6 +109,59 @@ bool BlockTrayHud::showGiftTipUntilFull() {
         })
         .setTarget(handle);
     return true;
+}
+
+void BlockTrayHud::openStarGift() {
+    std::vector<starGoalItemAward> awards;
+    for (const auto& award : currentGoal().award) awards.push_back({award.value, award.key, award.type});
+    storeGiftAwards(awards);
+    nextGoalCycle();
+    updateStarPro(false);
+    updateProp();
+    eng::Handle<BlockTrayHud> self = handleAs<BlockTrayHud>();
+    Q5_BLOCK_Global::showUiPrefabCommon("openGift", true, [awards, self](eng::GameObject& dialog) {
+        auto* gift = dialog.getComponent<Q5_BLOCK_OpenGift>();
+        if (!gift) return;
+        if (auto* hud = self.get()) hud->setPaused(true);
+        gift->award = awards;
+        gift->awardsStored = true;
+        gift->closeAction = [self](Q5_BLOCK_OpenGift& box) {
+            auto* hud = self.get();
+            if (!hud) return;
+            hud->setPaused(false);
+            hub_payout::flyPaidCoins(box.coinTotal(), &box.gameObject(), nullptr);
+            hud->flyGiftAward(box);
+        };
+    });
+}
+
+void BlockTrayHud::flyGiftAward(Q5_BLOCK_OpenGift& box) {
+    eng::GameObject* icon = node("btnRotate/icon");
+    eng::GameObject* from = box.gameObject().find("awardCopy/Image");
+    const int mult = box.mult;
+    eng::Handle<BlockTrayHud> self = handleAs<BlockTrayHud>();
+    auto arrive = [self, mult] {
+        auto* hud = self.get();
+        if (!hud) return;
+        hud->reduceLabAnima("btnRotate", mult);
+        hud->updateProp();
+    };
+    eng::GameObject* copy = icon ? world().clone(icon, &gameObject()) : nullptr;
+    if (!copy || !from) {
+        if (copy) world().destroy(copy);
+        arrive();
+        return;
+    }
+    copy->transform().setPosition(from->transform().position());
+    copy->transform().setLocalScale({2, 2, 1});
+    copy->transform().setAsLastSibling();
+    const eng::Vec3 target = gameObject().transform().inverseTransformPoint(icon->transform().position());
+    auto handle = copy->handle();
+    eng::tweenLocalMove(handle, target, 0.8f).onComplete([handle, arrive] {
+        if (auto* done = handle.get()) done->world().destroy(done);
+        arrive();
+    });
+    eng::tweenScale(handle, 1.0f, 0.8f);
 }
 
 void BlockTrayHud::updatemagnet() {

@@ -14,6 +14,8 @@
 
 #include "engine/core/component.h"
 
+class Q5_BLOCK_OpenGift;
+
 struct ClassicStarGoal {
     int starNum = 6;
     struct Award {
@@ -41,6 +43,8 @@ class BlockTrayHud : public eng::Component {
     bool checkOpenGift() const;
     void giftBoxClick();
     virtual void giftBoxOpen() = 0;
+    // The gift box's close: a copy of the rotate icon flies from the first award to the rotate button.
+    void flyGiftAward(Q5_BLOCK_OpenGift& box);
     // The prop buttons' counts.
     virtual void updateProp() = 0;
     void CameraShake();
@@ -62,6 +66,13 @@ class BlockTrayHud : public eng::Component {
     // The analytics name of the magnet's video, without its "_show" / "_finish" ending.
     virtual std::string magnetVideoEvent() const = 0;
 
+    // The goal is reached: its awards are stored and the goal moves on in this frame (a kill while the box
+    // shows loses nothing), then the hub's gift box opens over the paused game to show them, double them for
+    // a video and fly them to the prop buttons.
+    void openStarGift();
+    virtual void nextGoalCycle() = 0;
+    virtual void setPaused(bool paused) = 0;
+
     static int64_t nowSeconds();
     // The goal is not reached yet: the gift box shows its tip for two seconds and true is returned.
     bool showGiftTipUntilFull();
@@ -78,4 +89,6 @@ class BlockTrayHudOf : public BlockTrayHud {
   protected:
     std::array<int, 2> goalStarRecord() const override { return Global::goalStar(); }
     int propCount(std::string_view key, int add) const override { return Global::getPropNumByKey(key, add); }
+    void nextGoalCycle() override { Global::nextGoalCycle(); }
+    void setPaused(bool paused) override { Global::isPause = paused; }
 };

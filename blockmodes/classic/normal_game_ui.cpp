@@ -17,11 +17,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/timer.h"
-#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/q5_block_effects.h"
 #include "hub/q5_block_global.h"
-#include "hub/q5_block_open_gift.h"
 
 void Q5_BNormal_GameUI::start() {
     if (auto* popup = node("comboText"))
@@ -113,30 +111,11 @@ void Q5_BNormal_GameUI::updateProp() {
 
 void Q5_BNormal_GameUI::giftBoxOpen() {
     if (Q5_BNormal_Global::isPause || showGiftTipUntilFull()) return;
-    // The hub's gift box grants the props (doubled after a video) when the player takes them; its close
-    // action pays the coins and flies the award to the rotate button.
-    std::vector<starGoalItemAward> awards;
-    for (const auto& award : currentGoal().award) awards.push_back({award.value, award.key, award.type});
-    auto self = gameObject().handle();
-    Q5_BLOCK_Global::showUiPrefabCommon("openGift", true, [awards, self](eng::GameObject& dialog) {
-        auto* gift = dialog.getComponent<Q5_BLOCK_OpenGift>();
-        if (!gift) return;
-        Q5_BNormal_Global::isPause = true;
-        gift->award = awards;
-        gift->closeAction = [self](Q5_BLOCK_OpenGift& box) {
-            Q5_BNormal_Global::isPause = false;
-            hub_payout::payCoins(box.coinTotal(), &box.gameObject(), nullptr);
-            auto* owner = self.get();
-            auto* ui = owner ? owner->getComponent<Q5_BNormal_GameUI>() : nullptr;
-            if (ui) ui->flyGiftAward(box);
-        };
-    });
     if (Q5_BNormal_Game::instance) {
         Q5_BNormal_Game::instance->backAllBlockToSeat();
         Q5_BNormal_Game::instance->hideFinger();
     }
-    Q5_BNormal_Global::nextGoalCycle();
-    updateStarPro(false);
+    openStarGift();
 }
 
 bool Q5_BNormal_GameUI::magnetCooled(int64_t now) const {
@@ -170,35 +149,6 @@ void Q5_BNormal_GameUI::showBestAnima() {
             });
         },
         &gameObject());
-}
-
-void Q5_BNormal_GameUI::flyGiftAward(Q5_BLOCK_OpenGift& box) {
-    eng::GameObject* icon = node("btnRotate/icon");
-    eng::GameObject* from = box.gameObject().find("awardCopy/Image");
-    const int mult = box.mult;
-    auto arrive = [self = gameObject().handle(), mult] {
-        auto* owner = self.get();
-        auto* ui = owner ? owner->getComponent<Q5_BNormal_GameUI>() : nullptr;
-        if (!ui) return;
-        ui->reduceLabAnima("btnRotate", mult);
-        ui->updateProp();
-    };
-    eng::GameObject* copy = icon ? world().clone(icon, &gameObject()) : nullptr;
-    if (!copy || !from) {
-        if (copy) world().destroy(copy);
-        arrive();
-        return;
-    }
-    copy->transform().setPosition(from->transform().position());
-    copy->transform().setLocalScale({2, 2, 1});
-    copy->transform().setAsLastSibling();
-    const eng::Vec3 target = gameObject().transform().inverseTransformPoint(icon->transform().position());
-    auto handle = copy->handle();
-    eng::tweenLocalMove(handle, target, 0.8f).onComplete([handle, arrive] {
-        if (auto* done = handle.get()) done->world().destroy(done);
-        arrive();
-    });
-    eng::tweenScale(handle, 1.0f, 0.8f);
 }
 
 void Q5_BNormal_GameUI::showScorePopup(int points, eng::GameObject& at) {

@@ -13,7 +13,6 @@
 #include "engine/core/handle.h"
 
 class Q5_BLOCK_ComboText;
-class Q5_BLOCK_OpenGift;
 
 class Q5_BNormal_GameUI : public BlockTrayHudOf<Q5_BNormal_Global> {
   public:
@@ -27,8 +26,6 @@ class Q5_BNormal_GameUI : public BlockTrayHudOf<Q5_BNormal_Global> {
     void updateProp() override;
     void showBestAnima();
     void giftBoxOpen() override;
-    // The gift box's close: a copy of the rotate icon flies from the first award to the rotate button.
-    void flyGiftAward(Q5_BLOCK_OpenGift& box);
     void showScorePopup(int points, eng::GameObject& at);
     // The tutorial layout (false): the game-only parts fade out, the skip button shows, the tray centres.
     void showGuideAboutUI(bool show);

@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "framework/kovi_tool.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
@@ -27,6 +28,7 @@ void Q5_BNormal_Gameover::start() {
     block_store::setString(Q5_BNormal_Global::localKey::GAME_ARCHIVE, "");
     classic_sound::play("game_fail2");
     Q5_BNormal_Global::gameEndDot();
+    Kovi_Tool::showSpotByEnd();
 }
 
 bool Q5_BNormal_Gameover::isBest() {
@@ -34,13 +36,18 @@ bool Q5_BNormal_Gameover::isBest() {
     if (best >= Q5_BNormal_Global::curScore) return false;
     block_store::setString(Q5_BNormal_Global::localKey::BSET_SCORE,
                            std::to_string(Q5_BNormal_Global::curScore));
+    Q5_BLOCK_Global::addTaskNum("day", "new_record_every", 1);
     return true;
 }
 
 void Q5_BNormal_Gameover::initPanel() {
     newBest = isBest();
-    // The award is fixed and the best stored at once, so quitting during the animation loses nothing.
+    if (Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb)
+        Q5_BLOCK_Global::addTaskNum("day", "play_bomb_mode", 1);
+    // The award is fixed and stored with the best at once (the saved game is erased in the same frame), so
+    // a kill during the animation loses nothing and leaving pays nothing twice.
     awardNum = classic::gameOverAward(Q5_BNormal_Global::curScore);
+    storeAward(awardNum);
     const auto record = Q5_BNormal_Global::goalStar();
     const int needed = Q5_BNormal_GameUI::starGoalConfig.empty()
                            ? 6
@@ -74,26 +81,13 @@ std::string Q5_BNormal_Gameover::videoEvent() const {
 }
 
 void Q5_BNormal_Gameover::awardDoubled() {
+    storeAward(awardNum);
     setText("panel/award/value", eng::cat("+", awardNum * mult));
     if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
 }
 
 void Q5_BNormal_Gameover::getCoin(std::function<void()> call) {
-    const int amount = awardNum * mult;
-    if (amount <= 0 || paid_) {
-        if (call) call();
-        return;
-    }
-    paid_ = true;
-    Q5_BLOCK_CoinMgr::add(amount);
-    pulseCoin();
-    auto self = gameObject().handle();
-    VoskarSDKTimer::Once(
-        0.5f,
-        [call = std::move(call), self] {
-            if (call) call();
-        },
-        &gameObject());
+    flyStoredAward(std::move(call));
 }
 
 void Q5_BNormal_Gameover::restartGame() {

@@ -1,7 +1,8 @@
 #pragma once
 // The dialog that ends a classic game: it clears the saved game, reports the failed game, stores a new best
 // score, rolls the score up and offers the coin award (score / 200, rounded half to even), doubled by a
-// rewarded video. Restart and home pay the award first; the coins are stored before their flight plays.
+// rewarded video. The award is stored when the dialog opens (its doubled part when the video ends);
+// restart and home fly it to the coin counter first.
 #include <functional>
 #include <string>
 
@@ -22,7 +23,4 @@ class Q5_BNormal_Gameover : public BlockResultDialog {
     void reveal() override;
     std::string videoEvent() const override;
     void awardDoubled() override;
-
-  private:
-    bool paid_ = false;
 };

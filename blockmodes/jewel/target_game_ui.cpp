@@ -97,20 +97,8 @@ void Q5_BTarget_GameUI::updateProp() {
 
 void Q5_BTarget_GameUI::giftBoxOpen() {
     if (Q5_BTarget_Global::isPause || showGiftTipUntilFull()) return;
-    // The awards are stored before anything animates.
-    const ClassicStarGoal goal = currentGoal();
-    int props = 0;
-    for (const auto& award : goal.award)
-        if (award.type == 2 && !award.key.empty()) {
-            Q5_BTarget_Global::getPropNumByKey(award.key, award.value);
-            props += award.value;
-        }
-    Q5_BTarget_Global::nextGoalCycle();
-    classic_sound::play("box_show");
     if (Q5_BTarget_Game::instance) Q5_BTarget_Game::instance->backAllBlockToSeat();
-    updateStarPro(false);
-    updateProp();
-    if (props > 0) reduceLabAnima("btnRotate", props);
+    openStarGift();
 }
 
 void Q5_BTarget_GameUI::showGuideAboutUI(bool show) {

@@ -43,6 +43,8 @@ void Q5_BSudoku_Gameover::initPanel() {
     newBest = isBest();
     // Fixed now, not after the reveal: leaving while the numbers roll pays the whole award.
     awardNum = ninegrid::gameOverAward(Q5_BSudoku_Global::curScore);
+    // Stored now, in the frame that erases the saved game: a kill while the dialog shows loses nothing.
+    storeAward(awardNum);
     const auto record = Q5_BSudoku_Global::addGoalStar(0);
     const auto& goals = Q5_BNormal_GameUI::starGoalConfig;
     const int needed =
@@ -65,6 +67,7 @@ std::string Q5_BSudoku_Gameover::videoEvent() const {
 }
 
 void Q5_BSudoku_Gameover::awardDoubled() {
+    storeAward(awardNum);
     rollDoubledAward();
     if (auto* p2 = gameObject().find("panel/panel/p2")) {
         auto hide = p2->handle();
@@ -78,25 +81,7 @@ void Q5_BSudoku_Gameover::awardDoubled() {
 }
 
 void Q5_BSudoku_Gameover::getCoin(std::function<void()> call) {
-    const int amount = awardNum * mult;
-    if (paid_) {
-        if (call) call();
-        return;
-    }
-    paid_ = true;
-    // Stored before the flight plays, so quitting during it loses nothing.
-    Q5_BLOCK_CoinMgr::add(amount);
-    auto self = gameObject().handle();
-    VoskarSDKTimer::Once(
-        0.5f, [] { classic_sound::play("coins_collect"); }, &gameObject());
-    auto done = [self, amount, call = std::move(call)] {
-        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("add_coin", {std::to_string(amount)}));
-        if (self && call) call();
-    };
-    eng::GameObject* from = gameObject().find("panel/award/value");
-    eng::GameObject* to = gameObject().find("coinShowItem/icon");
-    if (!from || !to) return done();
-    hub_services::flyCoins(*from, *to, std::move(done));
+    flyStoredAward(std::move(call), true);
 }
 
 void Q5_BSudoku_Gameover::restartGame() {

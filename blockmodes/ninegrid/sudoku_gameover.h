@@ -2,8 +2,8 @@
 // The dialog that ends a nine-grid game: it clears the saved game, reports the failed game, stores a new
 // best score, shows the stars still missing for the gift box, rolls the score and the coin award (score /
 // 200, rounded half to even) and offers a rewarded video that doubles it. The award is fixed when the dialog
-// opens, so leaving early pays it in full; restart and home store the coins, fly them and toast the amount
-// (also 0) before they go on.
+// opens and stored at once (the doubled part when the video ends); restart and home fly the coins and toast
+// the amount before they go on.
 #include <functional>
 #include <string>
 
@@ -24,7 +24,4 @@ class Q5_BSudoku_Gameover : public BlockResultDialog {
     void reveal() override;
     std::string videoEvent() const override;
     void awardDoubled() override;
-
-  private:
-    bool paid_ = false;
 };

@@ -245,4 +245,58 @@ TEST_F(ClassicGameProgram, TheFirstGameIsTheTutorialAndSkippingItStartsARealGame
     EXPECT_TRUE(drawnCells(treeFile()).empty()) << "the real game starts on an empty board";
 }
 
+// A kill while a reward's dialog shows: the next start finds the reward stored, and the dialog paid it once.
+TEST_F(ClassicGameProgram, AKillWhileTheGameOverDialogShowsKeepsItsAward) {
+    seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
+    const fs::path marker = dir() / "dialog.json";
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 330 expect Canvas/gameover\n";
+    script += "at 335 dump-store " + marker.string() + "\n";
+    ASSERT_TRUE(runAndKillAfter(script, marker));
+
+    ASSERT_EQ(run("at 20 quit\n"), 0);
+    auto store = dumpedStore();
+    EXPECT_EQ(store["Key_Gold"], "1003") << "630 points pay 3 coins, stored when the dialog opened";
+    EXPECT_EQ(store["KAVU_game_archive_new"], "");
+    EXPECT_EQ(store["KAVU_best_score"], "630");
+}
+
+TEST_F(ClassicGameProgram, TheGameOverAwardIsPaidOnceAndItsVideoStoresTheDoubledPart) {
+    seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 330 expect Canvas/gameover\n";
+    script += "at 340 dump-store " + (dir() / "open.json").string() + "\n";
+    script += "at 520 tap Canvas/gameover/panel/panel/p2/videoBtn\n";
+    script += "at 560 dump-store " + (dir() / "doubled.json").string() + "\n";
+    script += "at 600 tap Canvas/gameover/panel/btns/home\n";
+    script += "at 900 quit\n";
+    options_.hostSettings = {"video_delay=0.2"};
+    ASSERT_EQ(run(script), 0);
+    EXPECT_EQ(program_test::readStoreDump(dir() / "open.json")["Key_Gold"], "1003");
+    EXPECT_EQ(program_test::readStoreDump(dir() / "doubled.json")["Key_Gold"], "1006");
+    EXPECT_EQ(dumpedStore()["Key_Gold"], "1006") << "leaving flies the coins and pays nothing more";
+}
+
+TEST_F(ClassicGameProgram, AKillWhileTheStarGiftShowsKeepsItsPropAndTakingItAddsNothingMore) {
+    // A full star bar: the gift box opens on its own about a second into the game.
+    seedStore({{"KAVU_goal_star", "[0,6]"}, {"HOMBA_props", "{}"}});
+    const fs::path marker = dir() / "gift.json";
+    ASSERT_TRUE(runAndKillAfter("at 150 expect Canvas/openGift\nat 151 dump-store " + marker.string() + "\n",
+                                marker));
+    ASSERT_EQ(run("at 20 quit\n"), 0);
+    auto store = dumpedStore();
+    EXPECT_EQ(store["HOMBA_props"], R"({"rotateCube":1})");
+    EXPECT_EQ(store["KAVU_goal_star"], "[1,0]");
+
+    seedStore({{"KAVU_goal_star", "[0,6]"}, {"HOMBA_props", "{}"}});
+    ASSERT_EQ(run("at 150 expect Canvas/openGift\nat 200 tap Canvas/openGift/btnGet\nat 320 quit\n"), 0);
+    store = dumpedStore();
+    EXPECT_EQ(store["HOMBA_props"], R"({"rotateCube":1})");
+    EXPECT_EQ(store["KAVU_goal_star"], "[1,0]");
+}
+
 }  // namespace

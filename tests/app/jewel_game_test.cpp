@@ -24,6 +24,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_runtime.h"
 #include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
+#include "hub/q5_block_open_gift.h"
 #include "hub/rules/block_check.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/program_run.h"
@@ -386,6 +388,23 @@ TEST_F(JewelGameProgram, AChallengeDayIsWonFromTheCalendar) {
     EXPECT_TRUE(days.at(std::to_string(eng::localNow().day)).at("isGet").get<bool>());
     EXPECT_EQ(store.count("KAVUTG_unlock_level") ? store.at("KAVUTG_unlock_level") : "0", "0")
         << "a challenge win is not a level win";
+}
+
+TEST_F(JewelGameProgram, AFullStarBarOpensTheGiftBoxWithItsPropAlreadyStored) {
+    seedStore({{"KAVUTG_unlock_level", "3"}, {"KAVUSD_goal_star", "[0,6]"}, {"HOMBA_props", "{}"}});
+    startJewel();
+    step(120);
+    auto* gift = component<Q5_BLOCK_OpenGift>("Canvas/openGift");
+    ASSERT_TRUE(gift) << "the star gift opens the hub's gift box";
+    EXPECT_TRUE(Q5_BTarget_Global::isPause) << "the game waits behind the box";
+    EXPECT_EQ(Q5_BLOCK_Global::getPropNumByKey("rotateCube"), 1) << "stored before the box shows";
+    EXPECT_EQ(Q5_BTarget_Global::goalStar()[0], 1);
+    step(60);
+    gift->getClick();
+    step(120);
+    EXPECT_FALSE(find("Canvas/openGift"));
+    EXPECT_FALSE(Q5_BTarget_Global::isPause);
+    EXPECT_EQ(Q5_BLOCK_Global::getPropNumByKey("rotateCube"), 1) << "taking it adds nothing more";
 }
 
 }  // namespace

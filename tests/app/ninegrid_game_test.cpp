@@ -105,4 +105,38 @@ TEST_F(NineGridProgram, AScoreEqualToTheBestIsNoNewBestAndADamagedSaveStartsFres
     EXPECT_EQ(dumpedStore()["KAVUSD_best_score"], "630");
 }
 
+// A kill while a reward's dialog shows: the next start finds the reward stored.
+TEST_F(NineGridProgram, AKillWhileTheGameOverDialogShowsKeepsItsAward) {
+    options_.scene = "Q5_BSudoku_Game";
+    seedStore({{"KAVUSD_bool_record", R"({"KAVUSD_game_guide":true})"},
+               {"KAVUSD_game_archive", endgameArchive().toJson()},
+               {"Key_Gold", "1000"}});
+    const auto marker = dir() / "dialog.json";
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 8, 6, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 290 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 330 expect Canvas/gameover\n";
+    script += "at 335 dump-store " + marker.string() + "\n";
+    ASSERT_TRUE(runAndKillAfter(script, marker));
+
+    ASSERT_EQ(run("at 20 quit\n"), 0);
+    auto values = dumpedStore();
+    EXPECT_EQ(values["Key_Gold"], "1003");
+    EXPECT_EQ(values["KAVUSD_game_archive"], "");
+}
+
+TEST_F(NineGridProgram, AKillWhileTheStarGiftShowsKeepsItsProp) {
+    options_.scene = "Q5_BSudoku_Game";
+    seedStore({{"KAVUSD_bool_record", R"({"KAVUSD_game_guide":true})"},
+               {"KAVUSD_goal_star", "[0,6]"},
+               {"HOMBA_props", "{}"}});
+    const auto marker = dir() / "gift.json";
+    ASSERT_TRUE(runAndKillAfter("at 150 expect Canvas/openGift\nat 151 dump-store " + marker.string() + "\n",
+                                marker));
+    ASSERT_EQ(run("at 20 quit\n"), 0);
+    auto values = dumpedStore();
+    EXPECT_EQ(values["HOMBA_props"], R"({"rotateCube":1})");
+    EXPECT_EQ(values["KAVUSD_goal_star"], "[1,0]");
+}
+
 }  // namespace
