@@ -373,6 +373,7 @@ void BlockTrayGame::payForTurn(const Q5_BNormal_BasketItem& piece) {
             Q5_BLOCK_CoinMgr::add(-charge.coinsPaid);
         }
         if (charge.switchOff) switchRotate();
+        Q5_BLOCK_Global::addTaskNumBat("day", "use_props_", 1);
     }
     if (ui) ui->updateProp();
 }

@@ -509,6 +509,7 @@ void Q5_BNormal_Game::playClear(const classic::ClearPlan& plan, float speed) {
     classic_sound::play(plan.sound);
     showCombo(plan.lineCount());
     if (!tutorial && ui) ui->showBestAnima();
+    Q5_BLOCK_Global::addTaskNumBat("achieve", "clear_", 1);
     if (plan.lineCount() > 2 && ui && profile().shakeOnClear) ui->CameraShake();
     if (ui && Q5_BNormal_Global::curGameMode == ClassicVariant::Time) ui->clock.addLines(plan.lineCount());
     once(0.5f, [this] {
@@ -603,6 +604,8 @@ void Q5_BNormal_Game::pliersClickkCall() {
         if (GameUI()) GameUI()->updateProp();
     }
     checkClearPropCanUse();
+    Q5_BLOCK_Global::addTaskNumBat("day", "use_props_", 1);
+    Q5_BLOCK_Global::addTaskNumBat("achieve", "use_pliers_", 1);
     updateBaskets();
 }
 

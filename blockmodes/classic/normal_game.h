@@ -72,6 +72,8 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
     void reviveFun();
     void replayGame();
     void startGameOverSequence(const std::string& descKey, bool sendReviveEvent);
+    // The revive offer "revive2", once the board has gone dark and its banner has shown.
+    void openRevive(bool sendReviveEvent);
 
   protected:
     BlockTrayHud* hud() const override;
@@ -91,7 +93,6 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
   private:
     void startContinuation() override;
     std::vector<Q5_BBomb_BlockBomb*> activeBombs() const;
-    void openRevive(bool sendReviveEvent);
     void seatInTray(Q5_BNormal_BasketItem& piece, int index);
 
     std::optional<classic::GameArchive> archive_;

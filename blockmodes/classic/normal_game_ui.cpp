@@ -73,9 +73,11 @@ void Q5_BNormal_GameUI::timeOut() {
     game->backAllBlockToSeat();
     game->darkenBoard();
     classic_sound::play("block_dark");
+    // The board is dark and the banner shows here; what follows is the revive offer itself, not a second
+    // game-over sequence.
     showOverMask(
         [] {
-            if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->startGameOverSequence("", false);
+            if (Q5_BNormal_Game::instance) Q5_BNormal_Game::instance->openRevive(false);
         },
         "over_tip_desc_time");
 }

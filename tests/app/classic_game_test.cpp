@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "tests/app/block_board_points.h"
 #include "tests/app/program_run.h"
+#include "tests/app/task_rows.h"
 
 namespace {
 
@@ -297,6 +298,67 @@ TEST_F(ClassicGameProgram, AKillWhileTheStarGiftShowsKeepsItsPropAndTakingItAdds
     store = dumpedStore();
     EXPECT_EQ(store["HOMBA_props"], R"({"rotateCube":1})");
     EXPECT_EQ(store["KAVU_goal_star"], "[1,0]");
+}
+
+// A bomb game from the home screen: the pliers take a bomb, a bar clears a line, the game ends on a new best;
+// the task rows count each of them.
+TEST_F(ClassicGameProgram, ABombGameWithPliersALineAndANewBestCountsItsTasks) {
+    classic::GameArchive saved = endgameArchive();
+    saved.stage.at(0, 1) = BlockCode::Bomb + 6;  // a bomb six placements from going off
+    seedStore({{"KAVU_bool_record", R"({"KAVU_game_guide":true,"KAVU_bomb_game_guide":true})"},
+               {"KAVU_bomb_game_archive_new", saved.toJson()},
+               {"KAVU_bomb_best_score", "50"},
+               {"HOMBA_props", R"({"pliers":1})"},
+               {"Key_Gold", "1000"}});
+    int frame = kHomeReady;
+    std::string script = eng::cat("at ", frame, " expect Canvas/GameBtns/btnNormal\n", "at ", frame + 60,
+                                  " tap Canvas/btns/btnMore\n", "at ", frame + 120,
+                                  " tap Canvas/moreGameDia/panel/btn_bomb\n");
+    const int go = frame + 120 + kGameReady - kHomeReady;
+    script += eng::cat("at ", go, " expect Canvas/btnPliers\n", "at ", go + 5, " tap Canvas/btnPliers\n");
+    script += dragLine(go + 90, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
+    script += eng::cat("at ", go + 380, " expect Canvas/revive2\n", "at ", go + 410,
+                       " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 610,
+                       " tap Canvas/gameover/panel/btns/home\n", "at ", go + 880,
+                       " expect Canvas/GameBtns/btnNormal\n", "at ", go + 881, " quit\n");
+    ASSERT_EQ(run(script, ""), 0);
+
+    auto store = dumpedStore();
+    EXPECT_EQ(store["HOMBA_props"], R"({"pliers":0})");
+    const auto tasks = program_test::taskCounts(store["rabuno_my_task"]);
+    const std::map<std::string, int> expected{
+        {"day/use_props_3", 1},  {"day/play_bomb_mode", 1},   {"day/new_record_every", 1},
+        {"achieve/clear_50", 1}, {"achieve/clear_500", 1},    {"achieve/use_pliers_10", 1},
+        {"day/login", 1},        {"achieve/coll_gem_100", 0},
+    };
+    for (const auto& [row, count] : expected) {
+        ASSERT_TRUE(tasks.count(row)) << row << " in " << store["rabuno_my_task"];
+        EXPECT_EQ(tasks.at(row), count) << row;
+    }
+}
+
+// The time variant's clock runs out a second after the first placement: the board darkens, the banner shows
+// once (1 + 0.8 + 0.5 s) and the revive offer follows, with the board still on the screen behind it.
+TEST_F(ClassicGameProgram, ATimeOutShowsItsBannerOnceThenTheReviveOffer) {
+    classic::GameArchive saved = twoBarsArchive();
+    saved.timeModeValue = 1;
+    seedStore({{"KAVU_time_game_archive_new", saved.toJson()}});
+    const int go = kGameReady + 60;
+    std::string script = eng::cat("at ", kHomeReady + 60, " tap Canvas/GameBtns/btnTime\n", "at ", go,
+                                  " expect Canvas/top/timePro\n");
+    // The bar goes down in row 9 without a clear; the clock starts with it and runs out a second later.
+    script += dragLine(go + 10, traySeat(0), fingerFor(kBoard, 9, 4, 1, 3));
+    script += eng::cat("at ", go + 100, " expect Canvas/overMask\n");
+    script += eng::cat("at ", go + 250, " expect Canvas/revive2\n");
+    script += eng::cat("at ", go + 251, " dump-tree ", (dir() / "revive.json").string(), "\n");
+    script += eng::cat("at ", go + 252, " quit\n");
+    ASSERT_EQ(run(script, ""), 0);
+    const auto tree = nlohmann::json::parse(std::ifstream(dir() / "revive.json"));
+    for (const auto& object : tree["objects"]) {
+        if (object["path"] == "Canvas/overMask") {
+            EXPECT_FALSE(object["activeInHierarchy"].get<bool>()) << "the banner has gone";
+        }
+    }
 }
 
 }  // namespace
