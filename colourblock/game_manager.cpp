@@ -91,7 +91,9 @@ void Q5_H_BlockColor_GameManager::start() {
 void Q5_H_BlockColor_GameManager::CreateOnStart() {
     CreateAllEmpty();
     colour_snapshot::Restored restored = colour_snapshot::restore();
-    const bool anyPiece = restored.tray.SelectColorNum > 0 || restored.tray.hold;
+    // An empty select area is refilled whether or not a piece waits in the hold slot: the held piece alone
+    // would leave nothing to place once it is used, and no refill would ever come.
+    const bool selectEmpty = restored.tray.SelectColorNum <= 0;
     tray = std::move(restored.tray);
     if (restored.board) {
         board = std::move(*restored.board);
@@ -100,7 +102,7 @@ void Q5_H_BlockColor_GameManager::CreateOnStart() {
         board.CreateInit(eng::random());
         Q5_H_BlockColor_MusicManager::play("new_floor");
     }
-    if (!anyPiece) {
+    if (selectEmpty) {
         tray.SelectColorNum = 0;
         tray.CreateSelectBorder(currentScore(), eng::random());
     }

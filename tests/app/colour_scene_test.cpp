@@ -135,6 +135,45 @@ TEST_F(ColourScene, TheHoldSlotKeepsOnePieceAndASettledTurnIsSaved) {
     EXPECT_GE(cells, 4) << "the red pair and the new bar";
 }
 
+TEST_F(ColourScene, AStoredEmptySelectAreaIsRefilledWhateverTheHoldSlotHolds) {
+    const std::string heldPiece = [] {
+        Tray held;
+        held.hold = coloured(2, ItemColor::Yellow);
+        return holderAreaToJson(held);
+    }();
+    struct Case {
+        const char* what;
+        std::string selectArea;
+        std::string holderArea;
+        bool held;
+    };
+    const Case cases[] = {
+        {"nothing stored", "", "", false},
+        {"an empty list beside an empty hold slot", "[]", "[]", false},
+        {"an empty list beside a held piece", "[]", heldPiece, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board board;
+        board.setSingle(0, 0, ItemColor::Green);
+        start("Q5_H_BlockColor_Game");
+        eng::preferences().setString("CenterAreaDatajson", boardToJson(board));
+        eng::preferences().setString("SelectAreaDatajson", c.selectArea);
+        eng::preferences().setString("HolderAreaDataJson", c.holderArea);
+        eng::preferences().setInt("selectColorNum", 0);
+        steps(80);
+        manager = Q5_H_BlockColor_GameManager::Instance;
+        ASSERT_TRUE(manager && manager->ready());
+        EXPECT_EQ(manager->tray.SelectColorNum, 3);
+        for (int k = 0; k < kSelectSlots; ++k) EXPECT_TRUE(piece(k)) << "select slot " << k;
+        EXPECT_EQ(manager->tray.hold.has_value(), c.held);
+        EXPECT_EQ(piece(kHoldSlot) != nullptr, c.held);
+        EXPECT_EQ(pref("SelectAreaDatajson"), selectAreaToJson(manager->tray)) << "the new pieces are stored";
+        program_.reset();
+        resetHubState();
+    }
+}
+
 TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
     // Column 0 stands eight rows high; a three-high piece on it reaches the top row without a group.
     Board board;
