@@ -112,15 +112,20 @@ bool Program::start() {
     config.headless = options_.headless;
     config.title = "Puzzle Box 方块拼图";
     if (options_.width > 0) {
-        config.frameWidth = options_.width;
-        config.frameHeight = options_.height;
+        if (options_.headless) {
+            config.frameWidth = options_.width;
+            config.frameHeight = options_.height;
+        } else {
+            config.windowWidth = options_.width;
+            config.windowHeight = options_.height;
+        }
     }
     renderer_ = eng::Renderer::create(config);
     if (!renderer_) {
         eng::logError("no renderer could be created", options_.headless ? "" : " (try --headless)");
         return false;
     }
-    eng::Screen::setSize(renderer_->frameWidth(), renderer_->frameHeight());
+    fitScreenToFrame();
     eng::Screen::setDpi(renderer_->dpi());
     // After the renderer, whose SDL set-up installs signal handlers of its own.
     eng::installQuitSignals();
@@ -285,8 +290,8 @@ bool Program::pumpWindowEvents() {
         if (event.type == SDL_MOUSEWHEEL) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            eng::Vec2 frame = renderer_->windowToFrame({static_cast<float>(x), static_cast<float>(y)});
-            eng::Vec2 screen{frame.x, static_cast<float>(eng::Screen::height()) - frame.y};
+            eng::Vec2 area = renderer_->windowToScreenArea({static_cast<float>(x), static_cast<float>(y)});
+            eng::Vec2 screen{area.x, static_cast<float>(eng::Screen::height()) - area.y};
             eng::sendScrollWheel(*world_, screen,
                                  {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             continue;
@@ -310,9 +315,26 @@ bool Program::writeOutputs() {
     return ok;
 }
 
+void Program::fitScreenToFrame() {
+    int width = 0, height = 0;
+    renderer_->windowPixelSize(width, height);
+    if (width <= 0 || height <= 0) return;  // minimised: keep the last layout
+    if (width == fittedWidth_ && height == fittedHeight_) return;
+    fittedWidth_ = width;
+    fittedHeight_ = height;
+    eng::ScreenArea area = eng::Screen::fitInFrame(width, height);
+    renderer_->setFrameLayout(width, height,
+                              {static_cast<float>(area.x), static_cast<float>(area.y),
+                               static_cast<float>(area.width), static_cast<float>(area.height)});
+    eng::PixelRect shown = renderer_->screenArea();
+    eng::Screen::setSize(static_cast<int>(shown.w), static_cast<int>(shown.h));
+}
+
 bool Program::runFrame(int frame) {
     using Clock = std::chrono::steady_clock;
     if (!options_.headless && !pumpWindowEvents()) return false;
+    // A resized or maximised window: the frame follows it and the canvases lay out again this frame.
+    if (!options_.headless) fitScreenToFrame();
     if (!runScriptInputs(frame)) failed_ = true;
     float dt = kFixedStep;
     if (!options_.headless) {
@@ -330,8 +352,15 @@ bool Program::runFrame(int frame) {
 }
 
 int Program::run() {
-    for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame)
+    auto begin = std::chrono::steady_clock::now();
+    int frames = 0;
+    for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame, ++frames)
         if (!runFrame(frame)) break;
+    if (!options_.headless) {
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        eng::logInfo("window: ", frames, " frames in ", seconds, " s, ", renderer_->framesShown(), " shown, ",
+                     renderer_->framesSkipped(), " unchanged, paced at ", renderer_->refreshRate(), " Hz");
+    }
     if (!writeOutputs()) failed_ = true;
     return failed_ ? 1 : 0;
 }

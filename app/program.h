@@ -46,6 +46,8 @@ class Program {
     bool runScriptOutputs(int frame);
     bool writeOutputs();
     bool pumpWindowEvents();
+    // Sizes the frame to the window (or the headless size) and places the reference screen in it.
+    void fitScreenToFrame();
     std::string resourceRoot() const;
 
     ProgramOptions options_;
@@ -53,6 +55,8 @@ class Program {
     bool quitByScript_ = false;
     bool failed_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastFrameTime_;
+    int fittedWidth_ = 0;
+    int fittedHeight_ = 0;
 
     std::unique_ptr<eng::Renderer> renderer_;
     std::unique_ptr<eng::SpriteLibrary> sprites_;

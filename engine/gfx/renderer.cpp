@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/gfx/frame_pacer.h"
 #include "engine/gfx/renderer_life.h"
 #include "engine/gfx/sdl_context.h"
 #include "engine/gfx/software_blit.h"
@@ -46,6 +46,32 @@ PixelRect PixelRect::intersect(const PixelRect& o) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+// The first client size of a window: as asked, else 90 % of the display's usable height at the frame's
+// shape, so a portrait game opens as tall as the desktop allows.
+void firstWindowSize(const RendererConfig& config, int& width, int& height) {
+    width = config.windowWidth;
+    height = config.windowHeight;
+    if (width > 0 && height > 0) return;
+    SDL_Rect usable{0, 0, config.frameWidth / 2, config.frameHeight / 2};
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = bounds;
+    height = std::max(1, usable.h * 9 / 10);
+    width = std::max(1, height * config.frameWidth / config.frameHeight);
+    if (width > usable.w) {
+        width = std::max(1, usable.w * 9 / 10);
+        height = std::max(1, width * config.frameHeight / config.frameWidth);
+    }
+}
+
+double displayRefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    if (window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return FramePacer::kUnknownRefreshHz;
+}
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     if (config.frameWidth <= 0 || config.frameHeight <= 0) {
         logError("gfx: invalid frame size ", config.frameWidth, "x", config.frameHeight);
@@ -58,56 +84,55 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     self->frameWidth_ = config.frameWidth;
     self->frameHeight_ = config.frameHeight;
     self->life_ = std::make_shared<gfx_detail::RendererLife>();
+    self->pacer_ = std::make_unique<FramePacer>();
 
-    // Both modes paint into a software surface (one drawing path, the same pixels); a window only adds a
-    // renderer of its own that shows the finished frame, scaled once.
-    // The frame's pixels are our own, aligned like every picture's copy (see pixel_buffer.h).
-    self->framePixels_ = gfx_detail::PixelBuffer(static_cast<size_t>(config.frameWidth) * config.frameHeight);
-    self->surface_ =
-        SDL_CreateRGBSurfaceWithFormatFrom(self->framePixels_.data(), config.frameWidth, config.frameHeight,
-                                           32, config.frameWidth * 4, kFrameFormat);
-    self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
-    self->life_->renderer = self->renderer_;
-    if (!self->renderer_) {
-        logError("gfx: cannot create the software renderer: ", SDL_GetError());
-        return nullptr;
-    }
+    // The frame's pixels are as large as the frame can get: a window's frame follows the window's pixel
+    // size up to the display's, so resizing never makes a new surface (nor a new renderer, which would
+    // orphan every texture made on it).
+    int capacityW = config.frameWidth, capacityH = config.frameHeight;
     if (!config.headless) {
-        int w = config.windowWidth > 0 ? config.windowWidth : config.frameWidth / 2;
-        int h = config.windowHeight > 0 ? config.windowHeight : config.frameHeight / 2;
+        int w = 0, h = 0;
+        firstWindowSize(config, w, h);
         self->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!self->window_) {
             logError("gfx: cannot open a window: ", SDL_GetError());
             return nullptr;
         }
-        Uint32 flags = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        self->windowRenderer_ = SDL_CreateRenderer(self->window_, -1, flags | SDL_RENDERER_ACCELERATED);
-        if (!self->windowRenderer_) self->windowRenderer_ = SDL_CreateRenderer(self->window_, -1, flags);
-        if (!self->windowRenderer_) {
-            logError("gfx: cannot create a window renderer: ", SDL_GetError());
-            return nullptr;
-        }
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(self->windowRenderer_, &info) == 0) {
-            self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        self->windowPixelSize(self->frameWidth_, self->frameHeight_);
+        capacityW = std::max(1, self->frameWidth_);
+        capacityH = std::max(1, self->frameHeight_);
+        SDL_DisplayMode desktop{};
+        int display = SDL_GetWindowDisplayIndex(self->window_);
+        if (display >= 0 && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+            // Display modes count points; a high-DPI window has more pixels per point.
+            int winW = 1, winH = 1;
+            SDL_GetWindowSize(self->window_, &winW, &winH);
+            float density = std::max(1.0f, static_cast<float>(self->frameWidth_) / std::max(1, winW));
+            capacityW = std::max(capacityW, static_cast<int>(std::ceil(desktop.w * density)));
+            capacityH = std::max(capacityH, static_cast<int>(std::ceil(desktop.h * density)));
         }
         float ddpi = 0;
-        int display = SDL_GetWindowDisplayIndex(self->window_);
         if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
             self->dpi_ = ddpi;
         }
-        self->windowFrame_ =
-            SDL_CreateTexture(self->windowRenderer_, kFrameFormat, SDL_TEXTUREACCESS_STREAMING,
-                              config.frameWidth, config.frameHeight);
-        if (!self->windowFrame_) {
-            logError("gfx: cannot create the window's frame texture: ", SDL_GetError());
-            return nullptr;
-        }
-        // The one scale of the whole frame should be smooth, not blocky.
-        SDL_SetTextureScaleMode(self->windowFrame_, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(self->windowFrame_, SDL_BLENDMODE_NONE);
+        self->pacer_->setRefreshRate(displayRefreshRate(self->window_));
     }
+    // Both modes paint into a software surface (one drawing path, the same pixels); a window only copies
+    // the finished frame into its own surface. The pixels are our own, aligned like every picture's copy
+    // (see pixel_buffer.h).
+    self->framePixels_ = gfx_detail::PixelBuffer(static_cast<size_t>(capacityW) * capacityH);
+    self->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(self->framePixels_.data(), capacityW, capacityH, 32,
+                                                        capacityW * 4, kFrameFormat);
+    self->renderer_ = self->surface_ ? SDL_CreateSoftwareRenderer(self->surface_) : nullptr;
+    self->life_->renderer = self->renderer_;
+    if (!self->renderer_) {
+        logError("gfx: cannot create the software renderer: ", SDL_GetError());
+        return nullptr;
+    }
+    if (self->surface_) SDL_SetSurfaceBlendMode(self->surface_, SDL_BLENDMODE_NONE);
+    self->areaW_ = self->frameWidth_;
+    self->areaH_ = self->frameHeight_;
     self->recordFrames_ = config.skipUnchangedFrames.value_or(!config.headless);
     self->beginFrame(Color::black());
     return self;
@@ -118,37 +143,99 @@ Renderer::~Renderer() {
     recorded_.clear();
     if (life_) life_->alive = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (windowFrame_) SDL_DestroyTexture(windowFrame_);
-    if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlAcquired_) gfx_detail::releaseSdl();
 }
 
 void Renderer::outputSize(int& width, int& height) const {
-    // Not SDL_GetRendererOutputSize: with the frame target bound it reports the target's size.
+    windowPixelSize(width, height);
+}
+
+void Renderer::windowPixelSize(int& width, int& height) const {
+    if (!window_) {
+        width = frameWidth_;
+        height = frameHeight_;
+        return;
+    }
     SDL_GetWindowSizeInPixels(window_, &width, &height);
 }
 
-PixelRect Renderer::viewport() const {
-    if (!window_) return {0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
-    int outW = 0, outH = 0;
-    outputSize(outW, outH);
-    float scale = std::min(static_cast<float>(outW) / frameWidth_, static_cast<float>(outH) / frameHeight_);
-    float w = frameWidth_ * scale, h = frameHeight_ * scale;
-    return {std::floor((outW - w) / 2), std::floor((outH - h) / 2), std::round(w), std::round(h)};
+double Renderer::refreshRate() const {
+    return pacer_->refreshRate();
 }
 
-Vec2 Renderer::windowToFrame(Vec2 windowPixel) const {
-    if (!window_) return windowPixel;
+PixelRect Renderer::viewport() const {
+    return {0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+}
+
+Vec2 Renderer::windowToFrame(Vec2 windowPoint) const {
+    if (!window_) return windowPoint;
     // Input arrives in window points; output pixels differ on high-DPI screens.
     int winW = 1, winH = 1, outW = 1, outH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
     outputSize(outW, outH);
-    Vec2 out{windowPixel.x * outW / std::max(1, winW), windowPixel.y * outH / std::max(1, winH)};
-    PixelRect vp = viewport();
-    if (vp.w <= 0 || vp.h <= 0) return {};
-    return {(out.x - vp.x) * frameWidth_ / vp.w, (out.y - vp.y) * frameHeight_ / vp.h};
+    return {windowPoint.x * outW / std::max(1, winW), windowPoint.y * outH / std::max(1, winH)};
+}
+
+Vec2 Renderer::windowToScreenArea(Vec2 windowPoint) const {
+    Vec2 frame = windowToFrame(windowPoint);
+    return {frame.x - static_cast<float>(areaX_), frame.y - static_cast<float>(areaY_)};
+}
+
+void Renderer::setFrameLayout(int frameWidth, int frameHeight, const PixelRect& area) {
+    if (frameWidth <= 0 || frameHeight <= 0) return;
+    if (frameWidth > surface_->w || frameHeight > surface_->h) {
+        logWarn("gfx: a frame of ", frameWidth, "x", frameHeight, " shown at most ", surface_->w, "x",
+                surface_->h);
+        frameWidth = std::min(frameWidth, surface_->w);
+        frameHeight = std::min(frameHeight, surface_->h);
+    }
+    int x0 = std::clamp(static_cast<int>(std::lround(area.x)), 0, frameWidth - 1);
+    int y0 = std::clamp(static_cast<int>(std::lround(area.y)), 0, frameHeight - 1);
+    int x1 = std::clamp(static_cast<int>(std::lround(area.right())), x0 + 1, frameWidth);
+    int y1 = std::clamp(static_cast<int>(std::lround(area.bottom())), y0 + 1, frameHeight);
+    if (frameWidth == frameWidth_ && frameHeight == frameHeight_ && x0 == areaX_ && y0 == areaY_ &&
+        x1 - x0 == areaW_ && y1 - y0 == areaH_)
+        return;
+    frameWidth_ = frameWidth;
+    frameHeight_ = frameHeight;
+    areaX_ = x0;
+    areaY_ = y0;
+    areaW_ = x1 - x0;
+    areaH_ = y1 - y0;
+    ++layoutSerial_;
+    if (window_) pacer_->setRefreshRate(displayRefreshRate(window_));
+    paintBars();
+    levels_.clear();
+    levels_.push_back({});
+    bindTop();
+}
+
+bool Renderer::areaIsWholeSurface() const {
+    return areaX_ == 0 && areaY_ == 0 && areaW_ == surface_->w && areaH_ == surface_->h;
+}
+
+SDL_Rect Renderer::areaRect() const {
+    return {areaX_, areaY_, areaW_, areaH_};
+}
+
+void Renderer::paintBars() {
+    if (areaX_ == 0 && areaY_ == 0 && areaW_ == frameWidth_ && areaH_ == frameHeight_) return;
+    SDL_RenderFlush(renderer_);
+    // The house background, a blue-violet gradient from the top of the frame to its bottom.
+    constexpr int kTop[3] = {0x2B, 0x2F, 0x77}, kBottom[3] = {0x14, 0x18, 0x52};
+    auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+    for (int y = 0; y < frameHeight_; ++y) {
+        float t = frameHeight_ > 1 ? static_cast<float>(y) / static_cast<float>(frameHeight_ - 1) : 0;
+        uint32_t rgb = 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+            auto v = static_cast<uint32_t>(std::lround(kTop[c] + (kBottom[c] - kTop[c]) * t));
+            rgb |= v << (16 - 8 * c);
+        }
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * surface_->pitch);
+        std::fill(row, row + frameWidth_, rgb);
+    }
 }
 
 SDL_Texture* Renderer::frameBase() const {
@@ -166,7 +253,9 @@ void Renderer::bindTop() {
 void Renderer::applyClip() {
     paintPendingClear();
     if (levels_.empty() || levels_.back().clips.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        // The frame's own drawing stays inside the screen area.
+        SDL_Rect area = areaRect();
+        SDL_RenderSetClipRect(renderer_, atFrameLevel() && !areaIsWholeSurface() ? &area : nullptr);
         return;
     }
     SDL_Rect clip = toSdl(levels_.back().clips.back());
@@ -259,15 +348,21 @@ void Renderer::paintPendingClear() {
     Color color = *pendingClear_;
     pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
-    SDL_RenderClear(renderer_);
+    if (areaIsWholeSurface()) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // The software renderer's clear ignores the clip: fill the screen area alone.
+    SDL_Rect area = areaRect();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
 }
 
 bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) const {
     // Only at frame level with no clip, where a pending clear can exist.
     return texture.opaque() && p.tint.a >= 1 && p.rotationDeg == 0 &&
            (p.blend == BlendMode::Alpha || p.blend == BlendMode::Replace) && p.dest.x <= 0 && p.dest.y <= 0 &&
-           p.dest.right() >= static_cast<float>(frameWidth_) &&
-           p.dest.bottom() >= static_cast<float>(frameHeight_);
+           p.dest.right() >= static_cast<float>(areaW_) && p.dest.bottom() >= static_cast<float>(areaH_);
 }
 
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
@@ -277,7 +372,7 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
         return false;
     SDL_Rect dst = toSdl(p.dest);
     if (dst.w != copy->width || dst.h != copy->height) return false;
-    gfx_detail::ClipBox clip{0, 0, surface_->w, surface_->h};
+    gfx_detail::ClipBox clip{areaX_, areaY_, areaX_ + areaW_, areaY_ + areaH_};
     if (!levels_.back().clips.empty()) {
         SDL_Rect c = toSdl(levels_.back().clips.back());
         clip = {std::max(0, c.x), std::max(0, c.y), std::min(surface_->w, c.x + c.w),
@@ -313,13 +408,18 @@ void Renderer::draw(const Texture& texture, const DrawParams& p) {
     drawNow(texture, p);
 }
 
-void Renderer::drawNow(const Texture& texture, const DrawParams& p) {
-    if (!texture.valid() || p.dest.w <= 0 || p.dest.h <= 0 || p.tint.a <= 0) return;
+void Renderer::drawNow(const Texture& texture, const DrawParams& params) {
+    if (!texture.valid() || params.dest.w <= 0 || params.dest.h <= 0 || params.tint.a <= 0) return;
     if (pendingClear_) {
-        if (hidesWholeFrame(texture, p))
+        if (hidesWholeFrame(texture, params))
             pendingClear_.reset();
         else
             paintPendingClear();
+    }
+    DrawParams p = params;
+    if (atFrameLevel()) {
+        p.dest.x += static_cast<float>(areaX_);
+        p.dest.y += static_cast<float>(areaY_);
     }
     if (drawDirect(texture, p)) {
         ++drawCalls_;
@@ -367,7 +467,8 @@ void Renderer::fillRectNow(const PixelRect& rect, Color color) {
     paintPendingClear();
     SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
-    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    Vec2 at = atFrameLevel() ? Vec2{static_cast<float>(areaX_), static_cast<float>(areaY_)} : Vec2{};
+    SDL_FRect r{rect.x + at.x, rect.y + at.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
     ++drawCalls_;
 }
@@ -395,10 +496,11 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
 void Renderer::drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices) {
     paintPendingClear();
     std::vector<SDL_Vertex> corners(vertices.size());
+    Vec2 at = atFrameLevel() ? Vec2{static_cast<float>(areaX_), static_cast<float>(areaY_)} : Vec2{};
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         // SDL's triangle filler samples at whole coordinates; pixel centres here are at + 0.5.
-        corners[i].position = {v.position.x + 0.5f, v.position.y + 0.5f};
+        corners[i].position = {v.position.x + at.x + 0.5f, v.position.y + at.y + 0.5f};
         corners[i].color = {v.color.r8(), v.color.g8(), v.color.b8(), v.color.a8()};
         corners[i].tex_coord = {0, 0};
     }
@@ -429,7 +531,13 @@ void Renderer::popClip() {
 void Renderer::pushClipNow(const PixelRect& rect) {
     if (levels_.empty()) levels_.push_back({});
     auto& clips = levels_.back().clips;
-    clips.push_back(clips.empty() ? rect : clips.back().intersect(rect));
+    PixelRect placed = rect;
+    if (atFrameLevel()) {
+        placed.x += static_cast<float>(areaX_);
+        placed.y += static_cast<float>(areaY_);
+        if (clips.empty()) placed = placed.intersect(screenArea());
+    }
+    clips.push_back(clips.empty() ? placed : clips.back().intersect(placed));
     applyClip();
 }
 
@@ -527,9 +635,10 @@ Image Renderer::readCurrent() {
         h = levels_.back().target->height();
     }
     Image image(w, h);
-    // Read the whole target, whatever the clip says.
+    // Read the whole target, whatever the clip says (the frame's surface may be larger than the frame).
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0) {
+    SDL_Rect whole{0, 0, w, h};
+    if (SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0) {
         logError("gfx: cannot read pixels back: ", SDL_GetError());
     }
     applyClip();
@@ -571,36 +680,30 @@ bool Renderer::savePng(const std::string& path, const TextureRef& target) {
 }
 
 void Renderer::waitForFrameSlot() {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t slot = frequency / 60;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (lastPresentTicks_ != 0 && now - lastPresentTicks_ < slot) {
-        // Sleep, do not spin: an idle game should leave the core alone.
-        uint64_t remainingUs = (slot - (now - lastPresentTicks_)) * 1000000 / frequency;
-        std::this_thread::sleep_for(std::chrono::microseconds(remainingUs));
-        now = SDL_GetPerformanceCounter();
-    }
-    lastPresentTicks_ = now;
+    // Sleep, do not spin: an idle game should leave the core alone.
+    pacer_->waitForSlot();
 }
 
 void Renderer::showFrame() {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(windowFrame_, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < frameHeight_; ++y) {
-            std::memcpy(
-                static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
-                static_cast<size_t>(frameWidth_) * 4);
-        }
-        SDL_UnlockTexture(windowFrame_);
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) {
+        logError("gfx: the window has no surface: ", SDL_GetError());
+        return;
     }
-    SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(windowRenderer_);
-    SDL_Rect dst = toSdl(viewport());
-    SDL_RenderCopy(windowRenderer_, windowFrame_, nullptr, &dst);
-    if (!vsync_) waitForFrameSlot();
-    SDL_RenderPresent(windowRenderer_);
+    int w = std::min(frameWidth_, out->w), h = std::min(frameHeight_, out->h);
+    if (out->format->format == kFrameFormat && !SDL_MUSTLOCK(out)) {
+        for (int y = 0; y < h; ++y) {
+            std::memcpy(
+                static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch,
+                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+                static_cast<size_t>(w) * 4);
+        }
+    } else {
+        SDL_Rect whole{0, 0, w, h};
+        SDL_BlitSurface(surface_, &whole, out, &whole);
+    }
+    waitForFrameSlot();
+    SDL_UpdateWindowSurface(window_);
 }
 
 void Renderer::present() {
@@ -610,9 +713,8 @@ void Renderer::present() {
         if (window_) showFrame();
         return;
     }
-    PixelRect vp = viewport();
-    bool unchanged = shownValid_ && !frameTouched_ && frameHash_ == shownHash_ && vp.x == shownViewport_.x &&
-                     vp.y == shownViewport_.y && vp.w == shownViewport_.w && vp.h == shownViewport_.h;
+    bool unchanged =
+        shownValid_ && !frameTouched_ && frameHash_ == shownHash_ && layoutSerial_ == shownLayoutSerial_;
     if (unchanged) {
         recorded_.clear();
         ++framesSkipped_;
@@ -626,7 +728,7 @@ void Renderer::present() {
         SDL_RenderFlush(renderer_);
         if (window_) showFrame();
         shownHash_ = frameHash_;
-        shownViewport_ = vp;
+        shownLayoutSerial_ = layoutSerial_;
         shownValid_ = true;
         ++framesShown_;
     }

@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
-// The drawing surface of a game: a fixed-size logical frame (720 x 1280 for portrait games) that is either
-// shown in a resizable window, letter-boxed and scaled once as a whole at present(), or kept headless in a
-// software surface (tests, benchmarks, screenshots). Everything is drawn in frame pixels, y down.
+// The drawing surface of a game: a frame of pixels painted by our software path, either shown 1:1 in a
+// resizable window (the frame follows the window's pixel size) or kept headless (tests, benchmarks,
+// screenshots). The game draws into its screen area, a rectangle of the frame (the whole frame unless
+// setScreenArea says otherwise): frame-level draws, clips and clears are placed relative to it and kept
+// inside it, and the rest of the frame shows the house background. Pixels are y down.
 //
 // Single-threaded: call from the thread that created it. Textures made here become invalid when it goes.
 #include <memory>
@@ -20,22 +22,24 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace eng {
 
 namespace gfx_detail {
 struct RendererLife;
 }
+class FramePacer;
 
 struct RendererConfig {
     bool headless = true;
     int frameWidth = 720;
     int frameHeight = 1280;
-    // Window only: title and first client size (0 = the frame at half size, so it fits a desktop screen).
+    // Window only: title and first client size (0 = fitted to the display's height at the frame's shape);
+    // the frame then follows the window's pixel size.
     std::string title = "Game";
     int windowWidth = 0;
     int windowHeight = 0;
-    bool vsync = true;
     // Keep each frame's draw list and paint and show it only when it differs from the last one shown.
     // On for windows (an idle screen then costs almost nothing); headless it is off unless asked for.
     std::optional<bool> skipUnchangedFrames = std::nullopt;
@@ -54,12 +58,26 @@ class Renderer {
     int frameHeight() const { return frameHeight_; }
     // Diagonal DPI of the display, or 96 when the platform does not tell (headless).
     float dpi() const { return dpi_; }
-    // Where the frame lands in the window's output pixels after letter-boxing (the whole frame headless).
+    // Where the frame lands in the window's output pixels (the whole frame: it is shown 1:1).
     PixelRect viewport() const;
-    // Maps a window pixel (mouse/touch position) to frame pixels; outside the frame when in the bars.
-    Vec2 windowToFrame(Vec2 windowPixel) const;
-    // True when present() waits for the display; otherwise it caps at 60 Hz itself.
-    bool vsyncActive() const { return vsync_; }
+    // Maps a window point (mouse/touch position) to frame pixels.
+    Vec2 windowToFrame(Vec2 windowPoint) const;
+    // Maps a window point to pixels of the screen area (y down); outside it when in the bars.
+    Vec2 windowToScreenArea(Vec2 windowPoint) const;
+
+    // The window's size in pixels now (the frame's size headless).
+    void windowPixelSize(int& width, int& height) const;
+    // Resizes the frame (a window after a resize; at most the size the frame was made with, which for a
+    // window is the display's) and places the screen area in it, in whole pixels. The bars around the
+    // area are painted once here; the next present shows the whole frame. An area outside the frame is
+    // clamped into it.
+    void setFrameLayout(int frameWidth, int frameHeight, const PixelRect& screenArea);
+    PixelRect screenArea() const {
+        return {static_cast<float>(areaX_), static_cast<float>(areaY_), static_cast<float>(areaW_),
+                static_cast<float>(areaH_)};
+    }
+    // The rate a window's presents are paced to: the display's refresh, 60 Hz when it does not say.
+    double refreshRate() const;
 
     // Starts a frame: drops any leftover targets and clips, clears the frame.
     void beginFrame(Color clearColor);
@@ -95,7 +113,7 @@ class Renderer {
     bool savePng(const std::string& path);
     bool savePng(const std::string& path, const TextureRef& target);
 
-    // Shows the frame in the window (scaled once to fit); headless it only ends the frame.
+    // Shows the frame in the window, at most once per display refresh; headless it only ends the frame.
     void present();
 
     // Draw calls issued since beginFrame() (for the profiler overlay and benchmarks).
@@ -116,6 +134,10 @@ class Renderer {
     void applyClip();
     Image readCurrent();
     void waitForFrameSlot();
+    bool atFrameLevel() const { return levels_.size() == 1; }
+    bool areaIsWholeSurface() const;
+    SDL_Rect areaRect() const;
+    void paintBars();
     void drawNow(const Texture& texture, const DrawParams& params);
     void fillRectNow(const PixelRect& rect, Color color);
     void drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices);
@@ -146,12 +168,11 @@ class Renderer {
     uint64_t shownHash_ = 0;
     bool shownValid_ = false;
     bool frameTouched_ = false;  // painted outside the recording (targets, read-backs) since the last show
-    PixelRect shownViewport_;
+    uint64_t layoutSerial_ = 0;
+    uint64_t shownLayoutSerial_ = 0;
     int framesShown_ = 0;
     int framesSkipped_ = 0;
-    SDL_Renderer* windowRenderer_ = nullptr;
-    SDL_Texture* windowFrame_ = nullptr;
-    // Headless fast path for plain unscaled draws into the frame; false when it does not apply.
+    // Fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
 
     bool sdlAcquired_ = false;
@@ -159,7 +180,7 @@ class Renderer {
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     float dpi_ = 96;
-    bool vsync_ = false;
+    int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
     SDL_Window* window_ = nullptr;
     gfx_detail::PixelBuffer framePixels_;  // declared before surface_, which points into it
     SDL_Surface* surface_ = nullptr;
@@ -169,7 +190,7 @@ class Renderer {
     int drawCalls_ = 0;
     std::optional<Color>
         pendingClear_;  // a frame clear not painted yet: every painting command paints it first
-    uint64_t lastPresentTicks_ = 0;
+    std::unique_ptr<FramePacer> pacer_;
 };
 
 }  // namespace eng

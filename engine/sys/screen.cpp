@@ -1,5 +1,8 @@
 #include "engine/sys/screen.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -37,6 +40,23 @@ void Screen::setDpi(float dpi) {
         return;
     }
     gDpi = dpi;
+}
+
+ScreenArea Screen::fitInFrame(int frameWidth, int frameHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) return {};
+    // Shapes compared in whole numbers, so a frame of exactly a limit's shape is never cut by a pixel.
+    const int64_t w = frameWidth, h = frameHeight;
+    if (w * kReferenceHeightPixels > h * kReferenceWidthPixels) {
+        int width = static_cast<int>(std::max<int64_t>(
+            1, (h * kReferenceWidthPixels * 2 + kReferenceHeightPixels) / (2 * kReferenceHeightPixels)));
+        return {(frameWidth - width) / 2, 0, width, frameHeight};
+    }
+    if (w * kTallestHeightPixels < h * kReferenceWidthPixels) {
+        int height = static_cast<int>(std::max<int64_t>(
+            1, (w * kTallestHeightPixels * 2 + kReferenceWidthPixels) / (2 * kReferenceWidthPixels)));
+        return {0, (frameHeight - height) / 2, frameWidth, height};
+    }
+    return {0, 0, frameWidth, frameHeight};
 }
 
 }  // namespace eng

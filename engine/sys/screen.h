@@ -6,6 +6,12 @@
 
 namespace eng {
 
+// Where the game's screen sits inside a frame of another shape, in whole pixels from the frame's top-left.
+struct ScreenArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ScreenArea&) const = default;
+};
+
 class Screen {
   public:
     static int width();
@@ -22,6 +28,15 @@ class Screen {
     static float referenceScale() { return static_cast<float>(width()) / kReferenceWidth; }
     static Vec2 referenceToScreen(Vec2 reference) { return reference * referenceScale(); }
     static Vec2 screenToReference(Vec2 screen) { return screen / referenceScale(); }
+
+    // The screen shown in a frame (a window or a headless picture) of any size: the whole frame while its
+    // shape lies between the reference portrait and the tallest phone the layouts are made for; a wider
+    // frame shows a reference-shaped screen at its full height, centred (bars left and right), a taller
+    // one the tallest phone's shape at its full width (bars above and below). The reference canvas is
+    // always shown whole.
+    static constexpr int kReferenceWidthPixels = 720, kReferenceHeightPixels = 1280;
+    static constexpr int kTallestHeightPixels = 1560;  // at the reference width
+    static ScreenArea fitInFrame(int frameWidth, int frameHeight);
 };
 
 }  // namespace eng

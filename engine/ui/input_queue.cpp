@@ -9,8 +9,8 @@ namespace eng {
 
 namespace {
 Vec2 windowToScreen(Vec2 window, const Renderer* renderer) {
-    Vec2 frame = renderer ? renderer->windowToFrame(window) : window;
-    return {frame.x, static_cast<float>(Screen::height()) - frame.y};
+    Vec2 area = renderer ? renderer->windowToScreenArea(window) : window;
+    return {area.x, static_cast<float>(Screen::height()) - area.y};
 }
 
 Vec2 fingerToWindow(const SDL_TouchFingerEvent& finger) {

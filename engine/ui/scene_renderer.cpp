@@ -49,7 +49,7 @@ void SceneRenderer::renderFrame() {
         if (batch->effectiveMode() == RenderMode::ScreenSpaceOverlay) overlays.push_back(batch);
     }
     std::stable_sort(overlays.begin(), overlays.end(), batchDrawsBefore);
-    for (Canvas* batch : overlays) drawBatch(*batch, {}, static_cast<float>(gfx.frameHeight()));
+    for (Canvas* batch : overlays) drawBatch(*batch, {}, gfx.screenArea().h);
 }
 
 void SceneRenderer::renderCamera(Camera& camera, const TextureRef& target) {

@@ -24,8 +24,10 @@ UiRuntime::UiRuntime(World& world, UiServices services)
       script_(world, input_),
       sceneRenderer_(world, services_, sprites_) {
     registerUiComponents();
-    if (services_.renderer)
-        Screen::setSize(services_.renderer->frameWidth(), services_.renderer->frameHeight());
+    if (services_.renderer) {
+        PixelRect area = services_.renderer->screenArea();
+        Screen::setSize(static_cast<int>(area.w), static_cast<int>(area.h));
+    }
     installed().emplace_back(&world, this);
     inputSystem_ = world.addSystem(FramePhase::Input, [this](float) { runInput(); });
     renderSystem_ = world.addSystem(FramePhase::Render, [this](float) {
