@@ -78,7 +78,10 @@ void Q5_BLOCK_AwardDia::videoClick(const std::string& target) {
             if (auto* again = dia->btnAgain.get()) {
                 auto h = again->handle();
                 eng::Handle<eng::GameObject> sure = dia->btnSure;
-                eng::tweenScale(h, 0.0f, 0.3f).onComplete([sure] {
+                // Its endless pulse would win over the shrink and keep it over "OK".
+                eng::killTweensOf(*again);
+                eng::tweenScale(h, 0.0f, 0.3f).onComplete([h, sure] {
+                    if (auto* gone = h.get()) gone->setActive(false);
                     if (auto* s = sure.get()) {
                         s->setActive(true);
                         s->transform().setLocalScale({0, 0, 0});

@@ -183,6 +183,9 @@ void Q5_BNormal_Game::startContinuation() {
     eng::logInfo("new game ", guideDone);
     const bool bomb = Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb;
     if (!guideDone && guideSteps() > 0) {
+        // The tutorial deals its own boards and pieces: a saved game (left after a damaged flag record was
+        // dropped) is not resumed, or the tray would be built from it and stay empty.
+        archive_.reset();
         guideIndex = 0;
         if (GameUI()) GameUI()->showGuideAboutUI(false);
         if (auto* pliers = gameObject().find("btnPliers")) pliers->setActive(false);

@@ -361,4 +361,32 @@ TEST_F(ClassicGameProgram, ATimeOutShowsItsBannerOnceThenTheReviveOffer) {
     }
 }
 
+// A saved game left behind while the tutorial is still pending (its flag record was damaged and dropped): the
+// tutorial runs on its own board with its own piece, and the saved game stays for later.
+TEST_F(ClassicGameProgram, APendingTutorialDealsItsPieceOverAStoredGame) {
+    struct Case {
+        std::string scene, archiveKey, flagKey;
+        int rows;
+    };
+    for (const Case& mode : {Case{"Q5_BNormal_Game", "KAVU_game_archive_new", "KAVU_bool_record", 10},
+                             Case{"Q5_BSudoku_Game", "KAVUSD_game_archive", "KAVUSD_bool_record", 9}}) {
+        SCOPED_TRACE(mode.scene);
+        clearData();
+        classic::GameArchive saved;
+        saved.stage = BlockStage(mode.rows, mode.rows);
+        saved.stage.at(0, 0) = BlockCode::Block;
+        saved.score = 70;
+        saved.basket = {{31, std::nullopt}};
+        ProgramRun::seedStore({{mode.archiveKey, saved.toJson()}, {mode.flagKey, "{}"}});
+        ASSERT_EQ(run("at 60 quit\n", mode.scene), 0);
+        int trayPieces = 0;
+        const auto tree = nlohmann::json::parse(std::ifstream(treeFile()));
+        for (const auto& object : tree["objects"])
+            trayPieces +=
+                object["path"] == "Canvas/basketBox/basketItem" && object["activeInHierarchy"].get<bool>();
+        EXPECT_EQ(trayPieces, 1) << "the tutorial step's one piece";
+        EXPECT_FALSE(dumpedStore()[mode.archiveKey].empty());
+    }
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include "blockmodes/classic/normal_global.h"
 #include "engine/anim/skeletal_animation.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_runtime.h"
 #include "framework/event_center.h"
 #include "framework/global_value.h"
 #include "hub/hub_prefs.h"
@@ -429,6 +431,23 @@ TEST_F(HubScenes, AwardDoublingPaysOnceMoreOnSuccessAndCoversTheButtonOnFailure)
     EXPECT_FALSE(award->btnClose.get()->activeSelf());
     award->videoClick("panel/btnAgain");
     EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), coins + 100) << "doubled once only";
+}
+
+TEST_F(HubScenes, AfterAVideoDoubledTheAwardAPlayersTapOnOkClosesTheDialog) {
+    start();
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    Q5_BLOCK_Global::showUiPrefabCommon("awardDia", true, [](eng::GameObject& dialog) {
+        dialog.getComponent<Q5_BLOCK_AwardDia>()->itemData = {{"coin", 40}};
+    });
+    steps(30);
+    Q5_BLOCK_ServiceHooks::lookVideo = [](std::function<void()> ok, std::function<void()>) { ok(); };
+    auto& input = eng::UiRuntime::find(world())->script();
+    ASSERT_TRUE(input.tap("Canvas/awardDia/panel/btnAgain"));
+    steps(90);
+    EXPECT_FALSE(find("Canvas/awardDia/panel/btnAgain")->activeSelf()) << "the shrunk button is gone";
+    ASSERT_TRUE(input.tap("Canvas/awardDia/panel/btnSure"));
+    steps(90);
+    EXPECT_FALSE(find("Canvas/awardDia")) << "the player is not left behind the dim";
 }
 
 TEST_F(HubScenes, WithVideosOffTheAwardDialogOffersOnlyOk) {
