@@ -39,10 +39,10 @@ void Q5_BLOCK_SignPage::settleChallenge() {
     auto levels = Q5_BLOCK_Global::getChallengeLevels();
     std::string day = std::to_string(Q5_BLOCK_TargetChallenge::curChallDay);
     auto* entry = hubFind(levels, day);
-    // A day of another month is not this month's day of the same number.
-    bool sameMonth = Q5_BLOCK_TargetChallenge::curChallMonth.empty() ||
-                     Q5_BLOCK_TargetChallenge::curChallMonth == Q5_BLOCK_Global::currentMonthText();
-    if (entry && !entry->isGet && sameMonth) {
+    // A challenge won after its month ended marks and pays the new month's day of the same number (the
+    // map read above is already the new month's); a month without that day has nothing to mark.
+    if (!entry) eng::logInfo("challenge day ", day, " is not a day of this month; nothing to mark");
+    if (entry && !entry->isGet) {
         // The win and its coins are stored before the gift plays, so quitting now loses nothing.
         entry->isGet = true;
         Q5_BLOCK_Global::setChallengeLevels(levels);
@@ -64,8 +64,6 @@ void Q5_BLOCK_SignPage::settleChallenge() {
                 if (auto* page = self.get()) page->updatePanel();
             },
             &gameObject());
-    } else if (entry && !sameMonth) {
-        eng::logInfo("challenge won after its month ended; nothing to pay");
     }
     Q5_BLOCK_TargetChallenge::ChallengeMode = false;
     Q5_BLOCK_TargetChallenge::curChallDay = -1;

@@ -281,12 +281,13 @@ TEST_F(Calendar, ALostChallengeKeepsItsStateAndPaysNothing) {
     EXPECT_FALSE(find("Canvas/openGift"));
 }
 
-TEST_F(Calendar, AWinAfterTheMonthChangedPaysNothingForTheNewMonthsDay) {
+TEST_F(Calendar, AWinAfterTheMonthChangedMarksAndPaysTheNewMonthsDayOfTheSameNumber) {
     openCalendarAfter(true, "1999-1");
-    EXPECT_FALSE(dayWon());
-    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), coinsBefore);
-    EXPECT_EQ(signTimes(), 0);
+    EXPECT_TRUE(dayWon());
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), coinsBefore + 100);
+    EXPECT_EQ(signTimes(), 1);
     EXPECT_FALSE(Q5_BLOCK_TargetChallenge::ChallengeMode);
+    EXPECT_TRUE(find("Canvas/openGift"));
 }
 
 TEST_F(Calendar, TheCalendarShowsEveryDayAndPreselectsToday) {

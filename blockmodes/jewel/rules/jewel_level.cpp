@@ -81,7 +81,8 @@ std::optional<JewelLevel> parseLevelRecord(const nlohmann::json& record, std::st
     if (!record.is_object()) return refuse(file, entry, "not an object");
     JewelLevel level;
     const auto number = intMember(record, "level", 1, kMaxLevel);
-    const auto step = intMember(record, "step", 1, 10000);
+    // No flow reads the step count; a record without one takes the default 1.
+    const auto step = record.contains("step") ? intMember(record, "step", 1, 10000) : std::optional<int>(1);
     const auto type = intMember(record, "jewelType", 1, 3);
     const auto jewels = intMember(record, "jewelNumber", 0, kSide * kSide);
     if (!number || !step || !type || !jewels)

@@ -62,6 +62,15 @@ TEST(JewelLevelRecord, ReadsAWellFormedRecord) {
     EXPECT_EQ(level->content.at(1, 7), 2);
 }
 
+TEST(JewelLevelRecord, ARecordWithoutAStepCountTakesOne) {
+    auto level = jewel::parseLevelEntry(
+        recordWith(rowsWith("[-1,-1,-1,-1,-1,-1,-1,-1,-1]"), R"("level":7,"jewelType":2,"jewelNumber":1)"),
+        "level50", 0);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->step, 1);
+    EXPECT_EQ(level->level, 7);
+}
+
 struct BadCase {
     const char* name;
     std::string text;
@@ -89,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"UnknownCode", recordWith(rowsWith("[7,-1,-1,-1,-1,-1,-1,-1,-1]")), 0},
                       BadCase{"HalfAJewel", recordWith(rowsWith("[12,-1,-1,-1,-1,-1,-1,-1,-1]")), 0},
                       BadCase{"TextCell", recordWith(rowsWith("[\"x\",-1,-1,-1,-1,-1,-1,-1,-1]")), 0},
+                      BadCase{"StepOutOfRange",
+                              recordWith(rowsWith("[-1,-1,-1,-1,-1,-1,-1,-1,-1]"),
+                                         R"("level":7,"step":0,"jewelType":2,"jewelNumber":1)"),
+                              0},
                       BadCase{"JewelColourOutOfRange",
                               recordWith(rowsWith("[-1,-1,-1,-1,-1,-1,-1,-1,-1]"),
                                          R"("level":7,"step":20,"jewelType":4,"jewelNumber":1)"),
