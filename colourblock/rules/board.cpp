@@ -4,24 +4,54 @@
 
 namespace colourblock {
 
+void Board::fillEmpty() {
+    nextOrder_ = 0;
+    for (int y = 0; y < yRow; ++y)
+        for (int x = 0; x < xColumn; ++x) cell(x, y) = newEmpty();
+}
+
 void Board::clear() {
-    for (auto& column : grid_) column.fill(Cell{});
+    fillEmpty();
     bars_.clear();
     dropTime_ = 0.0f;
 }
 
 void Board::setSingle(int x, int y, ItemColor color, int spriteIndex) {
     if (!onBoard(x, y)) return;
-    cell(x, y) =
-        Cell{ColorItemType::Normal, color, static_cast<std::uint8_t>(std::clamp(spriteIndex, 0, 255)), -1};
+    cell(x, y) = Cell{ColorItemType::Normal, color,
+                      static_cast<std::uint8_t>(std::clamp(spriteIndex, 0, 255)), -1, ++nextOrder_};
+}
+
+void Board::setEmpty(int x, int y) {
+    if (onBoard(x, y)) cell(x, y) = newEmpty();
+}
+
+void Board::registerHole(int barId, int i, int j) {
+    if (barId < 0 || barId >= static_cast<int>(bars_.size())) return;
+    const Bar& bar = bars_[static_cast<size_t>(barId)];
+    if (i < 0 || j < 0 || i >= bar.w || j >= bar.h || bar.joint(i, j) != 0 || !onBoard(bar.x + i, bar.y + j))
+        return;
+    cell(bar.x + i, bar.y + j) =
+        Cell{ColorItemType::Empty, ItemColor::Empty, 0, static_cast<std::int8_t>(barId), 0};
+}
+
+void Board::setCellsByColumn(int barId, bool byColumn) {
+    if (barId >= 0 && barId < static_cast<int>(bars_.size()))
+        bars_[static_cast<size_t>(barId)].cellsByColumn = byColumn;
+}
+
+bool Board::holeRegistered(const Bar& bar, int i, int j) const {
+    if (bar.joint(i, j) != 0 || !onBoard(bar.x + i, bar.y + j)) return false;
+    const Cell& c = at(bar.x + i, bar.y + j);
+    return c.empty() && c.bar >= 0 && &bars_[static_cast<size_t>(c.bar)] == &bar;
 }
 
 int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::span<const ItemColor> colors,
-                  BorderDirection direction) {
+                  BorderDirection direction, bool registerHoles) {
     if (w <= 0 || h <= 0 || joints.size() != static_cast<size_t>(w * h) || colors.size() != joints.size() ||
         w * h > kBoardCells)
         return -1;
-    Bar bar{x, y, w, h, {}, direction, true};
+    Bar bar{x, y, w, h, {}, direction, true, 0, false};
     for (size_t k = 0; k < joints.size(); ++k) {
         if (joints[k] < 0 || joints[k] > 255) return -1;
         bar.joints[k] = static_cast<std::uint8_t>(joints[k]);
@@ -29,27 +59,34 @@ int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::
     if (!barFits(bar, -1, x, y)) return -1;
     dropDeadBars();
     const auto id = static_cast<std::int8_t>(bars_.size());
+    bar.order = ++nextOrder_;
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j) {
             size_t k = static_cast<size_t>(i * h + j);
+            Cell& slot = cell(x + i, y + j);
             if (joints[k] != 0)
-                cell(x + i, y + j) = Cell{ColorItemType::BorderNormal, colors[k], bar.joints[k], id};
+                slot = Cell{ColorItemType::BorderNormal, colors[k], bar.joints[k], id, 0};
+            else if (registerHoles && slot.empty())
+                slot = Cell{ColorItemType::Empty, ItemColor::Empty, 0, id, 0};
         }
     bars_.push_back(bar);
     return id;
 }
 
 void Board::dropDeadBars() {
+    std::array<std::int8_t, kBoardCells + 1> renumbered{};
     size_t live = 0;
     for (size_t k = 0; k < bars_.size(); ++k) {
         if (!bars_[k].alive) continue;
-        const Bar& bar = bars_[k];
-        for (int i = 0; i < bar.w; ++i)
-            for (int j = 0; j < bar.h; ++j)
-                if (bar.joint(i, j) != 0) cell(bar.x + i, bar.y + j).bar = static_cast<std::int8_t>(live);
-        if (live != k) bars_[live] = bar;
+        renumbered[k] = static_cast<std::int8_t>(live);
+        if (live != k) bars_[live] = bars_[k];
         ++live;
     }
+    if (live == bars_.size()) return;
+    // Shape cells and registered holes name their bar; a broken bar left neither behind.
+    for (auto& column : grid_)
+        for (Cell& c : column)
+            if (c.bar >= 0) c.bar = renumbered[static_cast<size_t>(c.bar)];
     bars_.resize(live);
 }
 
@@ -132,20 +169,25 @@ void Board::ChangeNormal(int barId) {
     if (barId < 0 || barId >= static_cast<int>(bars_.size()) || !bars_[static_cast<size_t>(barId)].alive)
         return;
     Bar& bar = bars_[static_cast<size_t>(barId)];
-    for (int i = 0; i < bar.w; ++i)
-        for (int j = 0; j < bar.h; ++j) {
-            if (bar.joint(i, j) == 0) continue;
-            Cell& c = cell(bar.x + i, bar.y + j);
-            c.type = ColorItemType::Normal;
-            c.bar = -1;
-        }
+    // The bar's cells join the board's own in its walking order: shape cells as single cells, a registered
+    // hole as a free empty cell; an unregistered hole goes.
+    for (int k = 0; k < bar.w * bar.h; ++k) {
+        int i = 0, j = 0;
+        bar.cellAt(k, i, j);
+        if (!onBoard(bar.x + i, bar.y + j)) continue;
+        Cell& c = cell(bar.x + i, bar.y + j);
+        if (c.bar != barId) continue;
+        if (!c.empty()) c.type = ColorItemType::Normal;
+        c.bar = -1;
+        c.order = ++nextOrder_;
+    }
     bar.alive = false;
 }
 
 bool Board::CleaerColor(int x, int y) {
     if (!onBoard(x, y) || at(x, y).empty()) return false;
     if (at(x, y).bar >= 0) ChangeNormal(at(x, y).bar);
-    cell(x, y) = Cell{};
+    cell(x, y) = newEmpty();
     return true;
 }
 
@@ -170,15 +212,24 @@ bool Board::DropWholeWithArray(int barId) {
     if (landing < 0) return false;
     const int d = bar.y - landing;
     const int batch = ++moveBatch_;
-    // Column by column from the bottom, so a cell only ever moves into a slot already vacated or empty.
-    for (int i = 0; i < bar.w; ++i)
-        for (int j = 0; j < bar.h; ++j)
-            if (bar.joint(i, j) != 0) {
-                cell(bar.x + i, bar.y + j - d) = at(bar.x + i, bar.y + j);
-                cell(bar.x + i, bar.y + j) = Cell{};
-                if (moveLog_)
-                    moveLog_->push_back({{bar.x + i, bar.y + j}, {bar.x + i, bar.y + j - d}, batch});
-            }
+    // In the bar's walking order, which starts at the bottom of each column, so a cell only ever moves into
+    // a slot already vacated or empty. A cell takes the slot it lands on when that holds an empty cell (a
+    // hole too); one that held its own slot leaves a new empty cell there.
+    for (int k = 0; k < bar.w * bar.h; ++k) {
+        int i = 0, j = 0;
+        bar.cellAt(k, i, j);
+        const int x = bar.x + i, from = bar.y + j, to = from - d;
+        const bool shape = bar.joint(i, j) != 0;
+        if (!onBoard(x, from)) continue;  // a hole carried above the top row by a rise
+        const Cell moving = at(x, from);
+        const bool registered = moving.bar == barId && (shape || moving.empty());
+        if (at(x, to).empty())
+            cell(x, to) =
+                shape ? moving
+                      : Cell{ColorItemType::Empty, ItemColor::Empty, 0, static_cast<std::int8_t>(barId), 0};
+        if (registered) cell(x, from) = newEmpty();
+        if (shape && moveLog_) moveLog_->push_back({{x, from}, {x, to}, batch});
+    }
     bar.y = landing;
     dropTime_ = std::max(dropTime_, fallTime(tuning_, d));
     return true;
@@ -195,7 +246,7 @@ bool Board::DropColorWithArray() {
                 while (landing - 1 >= 0 && at(x, landing - 1).empty()) --landing;
                 if (landing == y) continue;
                 cell(x, landing) = c;
-                cell(x, y) = Cell{};
+                cell(x, y) = newEmpty();
                 if (moveLog_) moveLog_->push_back({{x, y}, {x, landing}, ++moveBatch_});
                 dropTime_ = std::max(dropTime_, fallTime(tuning_, y - landing));
                 fell = true;
@@ -210,11 +261,10 @@ bool Board::DropColorWithArray() {
 
 void Board::MoveOneRow() {
     if (rowHasColour(yRow - 1)) return;
+    // Every cell moves up one slot; the empty cells of the top row go, and the bottom row gets new ones.
     for (int y = yRow - 2; y >= 0; --y)
-        for (int x = 0; x < xColumn; ++x) {
-            cell(x, y + 1) = at(x, y);
-            cell(x, y) = Cell{};
-        }
+        for (int x = 0; x < xColumn; ++x) cell(x, y + 1) = at(x, y);
+    for (int x = 0; x < xColumn; ++x) cell(x, 0) = newEmpty();
     for (Bar& bar : bars_)
         if (bar.alive) ++bar.y;
 }

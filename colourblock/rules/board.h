@@ -13,13 +13,19 @@
 
 namespace colourblock {
 
-// Four bytes, so the boards the replay keeps copy cheaply.
+// Eight bytes, so the boards the replay keeps copy cheaply.
 struct Cell {
     ColorItemType type = ColorItemType::Empty;  // Empty, Normal or BorderNormal
     ItemColor color = ItemColor::Empty;
     std::uint8_t spriteIndex = 0;  // joint index; kept when a bar breaks
-    std::int8_t bar = -1;          // owning bar while type is BorderNormal
+    // Owning bar while type is BorderNormal; on an Empty cell, the bar whose hole is the cell registered in
+    // this slot (-1: a free empty cell of its own).
+    std::int8_t bar = -1;
+    // Place among the board's objects in the order they were made (the saved board lists them so); only
+    // single and free empty cells carry one, a bar's cells go with their bar.
+    std::uint32_t order = 0;
     bool empty() const { return type == ColorItemType::Empty; }
+    bool freeEmpty() const { return empty() && bar < 0; }
 };
 
 inline constexpr int kBoardCells = xColumn * yRow;
@@ -37,7 +43,21 @@ struct Bar {
     std::array<std::uint8_t, kBoardCells> joints{};
     BorderDirection direction = BorderDirection::Empty;
     bool alive = true;
+    std::uint32_t order = 0;  // as a cell's
+    // The order the bar walks its cells in: column by column for a restored bar, else row by row from the
+    // bottom (how placing and the rise lay them out).
+    bool cellsByColumn = false;
     int joint(int i, int j) const { return joints[static_cast<size_t>(i * h + j)]; }
+    // Box cell [i, j] of the k-th cell in the bar's walking order.
+    void cellAt(int k, int& i, int& j) const {
+        if (cellsByColumn) {
+            i = k / h;
+            j = k % h;
+        } else {
+            i = k % w;
+            j = k / w;
+        }
+    }
 };
 
 struct Slot {
@@ -58,7 +78,8 @@ struct CellMove {
 
 class Board {
   public:
-    explicit Board(Tuning tuning = {}) : tuning_(tuning) {}
+    // Every slot holds a free empty cell, made row by row from the bottom.
+    explicit Board(Tuning tuning = {}) : tuning_(tuning) { fillEmpty(); }
 
     const Tuning& tuning() const { return tuning_; }
     const Cell& at(int x, int y) const { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
@@ -69,9 +90,18 @@ class Board {
     // (cells coloured as given).
     void setSingle(int x, int y, ItemColor color, int spriteIndex = 0);
     // Returns the bar's id, or -1 when a shape cell would be off the board or over a filled slot, or a joint
-    // index is outside 0..255. Ids of earlier bars may change (broken bars are forgotten first).
+    // index is outside 0..255. Ids of earlier bars may change (broken bars are forgotten first). A hole
+    // over an empty slot becomes the cell registered there, as when a piece is placed, unless
+    // `registerHoles` is false (a restored bar registers its holes as its record says).
     int addBar(int x, int y, int w, int h, std::span<const int> joints, std::span<const ItemColor> colors,
-               BorderDirection direction = BorderDirection::Empty);
+               BorderDirection direction = BorderDirection::Empty, bool registerHoles = true);
+    // Restore helpers: the hole [i, j] of a bar becomes the cell registered in its slot; a single or free
+    // empty cell takes the next place in the order.
+    void registerHole(int bar, int i, int j);
+    void setEmpty(int x, int y);
+    void setCellsByColumn(int bar, bool byColumn);
+    // The hole [i, j] of the bar is the cell registered in its slot.
+    bool holeRegistered(const Bar& bar, int i, int j) const;
 
     // Row r holds a cell whose type is not Empty (isTopRow(r + 1)).
     bool rowHasColour(int row) const;
@@ -113,6 +143,8 @@ class Board {
 
   private:
     Cell& cell(int x, int y) { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
+    void fillEmpty();
+    Cell newEmpty() { return Cell{ColorItemType::Empty, ItemColor::Empty, 0, -1, ++nextOrder_}; }
     bool barFits(const Bar& bar, int barId, int x, int y) const;
     // Forgets broken bars and renumbers the others in order (every bar fits in a cell's id).
     void dropDeadBars();
@@ -124,6 +156,7 @@ class Board {
     float dropTime_ = 0.0f;
     std::vector<CellMove>* moveLog_ = nullptr;
     int moveBatch_ = 0;
+    std::uint32_t nextOrder_ = 0;
 };
 
 }  // namespace colourblock

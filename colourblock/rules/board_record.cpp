@@ -63,7 +63,9 @@ bool readSingle(const Json& r, Reader& reader, Board& board) {
         const int index = intField(r, "MSpriteIndex").value_or(0);
         if (index < 0 || index > 15) return reader.fail("cell with a wrong joint index");
         board.setSingle(*x, *y, static_cast<ItemColor>(*color), index);
-    } else if (*type != static_cast<int>(ColorItemType::Empty)) {
+    } else if (*type == static_cast<int>(ColorItemType::Empty)) {
+        board.setEmpty(*x, *y);
+    } else {
         return reader.fail("cell of an unknown type");
     }
     return reader.registerAt(*x, *y);
@@ -77,6 +79,7 @@ bool readBar(const Json& r, Reader& reader, Board& board) {
         return reader.fail("bar record with a wrong box");
     std::vector<int> joints;
     std::vector<ItemColor> colors;
+    std::vector<std::pair<int, int>> registeredHoles;
     int x0 = 0, y0 = 0;
     bool anyShape = false;
     for (int i = 0; i < *w; ++i)
@@ -91,7 +94,10 @@ bool readBar(const Json& r, Reader& reader, Board& board) {
             if (*x != x0 + i || *y != y0 + j || !onBoard(*x, *y))
                 return reader.fail("bar cells out of place");
             if (*index == 0) {
-                if (*in == 1 && !reader.registerAt(*x, *y)) return false;
+                if (*in == 1) {
+                    if (!reader.registerAt(*x, *y)) return false;
+                    registeredHoles.emplace_back(i, j);
+                }
                 joints.push_back(0);
                 colors.push_back(ItemColor::Empty);
                 continue;
@@ -105,37 +111,59 @@ bool readBar(const Json& r, Reader& reader, Board& board) {
             colors.push_back(static_cast<ItemColor>(*color));
         }
     if (!anyShape) return reader.fail("bar without cells");
-    if (board.addBar(x0, y0, *w, *h, joints, colors) < 0) return reader.fail("bar over another cell");
+    const int id = board.addBar(x0, y0, *w, *h, joints, colors, BorderDirection::Empty, false);
+    if (id < 0) return reader.fail("bar over another cell");
+    board.setCellsByColumn(id, true);  // a restored bar lists its cells column by column
+    for (const auto& [i, j] : registeredHoles) board.registerHole(id, i, j);
     return true;
+}
+
+Json barRecord(const Board& board, const Bar& bar) {
+    Json r = cellRecord(-1, -1, -1, ColorItemType::BorderNormal, ItemColor::Empty, false);
+    Json cells = Json::array();
+    for (int i = 0; i < bar.w; ++i)
+        for (int j = 0; j < bar.h; ++j) {
+            int x = bar.x + i, y = bar.y + j;
+            if (bar.joint(i, j) == 0)
+                cells.push_back(cellRecord(x, y, 0, ColorItemType::Empty, ItemColor::Empty,
+                                           board.holeRegistered(bar, i, j)));
+            else
+                cells.push_back(cellRecord(x, y, bar.joint(i, j), ColorItemType::BorderNormal,
+                                           board.at(x, y).color, true));
+        }
+    r["ColorItemArray"] = std::move(cells);
+    r["ColorItemArrayX"] = bar.w;
+    r["ColorItemArrayY"] = bar.h;
+    return r;
 }
 
 }  // namespace
 
 std::string boardToJson(const Board& board) {
-    Json out = Json::array();
+    // The board's objects in the order they were made: its single and free empty cells, and its bars with
+    // their cells (a hole registered in its slot stands for that slot's empty cell).
+    struct Entry {
+        std::uint32_t order;
+        int x, y;        // a cell's slot
+        const Bar* bar;  // or a bar
+    };
+    std::vector<Entry> entries;
+    entries.reserve(kBoardCells + board.bars().size());
     for (int y = 0; y < yRow; ++y)
-        for (int x = 0; x < xColumn; ++x) {
-            const Cell& c = board.at(x, y);
-            if (c.type == ColorItemType::BorderNormal) continue;  // written with its bar
-            out.push_back(cellRecord(x, y, c.empty() ? 0 : c.spriteIndex, c.type, c.color, true));
+        for (int x = 0; x < xColumn; ++x)
+            if (board.at(x, y).bar < 0) entries.push_back({board.at(x, y).order, x, y, nullptr});
+    for (const Bar& bar : board.bars())
+        if (bar.alive) entries.push_back({bar.order, -1, -1, &bar});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    Json out = Json::array();
+    for (const Entry& e : entries) {
+        if (e.bar) {
+            out.push_back(barRecord(board, *e.bar));
+            continue;
         }
-    for (const Bar& bar : board.bars()) {
-        if (!bar.alive) continue;
-        Json r = cellRecord(-1, -1, -1, ColorItemType::BorderNormal, ItemColor::Empty, false);
-        Json cells = Json::array();
-        for (int i = 0; i < bar.w; ++i)
-            for (int j = 0; j < bar.h; ++j) {
-                int x = bar.x + i, y = bar.y + j;
-                if (bar.joint(i, j) == 0)
-                    cells.push_back(cellRecord(x, y, 0, ColorItemType::Empty, ItemColor::Empty, false));
-                else
-                    cells.push_back(cellRecord(x, y, bar.joint(i, j), ColorItemType::BorderNormal,
-                                               board.at(x, y).color, true));
-            }
-        r["ColorItemArray"] = std::move(cells);
-        r["ColorItemArrayX"] = bar.w;
-        r["ColorItemArrayY"] = bar.h;
-        out.push_back(std::move(r));
+        const Cell& c = board.at(e.x, e.y);
+        out.push_back(cellRecord(e.x, e.y, c.empty() ? 0 : c.spriteIndex, c.type, c.color, true));
     }
     return out.dump();
 }
