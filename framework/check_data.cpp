@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "framework/event_center.h"
+#include "framework/kit/rules/sign_in_cycle.h"
 #include "framework/storage_mgr.h"
 #include "framework/text_number.h"
 #include "framework/time_tool.h"
@@ -36,15 +37,16 @@ void VoskarSDK_CheckData::BuildCells(std::int64_t now) {
     const bool sameDay = VoskarSDK_TimeTool::IsSameDay(now, checkDataTimeStemp);
     checkStatue.clear();
     todayTimeStemp = now;
-    if (!sameDay && checkCount > 6) {
+    const kit::SignInDay day = kit::signInDayOf(checkCount, sameDay);
+    if (day.runRestarts) {
         Reset();
         return;
     }
     isCheckToday = sameDay;
-    for (int i = 0; i < 7; ++i) {
-        if (i < checkCount)
+    for (int i = 0; i < kit::kSignInRunLength; ++i) {
+        if (i < day.claimed)
             checkStatue.push_back(VoskarSDK_CHECK_IN_STATE::CHECKED);
-        else if (i + 1 == GetTodayNum() && !isCheckToday)
+        else if (i + 1 == day.todayStep && day.todayOpen)
             checkStatue.push_back(VoskarSDK_CHECK_IN_STATE::CHECKING);
         else
             checkStatue.push_back(VoskarSDK_CHECK_IN_STATE::UN_CHECK);

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/kit/rules/award_summary.h"
 #include "hub/hub_services.h"
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
@@ -52,6 +53,21 @@ void Q5_BLOCK_AwardDia::initPanel() {
     hub_services::playEffect("get_panel");
 }
 
+namespace {
+
+// The shown awards once a video has paid them again: one line per kind, each amount doubled (the kit's
+// award summary).
+std::vector<taskAwardItem> doubledAwards(const std::vector<taskAwardItem>& paid) {
+    kit::AwardSummary summary;
+    for (const auto& a : paid) summary.add(a.type, a.value);
+    const kit::AwardSummary twice = summary.doubled();
+    std::vector<taskAwardItem> shown;
+    for (const auto& line : twice.lines()) shown.push_back({line.kind, line.amount});
+    return shown;
+}
+
+}  // namespace
+
 void Q5_BLOCK_AwardDia::videoClick(const std::string& target) {
     hub_services::playEffect("btn");
     if (doubled || readyHide) return;
@@ -72,7 +88,7 @@ void Q5_BLOCK_AwardDia::videoClick(const std::string& target) {
                 else
                     Q5_BLOCK_Global::getPropNumByKey(a.type, a.value);
             }
-            for (auto& a : dia->itemData) a.value *= 2;  // our own copy: the configuration keeps its values
+            dia->itemData = doubledAwards(dia->itemData);  // our own copy: the configuration keeps its values
             hub_services::eventGameDot("video_award_double_finish");
             dia->initPanel();
             if (auto* again = dia->btnAgain.get()) {

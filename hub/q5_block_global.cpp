@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/sys/clock.h"
+#include "framework/kit/rules/star_box.h"
+#include "framework/kit/rules/task_progress.h"
 #include "framework/scenes_mgr.h"
 #include "hub/hub_prefs.h"
 #include "hub/q5_block_curtain.h"
@@ -44,6 +46,13 @@ nlohmann::ordered_json readObjectRecord(const char* key) {
     return *parsed;
 }
 
+// Progress of a stored task entry through the kit's counter (saturating, never past the target).
+void addProgress(taskRecordItem& entry, int amount) {
+    kit::TaskCounter counter{entry.times, entry.cur, entry.geted};
+    kit::addProgress(counter, amount);
+    entry.cur = counter.progress;
+}
+
 }  // namespace
 
 void Q5_BLOCK_Global::init() {
@@ -58,9 +67,8 @@ const starGoalItem* Q5_BLOCK_Global::starGoalStep(int completedBars) {
         eng::logWarn("star-goal table is empty; no gift this time");
         return nullptr;
     }
-    auto count = static_cast<int>(starGoalConfig->size());
-    int index = ((completedBars % count) + count) % count;
-    return &(*starGoalConfig)[static_cast<size_t>(index)];
+    const auto index = kit::starBoxStep(completedBars, static_cast<int>(starGoalConfig->size()));
+    return &(*starGoalConfig)[static_cast<size_t>(*index)];
 }
 
 // ---- challenge ----
@@ -156,7 +164,7 @@ void Q5_BLOCK_Global::addTaskNum(std::string_view taskType, std::string_view key
     auto& list = taskType == "day" ? record->day : record->achieve;
     auto* entry = hubFind(list, key);
     if (!entry) return;
-    entry->cur = std::min(entry->cur + addNum, entry->times);
+    addProgress(*entry, addNum);
     storeTask(*record);
 }
 
@@ -165,7 +173,7 @@ void Q5_BLOCK_Global::addTaskNumBat(std::string_view taskType, std::string_view 
     if (!record) return;
     auto& list = taskType == "day" ? record->day : record->achieve;
     for (auto& [id, entry] : list) {
-        if (id.find(key) != std::string::npos) entry.cur = std::min(entry.cur + addNum, entry.times);
+        if (id.find(key) != std::string::npos) addProgress(entry, addNum);
     }
     storeTask(*record);
 }

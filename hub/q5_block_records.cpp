@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "framework/kit/rules/task_progress.h"
 
 namespace hub_records {
 
@@ -40,7 +41,7 @@ Json toJson(const taskAwardItem& v) {
     return Json{{"type", v.type}, {"value", v.value}};
 }
 Json toJson(const taskRecordItem& v) {
-    return Json{{"times", v.times}, {"cur", v.cur}, {"geted", v.geted}};
+    return kit::toJson(kit::TaskCounter{v.times, v.cur, v.geted});
 }
 
 Json toJson(const taskRecord& v) {
@@ -116,7 +117,8 @@ starGoalItem starGoalFrom(const Json& j) {
 }
 
 taskRecordItem recordItemFrom(const Json& j) {
-    return {member<int>(j, "times", 0), member<int>(j, "cur", 0), member<bool>(j, "geted", false)};
+    const kit::TaskCounter counter = kit::taskCounterFrom(j);
+    return {counter.target, counter.progress, counter.claimed};
 }
 
 std::optional<taskRecord> taskRecordFrom(const std::string& text, std::string_view source) {

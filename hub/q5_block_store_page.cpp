@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/event_center.h"
+#include "framework/kit/rules/shop_purchase.h"
 #include "framework/timer.h"
 #include "hub/award_row.h"
 #include "hub/block_mode_links.h"
@@ -57,7 +58,7 @@ void Q5_BLOCK_StoreItem::updateHave() {
 }
 
 void Q5_BLOCK_StoreItem::coinClick() {
-    if (Q5_BLOCK_CoinMgr::getVal() < itemData.price) {
+    if (!kit::buyWithCoins(Q5_BLOCK_CoinMgr::getVal(), itemData.price).paid) {
         hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
         return;
     }

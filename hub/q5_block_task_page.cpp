@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/kit/rules/task_progress.h"
 #include "framework/timer.h"
 #include "hub/award_row.h"
 #include "hub/hub_services.h"
@@ -60,7 +61,8 @@ void Q5_BLOCK_TaskItem::getClick() {
     auto record = Q5_BLOCK_Global::getMyTask();
     const auto* entry =
         record ? hubFind(taskType == "day" ? record->day : record->achieve, itemData.type) : nullptr;
-    if (entry && (entry->geted || entry->cur < entry->times)) return;  // claimed already, or not finished
+    if (entry && !kit::TaskCounter{entry->times, entry->cur, entry->geted}.claimable())
+        return;  // claimed already, or not finished
     if (!Q5_BLOCK_Global::setTaskGeted(taskType, itemData.type)) {
         eng::logWarn("task ", itemData.type, " has no record entry; nothing to claim");
         return;

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/kit/rules/star_box.h"
 #include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/q5_block_global.h"
@@ -43,14 +44,14 @@ const ClassicStarGoal& BlockTrayHud::currentGoal() const {
     static const ClassicStarGoal fallback;
     if (starGoalConfig.empty()) return fallback;
     const auto record = goalStarRecord();
-    return starGoalConfig[static_cast<size_t>(std::max(0, record[0])) % starGoalConfig.size()];
+    return starGoalConfig[static_cast<size_t>(
+        *kit::starBoxStep(std::max(0, record[0]), static_cast<int>(starGoalConfig.size())))];
 }
 
 void BlockTrayHud::updateStarPro(bool anima) {
     const auto record = goalStarRecord();
     const ClassicStarGoal& goal = currentGoal();
-    const float rate =
-        std::min(1.0f, static_cast<float>(record[1]) / static_cast<float>(std::max(1, goal.starNum)));
+    const float rate = kit::starBoxFill(record[1], goal.starNum);
     const float duration = anima ? 0.3f : 0.0f;
     if (auto* bar = node("top/pro/bar"))
         if (auto* image = bar->getComponent<eng::UiImage>()) {
@@ -79,13 +80,13 @@ void BlockTrayHud::updateStarPro(bool anima) {
                 .setId(eng::cat("tween", box->instanceId()))
                 .setTarget(box->handle());
         }
-        if (auto* light = box->find("light")) light->setActive(record[1] >= goal.starNum);
+        if (auto* light = box->find("light")) light->setActive(kit::starBoxFull(record[1], goal.starNum));
     }
     proStarRate = rate;
 }
 
 bool BlockTrayHud::checkOpenGift() const {
-    return goalStarRecord()[1] >= currentGoal().starNum;
+    return kit::starBoxFull(goalStarRecord()[1], currentGoal().starNum);
 }
 
 void BlockTrayHud::giftBoxClick() {

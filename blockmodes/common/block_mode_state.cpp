@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "framework/kit/rules/star_box.h"
 #include "framework/res_mgr.h"
 
 namespace block_mode {
@@ -28,16 +29,13 @@ nlohmann::json readObject(std::string_view key) {
 std::array<int, 2> readGoal(std::string_view key) {
     const std::string text = block_store::getString(key);
     if (text.empty()) return {0, 0};
-    auto parsed = eng::parseJson(text, key);
-    if (parsed && parsed->is_array() && parsed->size() == 2 && (*parsed)[0].is_number_integer() &&
-        (*parsed)[1].is_number_integer())
-        return {(*parsed)[0].get<int>(), (*parsed)[1].get<int>()};
+    if (auto record = kit::starBoxRecordFrom(text)) return {record->cycle, record->stars};
     eng::logWarn("block record \"", key, "\" is not a [cycle, stars] pair; read as [0, 0]");
     return {0, 0};
 }
 
 void writeGoal(std::string_view key, const std::array<int, 2>& goal) {
-    block_store::setString(key, eng::dumpJson(nlohmann::json::array({goal[0], goal[1]})));
+    block_store::setString(key, kit::starBoxRecordText({goal[0], goal[1]}));
 }
 
 }  // namespace

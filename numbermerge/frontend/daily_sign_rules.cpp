@@ -1,13 +1,14 @@
 #include "numbermerge/frontend/daily_sign_rules.h"
 
+#include "framework/kit/rules/sign_in_cycle.h"
+#include "framework/kit/rules/whole_date.h"
+
 namespace merge_front {
 
 DailyState dailyStateFor(int lastClaimDate, int storedCount, int today) {
-    DailyState state;
-    state.dailyNum = (storedCount < 0 || storedCount >= kDailyDays) ? 0 : storedCount;
-    state.todayOpen = lastClaimDate != today;
-    if (state.todayOpen) ++state.dailyNum;
-    return state;
+    const kit::SignInDay day =
+        kit::signInDayOf(storedCount, !kit::isNewDay(lastClaimDate, today), kDailyDays);
+    return {day.todayOpen, day.todayStep};
 }
 
 Grant dailyGrantFor(int claimNumber, int multiplier) {

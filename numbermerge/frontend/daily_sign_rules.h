@@ -27,8 +27,9 @@ struct DailyState {
     int dailyNum = 0;
 };
 
-// From the stored date stamp of the last claim, the stored claim count and today's date stamp. A count
-// outside 0..6 (7 after a finished cycle, or damaged) counts as 0.
+// From the stored date stamp of the last claim, the stored claim count and today's date stamp (the kit's
+// sign-in cycle). A damaged count is clamped into 0..7; 7, a finished cycle, starts again on a new date and
+// shows all seven taken on the date of the seventh claim.
 DailyState dailyStateFor(int lastClaimDate, int storedCount, int today);
 
 // Today's claim with the multiplier (1 plain, 2 after a video).

@@ -3,12 +3,13 @@
 #include <limits>
 
 #include "framework/coin_data.h"
+#include "framework/kit/rules/whole_date.h"
 #include "framework/storage_mgr.h"
 
 namespace merge_front {
 
 int dateStamp(const eng::LocalDateTime& date) {
-    return date.year * 10000 + date.month * 100 + date.day;
+    return kit::dateStamp({date.year, date.month, date.day});
 }
 
 int todayStamp() {

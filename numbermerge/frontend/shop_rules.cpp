@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "framework/coin_data.h"
+#include "framework/kit/rules/shop_purchase.h"
 #include "numbermerge/frontend/front_config.h"
 
 namespace merge_front {
@@ -107,7 +108,7 @@ std::string amountText(int amount) {
 bool commitCoinPurchase(const ShopRowConfig& row) {
     if (row.btnKind != kCoinButton) return false;
     const auto price = static_cast<std::int64_t>(row.price);
-    if (!VoskarSDK_CoinData::CheckCoinEnough(row.price)) return false;
+    if (!kit::buyWithCoins(VoskarSDK_CoinData::coin(), price).paid) return false;
     if (price > 0 && !VoskarSDK_CoinData::AddCoin(-price)) return false;
     addInt(kCostCoinKey, static_cast<int>(std::min<std::int64_t>(price, 1'000'000'000)));
     storeGrant(row.bundle);

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "framework/kit/rules/task_progress.h"
+#include "framework/kit/rules/whole_date.h"
 #include "framework/storage_mgr.h"
 #include "numbermerge/frontend/front_config.h"
 
@@ -105,7 +107,7 @@ TaskProgress taskProgressFor(const TaskRowConfig& row, int today, std::int64_t n
     TaskProgress progress;
     const std::string flag = claimFlagKey(row);
     if (row.taskKey == kLoginTaskKey) {
-        bool claimed = readInt(lastDayKey(row)) == today;
+        bool claimed = !kit::isNewDay(readInt(lastDayKey(row)), today);
         writeBool(flag, claimed);
         progress.isGet = claimed;
         progress.canGet = !claimed;
@@ -114,20 +116,15 @@ TaskProgress taskProgressFor(const TaskRowConfig& row, int today, std::int64_t n
     }
     int value = 0;
     if (row.taskKey == kLoginTimeKey) {
-        if (readInt(lastDayKey(row)) != today && readBool(flag)) writeBool(flag, false);
+        if (kit::isNewDay(readInt(lastDayKey(row)), today) && readBool(flag)) writeBool(flag, false);
         value = minutesOnline(nowSeconds);
     } else {
         value = readInt(row.taskKey);
     }
-    progress.isGet = readBool(flag);
-    if (progress.isGet) {
-        progress.overNum = row.target;
-    } else if (value < row.target) {
-        progress.overNum = value;
-    } else {
-        progress.overNum = row.target;
-        progress.canGet = true;
-    }
+    const kit::TaskCounter counter{row.target, value, readBool(flag)};
+    progress.isGet = counter.claimed;
+    progress.canGet = counter.claimable();
+    progress.overNum = counter.shown();
     return progress;
 }
 

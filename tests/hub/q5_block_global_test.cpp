@@ -193,3 +193,19 @@ TEST_F(Challenge, TheOpenDayIsTheLatestNotWonUpToToday) {
 }
 
 }  // namespace
+
+namespace {
+
+// A task record as the hub stores it mid-week (progress, a claim, an achievement done): read and written
+// back it is the same text, so records written before the kit keep loading and saving unchanged.
+TEST(TaskRecordCodec, AStoredRecordReadsAndWritesBackByteForByte) {
+    const std::string stored =
+        R"({"day":{"login":{"times":1,"cur":1,"geted":true},"cost_coin_800":{"times":800,"cur":450,"geted":false}},)"
+        R"("achieve":{"clear_10":{"times":10,"cur":10,"geted":true},"clear_50":{"times":50,"cur":17,"geted":false}},)"
+        R"("dayCreateTime":"Tuesday, 2026-12-29"})";
+    auto record = hub_records::taskRecordFrom(stored, "test");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(hub_records::dump(hub_records::toJson(*record)), stored);
+}
+
+}  // namespace

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DayCase{"same day of the month, next year", 20251229, 1, 20261229, true, 2},
                       DayCase{"a day skipped keeps the cycle", 20260304, 2, 20260309, true, 3},
                       DayCase{"after the seventh claim, another date", 20261228, 7, 20261229, true, 1},
-                      DayCase{"after the seventh claim, same date", 20261229, 7, 20261229, false, 0},
+                      DayCase{"after the seventh claim, same date: all seven taken", 20261229, 7, 20261229,
+                              false, 7},
                       DayCase{"old day-of-month record", 29, 2, 20261229, true, 3},
                       DayCase{"damaged count", 20261201, -4, 20261202, true, 1}),
     [](const auto& info) {
