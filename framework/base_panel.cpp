@@ -41,6 +41,7 @@ void VoskarSDK_BasePanel::onDestroyed() {
     if (it != manager.panelDic.end() && (!it->second || it->second.get() == this)) manager.panelDic.erase(it);
     eng::killTweens(tweenID);
     _inputLayer = {};
+    modal_.reset();
 }
 
 void VoskarSDK_BasePanel::hideSelf() {
@@ -85,6 +86,7 @@ void VoskarSDK_BasePanel::ShowMe() {
     _isShow = true;
     _isClose = _isShowOver = _isCloseOver = false;
     gameObject().setActive(true);
+    if (!modal_.held()) modal_ = eng::ModalStack::get().push(gameObject());
     eng::killTweens(tweenID);
     if (eng::UiImage* image = bg.get()) {
         image->color.a = 0;
@@ -207,6 +209,7 @@ void VoskarSDK_BasePanel::_fadeClose() {
 void VoskarSDK_BasePanel::_closeOver() {
     _isClose = false;
     _isCloseOver = true;
+    modal_.reset();
     onClose();
     eng::killTweens(tweenID);
     if (needCleanAfterClose) world().destroy(&gameObject());

@@ -4,6 +4,9 @@
 // animates, optional closing by a touch on the background, and self-destruction when closing ends. Every
 // tween of a panel carries its tween id (instance id + "panelTween") and is killed by it.
 //
+// From ShowMe until its closing ends (or it is destroyed) a panel is on the modal stack (eng::ModalStack):
+// the top panel or dialog takes the touches, and closing it hands them back to the one under it.
+//
 // Subclasses that override onCreated or onDestroyed call the base first. A Custom panel overrides
 // _customShow/_customClose, runs its own tweens and calls the base version when they end.
 #include <string>
@@ -13,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/modal_stack.h"
 #include "engine/ui/template_fields.h"
 #include "engine/ui/ui_image.h"
 
@@ -79,6 +83,7 @@ class VoskarSDK_BasePanel : public eng::Component {
 
   private:
     bool destroyed_ = false;
+    eng::ModalStack::Entry modal_;
 };
 
 // The template fields every panel type has; a subclass registers them with its own fields:

@@ -4,15 +4,16 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
+#include "engine/core/owned_call.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/host/native_api.h"
 #include "engine/prefs/preferences.h"
 #include "engine/sys/language.h"
+#include "engine/sys/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
-#include "engine/sys/screen.h"
 #include "engine/ui/ui_runtime.h"
 #include "framework/feedback_hooks.h"
 #include "framework/global_value.h"
@@ -69,6 +70,10 @@ void Kovi_Tool::eventGameDot(const std::string& key) {
 
 bool Kovi_Tool::hasVideo() {
     return VoskarSDK_PlatformServices::get().getBoolValue("isOpenVideo", true);
+}
+
+void Kovi_Tool::lookVideo(const eng::Component& owner, Action success, Action fail) {
+    lookVideo(eng::bindTo(owner, std::move(success)), fail ? eng::bindTo(owner, std::move(fail)) : Action());
 }
 
 void Kovi_Tool::lookVideo(Action success, Action fail) {

@@ -38,6 +38,8 @@ class Kovi_Tool {
     static bool hasVideo();
     // On failure a toast ("暂无视频" or "No video") shows whether or not `fail` is given.
     static void lookVideo(Action success, Action fail = {});
+    // The same with actions that belong to `owner`: neither runs once it is gone (the toast still shows).
+    static void lookVideo(const eng::Component& owner, Action success, Action fail = {});
 
     // ---- vibration (nothing while "Key_Vibrate" is off)
     static void vibrate();

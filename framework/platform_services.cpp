@@ -1,5 +1,7 @@
 #include "framework/platform_services.h"
 
+#include "engine/core/owned_call.h"
+
 namespace {
 std::unique_ptr<VoskarSDK_PlatformServices>& slot() {
     static std::unique_ptr<VoskarSDK_PlatformServices> services =
@@ -14,4 +16,8 @@ VoskarSDK_PlatformServices& VoskarSDK_PlatformServices::get() {
 
 void VoskarSDK_PlatformServices::install(std::unique_ptr<VoskarSDK_PlatformServices> services) {
     slot() = services ? std::move(services) : std::make_unique<VoskarSDK_PlatformServices>();
+}
+
+void VoskarSDK_PlatformServices::showRewardVideo(const eng::Component& owner, Action success, Action fail) {
+    showRewardVideo(eng::bindTo(owner, std::move(success)), eng::bindTo(owner, std::move(fail)));
 }

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+class Component;
+}
+
 class VoskarSDK_PlatformServices {
   public:
     using Action = std::function<void()>;
@@ -18,6 +22,8 @@ class VoskarSDK_PlatformServices {
         (void)fail;
         if (success) success();
     }
+    // The same with actions that belong to `owner`: whichever runs is skipped once the owner is gone.
+    void showRewardVideo(const eng::Component& owner, Action success, Action fail);
     virtual void showPauseAd() {}
     virtual void showResultAd() {}
     virtual void showSpotOther() {}

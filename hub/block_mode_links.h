@@ -8,6 +8,9 @@
 struct Q5_BLOCK_ModeLinks {
     static inline bool classicPause = false;  // the classic mode's isPause
     static inline bool sudokuPause = false;   // the nine-grid mode's isPause
+    // The pause reason block dialogs and pages hold on the modal stack (eng::ModalStack): classicPause
+    // stays set while any of them holds it.
+    static constexpr const char* kClassicPauseReason = "classic";
     // The classic mode's variant switch ("normal", "difficult", "timeMode", "bomb"); empty: not linked.
     static inline std::function<void(const std::string& variant)> initClassicGame;
     // The classic mode's prop prices.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/owned_call.h"
 #include "engine/core/world.h"
 #include "engine/host/host.h"
 #include "engine/host/native_api.h"
@@ -26,6 +27,10 @@ void lookVideo(std::function<void()> success, std::function<void()> fail) {
         return Q5_BLOCK_ServiceHooks::lookVideo(std::move(success), std::move(fail));
     eng::logWarn("no video service in this build; the video counts as failed");
     if (fail) fail();
+}
+
+void lookVideo(const eng::Component& owner, std::function<void()> success, std::function<void()> fail) {
+    lookVideo(eng::bindTo(owner, std::move(success)), eng::bindTo(owner, std::move(fail)));
 }
 
 bool hasVideo() {

@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace eng {
+class Component;
 class GameObject;
-}
+}  // namespace eng
 
 struct Q5_BLOCK_ServiceHooks {
     static inline std::function<void(const std::string& text)> showToast;
@@ -33,6 +34,8 @@ namespace hub_services {
 void playEffect(std::string_view name);
 void showToast(const std::string& text);
 void lookVideo(std::function<void()> success, std::function<void()> fail);
+// A rewarded video whose actions belong to `owner`: neither runs once it is gone.
+void lookVideo(const eng::Component& owner, std::function<void()> success, std::function<void()> fail);
 bool hasVideo();
 void eventGameDot(std::string_view name);
 void showBanner();

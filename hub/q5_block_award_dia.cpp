@@ -78,6 +78,7 @@ void Q5_BLOCK_AwardDia::videoClick(const std::string& target) {
     eng::Handle<Q5_BLOCK_AwardDia> self = handleAs<Q5_BLOCK_AwardDia>();
     eng::Handle<eng::GameObject> coverHandle = cover ? cover->handle() : eng::Handle<eng::GameObject>{};
     hub_services::lookVideo(
+        *this,
         [self] {
             auto* dia = self.get();
             if (!dia || dia->doubled) return;

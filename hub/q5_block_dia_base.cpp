@@ -17,20 +17,25 @@ void Q5_BLOCK_DiaBase::onEnable() {
     VoskarSDK_EventCenter::GetInstance().EventTrigger<bool>(kHideParticEvent, false);
 }
 
+int Q5_BLOCK_DiaBase::openDialogs() {
+    return eng::ModalStack::get().holding(Q5_BLOCK_ModeLinks::kClassicPauseReason);
+}
+
+void Q5_BLOCK_DiaBase::resetOpenCount() {
+    eng::ModalStack::get().clear();
+}
+
 void Q5_BLOCK_DiaBase::start() {
-    if (!pausesClassicMode()) return;
-    counted_ = true;
-    ++openCount_;
-    Q5_BLOCK_ModeLinks::classicPause = true;
+    const bool pauses = pausesClassicMode();
+    modal_ = eng::ModalStack::get().push(gameObject(), pauses ? Q5_BLOCK_ModeLinks::kClassicPauseReason : "");
+    if (pauses) Q5_BLOCK_ModeLinks::classicPause = true;
 }
 
 void Q5_BLOCK_DiaBase::onDestroy() {
-    if (counted_) {
-        counted_ = false;
-        if (--openCount_ <= 0) {
-            openCount_ = 0;
+    if (modal_.held()) {
+        modal_.reset();
+        if (pausesClassicMode() && !eng::ModalStack::get().paused(Q5_BLOCK_ModeLinks::kClassicPauseReason))
             Q5_BLOCK_ModeLinks::classicPause = false;
-        }
     }
     if (closeAct) {
         auto act = std::move(closeAct);

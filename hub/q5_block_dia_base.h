@@ -1,11 +1,13 @@
 #pragma once
 // Base of every block-family dialog: the same opening and closing animation of its "mask" and "panel"
-// children, a close action run when the dialog goes, a confirm action run at most once, and the classic
-// mode's pause flag held while any block dialog is open (counted, so closing one of two keeps the pause).
+// children, a close action run when the dialog goes, a confirm action run at most once. From its start to its
+// end the dialog is on the modal stack (eng::ModalStack: the top dialog takes the touches) and holds the
+// classic mode's pause reason, so the pause flag stays set while any block dialog is open.
 #include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "engine/ui/modal_stack.h"
 
 namespace eng {
 class CanvasGroup;
@@ -26,9 +28,10 @@ class Q5_BLOCK_DiaBase : public eng::Component {
     void Cancel() { closeDia(); }
     void Sure();
 
-    // Block dialogs open now (started and not yet destroyed).
-    static int openDialogs() { return openCount_; }
-    static void resetOpenCount() { openCount_ = 0; }
+    // Holders of the classic pause open now (block dialogs started and not yet destroyed, the store page).
+    static int openDialogs();
+    // A clean start for tests: the modal stack forgets every dialog.
+    static void resetOpenCount();
 
   protected:
     void onEnable() override;
@@ -39,8 +42,7 @@ class Q5_BLOCK_DiaBase : public eng::Component {
 
   private:
     static eng::CanvasGroup* groupOf(eng::GameObject& object);
-    static inline int openCount_ = 0;
-    bool counted_ = false;
+    eng::ModalStack::Entry modal_;
 };
 
 // Registers the base's template fields and button methods on a derived dialog type.

@@ -16,6 +16,7 @@
 #include "hub/q5_block_global.h"
 
 void Q5_BLOCK_OpenGift::start() {
+    pause_ = eng::ModalStack::get().holdPause(Q5_BLOCK_ModeLinks::kClassicPauseReason);
     Q5_BLOCK_ModeLinks::classicPause = true;
     if (auto* b = btnGet.get()) b->setActive(false);
     if (auto* b = btnVideo.get()) b->setActive(false);
@@ -71,7 +72,9 @@ void Q5_BLOCK_OpenGift::fixedUpdate() {
 }
 
 void Q5_BLOCK_OpenGift::onDestroy() {
-    Q5_BLOCK_ModeLinks::classicPause = false;
+    // Counted: a block dialog still open under the box keeps the game paused.
+    pause_.reset();
+    Q5_BLOCK_ModeLinks::classicPause = eng::ModalStack::get().paused(Q5_BLOCK_ModeLinks::kClassicPauseReason);
 }
 
 int Q5_BLOCK_OpenGift::coinTotal() const {
@@ -166,6 +169,7 @@ void Q5_BLOCK_OpenGift::videoClick(const std::string& target) {
     eng::Handle<Q5_BLOCK_OpenGift> self = handleAs<Q5_BLOCK_OpenGift>();
     eng::Handle<eng::GameObject> coverHandle = cover ? cover->handle() : eng::Handle<eng::GameObject>{};
     hub_services::lookVideo(
+        *this,
         [self] {
             auto* gift = self.get();
             if (!gift || gift->taken_) return;

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/modal_stack.h"
 #include "hub/q5_block_records.h"
 
 namespace eng {
@@ -45,6 +46,7 @@ class Q5_BLOCK_OpenGift : public eng::Component {
 
   private:
     bool taken_ = false;
+    eng::ModalStack::Entry pause_;  // the classic pause the box holds while it is open
 };
 
 // Stores the awards once in the player's records: props and coins.

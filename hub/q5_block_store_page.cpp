@@ -82,6 +82,7 @@ void Q5_BLOCK_StoreItem::VideoClick(const std::string&) {
     hub_services::eventGameDot("video_store_coin_show");
     eng::Handle<Q5_BLOCK_StoreItem> self = handleAs<Q5_BLOCK_StoreItem>();
     hub_services::lookVideo(
+        *this,
         [self] {
             auto* row = self.get();
             if (!row) return;
@@ -127,6 +128,7 @@ void Q5_BLOCK_StorePage::start() {
     auto* group = gameObject().getOrAddComponent<eng::CanvasGroup>();
     group->alpha = 0;
     eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1, 0.2f);
+    pause_ = eng::ModalStack::get().holdPause(Q5_BLOCK_ModeLinks::kClassicPauseReason);
     Q5_BLOCK_ModeLinks::classicPause = true;
     Q5_BLOCK_ModeLinks::sudokuPause = true;
     VoskarSDK_EventCenter::GetInstance().EventTrigger<bool>(Q5_BLOCK_DiaBase::kHideParticEvent, false);
@@ -174,6 +176,7 @@ void Q5_BLOCK_StorePage::onDestroy() {
     // Closing by the button or with the scene: the pause and the particles come back once.
     if (closed_) return;
     closed_ = true;
+    pause_.reset();
     Q5_BLOCK_ModeLinks::classicPause = Q5_BLOCK_DiaBase::openDialogs() > 0;
     Q5_BLOCK_ModeLinks::sudokuPause = false;
     VoskarSDK_EventCenter::GetInstance().EventTrigger<bool>(Q5_BLOCK_DiaBase::kHideParticEvent, true);

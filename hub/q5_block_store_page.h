@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/ui/modal_stack.h"
 #include "hub/q5_block_list_page.h"
 #include "hub/q5_block_records.h"
 
@@ -48,4 +49,5 @@ class Q5_BLOCK_StorePage : public Q5_BLOCK_ListPage {
 
   private:
     bool closed_ = false;
+    eng::ModalStack::Entry pause_;  // the classic pause this page holds while it is open
 };

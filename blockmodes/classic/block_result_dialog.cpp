@@ -145,6 +145,7 @@ void BlockResultDialog::videoClick(const std::string& button) {
     auto self = gameObject().handle();
     auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
     hub_services::lookVideo(
+        *this,
         [this, self, event] {
             if (!self) return;
             mult = 2;

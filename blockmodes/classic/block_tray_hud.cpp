@@ -202,15 +202,15 @@ bool BlockTrayHud::checkCanUseMagnet() {
     const std::string event = magnetVideoEvent();
     hub_services::eventGameDot(event + "_show");
     auto self = gameObject().handle();
-    hub_services::lookVideo(
-        [this, self, event] {
-            if (!self) return;
-            propCount("magnet", 1);
-            reduceLabAnima("btnMagnet", 1);
-            hub_services::eventGameDot(event + "_finish");
-            updatemagnet();
-        },
-        {});
+    hub_services::lookVideo(*this,
+                            [this, self, event] {
+                                if (!self) return;
+                                propCount("magnet", 1);
+                                reduceLabAnima("btnMagnet", 1);
+                                hub_services::eventGameDot(event + "_finish");
+                                updatemagnet();
+                            },
+                            {});
     return false;
 }
 

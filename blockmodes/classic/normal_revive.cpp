@@ -70,6 +70,7 @@ void Q5_BNormal_Revive2::videoRevive(const std::string& button) {
     auto self = gameObject().handle();
     auto maskHandle = mask ? mask->handle() : eng::Handle<eng::GameObject>();
     hub_services::lookVideo(
+        *this,
         [this, self, dotName] {
             if (!self) return;
             reviveFun();

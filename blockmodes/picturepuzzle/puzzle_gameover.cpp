@@ -148,6 +148,7 @@ void Q5_BPuzzle_Gameover::btnCall(const std::string& type) {
         if (videoDone_ || awardNum <= 0) return;
         readyHide = true;
         hub_services::lookVideo(
+            *this,
             [this, self] {
                 if (!self) return;
                 videoDone_ = true;

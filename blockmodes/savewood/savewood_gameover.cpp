@@ -114,6 +114,7 @@ void Q5_BSaveWood_Gameover::btnCall(const std::string& type) {
     } else if (type == "video") {
         readyHide = true;
         hub_services::lookVideo(
+            *this,
             [this, self] {
                 if (!self) return;
                 const int before = awardNum;

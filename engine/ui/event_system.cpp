@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
-#include "engine/sys/screen.h"
+#include "engine/ui/modal_stack.h"
 
 namespace eng {
 
@@ -45,6 +46,9 @@ void EventSystem::setSelected(GameObject* object) {
 void EventSystem::raycast(PointerEventData& data) {
     auto hits = raycastAll(world_, data.position);
     data.currentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // Under an open dialog the touch reaches no one: the top dialog takes the touches.
+    if (GameObject* hit = data.currentRaycast.gameObject; hit && !ModalStack::get().takesInput(*hit))
+        data.currentRaycast = RaycastResult{};
 }
 
 void EventSystem::hover(PointerEventData& data, GameObject* target) {

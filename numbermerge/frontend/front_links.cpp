@@ -84,8 +84,7 @@ void setText(eng::GameObject* object, const std::string& text) {
 namespace merge_front {
 
 void requestVideo(eng::Component& owner, std::function<void()> success, std::function<void()> fail) {
-    VoskarSDK_PlatformServices::get().showRewardVideo(eng::bindTo(owner, std::move(success)),
-                                                      eng::bindTo(owner, std::move(fail)));
+    VoskarSDK_PlatformServices::get().showRewardVideo(owner, std::move(success), std::move(fail));
 }
 
 void showBanner() {

@@ -3,8 +3,8 @@
 #include "engine/anim/skeletal_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/sys/screen.h"
 #include "engine/gfx/sprite_library.h"
+#include "engine/sys/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_runtime.h"
@@ -38,7 +38,8 @@ constexpr const char* kBoardGameName = "Q5_3_2048_3";
 void playOnce(const eng::Handle<eng::GameObject>& node, const std::string& animation) {
     eng::GameObject* object = node.get();
     if (!object) return;
-    if (auto* skeleton = object->getComponent<eng::SkeletalAnimation>()) skeleton->setAnimation(0, animation, false);
+    if (auto* skeleton = object->getComponent<eng::SkeletalAnimation>())
+        skeleton->setAnimation(0, animation, false);
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ void Q5_3_2048_MainSence::showBanner() {
 }
 
 void Q5_3_2048_MainSence::initDataFrist() {
-    if (merge_front::readBool(merge_front::kFirstSignKey, true)) merge_front::writeBool(merge_front::kFirstSignKey, false);
+    if (merge_front::readBool(merge_front::kFirstSignKey, true))
+        merge_front::writeBool(merge_front::kFirstSignKey, false);
     showCoins();
     for (std::size_t i = 0; i < recordLableArr.size(); ++i) {
         int best = merge_front::readInt("Q5_3_2048_" + std::to_string(i + 1) + "_RecordNum");
@@ -130,7 +132,8 @@ void Q5_3_2048_MainSence::playAnimation() {
     VoskarSDKTimer::Forever(
         [fadeBackgrounds, self = self->handle()] {
             fadeBackgrounds(0);
-            VoskarSDKTimer::Once(1.5f, [fadeBackgrounds] { fadeBackgrounds(1); }, self.get());
+            VoskarSDKTimer::Once(
+                1.5f, [fadeBackgrounds] { fadeBackgrounds(1); }, self.get());
         },
         0.01f, 3.0f, 0, self);
 
@@ -139,31 +142,32 @@ void Q5_3_2048_MainSence::playAnimation() {
         playOnce(aniNode[i], "icon" + std::to_string(i + 1) + "_1");
     }
     aniTick_ = 0;
-    VoskarSDKTimer::Forever(
-        eng::bindTo(*this,
-                    [this] {
-                        if (aniNode.empty()) return;
-                        std::size_t k = static_cast<std::size_t>(aniTick_ % 3);
-                        if (k < aniNode.size()) {
-                            if (auto* node = aniNode[k].get()) node->setActive(true);
-                            playOnce(aniNode[k], "icon" + std::to_string(k + 1) + "_2");
-                        }
-                        ++aniTick_;
-                    }),
-        0.01f, 3.0f, 0, self);
+    VoskarSDKTimer::Forever(eng::bindTo(*this,
+                                        [this] {
+                                            if (aniNode.empty()) return;
+                                            std::size_t k = static_cast<std::size_t>(aniTick_ % 3);
+                                            if (k < aniNode.size()) {
+                                                if (auto* node = aniNode[k].get()) node->setActive(true);
+                                                playOnce(aniNode[k], "icon" + std::to_string(k + 1) + "_2");
+                                            }
+                                            ++aniTick_;
+                                        }),
+                            0.01f, 3.0f, 0, self);
     btnTick_ = 0;
-    VoskarSDKTimer::Forever(
-        eng::bindTo(*this,
-                    [this, self = self->handle()] {
-                        std::size_t k = static_cast<std::size_t>(btnTick_ % 4);
-                        if (k < iconAniNode.size()) playOnce(iconAniNode[k], "btn_" + std::to_string(k + 1));
-                        eng::Handle<eng::GameObject> shine;
-                        if (k < btnNode.size() && btnNode[k])
-                            if (auto* s = btnNode[k]->find("saoguang")) shine = s->handle();
-                        VoskarSDKTimer::Once(0.3f, [shine] { playOnce(shine, "saoguagn_1"); }, self.get());
-                        ++btnTick_;
-                    }),
-        0.01f, 2.0f, 0, self);
+    VoskarSDKTimer::Forever(eng::bindTo(*this,
+                                        [this, self = self->handle()] {
+                                            std::size_t k = static_cast<std::size_t>(btnTick_ % 4);
+                                            if (k < iconAniNode.size())
+                                                playOnce(iconAniNode[k], "btn_" + std::to_string(k + 1));
+                                            eng::Handle<eng::GameObject> shine;
+                                            if (k < btnNode.size() && btnNode[k])
+                                                if (auto* s = btnNode[k]->find("saoguang"))
+                                                    shine = s->handle();
+                                            VoskarSDKTimer::Once(
+                                                0.3f, [shine] { playOnce(shine, "saoguagn_1"); }, self.get());
+                                            ++btnTick_;
+                                        }),
+                            0.01f, 2.0f, 0, self);
 }
 
 void Q5_3_2048_MainSence::clickBtn(const std::string& name) {
@@ -193,9 +197,9 @@ void Q5_3_2048_MainSence::clickBtn(const std::string& name) {
 }
 
 void Q5_3_2048_MainSence::onLayerBtnClick(const std::string& name) {
-    // One panel at a time: the Part's flag is free again before the panel has even shown, so a second press
-    // would stack a second panel; the panel open from here is what counts.
-    if (!canClick || openPanel_) return;
+    // One panel at a time: canClick is free again before the panel has even shown, so a second press would
+    // stack a second panel; the panel open from here is what counts.
+    if (!canClick || openPanel()) return;
     const char* path = nullptr;
     const char* panel = nullptr;
     if (name == "daily") {
@@ -215,7 +219,8 @@ void Q5_3_2048_MainSence::onLayerBtnClick(const std::string& name) {
     addLayer(path, panel, eng::bindTo(*this, [this] { closeAction(); }));
 }
 
-void Q5_3_2048_MainSence::addLayer(const std::string& path, const std::string& name, std::function<void()> callBack) {
+void Q5_3_2048_MainSence::addLayer(const std::string& path, const std::string& name,
+                                   std::function<void()> callBack) {
     canClick = true;
     auto prefab = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_Prefab>(path, false);
     eng::GameObject* layer = prefab ? prefab->Instantiate(&gameObject()) : nullptr;
@@ -226,7 +231,7 @@ void Q5_3_2048_MainSence::addLayer(const std::string& path, const std::string& n
     }
     layer->transform().setLocalScale({1, 1, 1});
     layer->transform().setSiblingIndex(100);
-    openPanel_ = layer->handle();
+    openPanel_ = eng::ModalStack::get().push(*layer);
     if (name == "Q5_3_2048_DailyLayer") {
         if (auto* daily = layer->getComponent<Q5_3_2048_DailyLayer>()) daily->initInfo(std::move(callBack));
     } else if (name == "Q5_3_2048_Shopping") {
@@ -238,7 +243,7 @@ void Q5_3_2048_MainSence::addLayer(const std::string& path, const std::string& n
 
 void Q5_3_2048_MainSence::closeAction() {
     canClick = true;
-    openPanel_ = {};
+    openPanel_.reset();
     if (auto* cover = gameObject().find("cover")) cover->setActive(false);
     if (auto* counter = coinCounter()) counter->setActive(true);
     showCoins();

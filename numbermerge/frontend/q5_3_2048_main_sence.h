@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/modal_stack.h"
 #include "engine/ui/text.h"
 
 class Q5_3_2048_MainSence : public eng::Component {
@@ -42,7 +43,7 @@ class Q5_3_2048_MainSence : public eng::Component {
     void playAnimation();
 
     // The panel opened from this menu that has not closed yet, if any.
-    eng::GameObject* openPanel() const { return openPanel_.get(); }
+    eng::GameObject* openPanel() const { return openPanel_.dialog(); }
 
   protected:
     void awake() override;
@@ -56,5 +57,6 @@ class Q5_3_2048_MainSence : public eng::Component {
     eng::GameObject* coinCounter() const;
     int aniTick_ = 0;
     int btnTick_ = 0;
-    eng::Handle<eng::GameObject> openPanel_;
+    // The panel opened from here, on the modal stack from the moment it is made (before it shows).
+    eng::ModalStack::Entry openPanel_;
 };

@@ -13,8 +13,10 @@
 #include "framework/event_center.h"
 #include "hub/block_mode_links.h"
 #include "hub/hub_registry.h"
+#include "hub/hub_services.h"
 #include "hub/q5_block_dia_base.h"
 #include "hub/q5_block_effects.h"
+#include "hub/q5_block_open_gift.h"
 #include "hub/q5_block_pool.h"
 #include "hub/q5_block_sign_page.h"
 #include "hub/q5_block_video_btn_mask.h"
@@ -162,6 +164,47 @@ TEST_F(Toolkit, ClassicPauseHoldsUntilTheLastBlockDialogCloses) {
     world->destroy(second);
     steps(1);
     EXPECT_FALSE(Q5_BLOCK_ModeLinks::classicPause);
+}
+
+TEST_F(Toolkit, TheGiftBoxCountsInTheClassicPauseWhicheverClosesFirst) {
+    for (bool giftFirst : {true, false}) {
+        SCOPED_TRACE(giftFirst ? "the gift box closes first" : "the dialog closes first");
+        auto* dialog = world->createObject("dialog");
+        dialog->addComponent<Q5_BLOCK_DiaBase>();
+        auto* gift = world->createObject("openGift");
+        gift->addComponent<Q5_BLOCK_OpenGift>();
+        steps(1);
+        EXPECT_TRUE(Q5_BLOCK_ModeLinks::classicPause);
+        world->destroy(giftFirst ? gift : dialog);
+        steps(1);
+        EXPECT_TRUE(Q5_BLOCK_ModeLinks::classicPause) << "the other still holds the pause";
+        world->destroy(giftFirst ? dialog : gift);
+        steps(1);
+        EXPECT_FALSE(Q5_BLOCK_ModeLinks::classicPause);
+    }
+}
+
+TEST_F(Toolkit, AVideoBoundToADialogRunsNoActionOnceTheDialogIsGone) {
+    std::function<void()> success, fail;
+    Q5_BLOCK_ServiceHooks::lookVideo = [&](std::function<void()> s, std::function<void()> f) {
+        success = std::move(s);
+        fail = std::move(f);
+    };
+    int ran = 0;
+    for (bool answerSucceeds : {true, false}) {
+        auto* object = world->createObject("dialog");
+        auto* dialog = object->addComponent<Q5_BLOCK_DiaBase>();
+        hub_services::lookVideo(
+            *dialog, [&] { ++ran; }, [&] { ++ran; });
+        world->destroyImmediate(object);
+        (answerSucceeds ? success : fail)();
+    }
+    auto* object = world->createObject("dialog");
+    hub_services::lookVideo(
+        *object->addComponent<Q5_BLOCK_DiaBase>(), [&] { ++ran; }, [&] { ran += 10; });
+    fail();
+    Q5_BLOCK_ServiceHooks::lookVideo = nullptr;
+    EXPECT_EQ(ran, 10) << "only the answer to the live dialog ran";
 }
 
 TEST_F(Toolkit, SureRunsItsActionOnceAndCloseActRunsWhenTheDialogGoes) {
