@@ -1,11 +1,11 @@
 #include "framework/ab_load_mgr.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "framework_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -15,10 +15,9 @@ class ABLoadMgrTest : public FrameworkTest {
   protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        // Every test gets its own folder, so cache entries of earlier tests never match.
-        folder_ = fs::path(TEST_BINARY_DIR) / ("framework_ab_test_" + std::to_string(::getpid())) /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder_);
+        // Every test gets its own folder, so cache entries of earlier tests never match; the scratch folder
+        // goes with the test.
+        folder_ = scratch_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(folder_);
         bundle_ = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_audio";
         ASSERT_TRUE(
@@ -26,6 +25,7 @@ class ABLoadMgrTest : public FrameworkTest {
         VoskarSDK_ABLoadMgr::SetBundleFolder(folder_);
     }
     VoskarSDK_ABLoadMgr& loader = VoskarSDK_ABLoadMgr::GetInstance();
+    eng::test::TempFolder scratch_{"framework_ab"};
     fs::path folder_;
     std::string bundle_;
 };
