@@ -1,0 +1,63 @@
+#pragma once
+// The collection bar's rules apart from its flights: where a tapped tile is inserted, which tiles form the
+// pending triple, which slot each tile flies to, when landed triples vanish and when the level is lost.
+// The scene keeps one entry per tile in the bar, in bar order, and calls these as tiles are added and land.
+#include <vector>
+
+namespace zapi {
+
+inline constexpr int kBarSlots = 7;
+inline constexpr int kBoxWarnNum = 5;
+
+struct BarEntry {
+    int kind = 0;
+    bool arrived = false;        // landed in its slot
+    bool willEliminate = false;  // member of the pending triple
+    bool eliminating = false;    // being removed
+};
+
+struct BarAdd {
+    int index = 0;       // where the tile enters the bar
+    bool loses = false;  // a seventh tile that completes nothing: taps stop, the loss follows its landing
+};
+
+struct BarLanding {
+    std::vector<int> removed;  // indices (before removal) of the triples' tiles now being removed
+    int triples = 0;           // triples removed by this landing
+    bool lost = false;         // nothing pending, everything landed and the bar cannot move
+    bool warningOff = false;   // no kind holds three tiles and fewer than kBoxWarnNum tiles remain
+};
+
+class CollectionBar {
+  public:
+    const std::vector<BarEntry>& entries() const { return entries_; }
+    bool canMove() const { return canMove_; }
+    int size() const { return static_cast<int>(entries_.size()); }
+
+    void clear();
+    // Inserts a tile of `kind` directly behind the last tile of its kind (at the end when there is none,
+    // or when three of its kind are already there).
+    BarAdd add(int kind);
+    // The slot of every entry (-1 for a pending triple's tiles, which keep flying where they were sent),
+    // tiles grouped by kind in order of first appearance; then marks the next pending triple, as one
+    // re-layout does.
+    std::vector<int> fresh();
+    // Marks the first three tiles of the first kind with three unmarked tiles; at most one triple a call.
+    void judgeWillEliminate();
+    // Entry `index` has landed: landed triples are removed, and the loss is decided.
+    BarLanding land(int index);
+    // Drops the entries being removed (their removal effect is over).
+    void dropEliminated();
+    // Tiles not being removed.
+    int liveCount() const;
+    // Index of the rightmost tile not being removed, -1 when none.
+    int lastLive() const;
+    // Takes entry `index` out of the bar (a tile sent back to the board).
+    void remove(int index);
+
+  private:
+    std::vector<BarEntry> entries_;
+    bool canMove_ = true;
+};
+
+}  // namespace zapi
