@@ -32,6 +32,7 @@
 #include "engine/host/desktop_host.h"
 #include "engine/net/shared_client.h"
 #include "engine/prefs/preferences.h"
+#include "engine/sys/clock.h"
 #include "engine/sys/data_folder.h"
 #include "engine/sys/language.h"
 #include "engine/sys/quit.h"
@@ -70,6 +71,7 @@ eng::Vec2 scriptToScreen(float x, float y) {
 Program::Program(ProgramOptions options) : options_(std::move(options)) {}
 
 Program::~Program() {
+    if (clockPinned_) eng::setClockOverride(std::nullopt);
     ui_.reset();
     world_.reset();
     texts_.reset();
@@ -161,6 +163,19 @@ bool Program::start() {
     hostSettings.applyAll(VoskarSDK_DesktopHostDefaults());
     hostSettings.applyAll(options_.hostSettings);
     VoskarSDK_GlobalValue::developerTools = hostSettings.developerTools;
+    if (const auto& pin = hostSettings.pinnedClock) {
+        eng::LocalDateTime local;
+        local.year = pin->year;
+        local.month = pin->month;
+        local.day = pin->day;
+        local.hour = pin->hour;
+        local.minute = pin->minute;
+        local.second = pin->second;
+        eng::setClockOverride(eng::unixSecondsFromLocal(local) * 1000);
+        clockPinned_ = true;
+        eng::logInfo("the clock is pinned at ", pin->year, "-", pin->month, "-", pin->day, " ", pin->hour,
+                     "h", pin->minute, "m", pin->second, "s local time");
+    }
     eng::installHost(std::make_unique<eng::DesktopHost>(hostSettings));
     eng::host().setMessenger(
         [this](const std::string& object, const std::string& method, const std::string& payload) {

@@ -53,6 +53,7 @@ class Program {
     ProgramOptions options_;
     ScriptQueue script_;
     bool quitByScript_ = false;
+    bool clockPinned_ = false;  // --host clock=...: released when the program goes
     bool failed_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastFrameTime_;
     int fittedWidth_ = 0;

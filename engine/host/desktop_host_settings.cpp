@@ -36,6 +36,47 @@ std::optional<VideoOutcome> parseOutcome(std::string_view text) {
     return std::nullopt;
 }
 
+// A whole number of exactly `digits` digits from `text` at `at`, or nothing.
+std::optional<int> fixedDigits(std::string_view text, size_t at, size_t digits) {
+    if (at + digits > text.size()) return std::nullopt;
+    int value = 0;
+    const char* first = text.data() + at;
+    const auto [end, error] = std::from_chars(first, first + digits, value);
+    if (error != std::errc() || end != first + digits) return std::nullopt;
+    return value;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// YYYY-MM-DD, optionally followed by THH:MM and :SS; every field in its calendar range.
+std::optional<PinnedClock> parseClock(std::string_view text) {
+    if (text.size() != 10 && text.size() != 16 && text.size() != 19) return std::nullopt;
+    if (text[4] != '-' || text[7] != '-') return std::nullopt;
+    PinnedClock pin;
+    const auto year = fixedDigits(text, 0, 4), month = fixedDigits(text, 5, 2), day = fixedDigits(text, 8, 2);
+    if (!year || !month || !day || *year < 1970 || *month < 1 || *month > 12) return std::nullopt;
+    if (*day < 1 || *day > daysInMonth(*year, *month)) return std::nullopt;
+    pin.year = *year;
+    pin.month = *month;
+    pin.day = *day;
+    if (text.size() == 10) return pin;
+    if (text[10] != 'T' || text[13] != ':') return std::nullopt;
+    const auto hour = fixedDigits(text, 11, 2), minute = fixedDigits(text, 14, 2);
+    if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+    pin.hour = *hour;
+    pin.minute = *minute;
+    pin.second = 0;
+    if (text.size() == 16) return pin;
+    const auto second = fixedDigits(text, 17, 2);
+    if (text[16] != ':' || !second || *second > 59) return std::nullopt;
+    pin.second = *second;
+    return pin;
+}
+
 bool rejected(std::string_view keyValue, std::string_view why) {
     logWarn("host setting '", keyValue, "' ignored: ", why);
     return false;
@@ -90,6 +131,12 @@ bool DesktopHostSettings::apply(std::string_view keyValue) {
         const auto parsed = parseSeconds(value);
         if (!parsed) return rejected(keyValue, "expected seconds from 0 to 600");
         videoDelaySeconds = *parsed;
+        return true;
+    }
+    if (key == "clock") {
+        const auto parsed = parseClock(value);
+        if (!parsed) return rejected(keyValue, "expected a date YYYY-MM-DD, optionally THH:MM[:SS]");
+        pinnedClock = *parsed;
         return true;
     }
     if (key == "receiver") return setName(receiverObject);

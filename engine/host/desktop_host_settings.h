@@ -16,8 +16,13 @@
 //   receiver=NAME              object the answers go to (default androidReceiverObj)
 //   receiver_method=NAME       its method (default ReceiverResult)
 //   value.KEY=TEXT             any other host value asked for by key (string, int or 0/1 boolean)
+//   clock=YYYY-MM-DD[THH:MM[:SS]]
+//                              pins the wall clock at that local moment for the whole run, so daily tasks,
+//                              the calendar and the check-in can be tried on any day (a date alone is noon);
+//                              default the real clock
 // Booleans also accept true/false, yes/no, on/off. A malformed or unknown setting is logged and ignored.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +30,17 @@
 namespace eng {
 
 enum class VideoOutcome { Success, Failure, Silence, Unavailable };
+
+// A local calendar moment, months 1..12 and days 1..31 as people write them.
+struct PinnedClock {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 12;
+    int minute = 0;
+    int second = 0;
+    bool operator==(const PinnedClock&) const = default;
+};
 
 struct DesktopHostSettings {
     bool reviewMode = false;
@@ -39,6 +55,7 @@ struct DesktopHostSettings {
     std::string receiverObject = "androidReceiverObj";
     std::string receiverMethod = "ReceiverResult";
     std::map<std::string, std::string> values;
+    std::optional<PinnedClock> pinnedClock;
 
     // False (with a log line) when the setting was malformed; the settings are then unchanged.
     bool apply(std::string_view keyValue);
