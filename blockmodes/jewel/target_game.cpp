@@ -391,7 +391,7 @@ void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
         hideTip();
         ++guideIndex;
         if (guideIndex < guideSteps()) {
-            once(0.8f, [this] { initStage(); });
+            once(0.8f, [this] { nextGuideStepWhenLanded(); });
         } else {
             if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
             once(2.8f, [this] { skipGuide(); });
@@ -399,6 +399,16 @@ void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     }
     playClear(outcome->clear);
     once(0.5f, [this] { saveGameArchive(); });
+}
+
+// A jewel still flying from the last step keeps its view until it lands: drawn earlier, the next board
+// would take that view from the pool while the flight still carries it off and hides it.
+void Q5_BTarget_Game::nextGuideStepWhenLanded() {
+    if (flyTargetNum > 0) {
+        once(0.1f, [this] { nextGuideStepWhenLanded(); });
+        return;
+    }
+    initStage();
 }
 
 // ---- clearing ----------------------------------------------------------------------------------------

@@ -88,6 +88,7 @@ class Q5_BTarget_Game : public BlockTrayGameOf<jewel::JewelGame, Q5_BTarget_Glob
     void levelRefused();
     void openResult();
     void jewelLanded(eng::Handle<eng::GameObject> view);
+    void nextGuideStepWhenLanded();
 
     eng::Handle<eng::GameObject> topBox_;
     bool levelRefused_ = false;  // the played level's file or record was refused: nothing to play

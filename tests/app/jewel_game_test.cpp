@@ -29,6 +29,7 @@
 #include "hub/rules/block_check.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/program_run.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -118,19 +119,20 @@ class JewelGameProgram : public HubProgramTest {
         return {x * scale, static_cast<float>(eng::Screen::height()) - y * scale};
     }
 
-    // Drags tray seat `slot` so that a piece of rows x cols lands with its top-left on `cell`.
-    void dragPiece(int slot, BlockCell cell, int rows, int cols) {
+    // Drags tray seat `slot` so that a piece of rows x cols lands with its top-left on `cell`; the tray sits
+    // `trayShift` from the middle (centred in the tutorial).
+    void dragPiece(int slot, BlockCell cell, int rows, int cols, float trayShift = -84.4f) {
         const float w = jewel::kItemWidth;
         const float centreX = w * (cell.m + cols / 2.0f) + 0.25f * w;
         const float centreY = w * (cell.n + rows / 2.0f) + 0.25f * w;
-        const eng::Vec2 from = toScreen(360 - 84.4f - 150 + 150 * slot, 1080);
+        const eng::Vec2 from = toScreen(360 + trayShift - 150 + 150 * slot, 1080);
         const eng::Vec2 to =
             toScreen(kBoardLeft + kBoardScale * centreX, kBoardTop + kBoardScale * centreY + kLift);
         eng::UiRuntime::find(world())->script().dragScreen(from, to, 20);
         // PB_JEWEL_SCRIPT keeps the drags as a program script, to replay the game with screenshots.
         if (const char* keep = std::getenv("PB_JEWEL_SCRIPT"); keep && *keep)
             std::ofstream(keep, std::ios::app)
-                << "at " << frames_ + 1 << " drag-at " << static_cast<int>(360 - 84.4f - 150 + 150 * slot)
+                << "at " << frames_ + 1 << " drag-at " << static_cast<int>(360 + trayShift - 150 + 150 * slot)
                 << " 1080 " << static_cast<int>(kBoardLeft + kBoardScale * centreX) << " "
                 << static_cast<int>(kBoardTop + kBoardScale * centreY + kLift) << " 20\n";
         step(24);
@@ -405,6 +407,43 @@ TEST_F(JewelGameProgram, AFullStarBarOpensTheGiftBoxWithItsPropAlreadyStored) {
     EXPECT_FALSE(find("Canvas/openGift"));
     EXPECT_FALSE(Q5_BTarget_Global::isPause);
     EXPECT_EQ(Q5_BLOCK_Global::getPropNumByKey("rotateCube"), 1) << "taking it adds nothing more";
+}
+
+// The first game is the tutorial: each step's single cell goes where the finger points, its clear sends the
+// step's jewel flying, and the next step's board comes once that jewel has landed, whole and playable.
+TEST_F(JewelGameProgram, TheTutorialIsPlayedThroughStepByStep) {
+    seedStore({{"KAVUTG_bool_record", "{}"}});
+    startJewel();
+    eng::test::LogCapture log;
+    const BlockCell goals[] = {{8, 5}, {4, 4}, {8, 2}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(game().guideIndex, k);
+        int slot = -1;
+        for (int s = 0; s < classic::kTraySeats; ++s)
+            if (game().model().slot(s)) slot = s;
+        ASSERT_GE(slot, 0) << "the step deals its piece";
+        dragPiece(slot, goals[k], 1, 1, 0);
+        step(20);
+        EXPECT_EQ(game().guideIndex, k + 1) << "the piece went down where the finger pointed";
+        if (k == 2) break;
+        step(240);
+        // The next board is drawn whole: every filled cell of the model has its view on the board.
+        int filled = 0;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) {
+                const int code = game().model().stage().at(r, c);
+                filled +=
+                    code == BlockCode::Block || code == BlockCode::Star || code > BlockCode::JewelsAbove;
+            }
+        int drawn = 0;
+        for (auto* view : activeViews()) drawn += view->n >= 0 && view->n < 9;
+        EXPECT_EQ(drawn, filled);
+    }
+    EXPECT_FALSE(log.contains("--error")) << "every placement was accepted";
+    step(300);
+    EXPECT_EQ(game().guideIndex, -1) << "the tutorial ended";
+    EXPECT_EQ(program_test::currentStore().at("KAVUTG_bool_record"), R"({"KAVUTG_game_guide":true})");
 }
 
 }  // namespace
