@@ -326,10 +326,12 @@ def sounds():
 
 
 def guide():
-    # Small boards: a wood to slide off the exit row, two of them, then one for the hint button.
+    # Small boards: a wood to slide off the exit row, two of them, then one for the hint button. The finger
+    # swipes the wood on the road nearest the hero downward, so each such wood has room below it to clear
+    # the exit row.
     return [
         {"type": "move", "stage": "0,2,1,1,2 3,1,0,0,2 ", "key": "guide_1"},
-        {"type": "move", "stage": "0,2,1,1,2 3,1,0,0,3 3,4,1,0,2 5,0,0,0,2 ", "key": "guide_2"},
+        {"type": "move", "stage": "0,2,1,1,2 3,1,0,0,3 4,2,0,0,2 1,4,1,0,2 5,0,0,0,2 ", "key": "guide_2"},
         {"type": "hint", "stage": "0,2,1,1,2 4,0,0,0,3 4,3,0,0,3 ", "key": "guide_3"},
     ]
 
