@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/gfx/frame_pacer.h"
@@ -99,6 +100,12 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
             logError("gfx: cannot open a window: ", SDL_GetError());
             return nullptr;
         }
+        // On X11 the frame goes to the window through shared memory, which costs a copy of the changed
+        // pixels; SDL's default there would draw it as a GL texture, which on a software GL (a virtual
+        // machine, a remote desktop) costs a full-window raster per present. SDL_FRAMEBUFFER_ACCELERATION
+        // in the environment still decides.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         self->windowPixelSize(self->frameWidth_, self->frameHeight_);
         capacityW = std::max(1, self->frameWidth_);
         capacityH = std::max(1, self->frameHeight_);
@@ -290,6 +297,12 @@ void Renderer::playRecorded() {
     if (recorded_.empty()) return;
     auto commands = std::move(recorded_);
     recorded_.clear();
+    play(commands);
+    frameTouched_ = true;
+    shownCommandsKnown_ = false;
+}
+
+void Renderer::play(const std::vector<Recorded>& commands) {
     // Played at frame level, where they were recorded.
     for (const Recorded& c : commands) {
         switch (c.kind) {
@@ -313,7 +326,90 @@ void Renderer::playRecorded() {
                 break;
         }
     }
-    frameTouched_ = true;
+}
+
+namespace {
+bool sameParams(const DrawParams& a, const DrawParams& b) {
+    return a.dest == b.dest && a.source == b.source && a.rotationDeg == b.rotationDeg && a.pivot == b.pivot &&
+           a.tint == b.tint && a.flip == b.flip && a.blend == b.blend;
+}
+
+// Frame pixels a draw may touch: its rectangle, or around a rotated one the circle its corners sweep.
+PixelRect drawBounds(const DrawParams& p) {
+    if (p.rotationDeg == 0) return p.dest;
+    Vec2 pivot{p.dest.x + p.pivot.x * p.dest.w, p.dest.y + p.pivot.y * p.dest.h};
+    float dx = std::max(p.pivot.x, 1 - p.pivot.x) * p.dest.w,
+          dy = std::max(p.pivot.y, 1 - p.pivot.y) * p.dest.h;
+    float radius = std::sqrt(dx * dx + dy * dy);
+    return {pivot.x - radius, pivot.y - radius, 2 * radius, 2 * radius};
+}
+
+PixelRect meshBounds(const std::vector<Vertex>& vertices) {
+    float x0 = vertices.front().position.x, x1 = x0, y0 = vertices.front().position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect unite(const std::optional<PixelRect>& a, const PixelRect& b) {
+    if (!a) return b;
+    float x0 = std::min(a->x, b.x), y0 = std::min(a->y, b.y);
+    return {x0, y0, std::max(a->right(), b.right()) - x0, std::max(a->bottom(), b.bottom()) - y0};
+}
+}  // namespace
+
+std::optional<PixelRect> Renderer::changedRegion(const std::vector<Recorded>& shown,
+                                                 const std::vector<Recorded>& now) const {
+    // Only lists of the same shape are compared command by command; anything else paints everything.
+    if (shown.size() != now.size()) return std::nullopt;
+    std::optional<PixelRect> region;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Recorded& a = shown[i];
+        const Recorded& b = now[i];
+        if (a.kind != b.kind) return std::nullopt;
+        switch (b.kind) {
+            case Recorded::Kind::Clear:
+            case Recorded::Kind::PushClip:
+                if (!(a.color == b.color) || !(a.rect == b.rect)) return std::nullopt;
+                break;
+            case Recorded::Kind::PopClip:
+                break;
+            case Recorded::Kind::Draw:
+                if (a.texture == b.texture && a.texture->serial() == shownSerials_[i] &&
+                    sameParams(a.params, b.params))
+                    break;
+                region = unite(region, drawBounds(a.params));
+                region = unite(region, drawBounds(b.params));
+                break;
+            case Recorded::Kind::Fill:
+                if (a.rect == b.rect && a.color == b.color) break;
+                region = unite(region, a.rect);
+                region = unite(region, b.rect);
+                break;
+            case Recorded::Kind::Triangles:
+                if (a.vertices.size() == b.vertices.size() && a.indices == b.indices &&
+                    std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(),
+                               [](const Vertex& x, const Vertex& y) {
+                                   return x.position == y.position && x.color == y.color;
+                               }))
+                    break;
+                region = unite(region, meshBounds(a.vertices));
+                region = unite(region, meshBounds(b.vertices));
+                break;
+        }
+    }
+    if (!region) return PixelRect{0, 0, 0, 0};
+    // Whole pixels, one more on each side for smooth edges, inside the area.
+    float x0 = std::max(0.0f, std::floor(region->x) - 1), y0 = std::max(0.0f, std::floor(region->y) - 1);
+    float x1 = std::min(static_cast<float>(areaW_), std::ceil(region->right()) + 1);
+    float y1 = std::min(static_cast<float>(areaH_), std::ceil(region->bottom()) + 1);
+    if (x1 <= x0 || y1 <= y0) return PixelRect{0, 0, 0, 0};
+    // Past half the area a whole paint costs about the same and needs no clip.
+    if ((x1 - x0) * (y1 - y0) > 0.5f * static_cast<float>(areaW_) * static_cast<float>(areaH_))
+        return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void Renderer::clear(Color color) {
@@ -367,11 +463,9 @@ bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) cons
 
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     const gfx_detail::SoftwareCopy* copy = texture.softwareCopy();
-    if (!copy || !surface_ || levels_.size() != 1 || p.source || p.rotationDeg != 0 || p.flip != Flip::None ||
+    if (!copy || !surface_ || levels_.size() != 1 || p.rotationDeg != 0 || p.flip != Flip::None ||
         p.blend != BlendMode::Alpha)
         return false;
-    SDL_Rect dst = toSdl(p.dest);
-    if (dst.w != copy->width || dst.h != copy->height) return false;
     gfx_detail::ClipBox clip{areaX_, areaY_, areaX_ + areaW_, areaY_ + areaH_};
     if (!levels_.back().clips.empty()) {
         SDL_Rect c = toSdl(levels_.back().clips.back());
@@ -380,9 +474,25 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     }
     // Queued SDL drawing must land first so the order of draws holds.
     SDL_RenderFlush(renderer_);
+    auto* pixels = static_cast<uint32_t*>(surface_->pixels);
     // A tint's colour multiplies the picture as SDL's colour modulation does; its alpha is a fade.
-    gfx_detail::blitOver(*copy, dst.x, dst.y, static_cast<uint32_t*>(surface_->pixels), surface_->pitch, clip,
-                         {p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8()});
+    const gfx_detail::BlitTint tint{p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8()};
+    SDL_Rect dst = toSdl(p.dest);
+    // A picture baked at the size it is shown lands on whole pixels as it is, whether its edges or its
+    // size round to that size (a cell at x 33.375 and 45.75 wide, baked 46 wide, is copied at x 33).
+    const bool edgesFit = dst.w == copy->width && dst.h == copy->height;
+    const bool sizeFits = std::lround(p.dest.w) == copy->width && std::lround(p.dest.h) == copy->height;
+    if (!p.source && (edgesFit || sizeFits)) {
+        gfx_detail::blitOver(*copy, dst.x, dst.y, pixels, surface_->pitch, clip, tint);
+        return true;
+    }
+    gfx_detail::ClipBox source{0, 0, copy->width, copy->height};
+    if (p.source) {
+        SDL_Rect s = toSdl(*p.source);
+        source = {s.x, s.y, s.x + s.w, s.y + s.h};
+    }
+    gfx_detail::blitScaledOver(*copy, source, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, pixels,
+                               surface_->pitch, clip, tint);
     return true;
 }
 
@@ -684,26 +794,30 @@ void Renderer::waitForFrameSlot() {
     pacer_->waitForSlot();
 }
 
-void Renderer::showFrame() {
+void Renderer::showFrame(const SDL_Rect* region) {
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) {
         logError("gfx: the window has no surface: ", SDL_GetError());
         return;
     }
-    int w = std::min(frameWidth_, out->w), h = std::min(frameHeight_, out->h);
+    SDL_Rect copy{0, 0, std::min(frameWidth_, out->w), std::min(frameHeight_, out->h)};
+    if (region) SDL_IntersectRect(region, &copy, &copy);
     if (out->format->format == kFrameFormat && !SDL_MUSTLOCK(out)) {
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(
-                static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch,
-                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
-                static_cast<size_t>(w) * 4);
+        for (int y = copy.y; y < copy.y + copy.h; ++y) {
+            std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch + copy.x * 4,
+                        static_cast<const uint8_t*>(surface_->pixels) +
+                            static_cast<size_t>(y) * surface_->pitch + copy.x * 4,
+                        static_cast<size_t>(copy.w) * 4);
         }
     } else {
-        SDL_Rect whole{0, 0, w, h};
-        SDL_BlitSurface(surface_, &whole, out, &whole);
+        SDL_Rect to = copy;
+        SDL_BlitSurface(surface_, &copy, out, &to);
     }
     waitForFrameSlot();
-    SDL_UpdateWindowSurface(window_);
+    if (region)
+        SDL_UpdateWindowSurfaceRects(window_, &copy, 1);
+    else
+        SDL_UpdateWindowSurface(window_);
 }
 
 void Renderer::present() {
@@ -723,10 +837,38 @@ void Renderer::present() {
         levels_.clear();
         levels_.push_back({});
         bindTop();
-        playRecorded();
+        std::vector<Recorded> commands = std::move(recorded_);
+        recorded_.clear();
+        // A window repaints only where this frame differs from the one on screen (a pulsing button, a
+        // ticking clock): the rest of the frame still holds those pixels.
+        std::optional<PixelRect> region;
+        if (shownValid_ && shownCommandsKnown_ && !frameTouched_ && layoutSerial_ == shownLayoutSerial_)
+            region = changedRegion(shownCommands_, commands);
+        if (region && (region->w <= 0 || region->h <= 0)) {
+            // Nothing differs where it shows (say, a change of a texture's serial alone).
+        } else if (region) {
+            pushClipNow(*region);
+            play(commands);
+            popClipNow();
+        } else {
+            play(commands);
+        }
         paintPendingClear();
         SDL_RenderFlush(renderer_);
-        if (window_) showFrame();
+        if (window_) {
+            if (region) {
+                SDL_Rect shown{static_cast<int>(region->x) + areaX_, static_cast<int>(region->y) + areaY_,
+                               static_cast<int>(region->w), static_cast<int>(region->h)};
+                showFrame(&shown);
+            } else {
+                showFrame();
+            }
+        }
+        shownSerials_.assign(commands.size(), 0);
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].texture) shownSerials_[i] = commands[i].texture->serial();
+        shownCommands_ = std::move(commands);
+        shownCommandsKnown_ = true;
         shownHash_ = frameHash_;
         shownLayoutSerial_ = layoutSerial_;
         shownValid_ = true;

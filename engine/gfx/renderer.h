@@ -124,6 +124,15 @@ class Renderer {
 
   private:
     Renderer() = default;
+    struct Recorded {
+        enum class Kind { Clear, Draw, Fill, PushClip, PopClip, Triangles } kind;
+        TextureRef texture;
+        DrawParams params;
+        PixelRect rect;
+        Color color;
+        std::vector<Vertex> vertices = {};
+        std::vector<int> indices = {};
+    };
     struct TargetLevel {
         TextureRef target;  // null = the frame
         std::vector<PixelRect> clips;
@@ -151,18 +160,18 @@ class Renderer {
     bool recording() const { return recordFrames_ && levels_.size() == 1; }
     void hashCommand(uint64_t kind, const void* bytes, size_t size);
     void playRecorded();
-    void showFrame();
+    void play(const std::vector<Recorded>& commands);
+    // The part of the screen area (area pixels, whole) where `now` paints differently from `shown`, or
+    // nothing when the whole frame must be painted again.
+    std::optional<PixelRect> changedRegion(const std::vector<Recorded>& shown,
+                                           const std::vector<Recorded>& now) const;
+    // Copies the frame (or its `region`, frame pixels) into the window and shows it.
+    void showFrame(const SDL_Rect* region = nullptr);
 
-    struct Recorded {
-        enum class Kind { Clear, Draw, Fill, PushClip, PopClip, Triangles } kind;
-        TextureRef texture;
-        DrawParams params;
-        PixelRect rect;
-        Color color;
-        std::vector<Vertex> vertices = {};
-        std::vector<int> indices = {};
-    };
     std::vector<Recorded> recorded_;
+    std::vector<Recorded> shownCommands_;  // what the shown frame was painted from (window mode)
+    std::vector<uint64_t> shownSerials_;   // the serial each of their textures had then
+    bool shownCommandsKnown_ = false;
     bool recordFrames_ = false;
     uint64_t frameHash_ = 0;
     uint64_t shownHash_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/gfx/software_blit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -206,6 +207,54 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
                 blendRow(src + (from - x), out + from, to - from, tint);
             }
         }
+    }
+}
+
+void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint32_t* dst, int dstPitchBytes,
+                    ClipBox clip, BlitTint tint) {
+    source = {std::max(0, source.x0), std::max(0, source.y0), std::min(copy.width, source.x1),
+              std::min(copy.height, source.y1)};
+    const int sw = source.x1 - source.x0, sh = source.y1 - source.y0;
+    if (sw <= 0 || sh <= 0 || !(dest.w > 0) || !(dest.h > 0)) return;
+    auto edge = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    const int x0 = std::max(clip.x0, edge(dest.x)), x1 = std::min(clip.x1, edge(dest.x + dest.w));
+    const int y0 = std::max(clip.y0, edge(dest.y)), y1 = std::min(clip.y1, edge(dest.y + dest.h));
+    if (x0 >= x1 || y0 >= y1) return;
+    // The source column under each covered pixel's centre, and one row of gathered pixels to blend.
+    thread_local std::vector<int> columns;
+    thread_local std::vector<uint32_t> gathered;
+    const int n = x1 - x0;
+    columns.resize(static_cast<size_t>(n));
+    gathered.resize(static_cast<size_t>(n));
+    const double stepX = static_cast<double>(sw) / dest.w, stepY = static_cast<double>(sh) / dest.h;
+    for (int i = 0; i < n; ++i) {
+        int sx = static_cast<int>(std::floor((x0 + i + 0.5 - dest.x) * stepX));
+        columns[static_cast<size_t>(i)] = source.x0 + std::clamp(sx, 0, sw - 1);
+    }
+    const bool plain = tint.fade == 255 && !tint.coloured();
+    int previousRow = -1;
+    bool rowOpaque = false;
+    for (int row = y0; row < y1; ++row) {
+        int sy =
+            source.y0 + std::clamp(static_cast<int>(std::floor((row + 0.5 - dest.y) * stepY)), 0, sh - 1);
+        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                    static_cast<size_t>(row) * dstPitchBytes);
+        if (sy != previousRow) {
+            // Rows repeat when stretching: gather each source row once.
+            const uint32_t* src = &copy.pixels[static_cast<size_t>(sy) * copy.width];
+            uint32_t all = 0xFF000000u;
+            for (int i = 0; i < n; ++i) {
+                uint32_t p = src[columns[static_cast<size_t>(i)]];
+                gathered[static_cast<size_t>(i)] = p;
+                all &= p;
+            }
+            rowOpaque = (all & 0xFF000000u) == 0xFF000000u;
+            previousRow = sy;
+        }
+        if (rowOpaque && plain)
+            std::memcpy(out + x0, gathered.data(), static_cast<size_t>(n) * 4);
+        else
+            blendRow(gathered.data(), out + x0, n, tint);
     }
 }
 

@@ -42,4 +42,16 @@ struct BlitTint {
 void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
               BlitTint tint = {});
 
+// A rectangle of frame pixels that may lie between whole pixels.
+struct DestBox {
+    float x, y, w, h;
+};
+
+// Composites the whole-pixel part `source` of `copy` stretched onto `dest`, within `clip`, tinted as
+// blitOver does. The frame pixels covered are those whole-pixel edges rounded from dest's give; each takes
+// the source pixel under its centre (nearest, as SDL's software stretch does), so what a pixel gets never
+// depends on where the clip cuts.
+void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint32_t* dst, int dstPitchBytes,
+                    ClipBox clip, BlitTint tint = {});
+
 }  // namespace eng::gfx_detail
