@@ -1,0 +1,617 @@
+#!/usr/bin/env python3
+"""Writes the bubble shooter's game content: the sprite sheet (balls of six colours, mixes, metal, jewel,
+vortex, universal, bomb, fire, flash and snipe balls, the five covers, effects, HUD and panel pictures), the
+game and loading scenes, the ball, gift and effect templates, the in-game panels, the synth sounds and the
+module's zh and en label tables.
+
+Run from the repository root; the output under resources/Q5_07_MoTaVe/ is committed.
+"""
+import math
+import os
+
+from content_kit.files import update_label_tables, write_json
+from content_kit.synth import arpeggio, noise, tone, write_clips
+from content_kit.widgets import canvas, click, image, label_of, node, stretch, text
+
+GAME = "Q5_07_MoTaVe"
+ROOT = os.path.join("resources", GAME)
+label = label_of(GAME + "_i18nLabel")
+
+# Six ball colours spread over lightness as well as hue (relative luminance from about 0.08 to 0.75), each
+# with its own mark, so a player who cannot tell red from green still reads the board.
+COLOURS = {
+    1: {"fill": "#FF4D5A", "mark": "ring"},      # red, middle
+    2: {"fill": "#FFD93D", "mark": "star"},      # yellow, lightest
+    3: {"fill": "#2456D6", "mark": "triangle"},  # blue, dark
+    4: {"fill": "#3DDC84", "mark": "square"},    # green, light
+    5: {"fill": "#7B3FC4", "mark": "diamond"},   # purple, darkest
+    6: {"fill": "#FF9F1C", "mark": "hexagon"},   # orange, light middle
+}
+COVERS = {51: "chain", 52: "chain2", 53: "mucus", 54: "glass", 55: "ice"}
+PROPS = {"wannengqiu": 901, "zhadan": 902, "huoqiu": 903, "shandianqiu": 904}
+
+
+# ---------------------------------------------------------------- sprites
+
+def ball_body(colour, box=(0, 0, 1, 1)):
+    return {"shape": "circle", "box": list(box), "inset": 2, "fill": {
+        "type": "radial", "center": [0.36, 0.3], "radius": 0.78,
+        "stops": [[0, {"color": colour, "lighten": 0.3}], [0.55, colour], [1, {"color": colour, "darken": 0.32}]]}}
+
+
+def highlight():
+    return {"shape": "ellipse", "box": [0.22, 0.14, 0.24, 0.15], "rotate": -30, "fill": "#FFFFFFC8"}
+
+
+def mark(kind, colour, box=(0.3, 0.3, 0.4, 0.4)):
+    ink = {"color": colour, "darken": 0.5}
+    light = "#FFFFFFD0"
+    b = list(box)
+    if kind == "ring":
+        return {"shape": "circle", "box": b, "fill": "none", "stroke": {"color": light, "width": 5}}
+    if kind == "star":
+        return {"shape": "star", "points": 5, "innerRatio": 0.45, "box": b, "fill": ink, "opacity": 0.8}
+    if kind == "triangle":
+        return {"shape": "triangle", "box": b, "fill": light}
+    if kind == "square":
+        return {"shape": "roundRect", "radius": 3, "box": [b[0] + 0.04, b[1] + 0.04, b[2] - 0.08, b[3] - 0.08],
+                "fill": ink, "opacity": 0.75}
+    if kind == "diamond":
+        return {"shape": "path", "points": [[0.5, 0], [1, 0.5], [0.5, 1], [0, 0.5]], "box": b, "fill": light}
+    return {"shape": "hexagon", "box": b, "fill": "none", "stroke": {"color": ink, "width": 5}, "opacity": 0.8}
+
+
+def half_disc(colour):
+    # The right half of the ball as a polygon, for a ball of two colours.
+    pts = [[0.5, 0.03]]
+    for i in range(17):
+        a = -math.pi / 2 + math.pi * i / 16
+        pts.append([round(0.5 + 0.47 * math.cos(a), 4), round(0.5 + 0.47 * math.sin(a), 4)])
+    return {"shape": "path", "points": pts, "fill": {
+        "type": "radial", "center": [0.6, 0.3], "radius": 0.8,
+        "stops": [[0, {"color": colour, "lighten": 0.3}], [0.55, colour], [1, {"color": colour, "darken": 0.32}]]}}
+
+
+def sprite(layers, size=80):
+    return {"size": [size, size], "layers": layers}
+
+
+def ball_sprites():
+    out = {}
+    for n, c in COLOURS.items():
+        out["ball_%d" % n] = sprite([ball_body(c["fill"]), mark(c["mark"], c["fill"]), highlight()])
+        # The aim line's dot of that colour.
+        out["linePoint_%d" % n] = sprite([{"shape": "circle", "inset": 1, "fill": c["fill"],
+                                           "stroke": {"color": "#FFFFFFE0", "width": 3}}], 16)
+    for a in COLOURS:
+        for b in COLOURS:
+            if a < b:
+                ca, cb = COLOURS[a], COLOURS[b]
+                out["ball_%d_%d" % (a, b)] = sprite([
+                    ball_body(ca["fill"]), half_disc(cb["fill"]),
+                    {"shape": "rect", "box": [0.485, 0.06, 0.03, 0.88], "fill": "#FFFFFFB0"},
+                    mark(ca["mark"], ca["fill"], (0.14, 0.34, 0.3, 0.3)),
+                    mark(cb["mark"], cb["fill"], (0.56, 0.34, 0.3, 0.3)), highlight()])
+    out["ball_12"] = sprite([ball_body("#9AA3B8"), {"shape": "circle", "box": [0.22, 0.22, 0.56, 0.56],
+                                                      "fill": "none", "stroke": {"color": "#5D667D", "width": 5}},
+                             {"shape": "icon", "icon": "plus", "box": [0.36, 0.36, 0.28, 0.28],
+                              "fill": "#5D667D"}, highlight()])
+    out["ball_13"] = sprite([ball_body("#1E2262"), {"shape": "path", "box": [0.2, 0.24, 0.6, 0.54], "points": [
+        [0.2, 0], [0.8, 0], [1, 0.3], [0.5, 1], [0, 0.3]], "fill": {
+        "type": "linear", "angle": 90, "stops": ["#9FF3FF", "#2EC4F1", "#1478B8"]}, "bevel": 2},
+        {"shape": "path", "box": [0.2, 0.24, 0.6, 0.54], "points": [[0.2, 0], [0.8, 0], [1, 0.3], [0, 0.3]],
+         "fill": "#FFFFFF66"}, highlight()])
+    out["ball_14"] = sprite([ball_body("#3B1F6E")] + [
+        {"shape": "circle", "box": [0.5 - r, 0.5 - r, 2 * r, 2 * r], "fill": "none",
+         "stroke": {"color": "#C9A8FF", "width": 3}, "opacity": 0.5 + r} for r in (0.12, 0.22, 0.32)] +
+        [{"shape": "circle", "box": [0.44, 0.44, 0.12, 0.12], "fill": "#FFFFFF"}, highlight()])
+    out["ball_901"] = sprite([{"shape": "circle", "inset": 2, "fill": {
+        "type": "linear", "angle": 45, "stops": ["#FF4D5A", "#FF9F1C", "#FFD93D", "#3DDC84", "#2EC4F1",
+                                                 "#7B3FC4"]}},
+        {"shape": "star", "points": 5, "innerRatio": 0.45, "box": [0.28, 0.26, 0.44, 0.44], "fill": "#FFFFFF"},
+        highlight()])
+    out["ball_902"] = sprite([ball_body("#2A2D3E"),
+                              {"shape": "roundRect", "radius": 2, "box": [0.56, 0.06, 0.16, 0.16],
+                               "fill": "#8A8FA8"},
+                              {"shape": "star", "points": 8, "innerRatio": 0.4, "box": [0.66, 0.0, 0.22, 0.22],
+                               "fill": "#FFD93D"},
+                              {"shape": "circle", "box": [0.32, 0.36, 0.36, 0.36], "fill": "none",
+                               "stroke": {"color": "#FF4D5A", "width": 4}}, highlight()])
+    out["ball_903"] = sprite([ball_body("#FF5A1F"),
+                              {"shape": "path", "box": [0.26, 0.16, 0.48, 0.66], "points": [
+                                  [0.5, 0], [0.9, 0.55], [0.75, 1], [0.25, 1], [0.1, 0.55], [0.35, 0.35]],
+                               "fill": {"type": "linear", "angle": 90, "stops": ["#FFF3A0", "#FFD23F",
+                                                                                 "#FF9F1C"]}}, highlight()])
+    out["ball_904"] = sprite([ball_body("#2EC4F1"),
+                              {"shape": "icon", "icon": "lightning", "box": [0.24, 0.2, 0.52, 0.6],
+                               "fill": "#FFFFFF"}, highlight()])
+    # A snipe ball is a colour ball with a cross-hair laid over it.
+    out["snipe_mark"] = sprite([{"shape": "circle", "box": [0.12, 0.12, 0.76, 0.76], "fill": "none",
+                                 "stroke": {"color": "#FFFFFF", "width": 4}},
+                                {"shape": "rect", "box": [0.47, 0.02, 0.06, 0.3], "fill": "#FFFFFF"},
+                                {"shape": "rect", "box": [0.47, 0.68, 0.06, 0.3], "fill": "#FFFFFF"},
+                                {"shape": "rect", "box": [0.02, 0.47, 0.3, 0.06], "fill": "#FFFFFF"},
+                                {"shape": "rect", "box": [0.68, 0.47, 0.3, 0.06], "fill": "#FFFFFF"}])
+    for name, kind in PROPS.items():
+        out["big_" + name] = dict(out["ball_%d" % kind], size=[120, 120])
+    return out
+
+
+def chain_links(angle):
+    links = []
+    for i in range(4):
+        links.append({"shape": "roundRect", "radius": 6, "box": [0.04 + i * 0.23, 0.4, 0.26, 0.2],
+                      "fill": "none", "stroke": {"color": "#D5DAE6", "width": 4}, "rotate": angle,
+                      "shadow": {"color": "#0000007A", "offset": [0, 2], "blur": 2}})
+    return links
+
+
+def cover_sprites():
+    out = {
+        "cover_chain": sprite(chain_links(-30)),
+        "cover_chain2": sprite(chain_links(-30) + chain_links(30)),
+        "cover_mucus": sprite([{"shape": "path", "box": [0.02, 0.0, 0.96, 0.96], "points": [
+            [0.5, 0.02], [0.85, 0.15], [1, 0.5], [0.9, 0.9], [0.72, 1], [0.62, 0.86], [0.5, 1], [0.36, 0.84],
+            [0.2, 0.95], [0.04, 0.7], [0, 0.4], [0.16, 0.12]], "fill": "#7CE04AB0"},
+            {"shape": "ellipse", "box": [0.24, 0.2, 0.22, 0.14], "fill": "#FFFFFF90"}]),
+        "cover_glass": sprite([{"shape": "circle", "inset": 0, "fill": "#D8F6FF70",
+                                "stroke": {"color": "#FFFFFFE0", "width": 4}},
+                               {"shape": "rect", "box": [0.28, 0.16, 0.08, 0.5], "rotate": 30, "fill": "#FFFFFFB0"},
+                               {"shape": "rect", "box": [0.46, 0.22, 0.05, 0.3], "rotate": 30, "fill": "#FFFFFF90"}]),
+        "cover_ice": sprite([{"shape": "hexagon", "inset": 0, "fill": {
+            "type": "linear", "angle": 90, "stops": ["#E6FBFFC8", "#8ED8F8B8"]},
+            "stroke": {"color": "#FFFFFF", "width": 3}},
+            {"shape": "path", "box": [0.2, 0.2, 0.6, 0.6], "points": [[0, 0.3], [0.45, 0.5], [0.3, 1]],
+             "fill": "none", "stroke": {"color": "#FFFFFFD0", "width": 2}}]),
+    }
+    return out
+
+
+def effect_sprites():
+    return {
+        "fx_pop": sprite([{"shape": "circle", "inset": 4, "fill": "none", "stroke": {"color": "#FFFFFF", "width": 6}},
+                          {"shape": "star", "points": 8, "innerRatio": 0.35, "box": [0.2, 0.2, 0.6, 0.6],
+                           "fill": "#FFFFFFD8"}], 96),
+        "fx_ring": sprite([{"shape": "circle", "inset": 3, "fill": "none", "stroke": {"color": "#FFD23F", "width": 8}},
+                           {"shape": "circle", "inset": 14, "fill": "#FF9F1C55"}], 128),
+        "fx_fire": sprite([{"shape": "path", "box": [0.15, 0.05, 0.7, 0.9], "points": [
+            [0.5, 0], [0.95, 0.6], [0.75, 1], [0.25, 1], [0.05, 0.6]], "fill": {
+            "type": "linear", "angle": 90, "stops": ["#FFF3A0", "#FF9F1C", "#FF4D1F"]}}], 96),
+        "fx_flash": {"size": [720, 40], "layers": [
+            {"shape": "roundRect", "radius": 18, "fill": {"type": "linear", "angle": 90,
+                                                          "stops": ["#2EC4F100", "#E6FBFF", "#2EC4F100"]}}]},
+        "fx_trail": sprite([{"shape": "circle", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
+                                                          "stops": ["#FFFFFFC0", "#FFFFFF00"]}}], 64),
+        "range_mark": sprite([{"shape": "circle", "inset": 4, "fill": "#FFFFFF30",
+                               "stroke": {"color": "#FFFFFFE0", "width": 4}}]),
+        "aim_dot": sprite([{"shape": "circle", "inset": 1, "fill": "#FFFFFF"}], 16),
+        "gift_box": sprite([{"shape": "roundRect", "radius": 6, "box": [0.12, 0.36, 0.76, 0.56], "fill": "#FF4D5A",
+                             "bevel": 3},
+                            {"shape": "roundRect", "radius": 4, "box": [0.06, 0.24, 0.88, 0.18], "fill": "#FF7A84"},
+                            {"shape": "rect", "box": [0.44, 0.24, 0.12, 0.68], "fill": "#FFD93D"},
+                            {"shape": "icon", "icon": "heart", "box": [0.3, 0.0, 0.4, 0.3], "fill": "#FFD93D"}], 48),
+    }
+
+
+def hud_sprites():
+    panel_fill = {"type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}
+    return {
+        "bubble_topbar": {"size": [720, 110], "scale": "fixed", "layers": [
+            {"shape": "rect", "fill": panel_fill},
+            {"shape": "rect", "box": [0, 0.96, 1, 0.04], "fill": "#6C70D8"}]},
+        "bubble_bottom": {"size": [720, 230], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "inset": [0, 0, 0, -30], "fill": panel_fill},
+            {"shape": "rect", "box": [0.04, 0, 0.92, 0.02], "fill": "#6C70D8"}]},
+        "bubble_board": {"size": [720, 940], "scale": "fixed", "layers": [
+            {"shape": "rect", "fill": "#1E226299"},
+            {"shape": "rect", "box": [0, 0, 0.004, 1], "fill": "#3A3F9A"},
+            {"shape": "rect", "box": [0.996, 0, 0.004, 1], "fill": "#3A3F9A"}]},
+        "bubble_glass": {"size": [720, 24], "scale": "fixed", "layers": [
+            {"shape": "rect", "fill": {"type": "linear", "angle": 90, "stops": ["#E6FBFFD0", "#8ED8F860"]}},
+            {"shape": "rect", "box": [0, 0.85, 1, 0.15], "fill": "#FFFFFF"}]},
+        "bubble_launcher": sprite([{"shape": "circle", "fill": "none", "stroke": {"color": "#FFFFFF80", "width": 4}},
+                                   {"shape": "circle", "box": [0.46, 0.0, 0.08, 0.08], "fill": "#FFFFFF"},
+                                   {"shape": "circle", "box": [0.46, 0.92, 0.08, 0.08], "fill": "#FFFFFF"},
+                                   {"shape": "circle", "box": [0.0, 0.46, 0.08, 0.08], "fill": "#FFFFFF"},
+                                   {"shape": "circle", "box": [0.92, 0.46, 0.08, 0.08], "fill": "#FFFFFF"}], 128),
+        "bubble_slot": sprite([{"shape": "circle", "fill": "#141852", "stroke": {"color": "#3A3F9A", "width": 3}}]),
+        "bubble_prop": {"size": [104, 104], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 24, "inset": [0, 6, 0, 0], "fill": "#141852"},
+            {"shape": "roundRect", "radius": 24, "inset": [0, 0, 0, 6], "fill": {
+                "type": "linear", "angle": 90, "stops": ["#5A60D0", "#3A3F9A"]}, "bevel": 3}]},
+        "bubble_prop_sel": {"size": [120, 120], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 30, "fill": "none", "stroke": {"color": "#FFD23F", "width": 6}}]},
+        "bubble_count": {"size": [44, 36], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 18, "fill": "#FF5A5F", "stroke": {"color": "#FFFFFF", "width": 2}}]},
+        "bubble_price": {"size": [96, 34], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 17, "fill": "#1B1F4ACC"}]},
+        "bubble_shots": {"size": [120, 72], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "fill": "#141852", "stroke": {"color": "#6C70D8", "width": 3}}]},
+        "bubble_boss": {"size": [420, 150], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90,
+                                                          "stops": ["#FF5A5F", "#D93C42"]}, "bevel": 4,
+             "shadow": {"color": "#0000006A", "offset": [0, 6], "blur": 8}},
+            {"shape": "icon", "icon": "bomb", "box": [0.04, 0.18, 0.18, 0.64], "fill": "#FFFFFF"}]},
+        "bubble_tip": {"size": [460, 110], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90,
+                                                          "stops": ["#FFD23F", "#FF9F1C"]}, "bevel": 4,
+             "shadow": {"color": "#0000006A", "offset": [0, 6], "blur": 8}}]},
+        "bubble_swap": sprite([{"shape": "circle", "fill": "#3A86FF", "stroke": {"color": "#FFFFFF", "width": 3}},
+                               {"shape": "icon", "icon": "refresh", "inset": 10, "fill": "#FFFFFF"}], 48),
+        "bubble_plus": {"size": [132, 84], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "inset": [0, 6, 0, 0], "fill": "#178A4E"},
+            {"shape": "roundRect", "radius": 28, "inset": [0, 0, 0, 6], "fill": {
+                "type": "linear", "angle": 90, "stops": ["#3DDC84", "#22B86A"]}, "bevel": 3}]},
+        "bubble_toast": {"size": [560, 84], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "fill": "#1B1F4AE0"}]},
+        "bubble_loading": {"size": [200, 200], "layers": [
+            ball_body(COLOURS[1]["fill"], (0.0, 0.3, 0.4, 0.4)), ball_body(COLOURS[2]["fill"], (0.3, 0.0, 0.4, 0.4)),
+            ball_body(COLOURS[3]["fill"], (0.6, 0.3, 0.4, 0.4)), ball_body(COLOURS[4]["fill"], (0.3, 0.6, 0.4, 0.4))]},
+    }
+
+
+def sheet():
+    sprites = {}
+    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites()):
+        sprites.update(part)
+    return {"sprites": sprites}
+
+
+# ---------------------------------------------------------------- scene
+
+def btn(target, argument):
+    return click(target, "buttonCallBack", argument)
+
+
+def prop_button(name, pos, kind, icon):
+    return node(name, pos, (104, 104), [image("bubble_prop", raycast=True),
+                                        {"type": "Button", "onClick": [
+                                            {"target": "gameUI/downMoveObj/" + name, "method": "onPropTap"}]},
+                                        {"type": GAME + "_propBtn", "propType2": kind}], [
+        node("select", (0, 0), (120, 120), [image("bubble_prop_sel")], active=False),
+        node("icon", (0, 3), (76, 76), [image(icon)]),
+        node("count", (36, 36), (44, 36), [image("bubble_count")], [
+            stretch("num", [text("0", 22, bold=True, outline=False)])]),
+        node("price", (0, -50), (96, 34), [image("bubble_price")], [
+            node("coin", (-30, 0), (26, 26), [image("coin")]),
+            node("num", (12, 0), (60, 30), [text("200", 22, "#FFE27A", bold=True, outline=False)])]),
+        node("free", (0, -50), (96, 34), [image("bubble_price")], [
+            stretch("lab", [text("", 22, "#3DDC84", bold=True, outline=False, fit=14), label("free")])],
+             active=False),
+    ])
+
+
+def game_scene():
+    manager = node("GameManager", (0, 0), (720, 1280), [
+        image("white", raycast=True, color="#00000000"),
+        {"type": GAME + "_GameManager", "isDoMoveAni": True, "isByElement": False, "isShowInGameBefore": False},
+        {"type": GAME + "_touchManager", "line": "GameManager/aimLine", "startLinePos": "GameManager/startLinePos"},
+    ], [
+        node("board", (0, 76), (720, 940), [image("bubble_board")]),
+        node("shouldMoveObj2", (0, 0), (0, 0)),
+        node("shouldMoveObj", (0, 0), (0, 0), children=[
+            node("ballPa", (0, 0), (0, 0)),
+            node("imgPa", (0, 0), (0, 0)),
+            node("giftBoxPa", (0, 0), (0, 0)),
+            node("rangePa", (0, 0), (0, 0)),
+            node("effectPa", (0, 0), (0, 0)),
+        ]),
+        node("dropPa", (0, 0), (0, 0)),
+        node("glassTop", (0, 530), (720, 24), [image("bubble_glass")]),
+        node("aimLine", (0, 0), (720, 1280), [{"type": "Line", "points": [], "dotSpacing": 20, "dotRadius": 7,
+                                                "endScale": 0.6, "color": "#FFFFFFE6"},
+                                               {"type": GAME + "_graphic"}]),
+        node("launcherRing", (0, -470), (128, 128), [image("bubble_launcher")]),
+        node("startLinePos", (0, -470), (0, 0)),
+        node("shootBallPosInfo", (0, 0), (0, 0), children=[
+            node("slot0", (0, -470), (80, 80)),
+            node("slot1", (-118, -520), (64, 64), [image("bubble_slot")]),
+        ]),
+        node("shootBallInfo", (0, 0), (0, 0)),
+        node("shootCycleButton", (-118, -520), (96, 96), [image("white", raycast=True, color="#00000000"),
+                                                           {"type": "Button", "onClick": [
+                                                               {"target": "GameManager", "method": "ClickReplaceShootBall"}]}],
+             [node("icon", (30, -30), (40, 40), [image("bubble_swap")])]),
+    ])
+    top = node("topObj", (0, 0), (0, 0), [{"type": "CanvasGroup"}], [
+        node("topBg", (0, 585), (720, 110), [image("bubble_topbar")]),
+        node("btn_set", (-304, 584), (80, 80), [image("button_round_pause", raycast=True),
+                                                {"type": "Button", "onClick": [
+                                                    {"target": "gameUI", "method": "buttonCallBack",
+                                                     "argument": "pause"}]}]),
+        node("topFadeObj", (0, 0), (0, 0), [{"type": "CanvasGroup"}], [
+            node("lab_level", (-170, 584), (150, 56), [text("", 36, bold=True, fit=20), label("level"),
+                                                        ]),
+            node("lab_score", (110, 606), (330, 44), [text("0", 40, "#FFD23F", bold=True, fit=22)]),
+            node("igm_value", (110, 566), (330, 22), [image("bar_track")], [
+                node("fill", (0, 0), (330, 22), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                       fillAmount=0)])]),
+            node("starBoardPa", (110, 566), (0, 0), children=[
+                node("b%d" % i, (0, 0), (44, 44), [image("star_empty")]) for i in range(3)]),
+            node("starPa", (110, 566), (0, 0), children=[
+                node("s%d" % i, (0, 0), (44, 44), [image("star")], active=False) for i in range(3)]),
+        ]),
+    ])
+    down = node("downMoveObj", (0, 0), (0, 0), children=[
+        node("bottomBg", (0, -560), (720, 230), [image("bubble_bottom")]),
+        node("shots", (120, -470), (120, 72), [image("bubble_shots")], [
+            node("lab_shoot", (0, 8), (110, 44), [text("0", 36, bold=True, fit=20)]),
+            node("cap", (0, -22), (110, 24), [text("", 18, "#C9CDF2", outline=False, fit=12), label("shots")]),
+        ]),
+        prop_button("univPropBtn", (-270, -590), 13, "big_wannengqiu"),
+        prop_button("bombPropBtn", (-140, -590), 14, "big_zhadan"),
+        prop_button("firePropBtn", (140, -590), 15, "big_huoqiu"),
+        prop_button("flashPropBtn", (270, -590), 5, "big_shandianqiu"),
+        node("addBallBtnObj", (272, -466), (132, 84), [image("bubble_plus", raycast=True), {"type": "CanvasGroup"},
+                                                      {"type": "Button", "onClick": [
+                                                          {"target": "gameUI", "method": "buttonCallBack",
+                                                           "argument": "addBallTen"}]}], [
+            node("video", (-40, 2), (40, 40), [image("icon_video")]),
+            node("lab", (18, 2), (80, 50), [text("+10", 32, bold=True, fit=18)])]),
+    ])
+    ui = node("gameUI", (0, 0), (720, 1280), [{"type": GAME + "_gameUIManager"}], [
+        top, down,
+        node("addBallPa", (0, 0), (0, 0)),
+        node("addBallHeightLight", (0, -470), (110, 110), [image("circle", color="#FFFFFF00")]),
+        node("flyItemPa", (0, 0), (0, 0)),
+        node("encouragePa", (0, 60), (0, 0)),
+        node("bossLog", (0, 60), (420, 150), [image("bubble_boss"), {"type": "CanvasGroup"}], [
+            node("lab", (40, 0), (320, 100), [text("", 56, bold=True, fit=24), label("boss")])], active=False),
+    ])
+    return canvas([], [stretch("bg", [image("background")]), manager, ui])
+
+
+def loading_scene():
+    return canvas([{"type": GAME + "_Loading"}], [
+        stretch("bg", [image("background")]),
+        node("logo", (0, 140), (220, 220), [image("bubble_loading")]),
+        node("title", (0, -20), (600, 80), [text("", 56, bold=True, fit=28), label("title")]),
+        node("bar", (0, -300), (480, 28), [image("bar_track")], [
+            node("fill", (0, 0), (480, 28), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                   fillAmount=0)])]),
+        node("lab_jindu", (0, -350), (200, 40), [text("0%", 28, outline=False)]),
+    ])
+
+
+# ---------------------------------------------------------------- pooled templates
+
+def ball_template():
+    return node("ball", (0, 0), (80, 80), [{"type": GAME + "_ballItem"}], [
+        node("shakeObj", (0, 0), (80, 80), children=[
+            node("img", (0, 0), (80, 80), [image("ball_1")]),
+            node("snipe", (0, 0), (80, 80), [image("snipe_mark")], active=False),
+            node("flash", (0, 0), (110, 110), [image("fx_pop")], active=False),
+        ]),
+    ])
+
+
+def effect_templates():
+    return {
+        "eliPre": node("eliPre", (0, 0), (96, 96), [image("fx_pop"), {"type": "CanvasGroup"}]),
+        "bombPre": node("bombPre", (0, 0), (128, 128), [image("fx_ring"), {"type": "CanvasGroup"}]),
+        "firePre": node("firePre", (0, 0), (72, 72), [image("fx_fire"), {"type": "CanvasGroup"}]),
+        "flashPre": node("flashPre", (0, 0), (720, 40), [image("fx_flash"), {"type": "CanvasGroup"}]),
+        "rangePre": node("rangePre", (0, 0), (72, 72), [image("range_mark")]),
+        "coverPre": node("coverPre", (0, 0), (80, 80), [image("cover_chain")]),
+        "trailPre": node("trailPre", (0, 0), (56, 56), [image("fx_trail"), {"type": "CanvasGroup"}]),
+        "giftBoxPre": node("giftBoxPre", (0, 0), (40, 40), [image("gift_box")]),
+        "encouragePre": node("encouragePre", (0, 0), (460, 110), [image("bubble_tip"), {"type": "CanvasGroup"}], [
+            stretch("lab", [text("", 40, bold=True, fit=20)], inset=16)]),
+        "flyItemPre": node("flyItemPre", (0, 0), (120, 120), [{"type": "CanvasGroup"}], [
+            node("img", (0, 0), (96, 96), [image("big_wannengqiu")]),
+            node("lab_num", (44, -34), (80, 44), [text("+1", 34, "#FFD23F", bold=True)])]),
+        "addBallPre": node("addBallPre", (0, 0), (80, 80), [image("ball_1")]),
+    }
+
+
+# ---------------------------------------------------------------- panels
+
+def panel(kind, name, size, children, title_key, pop="Scale"):
+    window = [node("ribbon", (0, size[1] / 2 - 6), (420, 96), [image("ribbon")], [
+        node("title", (0, 8), (360, 64), [text("", 40, bold=True, fit=22), label(title_key)])])]
+    window.extend(children)
+    return {
+        "name": name, "layer": "UI", "rect": {"stretch": True},
+        "components": [{"type": kind, "bg": "Backdrop", "window": "Window", "popType": pop, "showTime": 0.25,
+                        "bgOpacity": 153}],
+        "children": [stretch("Backdrop", [image("backdrop", raycast=True)]),
+                     node("Window", (0, 0), size, [image("panel")], window)],
+    }
+
+
+def big_button(name, pos, style, key, argument, size=(300, 96), icon=None, method="buttonCallBack"):
+    children = [node("lab", (16 if icon else 0, 4), (size[0] - (90 if icon else 40), 60),
+                     [text("", 36, bold=True, fit=18), label(key)])]
+    if icon:
+        children.insert(0, node("icon", (-size[0] / 2 + 44, 4), (48, 48), [image(icon)]))
+    return node(name, pos, size, [image("button_" + style, raycast=True),
+                                  {"type": "Button", "style": style,
+                                   "onClick": [{"target": ".", "method": method, "argument": argument}]}],
+                children)
+
+
+def close_button(pos):
+    return node("btn_close", pos, (72, 72), [image("button_round_close", raycast=True),
+                                              {"type": "Button", "onClick": [
+                                                  {"target": ".", "method": "buttonCallBack",
+                                                   "argument": "close"}]}])
+
+
+def body(key, pos, size, colour="#1B1F4A", fit=16, value=""):
+    return node("lab_" + key, pos, size, [text(value, 30, colour, outline=False, fit=fit), label(key)])
+
+
+def toggle_row(name, pos, icon, key):
+    return node(name, pos, (440, 84), children=[
+        node("icon", (-180, 0), (56, 56), [image("icon_" + icon, color="#3A86FF")]),
+        node("lab", (-40, 0), (200, 50), [text("", 32, "#1B1F4A", outline=False, fit=16, align="MiddleLeft"),
+                                          label(key)]),
+        node("toggle", (150, 0), (112, 60), [image("toggle_off", raycast=True),
+                                             {"type": "Toggle", "graphic": "on", "isOn": False}], [
+            node("on", (0, 0), (112, 60), [image("toggle_on")])]),
+    ])
+
+
+def pause_panel(name="pausePanel", with_game=True):
+    rows = [toggle_row("mus", (0, 150 if with_game else 110), "music", "music_off"),
+            toggle_row("sound", (0, 60 if with_game else 10), "sound", "sound_off"),
+            toggle_row("vibrate", (0, -30 if with_game else -90), "vibrate", "vibrate_off")]
+    if with_game:
+        rows += [big_button("btn_reset", (-130, -170), "secondary", "restart", "reset", (230, 90)),
+                 big_button("btn_home", (130, -170), "primary", "home", "goHome", (230, 90))]
+    p = panel(GAME + "_PausePanel", name, (600, 560 if with_game else 460), rows + [
+        close_button((262, (560 if with_game else 460) / 2 - 20))], "pause" if with_game else "settings",
+              pop="Custom")
+    p["components"][0].update({"tog_mus": "Window/mus/toggle", "tog_sound": "Window/sound/toggle",
+                               "tog_vibrate": "Window/vibrate/toggle"})
+    return p
+
+
+def fail_panel():
+    p = panel(GAME + "_failPanel", "FailPanel", (600, 560), [
+        node("normalTopBg", (0, 120), (200, 200), [image("icon_heart", color="#FF5A5F")]),
+        node("bossTopBg", (0, 120), (200, 200), [image("bubble_boss")], active=False),
+        body("failDes", (0, -20), (520, 60)),
+        big_button("btn_reset", (0, -130), "primary", "retry", "reset", (320, 96), "icon_refresh"),
+        close_button((262, 260)),
+    ], "fail")
+    return p
+
+
+def fail_show_panel():
+    p = panel(GAME + "_failShowPanel", "FailShowPanel", (600, 600), [
+        node("img_icon", (0, 120), (150, 150), [image("big_wannengqiu")]),
+        node("img_bombProp", (0, 120), (150, 150), [image("big_zhadan")], active=False),
+        node("lab_des", (0, -20), (520, 90), [text("", 30, "#1B1F4A", outline=False, fit=16)]),
+        big_button("btn_video", (0, -160), "primary", "revive", "video", (340, 96), "icon_video"),
+        close_button((262, 280)),
+    ], "revive_title")
+    p["components"][0].update({"lab_des": "Window/lab_des", "img_icon": "Window/img_icon",
+                               "img_bombProp": "Window/img_bombProp"})
+    return p
+
+
+def few_panel():
+    p = panel(GAME + "_residueTenPanel", "FewPubblePanel", (600, 560), [
+        node("icon", (0, 110), (200, 130), [image("bubble_plus")], [
+            node("lab", (0, 4), (160, 80), [text("+10", 56, bold=True)])]),
+        node("lab_des", (0, -30), (520, 80), [text("", 30, "#1B1F4A", outline=False, fit=16), label("extralBallDes10")]),
+        big_button("btn_video", (0, -150), "primary", "VideoGet", "lookVideo", (340, 96), "icon_video",
+                   method="buttonCallback"),
+        node("btn_close", (262, 260), (72, 72), [image("button_round_close", raycast=True),
+                                                 {"type": "Button", "onClick": [
+                                                     {"target": ".", "method": "buttonCallback",
+                                                      "argument": "close"}]}]),
+    ], "few_title")
+    p["components"][0].update({"lab_des": "Window/lab_des", "icon": "Window/icon"})
+    return p
+
+
+def buy_prop_panel():
+    p = panel(GAME + "_buyPropPanel", "buyPropPanel", (600, 640), [
+        node("img_icon", (0, 150), (140, 140), [image("big_wannengqiu")]),
+        node("img_name", (0, 50), (520, 56), [text("", 40, "#1B1F4A", bold=True, outline=False, fit=20)]),
+        node("img_des", (0, -20), (520, 80), [text("", 28, "#5A5F8C", outline=False, fit=14)]),
+        node("goldObj", (0, -150), (300, 96), [{"type": "CanvasGroup"}], [
+            node("btn_sure", (0, 0), (300, 96), [image("button_primary", raycast=True),
+                                                 {"type": "Button", "style": "primary", "onClick": [
+                                                     {"target": ".", "method": "buttonCallBack",
+                                                      "argument": "sure"}]}], [
+                node("coin", (-90, 4), (48, 48), [image("coin")]),
+                node("lab_gold", (20, 4), (160, 60), [text("200", 40, bold=True, fit=20)])])]),
+        node("lab_gold2", (0, -222), (400, 40), [text("", 24, "#5A5F8C", outline=False, fit=12)]),
+        close_button((262, 300)),
+    ], "buy_title")
+    p["components"][0].update({"img_icon": "Window/img_icon", "img_name": "Window/img_name",
+                               "img_des": "Window/img_des", "goldObj": "Window/goldObj",
+                               "lab_gold": "Window/goldObj/btn_sure/lab_gold", "lab_gold2": "Window/lab_gold2",
+                               "btn_sure": "Window/goldObj/btn_sure"})
+    return p
+
+
+def toast():
+    return node("toastNode", (0, 0), (560, 84), [image("bubble_toast")], [
+        node("Text", (0, 0), (520, 70), [text("", 28, bold=True, fit=14)])])
+
+
+# ---------------------------------------------------------------- labels and sounds
+
+LABELS = {
+    "title": ("泡泡龙", "Bubble Pop"),
+    "level": ("第#0关", "Level #0"),
+    "shots": ("剩余球", "balls"),
+    "boss": ("BOSS关", "Boss level"),
+    "free": ("免费", "Free"),
+    "pause": ("暂停", "Paused"),
+    "settings": ("设置", "Settings"),
+    "music_off": ("关闭音乐", "Music off"),
+    "sound_off": ("关闭音效", "Sound off"),
+    "vibrate_off": ("关闭振动", "Vibration off"),
+    "restart": ("重新开始", "Restart"),
+    "home": ("返回", "Home"),
+    "fail": ("挑战失败", "Level failed"),
+    "failDes": ("差一点就成功了，再试一次吧！", "So close! Give it another try."),
+    "retry": ("再试一次", "Try again"),
+    "revive_title": ("复活", "Revive"),
+    "revive": ("看视频复活", "Watch to revive"),
+    "fiveBallAddDes": ("复活可获得额外的球和一个道具：", "Revive for more balls and a free "),
+    "few_title": ("球快用完了", "Almost out of balls"),
+    "extralBallDes10": ("观看视频，立即获得10个球！", "Watch a video to get 10 more balls now!"),
+    "extralBallDes5": ("观看视频，立即获得5个球！", "Watch a video to get 5 more balls now!"),
+    "VideoGet": ("免费领取", "Get it free"),
+    "VideoGetx2": ("双倍领取", "Get double"),
+    "buy_title": ("购买道具", "Buy a prop"),
+    "videoFaild": ("视频暂时无法播放，请稍后再试", "No video right now, please try later"),
+    "goldNotEnought": ("金币不足", "Not enough coins"),
+    "competitionTip": ("已经是最后一关了", "That was the last level"),
+    "levelMissing": ("关卡数据损坏，已返回", "This level could not be loaded"),
+    "TaZu_universalName": ("彩虹球", "Rainbow ball"),
+    "TaZu_bombName": ("炸弹", "Bomb"),
+    "TaZu_flashlName": ("闪电球", "Lightning ball"),
+    "TaZu_fireName": ("火球", "Fireball"),
+    "TaZu_universalDes": ("可以和任何颜色的球一起消除", "Clears with balls of any colour"),
+    "TaZu_bombDes": ("炸掉落点周围两圈的球", "Blasts two rings of balls around where it lands"),
+    "TaZu_lightDes": ("消除落点所在的一整行", "Clears the whole row where it lands"),
+    "TaZu_fireBallDes": ("烧掉飞行路线上的所有球", "Burns every ball along its path"),
+    "encourage_fireball": ("八连击！奖励火球", "8 combo! Free fireball"),
+    "encourage_bomb": ("大掉落！奖励炸弹", "Big drop! Free bomb"),
+}
+
+SOUNDS = {
+    "shootbubble": [tone("sine", 500, 0.1, 0.45, to=1100, attack=0.002)],
+    "noclearbubble": [tone("triangle", 300, 0.07, 0.35, to=220)],
+    "elimination": arpeggio([660, 880, 1175], 0.04, "triangle", 0.4, 0.09),
+    "drop": [tone("sine", 700, 0.18, 0.35, to=200)],
+    "ButtonClick": [tone("sine", 1000, 0.03, 0.35, attack=0.001)],
+    "close": [tone("sine", 700, 0.07, 0.35, to=420)],
+    "wing": arpeggio([600, 900], 0.05, "sine", 0.35),
+    "lost": arpeggio([440, 349, 294, 220], 0.16, "triangle", 0.4, 0.25),
+    "guoguan": arpeggio([523, 659, 784, 1046, 1318], 0.08, "triangle", 0.45, 0.18),
+    "free": arpeggio([784, 1046, 1318], 0.06, "sine", 0.4),
+    "bomb": [noise(0.35, 0.5), tone("sine", 140, 0.35, 0.7, to=40)],
+    "fire": [noise(0.4, 0.25), tone("sawtooth", 220, 0.3, 0.2, to=120)],
+    "flash": [tone("square", 1400, 0.15, 0.2, to=300), noise(0.12, 0.2)],
+    "open": [tone("sine", 900, 0.05, 0.3)],
+    "elements show": arpeggio([523, 784], 0.06, "triangle", 0.35),
+}
+
+
+def main():
+    write_json(os.path.join(ROOT, "sprites.json"), sheet())
+    write_json(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
+    write_json(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
+    write_json(os.path.join(ROOT, "prefab", "ball.json"), ball_template())
+    for name, t in effect_templates().items():
+        write_json(os.path.join(ROOT, "prefab", "effect", name + ".json"), t)
+    panels = {"pausePanel": pause_panel(), "setPanel": pause_panel("setPanel", False), "FailPanel": fail_panel(),
+              "FailShowPanel": fail_show_panel(), "FewPubblePanel": few_panel(), "buyPropPanel": buy_prop_panel()}
+    for name, p in panels.items():
+        write_json(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
+    write_json(os.path.join(ROOT, "prefab", "other", "toastNode.json"),
+               {"template": "VoskarSDK/prefab/other/toastNode"})
+    update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)
+    write_clips(os.path.join(ROOT, "audio"), SOUNDS)
+
+
+if __name__ == "__main__":
+    main()
