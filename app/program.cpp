@@ -17,6 +17,7 @@
 #include "blockmodes/ninegrid/sudoku_scene.h"
 #include "blockmodes/picturepuzzle/puzzle_scene.h"
 #include "blockmodes/savewood/savewood_scene.h"
+#include "bubble/bubble_scene.h"
 #include "colourblock/colour_scene.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/audio/audio_service.h"
@@ -204,6 +205,7 @@ bool Program::start() {
     registerJewelScene(*world_);
     registerNumberMergeFrontScenes(*world_);
     registerSudokuScene(*world_);
+    registerBubbleScenes(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

@@ -9,6 +9,7 @@
 #include "engine/core/owned_call.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_image.h"

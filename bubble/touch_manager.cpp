@@ -6,6 +6,7 @@
 #include "bubble/game_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_space.h"
 #include "framework/timer.h"
 #include "framework/ui_manager.h"

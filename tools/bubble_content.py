@@ -199,7 +199,7 @@ def hud_sprites():
         "bubble_topbar": {"size": [720, 110], "scale": "fixed", "layers": [
             {"shape": "rect", "fill": panel_fill},
             {"shape": "rect", "box": [0, 0.96, 1, 0.04], "fill": "#6C70D8"}]},
-        "bubble_bottom": {"size": [720, 230], "scale": "fixed", "layers": [
+        "bubble_bottom": {"size": [720, 190], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 28, "inset": [0, 0, 0, -30], "fill": panel_fill},
             {"shape": "rect", "box": [0.04, 0, 0.92, 0.02], "fill": "#6C70D8"}]},
         "bubble_board": {"size": [720, 940], "scale": "fixed", "layers": [
@@ -300,7 +300,9 @@ def game_scene():
         node("glassTop", (0, 530), (720, 24), [image("bubble_glass")]),
         node("aimLine", (0, 0), (720, 1280), [{"type": "Line", "points": [], "dotSpacing": 20, "dotRadius": 7,
                                                 "endScale": 0.6, "color": "#FFFFFFE6"},
-                                               {"type": GAME + "_graphic"}]),
+                                               {"type": GAME + "_graphic"}],
+             [node("preview", (0, 0), (72, 72), [image("range_mark")], active=False)]),
+        node("bottomBg", (0, -575), (720, 190), [image("bubble_bottom")]),
         node("launcherRing", (0, -470), (128, 128), [image("bubble_launcher")]),
         node("startLinePos", (0, -470), (0, 0)),
         node("shootBallPosInfo", (0, 0), (0, 0), children=[
@@ -333,8 +335,7 @@ def game_scene():
         ]),
     ])
     down = node("downMoveObj", (0, 0), (0, 0), children=[
-        node("bottomBg", (0, -560), (720, 230), [image("bubble_bottom")]),
-        node("shots", (120, -470), (120, 72), [image("bubble_shots")], [
+        node("shots", (150, -500), (120, 72), [image("bubble_shots")], [
             node("lab_shoot", (0, 8), (110, 44), [text("0", 36, bold=True, fit=20)]),
             node("cap", (0, -22), (110, 24), [text("", 18, "#C9CDF2", outline=False, fit=12), label("shots")]),
         ]),
@@ -342,7 +343,7 @@ def game_scene():
         prop_button("bombPropBtn", (-140, -590), 14, "big_zhadan"),
         prop_button("firePropBtn", (140, -590), 15, "big_huoqiu"),
         prop_button("flashPropBtn", (270, -590), 5, "big_shandianqiu"),
-        node("addBallBtnObj", (272, -466), (132, 84), [image("bubble_plus", raycast=True), {"type": "CanvasGroup"},
+        node("addBallBtnObj", (285, -420), (132, 84), [image("bubble_plus", raycast=True), {"type": "CanvasGroup"},
                                                       {"type": "Button", "onClick": [
                                                           {"target": "gameUI", "method": "buttonCallBack",
                                                            "argument": "addBallTen"}]}], [
@@ -379,6 +380,7 @@ def ball_template():
     return node("ball", (0, 0), (80, 80), [{"type": GAME + "_ballItem"}], [
         node("shakeObj", (0, 0), (80, 80), children=[
             node("img", (0, 0), (80, 80), [image("ball_1")]),
+            node("cover", (0, 0), (80, 80), [image("cover_chain")], active=False),
             node("snipe", (0, 0), (80, 80), [image("snipe_mark")], active=False),
             node("flash", (0, 0), (110, 110), [image("fx_pop")], active=False),
         ]),
@@ -527,11 +529,6 @@ def buy_prop_panel():
                                "lab_gold": "Window/goldObj/btn_sure/lab_gold", "lab_gold2": "Window/lab_gold2",
                                "btn_sure": "Window/goldObj/btn_sure"})
     return p
-
-
-def toast():
-    return node("toastNode", (0, 0), (560, 84), [image("bubble_toast")], [
-        node("Text", (0, 0), (520, 70), [text("", 28, bold=True, fit=14)])])
 
 
 # ---------------------------------------------------------------- labels and sounds

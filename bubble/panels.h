@@ -1,0 +1,98 @@
+#pragma once
+// The bubble game's in-game panels on the framework's panel manager: pause (also the home page's settings,
+// "setPanel"), the lost level, the revive offer, the few-shots offer and the buy-prop panel. Each closes
+// through the panel manager and, as its closing ends, brings the game's effects back when no other panel
+// is open. Rewards are granted before a panel closes or anything flies.
+#include <string>
+
+#include "bubble/rules/props.h"
+#include "engine/core/handle.h"
+#include "engine/ui/template_fields.h"
+#include "framework/base_panel.h"
+
+namespace eng {
+class Text;
+class Toggle;
+class UiImage;
+}  // namespace eng
+
+namespace bubble {
+
+class Q5_07_MoTaVe_propBtn;
+
+// What the panels share: the close that brings the game's effects back.
+class Q5_07_MoTaVe_Panel : public VoskarSDK_BasePanel {
+  public:
+    void onClose() override;
+
+  protected:
+    void closePanel() { hideSelf(); }
+};
+
+class Q5_07_MoTaVe_PausePanel : public Q5_07_MoTaVe_Panel {
+  public:
+    static Q5_07_MoTaVe_PausePanel* instance;
+    eng::Handle<eng::Toggle> tog_sound, tog_mus, tog_vibrate;
+    bool isHasClose = false;
+
+    void onCreated() override;
+    void onDestroyed() override;
+    void buttonCallBack(const std::string& id);
+    void ClosePanel();
+};
+
+class Q5_07_MoTaVe_failPanel : public Q5_07_MoTaVe_Panel {
+  public:
+    bool isCloseOver = false;
+    void onShow() override;
+    void buttonCallBack(const std::string& id);
+
+  protected:
+    void start() override;
+};
+
+class Q5_07_MoTaVe_failShowPanel : public Q5_07_MoTaVe_Panel {
+  public:
+    eng::Handle<eng::Text> lab_des;
+    eng::Handle<eng::UiImage> img_icon;
+    eng::Handle<eng::GameObject> img_bombProp;
+    Q5_07_MoTaVe_Strct_prop propInfo;
+    bool isCloseOver = false;
+    void buttonCallBack(const std::string& id);
+
+  protected:
+    void start() override;
+};
+
+class Q5_07_MoTaVe_residueTenPanel : public Q5_07_MoTaVe_Panel {
+  public:
+    static Q5_07_MoTaVe_residueTenPanel* instance;
+    bool isGot = false;
+    bool isLookVideo = false;
+    int awardBallNum = 10;
+    void onCreated() override;
+    void onDestroyed() override;
+    void buttonCallback(const std::string& id);
+};
+
+class Q5_07_MoTaVe_buyPropPanel : public Q5_07_MoTaVe_Panel {
+  public:
+    eng::Handle<eng::Text> img_name, img_des, lab_gold, lab_gold2;
+    eng::Handle<eng::UiImage> img_icon;
+    eng::Handle<eng::GameObject> goldObj, btn_sure;
+    BallType propType = BallType::none;
+    eng::Handle<Q5_07_MoTaVe_propBtn> curSelectBtn;
+    int curPropSpeed = 0;
+    bool isSure = false;
+
+    void init(BallType kind, eng::Handle<Q5_07_MoTaVe_propBtn> button);
+    void onCreated() override;
+    void onShow() override;
+    void onClose() override;
+    void buttonCallBack(const std::string& id);
+};
+
+// Makes the panel types available to templates.
+void registerBubblePanels();
+
+}  // namespace bubble
