@@ -28,7 +28,8 @@ std::vector<int> coloursOf(std::string_view id) {
     return colours;
 }
 
-constexpr const char* kColourHex[] = {"#FFFFFF", "#FF4D5A", "#FFD93D", "#2456D6", "#3DDC84", "#7B3FC4", "#FF9F1C"};
+constexpr const char* kColourHex[] = {"#FFFFFF", "#FF4D5A", "#FFD93D", "#2456D6",
+                                      "#3DDC84", "#7B3FC4", "#FF9F1C"};
 
 }  // namespace
 
@@ -44,23 +45,34 @@ std::string bubble_art::bodySprite(std::string_view id) {
 
 std::string bubble_art::propSprite(bubble::BallType kind) {
     switch (kind) {
-        case bubble::BallType::universalBall: return "ball_901";
-        case bubble::BallType::bomb: return "ball_902";
-        case bubble::BallType::fireBall: return "ball_903";
-        case bubble::BallType::flashBallBeProactive: return "ball_904";
-        default: return {};
+        case bubble::BallType::universalBall:
+            return "ball_901";
+        case bubble::BallType::bomb:
+            return "ball_902";
+        case bubble::BallType::fireBall:
+            return "ball_903";
+        case bubble::BallType::flashBallBeProactive:
+            return "ball_904";
+        default:
+            return {};
     }
 }
 
 std::string bubble_art::coverSprite(bubble::CoverType cover, int stepsLeft) {
     if (stepsLeft <= 0) return {};
     switch (cover) {
-        case bubble::CoverType::ironChain: return "cover_chain";
-        case bubble::CoverType::doubleIronChain: return stepsLeft >= 2 ? "cover_chain2" : "cover_chain";
-        case bubble::CoverType::mucus: return "cover_mucus";
-        case bubble::CoverType::glass: return "cover_glass";
-        case bubble::CoverType::ice: return "cover_ice";
-        default: return {};
+        case bubble::CoverType::ironChain:
+            return "cover_chain";
+        case bubble::CoverType::doubleIronChain:
+            return stepsLeft >= 2 ? "cover_chain2" : "cover_chain";
+        case bubble::CoverType::mucus:
+            return "cover_mucus";
+        case bubble::CoverType::glass:
+            return "cover_glass";
+        case bubble::CoverType::ice:
+            return "cover_ice";
+        default:
+            return {};
     }
 }
 

@@ -48,7 +48,7 @@ eng::Vec2 Q5_07_MoTaVe_ballItem::local() const {
 }
 
 void Q5_07_MoTaVe_ballItem::setSprite(const char* child, const std::string& sprite) {
-    eng::GameObject* target = child == std::string_view("img") ? img_.get()
+    eng::GameObject* target = child == std::string_view("img")     ? img_.get()
                               : child == std::string_view("cover") ? cover_.get()
                                                                    : snipe_.get();
     if (!target) return;
@@ -84,8 +84,9 @@ void Q5_07_MoTaVe_ballItem::refreshLook() {
     std::string prop = bubble_art::propSprite(record->ballTypeInShoot);
     setSprite("img", prop.empty() ? bubble_art::bodySprite(actuallyID) : prop);
     const auto& cover = record->curInfo.curcoverInfo;
-    setSprite("cover", prop.empty() ? bubble_art::coverSprite(cover.type, cover.eliTimes - record->eliStartueInd)
-                                    : std::string());
+    setSprite("cover", prop.empty()
+                           ? bubble_art::coverSprite(cover.type, cover.eliTimes - record->eliStartueInd)
+                           : std::string());
     setSprite("snipe", prop.empty() && bubble_art::isSnipe(actuallyID) ? "snipe_mark" : std::string());
 }
 
@@ -93,8 +94,10 @@ void Q5_07_MoTaVe_ballItem::setProp(BallType kind) {
     if (!record) return;
     record->ballTypeInShoot = kind;
     refreshLook();
-    if (kind == BallType::bomb || kind == BallType::fireBall) shakeAni();
-    else stopShake();
+    if (kind == BallType::bomb || kind == BallType::fireBall)
+        shakeAni();
+    else
+        stopShake();
 }
 
 void Q5_07_MoTaVe_ballItem::showBall(float scale, bool isSpring) {
@@ -216,9 +219,10 @@ void Q5_07_MoTaVe_ballItem::popAway(float delay, Done atPop) {
     if (!group) group = gameObject().addComponent<eng::CanvasGroup>();
     eng::sequence()
         .appendInterval(delay)
-        .appendCallback(eng::bindTo(*this, [this, atPop] {
-            if (atPop) atPop();
-        }))
+        .appendCallback(eng::bindTo(*this,
+                                    [this, atPop] {
+                                        if (atPop) atPop();
+                                    }))
         .append(eng::tweenScale(target, initScale * 1.3f, 0.08f))
         .append(eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 0, 0.12f))
         .appendCallback(eng::bindTo(*this, [this] { finishEffect(); }))
@@ -281,8 +285,10 @@ void Q5_07_MoTaVe_ballItem::addOutsideForce(eng::Vec2 from, float force, float d
 void Q5_07_MoTaVe_ballItem::finishEffect() {
     if (record && record->ball == this) record->ball = nullptr;
     record.reset();
-    if (onRecycle) onRecycle(*this);
-    else world().destroy(&gameObject());
+    if (onRecycle)
+        onRecycle(*this);
+    else
+        world().destroy(&gameObject());
 }
 
 void Q5_07_MoTaVe_ballItem::recycleNow() {

@@ -26,9 +26,9 @@ class Q5_07_MoTaVe_ballItem : public eng::Component {
     float initScale = 1;
     bool isChanging = false;
     bool idBeDestory = false;
-    float shootSpeed = 2400;   // units a second of the first segment
-    float homingSpeed = 900;   // into the landing cell
-    BallRef record;            // the ball this view shows (none while pooled)
+    float shootSpeed = 2400;  // units a second of the first segment
+    float homingSpeed = 900;  // into the landing cell
+    BallRef record;           // the ball this view shows (none while pooled)
     // Called when an ending effect is over: the pool takes the view back.
     std::function<void(Q5_07_MoTaVe_ballItem&)> onRecycle;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
-void Q5_07_MoTaVe_Loading::awake() {
+void Q5_07_MoTaVe_Loading::start() {
     bubble_module::setUp();
     setJindu(0);
 }

@@ -14,7 +14,7 @@ class Q5_07_MoTaVe_Loading : public eng::Component {
     void setJindu(float percent);
 
   protected:
-    void awake() override;
+    void start() override;
     void update() override;
 
   private:

@@ -22,8 +22,9 @@ namespace {
 
 VoskarSDK_SoundTable soundTable() {
     VoskarSDK_SoundTable table;
-    for (const char* name : {"shootbubble", "noclearbubble", "elimination", "drop", "ButtonClick", "close", "wing",
-                             "lost", "guoguan", "free", "bomb", "fire", "flash", "open", "elements show"})
+    for (const char* name :
+         {"shootbubble", "noclearbubble", "elimination", "drop", "ButtonClick", "close", "wing", "lost",
+          "guoguan", "free", "bomb", "fire", "flash", "open", "elements show"})
         table.set(name, VoskarSDK_musInfo::ByKind(false, false, ""));
     // Rapid clears would otherwise stack one pop on another.
     if (auto* pop = table.find("elimination")) pop->intervalTime = 0.05f;
@@ -32,7 +33,7 @@ VoskarSDK_SoundTable soundTable() {
 
 }  // namespace
 
-void bubble_module::setUp() {
+void bubble_module::setUp(bool readStoredLevel) {
     VoskarSDK_AudioMgr::GetInstance().ClearAudioData();
     VoskarSDK_GlobalValue::GameName = kGameName;
     VoskarSDK_CommonInit::Init(kGameName, soundTable(), VoskarSDK_CoinAniNodeType::ScalToRandomPos, true);
@@ -45,6 +46,7 @@ void bubble_module::setUp() {
     });
     Q5_07_MoTaVe_i18nMgr::checkInit();
     Q5_07_MoTaVe_i18nMgr::reloadLabel();
+    if (!readStoredLevel) return;
     std::string stored = VoskarSDK_StorageMgr::GetInstance().GetString(bubble::kKeyTempLV, "1");
     bubble::Q5_07_MoTaVe_GlobalValue::goLV = bubble::parseTempLV(stored);
 }

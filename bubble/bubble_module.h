@@ -11,9 +11,9 @@ inline constexpr const char* kLoadingScene = "Q5_07_MoTaVe_Loading";
 inline constexpr const char* kHomeScene = "Q5_07_MoTaVe_Home";
 inline constexpr const char* kHubHome = "Q5_BLOCK_Home";
 
-// Framework start-up as the module, its sounds, the catalogue and the label table; the stored "tempLV" as
-// the level the game scene starts with. Safe to call again.
-void setUp();
+// Framework start-up as the module, its sounds, the catalogue and the label table; with `readStoredLevel`
+// the stored "tempLV" becomes the level the game scene starts with. Safe to call again.
+void setUp(bool readStoredLevel = true);
 // Loads a scene of the module at once.
 void JumpScene(std::string_view scene);
 // The module's home, or the hub's home while the module has none in this build.

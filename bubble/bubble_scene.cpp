@@ -22,7 +22,8 @@ void defineComponents() {
     using namespace bubble;
     defineI18nComponents<Q5_07_MoTaVe_i18nLabel, Q5_07_MoTaVe_i18nSprite>("Q5_07_MoTaVe");
     registerBubblePanels();
-    eng::defineComponent<Q5_07_MoTaVe_Loading>("Q5_07_MoTaVe_Loading").field("speed", &Q5_07_MoTaVe_Loading::speed);
+    eng::defineComponent<Q5_07_MoTaVe_Loading>("Q5_07_MoTaVe_Loading")
+        .field("speed", &Q5_07_MoTaVe_Loading::speed);
     eng::defineComponent<Q5_07_MoTaVe_ballItem>("Q5_07_MoTaVe_ballItem")
         .field("shootSpeed", &Q5_07_MoTaVe_ballItem::shootSpeed)
         .field("homingSpeed", &Q5_07_MoTaVe_ballItem::homingSpeed);
@@ -66,8 +67,9 @@ void registerBubbleScenes(eng::World& world) {
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_07_MoTaVe/scene/Q5_07_MoTaVe_Loading");
     });
     world.registerScene(bubble_module::kGameScene, [](eng::World& w) {
-        // Opened straight (tests, benchmarks): the module sets itself up as its loading step would.
-        if (VoskarSDK_GlobalValue::GameName != bubble_module::kGameName) bubble_module::setUp();
+        // The module is set up again for this world (its sheet and sounds); the level to play is the stored
+        // one only when the scene was opened straight, without the loading step or the map choosing it.
+        bubble_module::setUp(VoskarSDK_GlobalValue::GameName != bubble_module::kGameName);
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_07_MoTaVe/scene/Q5_07_MoTaVe_Game");
     });
 }

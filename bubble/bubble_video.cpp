@@ -14,13 +14,14 @@ void bubble_video::show(eng::Component& owner, const std::string& place, std::fu
     }
     auto& sdk = VoskarSDKManager::GetInstance();
     sdk.CustomEventDot("VideoStart_" + place);
-    sdk.showRewardVideo(eng::bindTo(owner,
-                                    [place, reward] {
-                                        VoskarSDKManager::GetInstance().CustomEventDot("VideoFinished_" + place);
-                                        if (reward) reward();
-                                    }),
-                        eng::bindTo(owner, [failed] {
-                            if (failed) failed();
-                            VoskarSDK_CommonSimpleTool::ShowToast(bubble_text::get("videoFaild"));
-                        }));
+    sdk.showRewardVideo(
+        eng::bindTo(owner,
+                    [place, reward] {
+                        VoskarSDKManager::GetInstance().CustomEventDot("VideoFinished_" + place);
+                        if (reward) reward();
+                    }),
+        eng::bindTo(owner, [failed] {
+            if (failed) failed();
+            VoskarSDK_CommonSimpleTool::ShowToast(bubble_text::get("videoFaild"));
+        }));
 }

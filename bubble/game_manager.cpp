@@ -19,6 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "framework/common_simple_tool.h"
+#include "framework/kit/rules/flight_plan.h"
 #include "framework/res_mgr.h"
 #include "framework/storage_mgr.h"
 #include "framework/timer.h"
@@ -68,7 +69,10 @@ void Q5_07_MoTaVe_GameManager::start() {
     if (ballPa_)
         for (int i = 0; i < kSpareViews; ++i)
             if (auto* view = takeView(ballPa_.get())) giveView(*view);
-    once(0.2f, [this] { gameInit(Q5_07_MoTaVe_GlobalValue::goLV); });
+    // The scene's first level, unless one was started already.
+    once(0.2f, [this] {
+        if (startsReported_ == 0) gameInit(Q5_07_MoTaVe_GlobalValue::goLV);
+    });
 }
 
 void Q5_07_MoTaVe_GameManager::onDestroy() {
@@ -172,8 +176,9 @@ void Q5_07_MoTaVe_GameManager::syncTray(bool pop) {
         const BallRef& entry = tray[i];
         // A record replaced by the rules (a prop unloaded) keeps the view its copy still names.
         Q5_07_MoTaVe_ballItem* view = nullptr;
-        auto it = std::find_if(free.begin(), free.end(),
-                               [&](Q5_07_MoTaVe_ballItem* v) { return v->record == entry || entry->ball == v; });
+        auto it = std::find_if(free.begin(), free.end(), [&](Q5_07_MoTaVe_ballItem* v) {
+            return v->record == entry || entry->ball == v;
+        });
         if (it != free.end()) {
             view = *it;
             free.erase(it);
@@ -230,8 +235,17 @@ void Q5_07_MoTaVe_GameManager::levelMissing() {
 }
 
 void Q5_07_MoTaVe_GameManager::gameStart() {
-    eng::killTweens(kScrollTween);
     auto level = readLevel(curLV);
+    if (!level) {
+        clearBoardViews();
+        levelMissing();
+        return;
+    }
+    playLevel(*level);
+}
+
+void Q5_07_MoTaVe_GameManager::playLevel(const Q5_07_MoTaVe_Stct_levelData& level) {
+    eng::killTweens(kScrollTween);
     isGameStart = false;
     boardReady_ = false;
     settling_ = false;
@@ -244,14 +258,15 @@ void Q5_07_MoTaVe_GameManager::gameStart() {
     gameEndType = 0;
     comboNum = 0;
     clearBoardViews();
-    if (!level || !rules_->gameStart(*level, curLV)) {
+    lastShot_ = {};
+    if (!rules_->gameStart(level, curLV)) {
         levelMissing();
         return;
     }
     // One start report for each attempt of a level.
     VoskarSDKManager::GetInstance().DotGameStart("level", curLV);
     ++startsReported_;
-    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->gameInit(level->rec, level->num, curLV);
+    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->gameInit(level.rec, level.num, curLV);
     if (auto* touch = Q5_07_MoTaVe_touchManager::instance) {
         touch->isMoving = true;
         touch->canOperate = true;
@@ -264,8 +279,8 @@ void Q5_07_MoTaVe_GameManager::buildBoard() {
     if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->hideUI();
     int rows = std::max(0, rules_->gridManager.lineCount() - 1);
     // The board starts wholly above the top edge and slides down into place.
-    float from = isDoMoveAni ? Geometry::ballOccupyY * static_cast<float>(rows) + rules_->topY
-                             : rules_->boardY;
+    float from =
+        isDoMoveAni ? Geometry::ballOccupyY * static_cast<float>(rows) + rules_->topY : rules_->boardY;
     setBoardY(from);
     lastReusePosY_ = from;
     for (const auto& ball : rules_->gridOperateManager.allBall)
@@ -321,8 +336,10 @@ void Q5_07_MoTaVe_GameManager::payProp(const BallRef& shot) {
     if (kind == BallType::normalBall) return;
     // A free prop is used up from its button, any other one from the stock, before the shot flies.
     auto* button = curSelectPropBtn.get();
-    if (button && button->isGiveStatue) button->giveAway(false);
-    else bubble_props::add(kind, -1);
+    if (button && button->isGiveStatue)
+        button->giveAway(false);
+    else
+        bubble_props::add(kind, -1);
     if (button) button->cancleProp();
     curSelectPropBtn = {};
 }
@@ -364,6 +381,7 @@ bool Q5_07_MoTaVe_GameManager::shootBall(const std::vector<Vec2>& path, int drop
     flight.front() = view->local();
     auto cell = rules_->gridManager.getGridInfoByIndex(report.droppoint);
     bool settles = report.curBallType != BallType::fireBall && report.curOperateType != "snipe";
+    lastShot_ = report;
     auto shared = std::make_shared<ShotReport>(std::move(report));
     // The tray moves up while the ball flies.
     syncTray(true);
@@ -372,13 +390,15 @@ bool Q5_07_MoTaVe_GameManager::shootBall(const std::vector<Vec2>& path, int drop
         [this, shared] {
             if (shared->curBallType == BallType::fireBall || shared->curOperateType == "snipe") {
                 float end = playSteps(shared->steps, {0, 0});
-                if (auto* ui2 = Q5_07_MoTaVe_gameUIManager::instance) ui2->showScore(static_cast<float>(shared->score));
+                if (auto* ui2 = Q5_07_MoTaVe_gameUIManager::instance)
+                    ui2->showScore(static_cast<float>(shared->score));
                 once(end, [this] { settle(); });
             }
         },
         [this, shared, cell] {
             float end = playSteps(shared->steps, {cell.posX, cell.posY});
-            if (auto* ui2 = Q5_07_MoTaVe_gameUIManager::instance) ui2->showScore(static_cast<float>(shared->score));
+            if (auto* ui2 = Q5_07_MoTaVe_gameUIManager::instance)
+                ui2->showScore(static_cast<float>(shared->score));
             once(end, [this] { settle(); });
         });
     return true;
@@ -405,8 +425,8 @@ float Q5_07_MoTaVe_GameManager::playSteps(const ShotSteps& steps, eng::Vec2 orig
                 if (view) {
                     if (view->isChanging || view->local() != at) view->setLocal(at);
                     view->popAway(delay, eng::bindTo(*this, [ui, at, colour] {
-                        if (ui) ui->showEleminetEffect(at, colour);
-                    }));
+                                      if (ui) ui->showEleminetEffect(at, colour);
+                                  }));
                 }
                 if (step.gift && ui) ui->setGiftFunc();
                 end = std::max(end, delay + 0.3f);
@@ -424,7 +444,7 @@ float Q5_07_MoTaVe_GameManager::playSteps(const ShotSteps& steps, eng::Vec2 orig
                     eng::Vec2 p = view->local();
                     view->transform().setParent(&dropPa_->transform(), false);
                     view->setLocal({p.x, p.y + boardY()});
-                    float dx = eng::random().rangeF(-60, 60);
+                    float dx = kit::cosmeticRandom().rangeF(-60, 60);
                     view->dropAway(delay, dx);
                 }
                 end = std::max(end, delay + 0.4f);
@@ -447,14 +467,17 @@ float Q5_07_MoTaVe_GameManager::playSteps(const ShotSteps& steps, eng::Vec2 orig
                 }
                 if (ui) ui->showBeFire(at);
                 if (view) {
-                    if (step.finished) view->burnAway(delay);
-                    else view->refreshLook();
+                    if (step.finished)
+                        view->burnAway(delay);
+                    else
+                        view->refreshLook();
                 }
                 end = std::max(end, delay + 0.3f);
                 break;
             }
             case StepKind::Swallow:
-                if (view && step.other) view->swallowInto({step.other->gridInfo.posX, step.other->gridInfo.posY});
+                if (view && step.other)
+                    view->swallowInto({step.other->gridInfo.posX, step.other->gridInfo.posY});
                 end = std::max(end, 0.3f);
                 break;
             case StepKind::SnipeCatch:
@@ -503,7 +526,8 @@ void Q5_07_MoTaVe_GameManager::setProp(BallType propType, Q5_07_MoTaVe_propBtn* 
     if (auto* selected = curSelectPropBtn.get()) selected->cancleProp();
     curSelectPropBtn = {};
     if (!rules_->setProp(propType)) return;
-    if (propType != BallType::normalBall && button) curSelectPropBtn = button->handleAs<Q5_07_MoTaVe_propBtn>();
+    if (propType != BallType::normalBall && button)
+        curSelectPropBtn = button->handleAs<Q5_07_MoTaVe_propBtn>();
     syncTray(false);
     if (auto* view = launcherView()) view->setProp(propType);
 }
@@ -511,7 +535,8 @@ void Q5_07_MoTaVe_GameManager::setProp(BallType propType, Q5_07_MoTaVe_propBtn* 
 void Q5_07_MoTaVe_GameManager::ClickReplaceShootBall() {
     // A tap mid-flight or while the board settles does nothing.
     auto* touch = Q5_07_MoTaVe_touchManager::instance;
-    if (settling_ || !isGameStart || isGameEnd || (touch && (touch->isShooting || !touch->canOperate))) return;
+    if (settling_ || !isGameStart || isGameEnd || (touch && (touch->isShooting || !touch->canOperate)))
+        return;
     if (auto* selected = curSelectPropBtn.get()) selected->cancleProp();
     curSelectPropBtn = {};
     if (!rules_->ClickReplaceShootBall()) return;
@@ -592,8 +617,10 @@ void Q5_07_MoTaVe_GameManager::giveAwayBallInGaming(int count) {
         if (ui) ui->setResidueBallNum(rules_->residueBallNum);
         syncTray(true);
     };
-    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->addBallAni(count, eng::bindTo(*this, done));
-    else done();
+    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance)
+        ui->addBallAni(count, eng::bindTo(*this, done));
+    else
+        done();
 }
 
 void Q5_07_MoTaVe_GameManager::resurgence(BallType kind) {
@@ -624,8 +651,10 @@ void Q5_07_MoTaVe_GameManager::resurgence(BallType kind) {
             touch->isShooting = false;
         }
     };
-    if (ui) ui->addBallAni(shots, eng::bindTo(*this, done));
-    else done();
+    if (ui)
+        ui->addBallAni(shots, eng::bindTo(*this, done));
+    else
+        done();
 }
 
 }  // namespace bubble

@@ -53,7 +53,12 @@ class Q5_07_MoTaVe_GameManager : public eng::Component {
     float ballScale() const;
 
     void gameInit(int lv);
+    // Starts `curLV` from its level file; a file that is missing or bad toasts and leaves for home.
     void gameStart();
+    // Starts `curLV` on a level record already read.
+    void playLevel(const Q5_07_MoTaVe_Stct_levelData& level);
+    // What the last shot settled (its steps replayed on the views).
+    const ShotReport& lastShot() const { return lastShot_; }
     // The shot along `path` (board container coordinates, the launcher first) into cell `droppoint`.
     // Refused (false) while the board settles or play has not begun.
     bool shootBall(const std::vector<Vec2>& path, int droppoint);
@@ -105,6 +110,7 @@ class Q5_07_MoTaVe_GameManager : public eng::Component {
     void once(float delay, std::function<void()> call);
 
     std::unique_ptr<Q5_07_MoTaVe_GameRules> rules_;
+    ShotReport lastShot_;
     eng::Handle<eng::GameObject> ballPa_, dropPa_, shouldMoveObj_, shouldMoveObj2_, shootBallInfo_,
         shootBallPosInfo_, effectPa_;
     std::vector<eng::Handle<Q5_07_MoTaVe_ballItem>> pool_;

@@ -24,6 +24,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/kit/rules/flight_plan.h"
 #include "framework/storage_mgr.h"
 #include "framework/timer.h"
 #include "framework/ui_manager.h"
@@ -73,7 +74,8 @@ void Q5_07_MoTaVe_gameUIManager::awake() {
     bossLog_ = handle("bossLog");
     if (eng::GameObject* root = gameObject().parent()) {
         if (eng::GameObject* fx = root->find("GameManager/shouldMoveObj/effectPa")) effectPa_ = fx->handle();
-        if (eng::GameObject* range = root->find("GameManager/shouldMoveObj/rangePa")) rangePa_ = range->handle();
+        if (eng::GameObject* range = root->find("GameManager/shouldMoveObj/rangePa"))
+            rangePa_ = range->handle();
     }
     if (addBallBtnObj_) {
         addTenLogoPos_ = addBallBtnObj_->transform().anchoredPosition();
@@ -90,7 +92,8 @@ void Q5_07_MoTaVe_gameUIManager::once(float delay, std::function<void()> call) {
     VoskarSDKTimer::Once(delay, eng::bindTo(*this, std::move(call)), &gameObject());
 }
 
-void Q5_07_MoTaVe_gameUIManager::setLabel(const eng::Handle<eng::GameObject>& label, const std::string& value) {
+void Q5_07_MoTaVe_gameUIManager::setLabel(const eng::Handle<eng::GameObject>& label,
+                                          const std::string& value) {
     if (!label) return;
     if (auto* text = label->getComponent<eng::Text>()) text->setText(value);
 }
@@ -113,7 +116,8 @@ Q5_07_MoTaVe_propBtn* Q5_07_MoTaVe_gameUIManager::propButton(BallType kind) cons
 // ---------------------------------------------------------------- level start and bars
 
 void Q5_07_MoTaVe_gameUIManager::gameInit(const std::vector<int>& stars, int actualBalls, int curLV) {
-    for (BallType kind : {BallType::fireBall, BallType::bomb, BallType::universalBall, BallType::flashBallBeProactive})
+    for (BallType kind :
+         {BallType::fireBall, BallType::bomb, BallType::universalBall, BallType::flashBallBeProactive})
         if (auto* button = propButton(kind)) {
             if (kind == BallType::fireBall || kind == BallType::bomb) button->giveAway(false);
             button->cancleProp();
@@ -135,18 +139,21 @@ void Q5_07_MoTaVe_gameUIManager::gameInit(const std::vector<int>& stars, int act
     if (actualBalls < 25) {
         setResidueBallNum(actualBalls);
     } else {
-        eng::tweenValue(0, actualBalls, 0.76f, [this](int v) { setResidueBallNum(v); })
-            .setTarget(gameObject().handle());
+        eng::tweenValue(0, actualBalls, 0.76f, [this](int v) {
+            setResidueBallNum(v);
+        }).setTarget(gameObject().handle());
     }
     if (labLevel_)
         if (auto* label = labLevel_->getComponent<Q5_07_MoTaVe_i18nLabel>())
             label->init("level", {std::to_string(curLV), std::nullopt});
     float width = 330;
-    if (eng::GameObject* bar = gameObject().find("topObj/topFadeObj/igm_value")) width = bar->transform().size().x;
+    if (eng::GameObject* bar = gameObject().find("topObj/topFadeObj/igm_value"))
+        width = bar->transform().size().x;
     for (size_t i = 0; i < 3; ++i) {
         float x = static_cast<float>(starScore[i]) / lastStarScore * width - width / 2;
         for (auto* parent : {starPa_.get(), starBoardPa_.get()})
-            if (parent && i < parent->children().size()) parent->child(i)->transform().setAnchoredPosition({x, 0});
+            if (parent && i < parent->children().size())
+                parent->child(i)->transform().setAnchoredPosition({x, 0});
     }
 }
 
@@ -235,8 +242,8 @@ void Q5_07_MoTaVe_gameUIManager::setResidueBallNum(int value) {
     residueBallNum_ = value;
     setLabel(labShoot_, std::to_string(value));
     auto* manager = Q5_07_MoTaVe_GameManager::instance;
-    if (value <= 10 && !addBallBtnObjStatue && manager && manager->currentHandHasShowTenTip && manager->isGameStart &&
-        !Q5_07_MoTaVe_residueTenPanel::instance && !manager->isGameEnd)
+    if (value <= 10 && !addBallBtnObjStatue && manager && manager->currentHandHasShowTenTip &&
+        manager->isGameStart && !Q5_07_MoTaVe_residueTenPanel::instance && !manager->isGameEnd)
         showAddBallBtnObj(true, false);
 }
 
@@ -344,32 +351,38 @@ void Q5_07_MoTaVe_gameUIManager::addBallAni(int num, std::function<void()> resov
             continue;
         }
         const auto& ids = Q5_07_MoTaVe_newElementData::getNormalID();
-        std::string id = ids.empty() ? "1" : ids[static_cast<size_t>(eng::random().range(0, static_cast<int>(ids.size())))];
+        std::string id =
+            ids.empty()
+                ? "1"
+                : ids[static_cast<size_t>(kit::cosmeticRandom().range(0, static_cast<int>(ids.size())))];
         if (auto* image = ball->getComponent<eng::UiImage>()) image->setSprite(bubble_art::bodySprite(id));
         float s = Q5_07_MoTaVe_GlobalValue::ballScal;
         ball->transform().setLocalScale({s, s, 1});
-        eng::Vec2 p{static_cast<float>(eng::random().range(-30, 30)), static_cast<float>(eng::random().range(-30, 30))};
+        eng::Vec2 p{static_cast<float>(kit::cosmeticRandom().range(-30, 30)),
+                    static_cast<float>(kit::cosmeticRandom().range(-30, 30))};
         ball->transform().setAnchoredPosition(p);
-        float r1 = eng::random().rangeF(50, 100) * (eng::random().range(0, 2) ? 1 : -1);
-        float r2 = eng::random().rangeF(50, 100) * (eng::random().range(0, 2) ? 1 : -1);
+        float r1 = kit::cosmeticRandom().rangeF(50, 100) * (kit::cosmeticRandom().range(0, 2) ? 1 : -1);
+        float r2 = kit::cosmeticRandom().rangeF(50, 100) * (kit::cosmeticRandom().range(0, 2) ? 1 : -1);
         eng::Vec2 mid{(target.x - p.x) / 2 + r1, (target.y - p.y) / 2 + r2};
-        float time = eng::random().rangeF(0.4f, 0.7f);
+        float time = kit::cosmeticRandom().rangeF(0.4f, 0.7f);
         auto handle = ball->handle();
         eng::sequence()
             .appendInterval(0.2f + 0.03f * static_cast<float>(i))
             .appendCallback([] { bubble_module::play("open"); })
             .append(eng::tweenAnchorPos(handle, mid, time * 0.5f))
             .append(eng::tweenAnchorPos(handle, target, time * 0.5f))
-            .appendCallback(eng::bindTo(*this, [this, handle, arrived, done, num] {
-                setResidueBallNum(residueBallNum_ + 1);
-                if (addBallHeightLight_)
-                    if (auto* image = addBallHeightLight_->getComponent<eng::UiImage>()) {
-                        image->color = image->color.withAlpha(0.8f);
-                        eng::tweenFade(image->handleAs<eng::UiImage>(), 0, 0.2f);
-                    }
-                if (handle) handle->setActive(false);
-                if (++*arrived == num && *done) (*done)();
-            }))
+            .appendCallback(eng::bindTo(*this,
+                                        [this, handle, arrived, done, num] {
+                                            setResidueBallNum(residueBallNum_ + 1);
+                                            if (addBallHeightLight_)
+                                                if (auto* image =
+                                                        addBallHeightLight_->getComponent<eng::UiImage>()) {
+                                                    image->color = image->color.withAlpha(0.8f);
+                                                    eng::tweenFade(image->handleAs<eng::UiImage>(), 0, 0.2f);
+                                                }
+                                            if (handle) handle->setActive(false);
+                                            if (++*arrived == num && *done) (*done)();
+                                        }))
             .setTarget(handle);
     }
     if (*arrived == num && *done) (*done)();
@@ -415,7 +428,7 @@ void Q5_07_MoTaVe_gameUIManager::showPropAddAni(BallType kind, int num) {
     if (eng::GameObject* img = item->find("img"))
         if (auto* image = img->getComponent<eng::UiImage>()) image->setSprite(bubble_art::propSprite(kind));
     if (eng::GameObject* lab = item->find("lab_num"))
-        if (auto* text = lab->getComponent<eng::Text>()) text->setText("+" + std::to_string(num));
+        if (auto* text = lab->getComponent<eng::Text>()) text->setText(eng::cat("+", num));
     item->transform().setAnchoredPosition({0, 0});
     item->transform().setLocalScale({0.3f, 0.3f, 1});
     eng::Vec2 target = button->transform().anchoredPosition();
@@ -434,7 +447,9 @@ void Q5_07_MoTaVe_gameUIManager::showPropAddAni(BallType kind, int num) {
 }
 
 void Q5_07_MoTaVe_gameUIManager::showEncourageTip(int num, int operateType) {
-    std::string kind = (num == 8 && operateType == 1) ? "fireball" : (num >= 10 && operateType == 2) ? "bomb" : "";
+    std::string kind = (num == 8 && operateType == 1)    ? "fireball"
+                       : (num >= 10 && operateType == 2) ? "bomb"
+                                                         : "";
     if (kind.empty() || !canShowEncourage) return;
     canShowEncourage = false;
     once(0.5f, [this] { canShowEncourage = true; });
@@ -445,7 +460,8 @@ void Q5_07_MoTaVe_gameUIManager::showEncourageTip(int num, int operateType) {
         if (eng::GameObject* tip = takeEffect("encouragePre", encouragePa_.get())) {
             ++playingEncourage;
             if (eng::GameObject* lab = tip->find("lab"))
-                if (auto* text = lab->getComponent<eng::Text>()) text->setText(bubble_text::get("encourage_" + kind));
+                if (auto* text = lab->getComponent<eng::Text>())
+                    text->setText(bubble_text::get("encourage_" + kind));
             tip->transform().setLocalScale({0, 0, 1});
             groupOf(*tip).alpha = 1;
             auto handle = tip->handle();
@@ -454,12 +470,13 @@ void Q5_07_MoTaVe_gameUIManager::showEncourageTip(int num, int operateType) {
                 .append(eng::tweenScale(handle, 1, 0.1f))
                 .appendInterval(0.8f)
                 .append(eng::tweenFade(groupOf(*tip).handleAs<eng::CanvasGroup>(), 0, 0.2f))
-                .appendCallback(eng::bindTo(*this, [this, handle] {
-                    if (handle) handle->setActive(false);
-                    --playingEncourage;
-                    auto* m = Q5_07_MoTaVe_GameManager::instance;
-                    if (m && m->isGameEnd) judgeGameEnd();
-                }))
+                .appendCallback(eng::bindTo(*this,
+                                            [this, handle] {
+                                                if (handle) handle->setActive(false);
+                                                --playingEncourage;
+                                                auto* m = Q5_07_MoTaVe_GameManager::instance;
+                                                if (m && m->isGameEnd) judgeGameEnd();
+                                            }))
                 .setTarget(gameObject().handle());
         }
         BallType prop = kind == "fireball" ? BallType::fireBall : BallType::bomb;
@@ -523,7 +540,8 @@ void Q5_07_MoTaVe_gameUIManager::showPropEffect(int effectType, eng::Vec2 pos) {
     auto handle = fx->handle();
     float grow = effectType == 3 ? 2.6f : 1.4f;
     eng::sequence()
-        .append(eng::tweenScale(handle, effectType == 1 ? eng::Vec3{1, 1.6f, 1} : eng::Vec3{grow, grow, 1}, 0.3f))
+        .append(
+            eng::tweenScale(handle, effectType == 1 ? eng::Vec3{1, 1.6f, 1} : eng::Vec3{grow, grow, 1}, 0.3f))
         .join(eng::tweenFade(group.handleAs<eng::CanvasGroup>(), 0, 0.35f))
         .appendCallback([handle] {
             if (handle) handle->setActive(false);
@@ -585,8 +603,9 @@ void Q5_07_MoTaVe_gameUIManager::shootResidualBall(int curLV) {
             stayTime = 0.3f;
         eng::killTweens(kScoreTween);
         if (countDown > 0) {
-            eng::tweenValue(n, 0, countDown, [this](int v) { setLabel(labShoot_, std::to_string(v)); })
-                .setTarget(gameObject().handle());
+            eng::tweenValue(n, 0, countDown, [this](int v) {
+                setLabel(labShoot_, std::to_string(v));
+            }).setTarget(gameObject().handle());
             eng::tweenValue(scoreTween_, score, countDown, [this](float v) { setScoreTween(v); })
                 .setId(kScoreTween)
                 .setTarget(gameObject().handle());
@@ -606,7 +625,8 @@ void Q5_07_MoTaVe_gameUIManager::shootResidualBall(int curLV) {
 }
 
 void Q5_07_MoTaVe_gameUIManager::gameEnd(int curLV, bool isSuccess) {
-    for (BallType kind : {BallType::fireBall, BallType::bomb, BallType::universalBall, BallType::flashBallBeProactive})
+    for (BallType kind :
+         {BallType::fireBall, BallType::bomb, BallType::universalBall, BallType::flashBallBeProactive})
         if (auto* button = propButton(kind)) {
             if (kind == BallType::fireBall || kind == BallType::bomb) button->giveAway(false);
             button->cancleProp();

@@ -94,9 +94,9 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     bool isHideTop_ = false, isHidingTop_ = false, isShowingTop_ = false;
     bool isFirstShowUI_ = true;
     eng::Vec2 addTenLogoPos_;
-    eng::Handle<eng::GameObject> topObj_, topFadeObj_, downMoveObj_, btnSet_, labLevel_, labScore_, scoreFill_,
-        labShoot_, starPa_, starBoardPa_, addBallBtnObj_, addBallPa_, addBallHeightLight_, flyItemPa_,
-        encouragePa_, bossLog_, effectPa_, rangePa_;
+    eng::Handle<eng::GameObject> topObj_, topFadeObj_, downMoveObj_, btnSet_, labLevel_, labScore_,
+        scoreFill_, labShoot_, starPa_, starBoardPa_, addBallBtnObj_, addBallPa_, addBallHeightLight_,
+        flyItemPa_, encouragePa_, bossLog_, effectPa_, rangePa_;
 };
 
 }  // namespace bubble

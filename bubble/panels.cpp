@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/core/log.h"
 #include "bubble/ball_art.h"
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_module.h"
@@ -14,6 +13,7 @@
 #include "bubble/rules/level_file.h"
 #include "bubble/rules/stored_records.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/owned_call.h"
 #include "engine/core/registry.h"
 #include "engine/tween/tweens.h"
@@ -51,10 +51,14 @@ void restartLevel() {
 // The revive's prop cycle: universal ball, bomb, flash ball, fire ball.
 BallType reviveProp(int index) {
     switch (index) {
-        case 1: return BallType::bomb;
-        case 2: return BallType::flashBallBeProactive;
-        case 3: return BallType::fireBall;
-        default: return BallType::universalBall;
+        case 1:
+            return BallType::bomb;
+        case 2:
+            return BallType::flashBallBeProactive;
+        case 3:
+            return BallType::fireBall;
+        default:
+            return BallType::universalBall;
     }
 }
 
@@ -63,7 +67,8 @@ int reviveIndex(const std::string& stored) {
     int value = 0;
     auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
     if (error != std::errc() || end != stored.data() + stored.size() || value < 0 || value > 3) {
-        if (!stored.empty() && stored != "0") eng::logWarn("bubble: stored revive index '", stored, "' reset to 0");
+        if (!stored.empty() && stored != "0")
+            eng::logWarn("bubble: stored revive index '", stored, "' reset to 0");
         return 0;
     }
     return value;
@@ -91,8 +96,9 @@ void Q5_07_MoTaVe_PausePanel::onCreated() {
         const char* key;
         const char* event;
     };
-    for (Row row : {Row{tog_mus, "Key_BgMusic", "musTogChange"}, Row{tog_sound, "Key_Sound", "soundTogChange"},
-                    Row{tog_vibrate, "Key_Vibrate", "vibrateTogChange"}}) {
+    for (Row row :
+         {Row{tog_mus, "Key_BgMusic", "musTogChange"}, Row{tog_sound, "Key_Sound", "soundTogChange"},
+          Row{tog_vibrate, "Key_Vibrate", "vibrateTogChange"}}) {
         eng::Toggle* toggle = row.toggle.get();
         if (!toggle) continue;
         toggle->setIsOnWithoutNotify(!store.GetBool(row.key, true, false));
@@ -189,11 +195,14 @@ void Q5_07_MoTaVe_failShowPanel::buttonCallBack(const std::string& id) {
         closePanel();
         int level = currentLevel();
         // Runs after this panel is gone: the timer has no owner.
-        VoskarSDKTimer::Once(0.2f, [level] {
-            if (!Q5_07_MoTaVe_GameManager::instance) return;
-            VoskarSDKManager::GetInstance().DotGameFail("level", level);
-            Q5_07_MoTaVe_gameUIManager::openPanel("FailPanel");
-        }, nullptr);
+        VoskarSDKTimer::Once(
+            0.2f,
+            [level] {
+                if (!Q5_07_MoTaVe_GameManager::instance) return;
+                VoskarSDKManager::GetInstance().DotGameFail("level", level);
+                Q5_07_MoTaVe_gameUIManager::openPanel("FailPanel");
+            },
+            nullptr);
     } else if (id == "video") {
         bubble_module::play("ButtonClick");
         BallType kind = propInfo.type;
@@ -212,16 +221,20 @@ Q5_07_MoTaVe_residueTenPanel* Q5_07_MoTaVe_residueTenPanel::instance = nullptr;
 
 void Q5_07_MoTaVe_residueTenPanel::onCreated() {
     instance = this;
-    bubble_module::play("wing");
     Q5_07_MoTaVe_Panel::onCreated();
+}
+
+void Q5_07_MoTaVe_residueTenPanel::onShow() {
+    Q5_07_MoTaVe_Panel::onShow();
+    bubble_module::play("wing");
 }
 
 void Q5_07_MoTaVe_residueTenPanel::onDestroyed() {
     if (instance == this) instance = nullptr;
     // Declined: the extra-shots button stays, so the player can still ask later.
     if (!isLookVideo)
-        if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance; ui && Q5_07_MoTaVe_GameManager::instance &&
-                                                           !Q5_07_MoTaVe_GameManager::instance->isGameEnd)
+        if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
+            ui && Q5_07_MoTaVe_GameManager::instance && !Q5_07_MoTaVe_GameManager::instance->isGameEnd)
             ui->showAddBallBtnObj(true, false);
     Q5_07_MoTaVe_Panel::onDestroyed();
 }
@@ -246,11 +259,6 @@ void Q5_07_MoTaVe_residueTenPanel::buttonCallback(const std::string& id) {
 
 // ---------------------------------------------------------------- buying a prop
 
-void Q5_07_MoTaVe_buyPropPanel::onCreated() {
-    bubble_module::play("wing");
-    Q5_07_MoTaVe_Panel::onCreated();
-}
-
 void Q5_07_MoTaVe_buyPropPanel::init(BallType kind, eng::Handle<Q5_07_MoTaVe_propBtn> button) {
     curSelectBtn = std::move(button);
     propType = kind;
@@ -265,6 +273,7 @@ void Q5_07_MoTaVe_buyPropPanel::init(BallType kind, eng::Handle<Q5_07_MoTaVe_pro
 
 void Q5_07_MoTaVe_buyPropPanel::onShow() {
     Q5_07_MoTaVe_Panel::onShow();
+    bubble_module::play("wing");
     if (eng::GameObject* gold = goldObj.get()) {
         auto* group = gold->getOrAddComponent<eng::CanvasGroup>();
         eng::tweenFade(group->handleAs<eng::CanvasGroup>(), 1, 0.2f).setId(tweenID);
@@ -285,7 +294,8 @@ void Q5_07_MoTaVe_buyPropPanel::buttonCallBack(const std::string& id) {
         bubble_module::play("ButtonClick");
         if (isSure) return;
         // Paid and stored in one go; too few coins change nothing.
-        if (!VoskarSDK_CoinData::CheckCoinEnough(curPropSpeed) || !VoskarSDK_CoinData::AddCoin(-curPropSpeed)) {
+        if (!VoskarSDK_CoinData::CheckCoinEnough(curPropSpeed) ||
+            !VoskarSDK_CoinData::AddCoin(-curPropSpeed)) {
             VoskarSDK_CommonSimpleTool::ShowToast(bubble_text::get("goldNotEnought"));
             return;
         }

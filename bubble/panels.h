@@ -71,6 +71,7 @@ class Q5_07_MoTaVe_residueTenPanel : public Q5_07_MoTaVe_Panel {
     bool isLookVideo = false;
     int awardBallNum = 10;
     void onCreated() override;
+    void onShow() override;
     void onDestroyed() override;
     void buttonCallback(const std::string& id);
 };
@@ -86,7 +87,6 @@ class Q5_07_MoTaVe_buyPropPanel : public Q5_07_MoTaVe_Panel {
     bool isSure = false;
 
     void init(BallType kind, eng::Handle<Q5_07_MoTaVe_propBtn> button);
-    void onCreated() override;
     void onShow() override;
     void onClose() override;
     void buttonCallBack(const std::string& id);

@@ -20,12 +20,14 @@ void Q5_07_MoTaVe_propBtn::awake() {
     onChange_ = VoskarSDK_Action<>::bind(this, &Q5_07_MoTaVe_propBtn::FreshNum);
     VoskarSDK_EventCenter::GetInstance().AddEventListener(Q5_07_MoTaVe_propData::ON_PROP_CHANGE, onChange_);
     if (eng::GameObject* price = gameObject().find("price/num"))
-        if (auto* text = price->getComponent<eng::Text>()) text->setText(std::to_string(bubble_props::price(propType2)));
+        if (auto* text = price->getComponent<eng::Text>())
+            text->setText(std::to_string(bubble_props::price(propType2)));
     FreshNum();
 }
 
 void Q5_07_MoTaVe_propBtn::onDestroy() {
-    VoskarSDK_EventCenter::GetInstance().RemoveEventListener(Q5_07_MoTaVe_propData::ON_PROP_CHANGE, onChange_);
+    VoskarSDK_EventCenter::GetInstance().RemoveEventListener(Q5_07_MoTaVe_propData::ON_PROP_CHANGE,
+                                                             onChange_);
 }
 
 void Q5_07_MoTaVe_propBtn::FreshNum() {
@@ -71,7 +73,8 @@ void Q5_07_MoTaVe_propBtn::onPropTap() {
     if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->ShowGameParticle(false);
     auto self = handleAs<Q5_07_MoTaVe_propBtn>();
     VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_buyPropPanel>(
-        "buyPropPanel", [self, kind = propType2](Q5_07_MoTaVe_buyPropPanel& panel) { panel.init(kind, self); });
+        "buyPropPanel",
+        [self, kind = propType2](Q5_07_MoTaVe_buyPropPanel& panel) { panel.init(kind, self); });
 }
 
 void Q5_07_MoTaVe_propBtn::selectProp() {

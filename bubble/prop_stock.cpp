@@ -11,7 +11,8 @@
 namespace bubble_props {
 
 int count(bubble::BallType kind) {
-    auto stock = bubble::parsePropInfo(VoskarSDK_StorageMgr::GetInstance().GetString(bubble::kKeyPropInfo, "[]"));
+    auto stock =
+        bubble::parsePropInfo(VoskarSDK_StorageMgr::GetInstance().GetString(bubble::kKeyPropInfo, "[]"));
     return bubble::Q5_07_MoTaVe_propData::getPropNum(stock, kind);
 }
 

@@ -66,11 +66,14 @@ void Q5_07_MoTaVe_touchManager::startMove(const Q5_07_MoTaVe_getRefractionPoints
     // A press held for half a second fades the top bar while the player aims.
     isPress = true;
     if (startCaPressTimeInd > 0) VoskarSDKTimer::removeTimer(startCaPressTimeInd);
-    startCaPressTimeInd = VoskarSDKTimer::Once(0.5f, [this] {
-        startCaPressTimeInd = -1;
-        if (isPress)
-            if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->hideTop();
-    }, &gameObject());
+    startCaPressTimeInd = VoskarSDKTimer::Once(
+        0.5f,
+        [this] {
+            startCaPressTimeInd = -1;
+            if (isPress)
+                if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->hideTop();
+        },
+        &gameObject());
     canShoot = true;
     if (auto* g = graphic()) g->startMove(trace);
 }
@@ -120,8 +123,8 @@ void Q5_07_MoTaVe_touchManager::onTouchEndCallback() {
     auto* g = graphic();
     auto* manager = Q5_07_MoTaVe_GameManager::instance;
     auto* launcher = manager ? manager->launcherView() : nullptr;
-    bool fires = canShoot && judgeCanOperate() && g && g->ballPoint.size() >= 2 && manager && !manager->isGameEnd &&
-                 launcher && !launcher->isChanging;
+    bool fires = canShoot && judgeCanOperate() && g && g->ballPoint.size() >= 2 && manager &&
+                 !manager->isGameEnd && launcher && !launcher->isChanging;
     if (fires) {
         eng::killTweens(launcher->sortInd);
         canShoot = false;

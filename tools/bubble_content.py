@@ -443,13 +443,13 @@ def body(key, pos, size, colour="#1B1F4A", fit=16, value=""):
     return node("lab_" + key, pos, size, [text(value, 30, colour, outline=False, fit=fit), label(key)])
 
 
-def toggle_row(name, pos, icon, key):
+def toggle_row(name, pos, icon, key, root="Window"):
     return node(name, pos, (440, 84), children=[
         node("icon", (-180, 0), (56, 56), [image("icon_" + icon, color="#3A86FF")]),
         node("lab", (-40, 0), (200, 50), [text("", 32, "#1B1F4A", outline=False, fit=16, align="MiddleLeft"),
                                           label(key)]),
         node("toggle", (150, 0), (112, 60), [image("toggle_off", raycast=True),
-                                             {"type": "Toggle", "graphic": "on", "isOn": False}], [
+                                             {"type": "Toggle", "graphic": root + "/" + name + "/toggle/on", "isOn": False}], [
             node("on", (0, 0), (112, 60), [image("toggle_on")])]),
     ])
 
@@ -505,7 +505,6 @@ def few_panel():
                                                      {"target": ".", "method": "buttonCallback",
                                                       "argument": "close"}]}]),
     ], "few_title")
-    p["components"][0].update({"lab_des": "Window/lab_des", "icon": "Window/icon"})
     return p
 
 

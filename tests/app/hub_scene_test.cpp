@@ -87,10 +87,10 @@ TEST_F(HubScenes, ModeButtonsWithoutTheirSceneStayHomeAndPagesOpenUnderTheCanvas
     steps(3);
     auto* more = find("Canvas/moreGameDia");
     ASSERT_TRUE(more);
-    more->getComponent<Q5_BLOCK_MoreGameDia>()->btnCall("dunel");
+    more->getComponent<Q5_BLOCK_MoreGameDia>()->btnCall("pivra");
     steps(40);
     EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
-    EXPECT_TRUE(log.contains("Q5_07_MoTaVe_Loading"));
+    EXPECT_TRUE(log.contains("ZaPi_Loading"));
     world().destroy(more);
     steps(1);
     struct Case {
