@@ -272,10 +272,10 @@ def prop_button(name, pos, kind, icon):
         node("icon", (0, 3), (76, 76), [image(icon)]),
         node("count", (36, 36), (44, 36), [image("bubble_count")], [
             stretch("num", [text("0", 22, bold=True, outline=False)])]),
-        node("price", (0, -50), (96, 34), [image("bubble_price")], [
+        node("price", (0, -46), (96, 34), [image("bubble_price")], [
             node("coin", (-30, 0), (26, 26), [image("coin")]),
             node("num", (12, 0), (60, 30), [text("200", 22, "#FFE27A", bold=True, outline=False)])]),
-        node("free", (0, -50), (96, 34), [image("bubble_price")], [
+        node("free", (0, -46), (96, 34), [image("bubble_price")], [
             stretch("lab", [text("", 22, "#3DDC84", bold=True, outline=False, fit=14), label("free")])],
              active=False),
     ])
@@ -307,10 +307,10 @@ def game_scene():
         node("startLinePos", (0, -470), (0, 0)),
         node("shootBallPosInfo", (0, 0), (0, 0), children=[
             node("slot0", (0, -470), (80, 80)),
-            node("slot1", (-118, -520), (64, 64), [image("bubble_slot")]),
+            node("slot1", (-125, -478), (64, 64), [image("bubble_slot")]),
         ]),
         node("shootBallInfo", (0, 0), (0, 0)),
-        node("shootCycleButton", (-118, -520), (96, 96), [image("white", raycast=True, color="#00000000"),
+        node("shootCycleButton", (-125, -478), (96, 96), [image("white", raycast=True, color="#00000000"),
                                                            {"type": "Button", "onClick": [
                                                                {"target": "GameManager", "method": "ClickReplaceShootBall"}]}],
              [node("icon", (30, -30), (40, 40), [image("bubble_swap")])]),
@@ -335,14 +335,14 @@ def game_scene():
         ]),
     ])
     down = node("downMoveObj", (0, 0), (0, 0), children=[
-        node("shots", (150, -500), (120, 72), [image("bubble_shots")], [
-            node("lab_shoot", (0, 8), (110, 44), [text("0", 36, bold=True, fit=20)]),
-            node("cap", (0, -22), (110, 24), [text("", 18, "#C9CDF2", outline=False, fit=12), label("shots")]),
+        node("shots", (118, -452), (110, 64), [image("bubble_shots")], [
+            node("lab_shoot", (0, 8), (100, 40), [text("0", 36, bold=True, fit=20)]),
+            node("cap", (0, -20), (100, 22), [text("", 18, "#C9CDF2", outline=False, fit=12), label("shots")]),
         ]),
-        prop_button("univPropBtn", (-270, -590), 13, "big_wannengqiu"),
-        prop_button("bombPropBtn", (-140, -590), 14, "big_zhadan"),
-        prop_button("firePropBtn", (140, -590), 15, "big_huoqiu"),
-        prop_button("flashPropBtn", (270, -590), 5, "big_shandianqiu"),
+        prop_button("univPropBtn", (-270, -572), 13, "big_wannengqiu"),
+        prop_button("bombPropBtn", (-140, -572), 14, "big_zhadan"),
+        prop_button("firePropBtn", (140, -572), 15, "big_huoqiu"),
+        prop_button("flashPropBtn", (270, -572), 5, "big_shandianqiu"),
         node("addBallBtnObj", (285, -420), (132, 84), [image("bubble_plus", raycast=True), {"type": "CanvasGroup"},
                                                       {"type": "Button", "onClick": [
                                                           {"target": "gameUI", "method": "buttonCallBack",
