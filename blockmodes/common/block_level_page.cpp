@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/event_center.h"
+#include "framework/kit/rules/level_catalogue.h"
 #include "framework/kovi_tool.h"
 #include "hub/hub_services.h"
 #include "hub/q5_block_dia_base.h"
@@ -24,7 +25,7 @@ void BlockLevelPage::start() {
     auto& m = mode();
     // A damaged or out-of-range record must not lock every level nor push the list past its end.
     const long long won = block_store::getInteger(m.progressKey, 0);
-    m.lockLevel = static_cast<int>(std::clamp<long long>(won, 0, m.maxLevel)) + 1;
+    m.lockLevel = kit::LevelCatalogue{.count = m.maxLevel}.unlockedThrough(won);
     initList();
     if (m.hideParticles) {
         particlesHidden_ = true;
@@ -46,24 +47,30 @@ void BlockLevelPage::initList() {
         eng::logWarn(mode().name, " level page: no button template or content");
         return;
     }
+    if (!pattern->getComponent<BlockLevelItem>()) {
+        eng::logWarn(mode().name, " level page: the button template has no level button");
+        return;
+    }
     const auto& m = mode();
-    auto& box = parent->transform();
-    box.setSizeDelta({box.sizeDelta().x, static_cast<float>(m.maxLevel / kPerRow) * kRowPitch});
-    for (int k = 0; k < kButtons; ++k) {
-        eng::GameObject* button = world().clone(pattern, parent);
-        auto* item = button ? button->getComponent<BlockLevelItem>() : nullptr;
-        if (!item) {
-            eng::logWarn(mode().name, " level page: the button template has no level button");
-            return;
+    const eng::RecyclingList::Layout layout{.count = m.maxLevel,
+                                            .window = kButtons,
+                                            .perLine = kPerRow,
+                                            .leading = -kFirstY,
+                                            .pitch = kRowPitch,
+                                            .crossFirst = m.firstX,
+                                            .crossPitch = m.columnPitch,
+                                            .bandStart = -kBandTop};
+    const bool built = list_.build(*parent, *pattern, layout, [](eng::GameObject& button, int index) {
+        if (auto* item = button.getComponent<BlockLevelItem>()) {
+            item->levelNum = index + 1;
+            item->updateStatus();
         }
-        // Short lists leave the buttons past their last level hidden.
-        button->setActive(k < m.maxLevel);
+    });
+    if (!built) return;
+    for (const auto& object : list_.objects()) {
+        eng::GameObject* button = object.get();
         button->transform().setLocalScale({kButtonScale, kButtonScale, kButtonScale});
-        button->transform().setLocalPosition({m.firstX + static_cast<float>(k % kPerRow) * m.columnPitch,
-                                              kFirstY - static_cast<float>(k / kPerRow) * kRowPitch, 0});
-        item->levelNum = k + 1;
-        item->updateStatus();
-        itemList.push_back(item->handleAs<BlockLevelItem>());
+        itemList.push_back(button->getComponent<BlockLevelItem>()->handleAs<BlockLevelItem>());
     }
     tweenScroll();
 }
@@ -94,29 +101,7 @@ void BlockLevelPage::closePage() {
 }
 
 void BlockLevelPage::update() {
-    auto* box = content.get();
-    auto* viewport = box ? box->parent() : nullptr;
-    if (!viewport) return;
-    const int last = mode().maxLevel;
-    for (auto& handle : itemList) {
-        auto* item = handle.get();
-        if (!item) continue;
-        auto& t = item->transform();
-        const float y = viewport->transform().inverseTransformPoint(t.position()).y;
-        if (y > kBandTop) {
-            if (item->levelNum + kButtons > last) continue;
-            auto at = t.localPosition();
-            t.setLocalPosition({at.x, at.y - kJump, at.z});
-            item->levelNum += kButtons;
-            item->updateStatus();
-        } else if (y < kBandBottom) {
-            if (item->levelNum - kButtons <= 0) continue;
-            auto at = t.localPosition();
-            t.setLocalPosition({at.x, at.y + kJump, at.z});
-            item->levelNum -= kButtons;
-            item->updateStatus();
-        }
-    }
+    list_.update();
 }
 
 void BlockLevelItem::updateStatus() {

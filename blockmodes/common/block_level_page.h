@@ -1,7 +1,8 @@
 #pragma once
-// A level mode's scrolling list of numbered level buttons. Only 32 buttons exist, 4 to a row: one that
-// scrolls out of the visible band at one end jumps 8 rows to the other end and stands for the level 32
-// further on, so the content's height alone gives the scroll view its range, however many levels there are.
+// A level mode's scrolling list of numbered level buttons, on the engine's recycling list: only 32 buttons
+// exist, 4 to a row; one that scrolls out of the visible band at one end jumps 8 rows to the other end and
+// stands for the level 32 further on, so the content's height alone gives the scroll view its range, however
+// many levels there are.
 // Levels up to the mode's lockLevel can be played; that one carries the "new" tag, later ones are dark.
 // The page and button types of each mode (block_level_pages.h) only name their mode.
 #include <string>
@@ -10,6 +11,7 @@
 #include "blockmodes/common/block_level_mode.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/recycling_list.h"
 
 namespace eng {
 class GameObject;
@@ -59,6 +61,7 @@ class BlockLevelPage : public eng::Component {
   private:
     void tweenScroll();
     bool particlesHidden_ = false;
+    eng::RecyclingList list_;
 };
 
 class BlockLevelItem : public eng::Component {

@@ -29,6 +29,7 @@
 #include "framework/audio_info.h"
 #include "framework/audio_mgr.h"
 #include "framework/common_init.h"
+#include "framework/kit/level_files.h"
 #include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
@@ -252,14 +253,13 @@ void Q5_BTarget_Game::renderStage(bool onlyClear) {
 }
 
 bool Q5_BTarget_Game::getLevelConfig(const std::function<void(const jewel::JewelLevel&)>& call) {
-    const int level = jewel::clampLevel(Q5_BTarget_Global::playedLevel());
-    const std::string path = jewel::levelFilePath(level);
-    auto text = VoskarSDK_ResMgr::GetInstance().LoadByPath<VoskarSDK_TextAsset>(path);
-    if (!text) {
-        eng::logWarn("load err ", path);
+    const kit::LevelText level =
+        jewel::levelCatalogue().load(Q5_BTarget_Global::playedLevel(), kit::readLevelFile);
+    if (!level) {
+        eng::logWarn("jewel: ", level.refusal);
         return false;
     }
-    auto record = jewel::parseLevelEntry(text->text, path, jewel::levelEntry(level));
+    auto record = jewel::parseLevelEntry(level.text, level.place->file, level.place->entry);
     if (!record) return false;
     call(*record);
     return true;

@@ -22,6 +22,7 @@
 #include "framework/audio_info.h"
 #include "framework/common_init.h"
 #include "framework/image_capture_tool.h"
+#include "framework/kit/level_files.h"
 #include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
@@ -133,13 +134,10 @@ void Q5_BPuzzle_Game::initStage() {
 }
 
 void Q5_BPuzzle_Game::getLevelConfig(std::function<void(const std::string&)> call) {
-    const auto level = puzzle::wrapLevel(Q5_BPuzzle_Global::curLevel);
-    if (!level) return refuseLevel(eng::cat("level ", Q5_BPuzzle_Global::curLevel, " does not exist"));
-    Q5_BPuzzle_Global::curLevel = *level;
-    const auto text = VoskarSDK_ResMgr::GetInstance().Load<VoskarSDK_TextAsset>(
-        eng::cat("config/level", Q5_BPuzzle_Global::curLevel));
-    if (!text) return refuseLevel(eng::cat(puzzle::levelPath(*level), " is missing"));
-    if (call) call(text->text);
+    kit::LevelText level = puzzle::levelCatalogue().load(Q5_BPuzzle_Global::curLevel, kit::readLevelFile);
+    if (level.place) Q5_BPuzzle_Global::curLevel = level.place->level;
+    if (!level) return refuseLevel(level.refusal);
+    if (call) call(level.text);
 }
 
 void Q5_BPuzzle_Game::refuseLevel(const std::string& why) {

@@ -98,14 +98,15 @@ void Q5_BSaveWood_Game::initLevel() {
         return;
     }
     const int level = Q5_BSaveWood_Global::curLevel;
-    if (!savewood::levelInRange(level)) {
-        refuseLevel(eng::cat("level ", level, " is past the last level ", savewood::kLevelCount));
+    const kit::LevelLookup lookup = savewood::levelCatalogue().locate(level);
+    if (!lookup) {
+        refuseLevel(lookup.refusal);
         return;
     }
-    const std::string file = savewood::levelFileName(level);
+    const std::string file = lookup.place->file;
+    const size_t index = static_cast<size_t>(lookup.place->entry);
     bool found = false;
-    getJson(file, [this, level, file, &found](const std::vector<levelItem>& items) {
-        const size_t index = static_cast<size_t>(savewood::levelIndex(level));
+    getJson(file, [this, index, &found](const std::vector<levelItem>& items) {
         if (index >= items.size()) return;
         found = true;
         levelData = items[index].board;

@@ -32,12 +32,17 @@ std::nullopt_t refuse(std::string_view file, int entry, std::string_view why) {
 
 }  // namespace
 
+const kit::LevelCatalogue& levelCatalogue() {
+    static const kit::LevelCatalogue catalogue{.game = "jewel",
+                                               .count = kMaxLevel,
+                                               .perFile = kLevelsPerFile,
+                                               .filePattern = eng::cat(kLevelFolder, "{last}"),
+                                               .past = kit::PastTheEnd::ClampToLast};
+    return catalogue;
+}
+
 int clampLevel(int level) {
-    if (level > kMaxLevel) {
-        eng::logWarn("jewel level ", level, " is past the last level; playing level ", kMaxLevel);
-        return kMaxLevel;
-    }
-    return level < 1 ? 1 : level;
+    return levelCatalogue().locate(level).place->level;
 }
 
 int levelFileNumber(int level) {
@@ -46,11 +51,11 @@ int levelFileNumber(int level) {
 }
 
 int levelEntry(int level) {
-    return (clampLevel(level) - 1) % kLevelsPerFile;
+    return levelCatalogue().locate(level).place->entry;
 }
 
 std::string levelFilePath(int level) {
-    return eng::cat(kLevelFolder, levelFileNumber(level));
+    return levelCatalogue().locate(level).place->file;
 }
 
 std::string boardFault(const BlockStage& content) {

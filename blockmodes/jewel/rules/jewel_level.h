@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/kit/rules/level_catalogue.h"
 #include "hub/rules/block_stage.h"
 
 namespace jewel {
@@ -25,7 +26,9 @@ struct JewelLevel {
     BlockStage content;
 };
 
-// A level past the last one plays the last one (with a log line); below 1 plays level 1.
+// Where the levels live: a level past the last one plays the last one (with a log line); below 1 plays
+// level 1.
+const kit::LevelCatalogue& levelCatalogue();
 int clampLevel(int level);
 // The number the level's file name ends in: the level rounded up to a multiple of 50.
 int levelFileNumber(int level);

@@ -118,9 +118,18 @@ std::string levelToJson(const PuzzleLevel& level) {
     return eng::dumpJson(json);
 }
 
+const kit::LevelCatalogue& levelCatalogue() {
+    static const kit::LevelCatalogue catalogue{.game = "picture puzzle",
+                                               .count = kLevelCount,
+                                               .filePattern = "Q5_BPuzzle/config/level{level}",
+                                               .past = kit::PastTheEnd::WrapToFirst};
+    return catalogue;
+}
+
 std::optional<int> wrapLevel(int level) {
-    if (level < 1) return std::nullopt;
-    return level > kLevelCount ? 1 : level;
+    const kit::LevelLookup lookup = levelCatalogue().locate(level);
+    if (!lookup) return std::nullopt;
+    return lookup.place->level;
 }
 
 std::string levelPath(int level) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/kit/rules/level_catalogue.h"
+
 namespace puzzle {
 
 using Grid = std::vector<std::vector<int>>;
@@ -34,8 +36,10 @@ std::optional<PuzzleLevel> parseLevel(std::string_view text, std::string_view so
 
 std::string levelToJson(const PuzzleLevel& level);
 
-// The level to play for a level number: past the last level play starts again from level 1; a number
-// below 1 names no level.
+// Where the levels live: past the last level play starts again from level 1; a number below 1 names no
+// level.
+const kit::LevelCatalogue& levelCatalogue();
+// The level to play for a level number (see levelCatalogue).
 std::optional<int> wrapLevel(int level);
 std::string levelPath(int level);  // "Q5_BPuzzle/config/level<N>"
 

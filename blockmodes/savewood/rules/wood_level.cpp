@@ -95,17 +95,25 @@ std::string levelText(const std::vector<WoodRecord>& woods) {
     return text;
 }
 
+const kit::LevelCatalogue& levelCatalogue() {
+    static const kit::LevelCatalogue catalogue{.game = "save-the-wood",
+                                               .count = kLevelCount,
+                                               .perFile = kLevelsPerFile,
+                                               .filePattern = "{first}_{last}",
+                                               .past = kit::PastTheEnd::Refuse};
+    return catalogue;
+}
+
 std::string levelFileName(int level) {
-    const int first = kLevelsPerFile * ((level - 1) / kLevelsPerFile) + 1;
-    return eng::cat(first, "_", first + kLevelsPerFile - 1);
+    return levelCatalogue().placeOf(level).file;
 }
 
 int levelIndex(int level) {
-    return (level - 1) % kLevelsPerFile;
+    return levelCatalogue().placeOf(level).entry;
 }
 
 bool levelInRange(int level) {
-    return level >= 1 && level <= kLevelCount;
+    return static_cast<bool>(levelCatalogue().locate(level));
 }
 
 LevelFile parseLevelFile(std::string_view json, std::string_view source) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/kit/rules/level_catalogue.h"
+
 namespace savewood {
 
 inline constexpr int kBoardCells = 6;
@@ -44,6 +46,9 @@ LevelParse parseLevel(std::string_view text);
 // The level text of `woods`, each record followed by a space.
 std::string levelText(const std::vector<WoodRecord>& woods);
 
+// Where the levels live: files of 240 named "1_240", "241_480", ... (under the game's config folder); a
+// number past either end is refused.
+const kit::LevelCatalogue& levelCatalogue();
 // "1_240" for levels 1-240, "241_480" for 241-480, ...
 std::string levelFileName(int level);
 // Index of level L in its file.
