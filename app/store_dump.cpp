@@ -1,5 +1,9 @@
 #include "app/store_dump.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/core/file_io.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -14,12 +18,27 @@ nlohmann::ordered_json storeToJson(const eng::Preferences& store) {
         item["key"] = entry.key;
         item["type"] = eng::prefTypeName(entry.type);
         switch (entry.type) {
-            case eng::PrefType::Int:
-                item["value"] = std::stoll(entry.value);
+            // A damaged stored number is dumped as its text rather than ending the program.
+            case eng::PrefType::Int: {
+                long long number = 0;
+                const char* end = entry.value.data() + entry.value.size();
+                if (auto [at, error] = std::from_chars(entry.value.data(), end, number);
+                    error == std::errc() && at == end)
+                    item["value"] = number;
+                else
+                    item["value"] = entry.value;
                 break;
-            case eng::PrefType::Float:
-                item["value"] = std::stod(entry.value);
+            }
+            case eng::PrefType::Float: {
+                char* end = nullptr;
+                const double number = std::strtod(entry.value.c_str(), &end);
+                if (!entry.value.empty() && end == entry.value.c_str() + entry.value.size() &&
+                    std::isfinite(number))
+                    item["value"] = number;
+                else
+                    item["value"] = entry.value;
                 break;
+            }
             case eng::PrefType::String:
                 item["value"] = entry.value;
                 break;

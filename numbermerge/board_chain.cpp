@@ -242,6 +242,8 @@ void Q5_3_2048_3_Game1::_afterClean() {
     _awardLayer(compoundNum, compoundIndex);
     hitNum = 0;
     _showHuangGuan();
+    // Stored before the verdict: the shot that fills the board is on screen, so it must be in the store.
+    _saveInfo();
     if (merge::isGameOver(board_, launcher_.current.value)) {
         _showLoseLayer();
         return;
@@ -262,7 +264,6 @@ void Q5_3_2048_3_Game1::_afterClean() {
         else
             haveLayer = haveNewRecordLayer = false;
     }
-    _saveInfo();
     checkLose();
     countIsChangeCard();
 }

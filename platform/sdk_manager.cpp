@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
@@ -287,5 +288,5 @@ std::string VoskarSDKManager::getUmid() {
         return {};
     }
     const auto& umid = parsed["umid"];
-    return umid.is_string() ? umid.get<std::string>() : umid.dump();
+    return umid.is_string() ? umid.get<std::string>() : eng::dumpJson(umid);
 }

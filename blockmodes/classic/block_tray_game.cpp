@@ -301,7 +301,7 @@ bool BlockTrayGame::sureSeatWood(Q5_BNormal_BasketItem& piece) {
     eng::tweenLocalMove(handle, target, 0.15f).onComplete([this, handle, cell] {
         if (auto* object = handle.get()) seat(object->getComponent<Q5_BNormal_BasketItem>(), cell);
     });
-    pieceDropped();
+    pieceDropped(piece, cell);
     return true;
 }
 

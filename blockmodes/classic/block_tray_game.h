@@ -130,8 +130,12 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     virtual void viewMovedToRow(eng::GameObject& view, int row);
     // Plays the drop: the model places the piece of `piece->slot` at `landing` and the views follow.
     virtual void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) = 0;
-    // The piece is on its way to the board.
-    virtual void pieceDropped() {}
+    // The piece is on its way to `landing`: the move is decided, though the model takes it only once the
+    // piece has glided onto the board.
+    virtual void pieceDropped(const Q5_BNormal_BasketItem& piece, BlockCell landing) {
+        (void)piece;
+        (void)landing;
+    }
 
     float cellWidth() const { return profile().itemWidth; }
     // A pooled view under `parent`, at `at` or at a board cell's centre, scaled and unturned.

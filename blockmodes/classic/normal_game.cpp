@@ -126,10 +126,20 @@ void Q5_BNormal_Game::viewMovedToRow(eng::GameObject& view, int row) {
     if (auto* bomb = view.getComponent<Q5_BBomb_BlockBomb>()) bomb->n = row;
 }
 
-void Q5_BNormal_Game::pieceDropped() {
+void Q5_BNormal_Game::pieceDropped(const Q5_BNormal_BasketItem& piece, BlockCell landing) {
     if (Q5_BNormal_Global::curGameMode == ClassicVariant::Time && !inTutorial(guideIndex) && GameUI())
         GameUI()->clock.start();
     Q5_BNormal_Global::isPause = false;
+    // The move is decided: the game as it will stand once the piece lands is stored now, so a quit or a kill
+    // during the glide and the clear keeps what the player placed.
+    if (inTutorial(guideIndex) || !piece.data) return;
+    syncTrayToModel();
+    classic::ClassicGame settled = game_;
+    auto& modelPiece = settled.slot(piece.slot);
+    if (!modelPiece) return;
+    modelPiece->shape = piece.data;
+    modelPiece->star = piece.currentStar();
+    if (settled.place(piece.slot, landing, false)) storeArchiveOf(settled);
 }
 
 std::string Q5_BNormal_Game::spriteForShape(const BlockItem& shape) {
@@ -435,6 +445,9 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     }
     // The model cleared the lines with the placement; the views clear now as a wave from the landing cell.
     playClear(outcome->clear, 1500);
+    // The settled board is stored at once, so a quit or a kill during the animations keeps the piece the
+    // player sees placed; the later save keeps what the bomb steps change.
+    saveGameArchive();
     once(0.5f, [this] { saveGameArchive(); });
     if (!tutorial && ui) ui->showBestAnima();
     if (Q5_BNormal_Global::curGameMode == ClassicVariant::Bomb) {
@@ -755,10 +768,24 @@ void Q5_BNormal_Game::checkBomb() {
 
 void Q5_BNormal_Game::saveGameArchive() {
     if (inTutorial(guideIndex) || Q5_BNormal_Global::isPause) return;
+    syncTrayToModel();
+    storeArchiveOf(game_);
+}
+
+void Q5_BNormal_Game::syncTrayToModel() {
+    for (Q5_BNormal_BasketItem* piece : activePieces()) {
+        if (auto& modelPiece = game_.slot(piece->slot)) {
+            modelPiece->shape = piece->data;
+            modelPiece->star = piece->currentStar();
+        }
+    }
+}
+
+void Q5_BNormal_Game::storeArchiveOf(const classic::ClassicGame& model) {
     std::map<std::pair<int, int>, int> stepsAt;
     for (auto* bomb : activeBombs()) stepsAt[{bomb->n, bomb->m}] = bomb->step;
     std::vector<int> steps;
-    const BlockStage& stage = game_.stage();
+    const BlockStage& stage = model.stage();
     for (int r = 0; r < stage.rows(); ++r)
         for (int c = 0; c < stage.cols(); ++c)
             if (stage.at(r, c) == BlockCode::Bomb) {
@@ -766,14 +793,8 @@ void Q5_BNormal_Game::saveGameArchive() {
                 steps.push_back(found != stepsAt.end() ? found->second : classic::kBombSteps);
             }
     Q5_BNormal_GameUI* ui = GameUI();
-    for (Q5_BNormal_BasketItem* piece : activePieces()) {
-        if (auto& modelPiece = game_.slot(piece->slot)) {
-            modelPiece->shape = piece->data;
-            modelPiece->star = piece->currentStar();
-        }
-    }
     const classic::GameArchive record =
-        game_.archive(ui && ui->bestIsShow, ui ? classic::roundHalfEven(ui->clock.secondsLeft()) : 0, steps);
+        model.archive(ui && ui->bestIsShow, ui ? classic::roundHalfEven(ui->clock.secondsLeft()) : 0, steps);
     block_store::setString(Q5_BNormal_Global::localKey::GAME_ARCHIVE, record.toJson());
 }
 

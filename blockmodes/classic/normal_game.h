@@ -68,6 +68,10 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
 
     // Saved game, pause, end.
     void saveGameArchive();
+    // Stores the record of `model` (the running game, or the game as a decided move will leave it).
+    void storeArchiveOf(const classic::ClassicGame& model);
+    // The tray's shapes and stars as the views hold them (turned pieces) written into the model.
+    void syncTrayToModel();
     void pauseClick();
     void reviveFun();
     void replayGame();
@@ -85,7 +89,7 @@ class Q5_BNormal_Game : public BlockTrayGameOf<classic::ClassicGame, Q5_BNormal_
     classic::GravityPass magnetPass() override;
     void viewMovedToRow(eng::GameObject& view, int row) override;
     void seat(Q5_BNormal_BasketItem* piece, BlockCell landing) override;
-    void pieceDropped() override;
+    void pieceDropped(const Q5_BNormal_BasketItem& piece, BlockCell landing) override;
     void awake() override;
     void start() override;
     void onDestroy() override;

@@ -14,34 +14,38 @@ void Q5_BNormal_GuideMgr::init(const std::string& key) {
     }
     auto root = eng::parseJson(text->text, txt);
     if (!root || !root->is_object()) return;
-    if (auto steps = root->find(key); steps != root->end() && steps->is_array()) {
+    if (const auto* steps = eng::jsonArray(*root, key)) {
         for (const auto& step : *steps) {
-            if (!step.is_object()) continue;
+            if (!step.is_object()) {
+                eng::logWarn("classic guide ", txt, ": a step is ", step.type_name(),
+                             ", not an object; skipped");
+                continue;
+            }
             guideItem item;
-            item.type = step.value("type", std::string());
-            item.basketId = step.value("basketId", 0);
-            if (step.contains("stage") && step["stage"].is_array())
-                item.stage = step["stage"].get<std::vector<std::vector<int>>>();
-            if (step.contains("figerGoal") && step["figerGoal"].is_array())
-                item.figerGoal = step["figerGoal"].get<std::vector<int>>();
-            if (step.contains("tipArea") && step["tipArea"].is_array())
-                for (const auto& cell : step["tipArea"])
-                    if (cell.is_array() && cell.size() == 2)
-                        item.tipArea.push_back({cell[0].get<int>(), cell[1].get<int>()});
+            item.type = eng::jsonGet(step, "type", "");
+            item.basketId = eng::jsonGet(step, "basketId", 0);
+            item.stage = eng::jsonGet(step, "stage", std::vector<std::vector<int>>());
+            item.figerGoal = eng::jsonGet(step, "figerGoal", std::vector<int>());
+            for (const auto& cell : eng::jsonGet(step, "tipArea", std::vector<std::vector<int>>()))
+                if (cell.size() == 2) item.tipArea.push_back({cell[0], cell[1]});
             config.push_back(std::move(item));
         }
     }
     std::vector<ClassicStarGoal> goals;
-    if (auto table = root->find("starGoalData"); table != root->end() && table->is_array()) {
+    if (const auto* table = eng::jsonArray(*root, "starGoalData")) {
         for (const auto& entry : *table) {
-            if (!entry.is_object()) continue;
+            if (!entry.is_object()) {
+                eng::logWarn("classic guide ", txt, ": a star goal is ", entry.type_name(),
+                             ", not an object; skipped");
+                continue;
+            }
             ClassicStarGoal goal;
-            goal.starNum = entry.value("starNum", 6);
-            if (entry.contains("award") && entry["award"].is_array())
-                for (const auto& award : entry["award"])
+            goal.starNum = eng::jsonGet(entry, "starNum", 6);
+            if (const auto* awards = eng::jsonArray(entry, "award"))
+                for (const auto& award : *awards)
                     if (award.is_object())
-                        goal.award.push_back({award.value("value", 1), award.value("key", std::string()),
-                                              award.value("type", 2)});
+                        goal.award.push_back({eng::jsonGet(award, "value", 1), eng::jsonGet(award, "key", ""),
+                                              eng::jsonGet(award, "type", 2)});
             goals.push_back(std::move(goal));
         }
     }

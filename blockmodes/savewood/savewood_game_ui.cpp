@@ -27,11 +27,15 @@ void Q5_BSaveWood_GameUI::initGuide() {
         return;
     }
     for (const auto& entry : *parsed) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            eng::logWarn("save-the-wood: tutorial ", guideTxt, ": a step is ", entry.type_name(),
+                         "; skipped");
+            continue;
+        }
         guideItem item;
-        item.type = entry.value("type", std::string());
-        item.stage = entry.value("stage", std::string());
-        item.key = entry.value("key", std::string());
+        item.type = eng::jsonGet(entry, "type", "");
+        item.stage = eng::jsonGet(entry, "stage", "");
+        item.key = eng::jsonGet(entry, "key", "");
         guideConfig.push_back(std::move(item));
     }
 }

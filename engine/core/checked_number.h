@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -54,6 +55,49 @@ std::optional<T> checkedInteger(const J& value, std::string_view what) {
     }
     if (value.is_number_float()) return checkedInteger<T>(value.template get<double>(), what);
     return std::nullopt;
+}
+
+// A size, width, radius or count read from data, kept within [low, high]: past those, drawing runs out of
+// memory, loops for minutes or overflows a pixel count. A value outside logs one line naming `what`; NaN
+// reads as `low`.
+template <class T>
+requires std::is_arithmetic_v<T> T clampedToRange(double value, T low, T high, std::string_view what) {
+    if (std::isnan(value)) {
+        logWarn(what, ": not a number; ", +low, " used");
+        return low;
+    }
+    if (value < static_cast<double>(low) || value > static_cast<double>(high)) {
+        const T kept = value < static_cast<double>(low) ? low : high;
+        logWarn(what, ": ", value, " is outside ", +low, "..", +high, "; ", +kept, " used");
+        return kept;
+    }
+    return static_cast<T>(value);
+}
+
+// The nearest integer of a computed coordinate or size, saturated at T's range (NaN gives 0), for the
+// places that turn floats into pixels: a plain cast of a value past the range is undefined behaviour.
+template <std::integral T = int>
+T roundedInteger(double value) {
+    using Limits = std::numeric_limits<T>;
+    constexpr double low = static_cast<double>(Limits::min());
+    constexpr double high = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+    if (std::isnan(value)) return 0;
+    const double rounded = std::round(value);
+    if (rounded < low) return Limits::min();
+    if (rounded >= high) return Limits::max();
+    return static_cast<T>(rounded);
+}
+
+// The same with the fraction cut toward zero, as a plain cast does inside the range.
+template <std::integral T = int>
+T truncatedInteger(double value) {
+    using Limits = std::numeric_limits<T>;
+    constexpr double low = static_cast<double>(Limits::min());
+    constexpr double high = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+    if (std::isnan(value)) return 0;
+    if (value < low) return Limits::min();
+    if (value >= high) return Limits::max();
+    return static_cast<T>(value);
 }
 
 }  // namespace eng

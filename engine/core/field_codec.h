@@ -7,6 +7,7 @@
 //   Handle<T> (a component)     the same path; the first T on that object
 //   std::vector<V>              an array of any of the above
 // A value of the wrong form leaves the field as it was and logs.
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -170,6 +171,32 @@ void decodeField(const nlohmann::json& v, std::vector<V>& out, TemplateContext& 
     out.clear();
     out.resize(v.size());
     for (size_t i = 0; i < v.size(); ++i) decodeField(v[i], out[i], ctx);
+}
+
+// The largest size, width or radius a template may give in reference units (the screen is 720 wide).
+inline constexpr double kMaxFieldExtent = 100000;
+
+// `value` with every number in it (itself, or the members of an array or object) kept within [low, high];
+// one warning when any was not. Other values pass unchanged, for the field's own decoder to judge.
+inline nlohmann::json clampNumbers(const nlohmann::json& value, double low, double high,
+                                   TemplateContext& ctx) {
+    auto clampOne = [&](const nlohmann::json& v, bool& clamped) -> nlohmann::json {
+        if (!v.is_number()) return v;
+        const double number = v.get<double>();
+        if (number >= low && number <= high) return v;
+        clamped = true;
+        return std::isnan(number) || number < low ? low : high;
+    };
+    bool clamped = false;
+    nlohmann::json out;
+    if (value.is_structured()) {
+        out = value;
+        for (auto& element : out) element = clampOne(element, clamped);
+    } else {
+        out = clampOne(value, clamped);
+    }
+    if (clamped) ctx.warn(cat("a number outside ", low, "..", high, "; clamped"));
+    return out;
 }
 
 }  // namespace eng

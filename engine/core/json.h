@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -45,6 +46,11 @@ std::string dumpJson(const J& value, int indent = -1) {
 }
 
 namespace json_detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class V>
+struct IsVector<std::vector<V>> : std::true_type {};
+
 // Integers accept integral numbers that fit T, also when written as 3.0; anything else is a wrong type.
 template <class T, JsonValue J>
 std::optional<T> convert(const J& value) {
@@ -68,8 +74,20 @@ std::optional<T> convert(const J& value) {
         if (value.is_number()) return value.template get<T>();
     } else if constexpr (std::same_as<T, std::string>) {
         if (value.is_string()) return value.template get_ref<const std::string&>();
+    } else if constexpr (IsVector<T>::value) {
+        // A list reads whole or not at all: one element of the wrong type makes the member a wrong type.
+        if (!value.is_array()) return std::nullopt;
+        T out;
+        out.reserve(value.size());
+        for (const J& element : value) {
+            auto converted = convert<typename T::value_type>(element);
+            if (!converted) return std::nullopt;
+            out.push_back(*std::move(converted));
+        }
+        return out;
     } else {
-        static_assert(std::same_as<T, J>, "jsonGet reads bool, integers, floating point, std::string or J");
+        static_assert(std::same_as<T, J>,
+                      "jsonGet reads bool, integers, floating point, std::string, vectors of them or J");
         return value;
     }
     return std::nullopt;
@@ -89,6 +107,38 @@ T jsonGet(const J& object, std::string_view key, T fallback) {
     if (it == object.end()) return fallback;
     if (auto converted = json_detail::convert<T>(*it)) return *std::move(converted);
     logWarn("json: member \"", key, "\" is ", it->type_name(), ", not the expected type; using the default");
+    return fallback;
+}
+
+// The member object[key] itself, or nullptr when it is missing or `object` is no object (quietly: callers
+// check the member's kind themselves and warn in their own words).
+template <JsonValue J>
+const J* jsonFind(const J& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The member object[key] when it is an array; nullptr when it is missing (quietly) or of another kind (with a
+// warning, as jsonGet gives).
+template <JsonValue J>
+const J* jsonArray(const J& object, std::string_view key) {
+    const J* member = jsonFind(object, key);
+    if (!member || member->is_array()) return member;
+    logWarn("json: member \"", key, "\" is ", member->type_name(), ", not a list; ignored");
+    return nullptr;
+}
+
+// Reads array[index] as T; an element past the end or of the wrong type warns and gives `fallback`.
+template <class T, JsonValue J>
+T jsonAt(const J& array, std::size_t index, T fallback) {
+    if (!array.is_array() || index >= array.size()) {
+        logWarn("json: no element ", index, " in a ", array.type_name());
+        return fallback;
+    }
+    if (auto converted = json_detail::convert<T>(array[index])) return *std::move(converted);
+    logWarn("json: element ", index, " is ", array[index].type_name(),
+            ", not the expected type; using the default");
     return fallback;
 }
 

@@ -64,6 +64,7 @@ class ComponentDefinition {
     // A member set from the template value (see field_codec.h for the accepted forms).
     template <class V>
     ComponentDefinition& field(const std::string& name, V T::*member) {
+        last_ = name;
         type_.fields[name] = [member](Component& c, const nlohmann::json& value, TemplateContext& context) {
             decodeField(value, static_cast<T&>(c).*member, context);
         };
@@ -82,9 +83,22 @@ class ComponentDefinition {
     // A field with its own setter: setter(component, json value, context).
     ComponentDefinition& field(const std::string& name,
                                std::function<void(T&, const nlohmann::json&, TemplateContext&)> setter) {
+        last_ = name;
         type_.fields[name] = [setter = std::move(setter)](Component& c, const nlohmann::json& value,
                                                           TemplateContext& context) {
             setter(static_cast<T&>(c), value, context);
+        };
+        return *this;
+    }
+    // Keeps the numbers of the field defined last (a number, or each number of a vector) within [low, high]:
+    // sizes, widths, counts and radii, which past a sane range make drawing or layout run out of memory or
+    // time. A value outside logs one line naming the template, object and field, and is clamped.
+    ComponentDefinition& within(double low, double high) {
+        auto it = type_.fields.find(last_);
+        if (it == type_.fields.end()) return *this;
+        it->second = [set = std::move(it->second), low, high](Component& c, const nlohmann::json& value,
+                                                              TemplateContext& context) {
+            set(c, clampNumbers(value, low, high, context), context);
         };
         return *this;
     }
@@ -107,6 +121,7 @@ class ComponentDefinition {
 
   private:
     ComponentType& type_;
+    std::string last_;  // the field within() applies to
 };
 
 // Registers T under name (again: the existing entry is returned).

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/checked_number.h"
+#include "engine/core/json.h"
+
 namespace eng {
 namespace {
 using Json = nlohmann::json;
@@ -11,7 +14,9 @@ using Warn = std::function<void(const std::string&)>;
 
 bool readPoint(const Json& v, Vec2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
+    // Points live in the unit square; far outside it a polygon only costs time to fill.
+    out = {clampedToRange<float>(v[0].get<double>(), -4, 4, "icon point"),
+           clampedToRange<float>(v[1].get<double>(), -4, 4, "icon point")};
     return true;
 }
 
@@ -28,6 +33,11 @@ bool readPoints(const Json& v, size_t minimum, std::vector<Vec2>& out) {
 float number(const Json& part, const char* key, float fallback) {
     auto it = part.find(key);
     return it != part.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+// Icons are drawn in a unit square; radii and widths past a few units are damage, not art.
+float extent(const Json& part, const char* key, float fallback) {
+    return clampedToRange<float>(number(part, key, fallback), -4, 4, cat("icon part \"", key, "\""));
 }
 
 std::vector<Vec2> starCorners(Vec2 c, int points, float outer, float inner) {
@@ -75,7 +85,7 @@ std::optional<IconPart> parsePart(const Json& part, const Warn& warn) {
         return std::nullopt;
     }
     IconPart out;
-    out.cut = part.value("cut", false) == true;
+    out.cut = jsonGet(part, "cut", false);
     Vec2 centre;
     auto centred = [&](const char* key) {
         auto it = part.find(key);
@@ -91,8 +101,8 @@ std::optional<IconPart> parsePart(const Json& part, const Warn& warn) {
         if (!centred(key)) return std::nullopt;
         out.kind = key[0] == 'c' ? K::Circle : key[0] == 'r' ? K::Ring : K::Arc;
         out.points = {centre};
-        out.radius = number(part, "r", 0.1f);
-        out.thickness = number(part, "width", 0.08f);
+        out.radius = extent(part, "r", 0.1f);
+        out.thickness = extent(part, "width", 0.08f);
         out.fromDeg = number(part, "from", 0);
         out.toDeg = number(part, "to", 360);
         return out;
@@ -103,7 +113,7 @@ std::optional<IconPart> parsePart(const Json& part, const Warn& warn) {
             warn("\"line\" must be two or more [x, y] points");
             return std::nullopt;
         }
-        out.radius = number(part, "width", 0.1f) / 2;
+        out.radius = extent(part, "width", 0.1f) / 2;
         return out;
     }
     if (auto it = part.find("polygon"); it != part.end()) {
@@ -121,24 +131,25 @@ std::optional<IconPart> parsePart(const Json& part, const Warn& warn) {
             return std::nullopt;
         }
         out.kind = K::Box;
-        out.points = {{(*it)[0].get<float>(), (*it)[1].get<float>()}};
-        out.halfSize = {(*it)[2].get<float>() / 2, (*it)[3].get<float>() / 2};
-        out.radius = number(part, "r", 0);
+        auto at = [&](int i) { return clampedToRange<float>((*it)[i].get<double>(), -4, 4, "icon box"); };
+        out.points = {{at(0), at(1)}};
+        out.halfSize = {at(2) / 2, at(3) / 2};
+        out.radius = extent(part, "r", 0);
         return out;
     }
     out.kind = K::Polygon;
     if (centred("star")) {
-        int points = std::clamp(static_cast<int>(number(part, "points", 5)), 2, 32);
-        out.points = starCorners(centre, points, number(part, "r", 0.45f), number(part, "inner", 0.2f));
+        const int points = clampedToRange<int>(number(part, "points", 5), 2, 32, "icon star points");
+        out.points = starCorners(centre, points, extent(part, "r", 0.45f), extent(part, "inner", 0.2f));
         return out;
     }
     if (centred("gear")) {
-        int teeth = std::clamp(static_cast<int>(number(part, "teeth", 8)), 3, 32);
-        out.points = gearCorners(centre, teeth, number(part, "r", 0.46f), number(part, "inner", 0.35f));
+        const int teeth = clampedToRange<int>(number(part, "teeth", 8), 3, 32, "icon gear teeth");
+        out.points = gearCorners(centre, teeth, extent(part, "r", 0.46f), extent(part, "inner", 0.35f));
         return out;
     }
     if (centred("heart")) {
-        out.points = heartCorners(centre, number(part, "r", 0.44f));
+        out.points = heartCorners(centre, extent(part, "r", 0.44f));
         return out;
     }
     warn("unknown icon part " + part.dump());

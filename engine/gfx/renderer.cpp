@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/log.h"
 #include "engine/gfx/frame_pacer.h"
 #include "engine/gfx/renderer_life.h"
@@ -21,10 +22,12 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_RGB888;
 
 SDL_Rect toSdl(const PixelRect& r) {
-    int x0 = static_cast<int>(std::floor(r.x + 0.5f)), y0 = static_cast<int>(std::floor(r.y + 0.5f));
-    int x1 = static_cast<int>(std::floor(r.right() + 0.5f)),
-        y1 = static_cast<int>(std::floor(r.bottom() + 0.5f));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // Saturating, so a rectangle from damaged data clips away instead of wrapping around.
+    const int x0 = truncatedInteger(std::floor(r.x + 0.5f)), y0 = truncatedInteger(std::floor(r.y + 0.5f));
+    const int x1 = truncatedInteger(std::floor(r.right() + 0.5f)),
+              y1 = truncatedInteger(std::floor(r.bottom() + 0.5f));
+    return {x0, y0, static_cast<int>(std::clamp<long long>(static_cast<long long>(x1) - x0, 0, INT32_MAX)),
+            static_cast<int>(std::clamp<long long>(static_cast<long long>(y1) - y0, 0, INT32_MAX))};
 }
 
 SDL_BlendMode toSdl(BlendMode mode) {

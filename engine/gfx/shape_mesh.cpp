@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/checked_number.h"
+
 namespace eng {
 namespace {
 constexpr float kRim = 1.0f;  // pixels of fade at every edge
@@ -116,7 +118,7 @@ void addFilledPolygon(Mesh& mesh, std::span<const Vec2> input, Color color) {
 
 void addDisc(Mesh& mesh, Vec2 centre, float radius, Color color) {
     if (radius <= 0) return;
-    int segments = std::clamp(static_cast<int>(std::ceil(2 * kPi * radius / 3)), 8, 64);
+    int segments = std::clamp(truncatedInteger(std::ceil(2 * kPi * radius / 3)), 8, 64);
     Color clear = color.withAlpha(0);
     float inner = std::max(0.0f, radius - kRim / 2), outer = radius + kRim / 2;
     int middle = push(mesh, centre, color);
@@ -175,7 +177,8 @@ std::vector<Vec2> pointsAlong(std::span<const Vec2> points, float spacing, float
     for (size_t i = 1; i < points.size(); ++i) {
         Vec2 a = points[i - 1], b = points[i];
         float length = Vec2::distance(a, b);
-        while (next <= travelled + length + 1e-4f && length > 0) {
+        // Bounded: a spacing tiny beside the travelled length would never move `next` on.
+        while (next <= travelled + length + 1e-4f && length > 0 && out.size() < kMaxDotsAlong) {
             out.push_back(Vec2::lerp(a, b, std::clamp((next - travelled) / length, 0.0f, 1.0f)));
             next += spacing;
         }

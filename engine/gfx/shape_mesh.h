@@ -26,7 +26,8 @@ void addPolyline(Mesh& mesh, std::span<const Vec2> points, float width, Color co
 void addDisc(Mesh& mesh, Vec2 centre, float radius, Color color);
 
 // Points every `spacing` along the polyline, the first `phase` (0..spacing) after its start; animating the
-// phase makes dots march. Empty for a non-positive spacing.
+// phase makes dots march. Empty for a non-positive spacing; at most kMaxDotsAlong points.
+inline constexpr std::size_t kMaxDotsAlong = 4096;
 std::vector<Vec2> pointsAlong(std::span<const Vec2> points, float spacing, float phase = 0);
 // Length of the polyline.
 float polylineLength(std::span<const Vec2> points);

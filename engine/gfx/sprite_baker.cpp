@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/checked_number.h"
 #include "engine/gfx/icons.h"
 #include "engine/gfx/sprite_sheet.h"
 #include "engine/gfx/text_layout.h"
@@ -125,7 +126,7 @@ class PlacedShape {
 
     void buildGlyph(Font& font) {
         TextStyle style;
-        style.size = std::max(1, static_cast<int>(std::lround(2 * std::min(half_.x, half_.y) * 0.82f)));
+        style.size = std::clamp(roundedInteger(2 * std::min(half_.x, half_.y) * 0.82f), 1, 512);
         style.bold = layer_.shape.bold;
         style.wrap = false;
         TextLayout layout = layoutText(font, layer_.shape.text, style, {});
@@ -141,7 +142,7 @@ class PlacedShape {
         // Ink centred in the box; bilinear so rotated or shrunk glyphs stay smooth.
         float gx = q.x / glyphScale_ + glyph_.width / 2.0f - 0.5f,
               gy = q.y / glyphScale_ + glyph_.height / 2.0f - 0.5f;
-        int x0 = static_cast<int>(std::floor(gx)), y0 = static_cast<int>(std::floor(gy));
+        int x0 = truncatedInteger(std::floor(gx)), y0 = truncatedInteger(std::floor(gy));
         float fx = gx - x0, fy = gy - y0;
         auto a = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= glyph_.width || y >= glyph_.height) return 0.0f;
@@ -192,10 +193,10 @@ void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, flo
     if (!shape.rotated()) {
         Vec2 reach = shape.halfSize() + Vec2{2, 2};
         if (shadowed) reach += Vec2{std::fabs(shadowShift.x), std::fabs(shadowShift.y)} + Vec2{blur, blur};
-        x0 = std::max(0, static_cast<int>(shape.center().x - reach.x));
-        y0 = std::max(0, static_cast<int>(shape.center().y - reach.y));
-        x1 = std::min(canvas.width, static_cast<int>(std::ceil(shape.center().x + reach.x)));
-        y1 = std::min(canvas.height, static_cast<int>(std::ceil(shape.center().y + reach.y)));
+        x0 = std::max(0, truncatedInteger(shape.center().x - reach.x));
+        y0 = std::max(0, truncatedInteger(shape.center().y - reach.y));
+        x1 = std::min(canvas.width, truncatedInteger(std::ceil(shape.center().x + reach.x)));
+        y1 = std::min(canvas.height, truncatedInteger(std::ceil(shape.center().y + reach.y)));
     }
     // Deep inside an unrotated box nothing varies along a row when the layer has no shadow or gloss and its
     // paint changes only vertically: cover is full, stroke and bevel bands are zero. There the first pixel
@@ -206,10 +207,10 @@ void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, flo
         float margin = std::max(stroke, bevel) + shape.cornerRadius() + 2;
         Vec2 lo = shape.center() - shape.halfSize() + Vec2{margin, margin};
         Vec2 hi = shape.center() + shape.halfSize() - Vec2{margin, margin};
-        runX0 = static_cast<int>(std::ceil(lo.x - 0.5f));
-        runX1 = static_cast<int>(std::floor(hi.x - 0.5f)) + 1;
-        runY0 = static_cast<int>(std::ceil(lo.y - 0.5f));
-        runY1 = static_cast<int>(std::floor(hi.y - 0.5f)) + 1;
+        runX0 = truncatedInteger(std::ceil(lo.x - 0.5f));
+        runX1 = truncatedInteger(std::floor(hi.x - 0.5f) + 1.0);
+        runY0 = truncatedInteger(std::ceil(lo.y - 0.5f));
+        runY1 = truncatedInteger(std::floor(hi.y - 0.5f) + 1.0);
     }
     y0 = std::max(y0, canvas.top);
     y1 = std::min(y1, canvas.top + canvas.rows);

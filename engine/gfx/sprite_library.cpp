@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer.h"
@@ -179,11 +180,17 @@ TextureRef SpriteLibrary::pngOverride(std::string_view name) {
 
 TextureRef SpriteLibrary::get(std::string_view name) {
     Vec2 size = nativeSize(name);
-    return get(name, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+    return get(name, roundedInteger(size.x), roundedInteger(size.y));
 }
 
 TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
+    // A size from damaged data would bake a picture larger than memory; it draws stretched instead.
+    const bool oversize = width > kMaxBakeExtent || height > kMaxBakeExtent;
+    if (oversize) {
+        width = std::min(width, kMaxBakeExtent);
+        height = std::min(height, kMaxBakeExtent);
+    }
     keyScratch_.assign(name);
     keyScratch_ += '@';
     keyScratch_ += std::to_string(width);
@@ -192,6 +199,9 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
     if (auto it = baked_.find(keyScratch_); it != baked_.end()) return it->second;
 
     std::string key = keyScratch_;
+    if (oversize)
+        logWarn("sprites: \"", name, "\" asked for more than ", kMaxBakeExtent, " pixels a side; baked at ",
+                width, " x ", height);
     TextureRef texture = pngOverride(name);
     if (!texture) {
         Lookup where = lookup(name);

@@ -34,6 +34,8 @@ class Renderer;
 class SpriteLibrary {
   public:
     static constexpr std::string_view kCommonPrefix = "common/";
+    // The widest and tallest bake; larger requests bake at this size.
+    static constexpr int kMaxBakeExtent = 4096;
 
     // `font` draws glyph layers; may be null.
     explicit SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font = nullptr);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/file_io.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -32,7 +33,18 @@ struct Context {
     void warn(const Args&... args) const {
         logWarn("sprites ", source, ": ", sprite, ": ", args...);
     }
+    // A size, width or radius kept within [low, high], with one line when it was not.
+    float within(float value, float low, float high, std::string_view key) const {
+        return clampedToRange<float>(value, low, high,
+                                     cat("sprites ", source, ": ", sprite, ": \"", key, "\""));
+    }
 };
+
+// The extent of a sprite's own units (its native size, radii and widths in them); the baker scales them to
+// the bake, which is itself bounded.
+constexpr float kMaxExtent = 4096;
+// Blurs, bevels and strokes cost time per pixel of their reach.
+constexpr float kMaxReach = 256;
 
 std::optional<Color> parseColor(const Json& value, const Context& ctx) {
     if (value.is_string()) {
@@ -101,7 +113,7 @@ std::optional<Paint> parsePaint(const Json& value, const Context& ctx) {
     paint.kind = type == "linear" ? Paint::Kind::Linear : Paint::Kind::Radial;
     paint.angleDeg = jsonGet(value, "angle", 90.0f);
     paint.center = vec2Or(value, "center", paint.center, ctx);
-    paint.radius = jsonGet(value, "radius", paint.radius);
+    paint.radius = ctx.within(jsonGet(value, "radius", paint.radius), 0, 64, "radius");
     auto stops = value.find("stops");
     if (stops == value.end() || !stops->is_array() || stops->size() < 2) {
         ctx.warn("a gradient needs \"stops\" with at least two colours");
@@ -157,7 +169,7 @@ Layer parseLayer(const Json& j, const Context& ctx) {
         ctx.warn("unknown shape \"", shapeName, "\"; using a rectangle");
     }
     Shape& s = layer.shape;
-    s.cornerRadius = std::max(0.0f, jsonGet(j, "radius", 0.0f));
+    s.cornerRadius = ctx.within(jsonGet(j, "radius", 0.0f), 0, kMaxExtent, "radius");
     s.sides = std::clamp(jsonGet(j, "sides", s.sides), 3, 64);
     s.innerRatio = std::clamp(jsonGet(j, "innerRatio", s.innerRatio), 0.05f, 1.0f);
     if (auto icon = j.find("icon"); icon != j.end() && icon->is_array()) {
@@ -193,6 +205,10 @@ Layer parseLayer(const Json& j, const Context& ctx) {
     quadInto(j, "box", layer.box, ctx);
     quadInto(j, "inset", layer.inset, ctx);
     layer.offset = vec2Or(j, "offset", layer.offset, ctx);
+    layer.offset = {ctx.within(layer.offset.x, -kMaxExtent, kMaxExtent, "offset"),
+                    ctx.within(layer.offset.y, -kMaxExtent, kMaxExtent, "offset")};
+    for (float* quad : {layer.box, layer.inset})
+        for (int i = 0; i < 4; ++i) quad[i] = ctx.within(quad[i], -kMaxExtent, kMaxExtent, "box");
     layer.rotationDeg = jsonGet(j, "rotate", 0.0f);
     layer.opacity = std::clamp(jsonGet(j, "opacity", 1.0f), 0.0f, 1.0f);
 
@@ -205,16 +221,16 @@ Layer parseLayer(const Json& j, const Context& ctx) {
     if (auto stroke = j.find("stroke"); stroke != j.end()) {
         if (stroke->is_object()) {
             layer.strokeColor = colorOr(*stroke, "color", Color::black(), ctx);
-            layer.strokeWidth = std::max(0.0f, jsonGet(*stroke, "width", 2.0f));
+            layer.strokeWidth = ctx.within(jsonGet(*stroke, "width", 2.0f), 0, kMaxReach, "stroke");
         } else {
             ctx.warn("\"stroke\" must be {\"color\", \"width\"}");
         }
     }
     if (auto bevel = j.find("bevel"); bevel != j.end()) {
         if (bevel->is_number()) {
-            layer.bevelSize = bevel->get<float>();
+            layer.bevelSize = ctx.within(bevel->get<float>(), -kMaxReach, kMaxReach, "bevel");
         } else if (bevel->is_object()) {
-            layer.bevelSize = jsonGet(*bevel, "size", 3.0f);
+            layer.bevelSize = ctx.within(jsonGet(*bevel, "size", 3.0f), -kMaxReach, kMaxReach, "bevel");
             layer.bevelLight = jsonGet(*bevel, "light", layer.bevelLight);
             layer.bevelDark = jsonGet(*bevel, "dark", layer.bevelDark);
         } else {
@@ -239,7 +255,10 @@ Layer parseLayer(const Json& j, const Context& ctx) {
         } else if (shadow->is_object()) {
             layer.shadowColor = colorOr(*shadow, "color", fallback, ctx);
             layer.shadowOffset = vec2Or(*shadow, "offset", layer.shadowOffset, ctx);
-            layer.shadowBlur = std::max(0.0f, jsonGet(*shadow, "blur", layer.shadowBlur));
+            layer.shadowOffset = {ctx.within(layer.shadowOffset.x, -kMaxReach, kMaxReach, "shadow offset"),
+                                  ctx.within(layer.shadowOffset.y, -kMaxReach, kMaxReach, "shadow offset")};
+            layer.shadowBlur =
+                ctx.within(jsonGet(*shadow, "blur", layer.shadowBlur), 0, kMaxReach, "shadow blur");
         } else {
             ctx.warn("\"shadow\" must be true or an object");
         }
@@ -336,6 +355,8 @@ std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, 
         ctx.warn("size must be positive; using 64 x 64");
         desc.nativeSize = {64, 64};
     }
+    desc.nativeSize = {ctx.within(desc.nativeSize.x, 1, kMaxExtent, "size"),
+                       ctx.within(desc.nativeSize.y, 1, kMaxExtent, "size")};
     std::string scale = jsonGet(j, "scale", "fit");
     if (scale != "fit" && scale != "fixed") ctx.warn("\"scale\" must be \"fit\" or \"fixed\"");
     desc.fixedScale = scale == "fixed";

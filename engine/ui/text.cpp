@@ -1,7 +1,9 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/checked_number.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/text_cache.h"
 #include "engine/ui/ui_runtime.h"
@@ -19,24 +21,34 @@ VAlign verticalOf(TextAnchor anchor) {
 }
 }  // namespace
 
+namespace {
+// Code and tweens may set any value; what reaches the rasteriser stays inside the limits.
+float within(double value, double low, double high) {
+    return static_cast<float>(std::isnan(value) ? low : std::clamp(value, low, high));
+}
+}  // namespace
+
 TextStyle Text::styleAt(float k) const {
+    using L = TextLimits;
     TextStyle style;
-    style.size = std::max(1, static_cast<int>(std::lround((bestFit ? maxSize : fontSize) * k)));
-    style.minSize = std::max(1, static_cast<int>(std::lround(minSize * k)));
+    style.size =
+        std::max(1, roundedInteger(within((bestFit ? maxSize : fontSize) * double{k}, 1, L::kMaxSize)));
+    style.minSize = std::max(1, roundedInteger(within(minSize * double{k}, 1, L::kMaxSize)));
     style.color = color.withAlpha(1);
     style.bold = bold;
     style.hAlign = horizontalOf(alignment);
     style.vAlign = verticalOf(alignment);
     style.wrap = wrap;
     style.bestFit = bestFit;
-    style.lineSpacing = lineSpacing;
-    style.letterSpacing = letterSpacing * k;
+    style.lineSpacing = within(lineSpacing, 0, L::kMaxLineSpacing);
+    style.letterSpacing = within(letterSpacing * double{k}, -L::kMaxLetterSpacing, L::kMaxLetterSpacing);
     style.outlineColor = outlineColor;
-    style.outlineWidth = outlineWidth * k;
+    style.outlineWidth = within(outlineWidth * double{k}, 0, L::kMaxOutline);
     if (auto* outline = getComponent<Outline>(); outline && outline->enabled()) {
         style.outlineColor = outline->effectColor;
-        style.outlineWidth =
-            std::max(std::fabs(outline->effectDistance.x), std::fabs(outline->effectDistance.y)) * k;
+        style.outlineWidth = within(
+            std::max(std::fabs(outline->effectDistance.x), std::fabs(outline->effectDistance.y)) * double{k},
+            0, L::kMaxOutline);
     }
     return style;
 }

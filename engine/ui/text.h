@@ -26,6 +26,15 @@ enum class TextAnchor {
     LowerRight
 };
 
+// How far a label's sizes may go, whoever sets them: past these, rendering one label takes seconds or more
+// memory than there is. Templates and styles clamp what they read with a log line; drawing clamps again.
+struct TextLimits {
+    static constexpr double kMaxSize = 512;  // fontSize, minSize and maxSize (at least 1)
+    static constexpr double kMaxOutline = 32;
+    static constexpr double kMaxLineSpacing = 8;      // at least 0
+    static constexpr double kMaxLetterSpacing = 256;  // and as far below zero
+};
+
 class Text : public Graphic {
   public:
     Text() { raycastTarget = false; }

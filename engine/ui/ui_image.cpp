@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer.h"
 #include "engine/ui/sprite_source.h"
@@ -49,8 +50,8 @@ TextureRef UiImage::textureFor(DrawContext& context, int width, int height) {
 void UiImage::draw(DrawContext& context) {
     if (type == ImageType::Filled && fill.amount <= 0) return;
     Rect r = pictureRect();
-    int width = static_cast<int>(std::lround(r.w * context.restScale));
-    int height = static_cast<int>(std::lround(r.h * context.restScale));
+    int width = roundedInteger(r.w * context.restScale);
+    int height = roundedInteger(r.h * context.restScale);
     if (width <= 0 || height <= 0) return;
     if (type == ImageType::Simple && !texture_ && !sprite.empty()) {
         // A settled scale (a scaled parent, not a running animation) bakes the sprite at the pixel size the
@@ -60,8 +61,8 @@ void UiImage::draw(DrawContext& context) {
         shownW_ = at.dest.w;
         shownH_ = at.dest.h;
         auto span = [](float start, float size) {
-            return static_cast<int>(std::floor(start + size + 0.5f)) -
-                   static_cast<int>(std::floor(start + 0.5f));
+            return truncatedInteger(std::floor(start + size + 0.5f)) -
+                   truncatedInteger(std::floor(start + 0.5f));
         };
         const int onScreenW = span(at.dest.x, at.dest.w), onScreenH = span(at.dest.y, at.dest.h);
         if (settled && at.rotationDeg == 0 && onScreenW > 0 && onScreenH > 0 &&
@@ -100,13 +101,13 @@ bool UiImage::raycastHit(Vec2 screenPoint, const Affine& worldToScreen) const {
     if (!runtime) return true;
     Rect picture = pictureRect();
     if (!picture.contains(local)) return false;
-    int width = std::max(1, static_cast<int>(std::lround(picture.w)));
-    int height = std::max(1, static_cast<int>(std::lround(picture.h)));
+    int width = std::max(1, roundedInteger(picture.w));
+    int height = std::max(1, roundedInteger(picture.h));
     const Image* pixels = runtime->sprites().pixels(sprite, width, height);
     if (!pixels || pixels->empty()) return true;
     int x =
-        std::clamp(static_cast<int>((local.x - picture.x) / picture.w * pixels->width), 0, pixels->width - 1);
-    int y = std::clamp(static_cast<int>((1 - (local.y - picture.y) / picture.h) * pixels->height), 0,
+        std::clamp(truncatedInteger((local.x - picture.x) / picture.w * pixels->width), 0, pixels->width - 1);
+    int y = std::clamp(truncatedInteger((1 - (local.y - picture.y) / picture.h) * pixels->height), 0,
                        pixels->height - 1);
     return pixels->at(x, y).a / 255.0f >= alphaHitTestMinimumThreshold;
 }

@@ -1,4 +1,6 @@
 // Template names and fields of every UI component (see engine/core/template_builder.cpp for the format).
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -73,6 +75,23 @@ template <class V>
 std::function<void(Text&, const Json&, TemplateContext&)> lookField(V Text::*field, uint32_t bit) {
     return [field, bit](Text& text, const Json& v, TemplateContext& ctx) {
         decodeField(v, text.*field, ctx);
+        text.lookFieldsSet |= bit;
+    };
+}
+
+// The same for a size or spacing, kept within [low, high] with a line naming the template and field.
+template <class V>
+std::function<void(Text&, const Json&, TemplateContext&)> lookFieldWithin(V Text::*field, uint32_t bit,
+                                                                          double low, double high) {
+    return [field, bit, low, high](Text& text, const Json& v, TemplateContext& ctx) {
+        if (!v.is_number()) {
+            ctx.warn("expected a number");
+            return;
+        }
+        const double value = v.get<double>();
+        if (!(value >= low && value <= high))
+            ctx.warn(cat(value, " is outside ", low, "..", high, "; clamped"));
+        text.*field = static_cast<V>(std::isnan(value) ? low : std::clamp(value, low, high));
         text.lookFieldsSet |= bit;
     };
 }
@@ -157,7 +176,9 @@ void registerRendering() {
         .field("sortingOrder", member<SpriteRenderer>(&WorldGraphic::sortingOrder))
         .field("material", &SpriteRenderer::material)
         .field("size", &SpriteRenderer::size)
+        .within(0, kMaxFieldExtent)
         .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
+        .within(0.01, kMaxFieldExtent)
         .field("sortingLayer", std::function<void(SpriteRenderer&, const Json&, TemplateContext&)>(
                                    [](SpriteRenderer& s, const Json& v, TemplateContext& ctx) {
                                        decodeSortingLayer(v, s.sortingLayer, ctx);
@@ -168,12 +189,16 @@ template <class T>
 void lineFields(ComponentDefinition<T> def) {
     def.field("points", member<T>(&LineShape::points))
         .field("width", member<T>(&LineShape::width))
+        .within(0, kMaxFieldExtent)
         .field("closed", member<T>(&LineShape::closed))
         .field("fill", member<T>(&LineShape::fill))
         .field("dotSpacing", member<T>(&LineShape::dotSpacing))
+        .within(0, kMaxFieldExtent)
         .field("dotRadius", member<T>(&LineShape::dotRadius))
+        .within(0, kMaxFieldExtent)
         .field("dotPhase", member<T>(&LineShape::dotPhase))
-        .field("endScale", member<T>(&LineShape::endScale));
+        .field("endScale", member<T>(&LineShape::endScale))
+        .within(0, 64);
 }
 
 void registerGraphics() {
@@ -225,16 +250,20 @@ void registerGraphics() {
     graphicFields(text);
     text.field("text", &Text::text)
         .field("wrap", &Text::wrap)
-        .field("fontSize", lookField(&Text::fontSize, TextLook::FontSize))
+        .field("fontSize", lookFieldWithin(&Text::fontSize, TextLook::FontSize, 1, TextLimits::kMaxSize))
         .field("bold", lookField(&Text::bold, TextLook::Bold))
         .field("color", lookField(member<Text>(&Graphic::color), TextLook::TextColor))
         .field("bestFit", lookField(&Text::bestFit, TextLook::BestFit))
-        .field("minSize", lookField(&Text::minSize, TextLook::MinSize))
-        .field("maxSize", lookField(&Text::maxSize, TextLook::MaxSize))
-        .field("lineSpacing", lookField(&Text::lineSpacing, TextLook::LineSpacing))
-        .field("letterSpacing", lookField(&Text::letterSpacing, TextLook::LetterSpacing))
+        .field("minSize", lookFieldWithin(&Text::minSize, TextLook::MinSize, 1, TextLimits::kMaxSize))
+        .field("maxSize", lookFieldWithin(&Text::maxSize, TextLook::MaxSize, 1, TextLimits::kMaxSize))
+        .field("lineSpacing",
+               lookFieldWithin(&Text::lineSpacing, TextLook::LineSpacing, 0, TextLimits::kMaxLineSpacing))
+        .field("letterSpacing",
+               lookFieldWithin(&Text::letterSpacing, TextLook::LetterSpacing, -TextLimits::kMaxLetterSpacing,
+                               TextLimits::kMaxLetterSpacing))
         .field("outlineColor", lookField(&Text::outlineColor, TextLook::OutlineColor))
-        .field("outlineWidth", lookField(&Text::outlineWidth, TextLook::OutlineWidth))
+        .field("outlineWidth",
+               lookFieldWithin(&Text::outlineWidth, TextLook::OutlineWidth, 0, TextLimits::kMaxOutline))
         .field("alignment", std::function<void(Text&, const Json&, TemplateContext&)>(
                                 [](Text& t, const Json& v, TemplateContext& ctx) {
                                     decodeTextAnchor(v, t.alignment, ctx);
@@ -243,7 +272,8 @@ void registerGraphics() {
         .field("style", std::function<void(Text&, const Json&, TemplateContext&)>(decodeTextStyle));
     defineComponent<Outline>("Outline")
         .field("effectColor", &Outline::effectColor)
-        .field("effectDistance", &Outline::effectDistance);
+        .field("effectDistance", &Outline::effectDistance)
+        .within(-TextLimits::kMaxOutline, TextLimits::kMaxOutline);
     auto hole = defineComponent<HoleMask>("HoleMask");
     graphicFields(hole);
     hole.field("holeCenter", &HoleMask::holeCenter)
@@ -265,10 +295,12 @@ void registerGraphics() {
 void registerInputAndWidgets() {
     defineComponent<BoxCollider2D>("BoxCollider2D")
         .field("size", &BoxCollider2D::size)
+        .within(0, kMaxFieldExtent)
         .field("offset", member<BoxCollider2D>(&Collider2D::offset))
         .field("isTrigger", member<BoxCollider2D>(&Collider2D::isTrigger));
     defineComponent<CircleCollider2D>("CircleCollider2D")
         .field("radius", &CircleCollider2D::radius)
+        .within(0, kMaxFieldExtent)
         .field("offset", member<CircleCollider2D>(&Collider2D::offset))
         .field("isTrigger", member<CircleCollider2D>(&Collider2D::isTrigger));
     defineComponent<PhysicsRaycaster2D>("PhysicsRaycaster2D")

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -37,11 +38,13 @@ struct Parser {
     }
 
     template <class T>
-    void number(const Json& j, const char* key, std::optional<T>& out, std::string_view style) const {
+    void number(const Json& j, const char* key, std::optional<T>& out, std::string_view style, double low,
+                double high) const {
         auto it = j.find(key);
         if (it == j.end()) return;
         if (it->is_number())
-            out = it->get<T>();
+            out = clampedToRange<T>(it->get<double>(), static_cast<T>(low), static_cast<T>(high),
+                                    cat("styles ", source, ": ", style, ": \"", key, "\""));
         else
             warn(style, std::string("\"") + key + "\" must be a number");
     }
@@ -89,7 +92,8 @@ struct Parser {
             else
                 look = textLook(all, baseName, seen);
         }
-        number(j, "fontSize", look.fontSize, name);
+        using L = TextLimits;
+        number(j, "fontSize", look.fontSize, name, 1, L::kMaxSize);
         flag(j, "bold", look.bold, name);
         if (auto c = j.find("color"); c != j.end())
             if (auto parsed = color(*c, name)) look.color = parsed;
@@ -99,17 +103,17 @@ struct Parser {
                 look.outlineWidth = 0.0f;
             } else if (outline->is_object()) {
                 if (auto parsed = color(*outline, name)) look.outlineColor = parsed;
-                number(*outline, "width", look.outlineWidth, name);
+                number(*outline, "width", look.outlineWidth, name, 0, L::kMaxOutline);
             } else {
                 warn(name, "\"outline\" must be an object or \"none\"");
             }
         }
         alignment(j, look, name);
         flag(j, "bestFit", look.bestFit, name);
-        number(j, "minSize", look.minSize, name);
-        number(j, "maxSize", look.maxSize, name);
-        number(j, "lineSpacing", look.lineSpacing, name);
-        number(j, "letterSpacing", look.letterSpacing, name);
+        number(j, "minSize", look.minSize, name, 1, L::kMaxSize);
+        number(j, "maxSize", look.maxSize, name, 1, L::kMaxSize);
+        number(j, "lineSpacing", look.lineSpacing, name, 0, L::kMaxLineSpacing);
+        number(j, "letterSpacing", look.letterSpacing, name, -L::kMaxLetterSpacing, L::kMaxLetterSpacing);
         return look;
     }
 };

@@ -74,6 +74,7 @@ void linearGroup(const char* name) {
     auto def = defineComponent<T>(name);
     groupFields(def);
     def.field("spacing", member<T>(&LinearLayoutGroup::spacing))
+        .within(-kMaxFieldExtent, kMaxFieldExtent)
         .field("childControlWidth", member<T>(&LinearLayoutGroup::childControlWidth))
         .field("childControlHeight", member<T>(&LinearLayoutGroup::childControlHeight))
         .field("childForceExpandWidth", member<T>(&LinearLayoutGroup::childForceExpandWidth))
@@ -85,9 +86,13 @@ void registerLayout() {
     defineComponent<LayoutElement>("LayoutElement")
         .field("ignoreLayout", &LayoutElement::ignoreLayout)
         .field("minWidth", &LayoutElement::minWidth)
+        .within(-1, kMaxFieldExtent)
         .field("minHeight", &LayoutElement::minHeight)
+        .within(-1, kMaxFieldExtent)
         .field("preferredWidth", &LayoutElement::preferredWidth)
+        .within(-1, kMaxFieldExtent)
         .field("preferredHeight", &LayoutElement::preferredHeight)
+        .within(-1, kMaxFieldExtent)
         .field("flexibleWidth", &LayoutElement::flexibleWidth)
         .field("flexibleHeight", &LayoutElement::flexibleHeight)
         .field("layoutPriority", &LayoutElement::layoutPriority);
@@ -97,7 +102,9 @@ void registerLayout() {
     auto grid = defineComponent<GridLayoutGroup>("GridLayoutGroup");
     groupFields(grid);
     grid.field("cellSize", &GridLayoutGroup::cellSize)
+        .within(0, kMaxFieldExtent)
         .field("spacing", &GridLayoutGroup::spacing)
+        .within(-kMaxFieldExtent, kMaxFieldExtent)
         .field("startCorner",
                enumField<GridLayoutGroup>(&GridLayoutGroup::startCorner,
                                           enumCodec<GridCorner>({{"UpperLeft", GridCorner::UpperLeft},
@@ -114,7 +121,8 @@ void registerLayout() {
                    enumCodec<GridConstraint>({{"Flexible", GridConstraint::Flexible},
                                               {"FixedColumnCount", GridConstraint::FixedColumnCount},
                                               {"FixedRowCount", GridConstraint::FixedRowCount}})))
-        .field("constraintCount", &GridLayoutGroup::constraintCount);
+        .field("constraintCount", &GridLayoutGroup::constraintCount)
+        .within(1, 1000);
 
     auto fit = enumCodec<FitMode>({{"Unconstrained", FitMode::Unconstrained},
                                    {"MinSize", FitMode::MinSize},
@@ -162,6 +170,7 @@ void registerScrollAndInput() {
         .field("readOnly", &InputField::readOnly)
         .field("caretBlinkRate", &InputField::caretBlinkRate)
         .field("caretWidth", &InputField::caretWidth)
+        .within(0, 1000)
         .field("caretColor", &InputField::caretColor)
         .method("ActivateInputField", &InputField::activate)
         .method("DeactivateInputField", &InputField::deactivate);
@@ -171,6 +180,7 @@ void registerEffects() {
     auto shine = defineComponent<ShineEffect>("ShineEffect");
     graphicFields(shine);
     shine.field("width", &ShineEffect::width)
+        .within(0, kMaxFieldExtent)
         .field("angle", &ShineEffect::angle)
         .field("duration", &ShineEffect::duration)
         .field("interval", &ShineEffect::interval)
@@ -185,7 +195,9 @@ void registerEffects() {
     graphicFields(trail);
     trail.field("time", &Trail::time)
         .field("startWidth", &Trail::startWidth)
+        .within(0, kMaxFieldExtent)
         .field("endWidth", &Trail::endWidth)
+        .within(0, kMaxFieldExtent)
         .field("startColor", &Trail::startColor)
         .field("endColor", &Trail::endColor)
         .field("minVertexDistance", &Trail::minVertexDistance)

@@ -63,9 +63,9 @@ std::optional<BlockItem> readShape(const json& entry, size_t position) {
         }
         shape.center = std::move(center);
     }
-    shape.offset = entry.value("offset", shape.offset);
-    shape.rotateIsSame = entry.value("rotateIsSame", shape.rotateIsSame);
-    shape.isSudoku = entry.value("isSudoku", shape.isSudoku);
+    shape.offset = eng::jsonGet(entry, "offset", shape.offset);
+    shape.rotateIsSame = eng::jsonGet(entry, "rotateIsSame", shape.rotateIsSame);
+    shape.isSudoku = eng::jsonGet(entry, "isSudoku", shape.isSudoku);
     return shape;
 }
 

@@ -218,6 +218,30 @@ TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
     EXPECT_GT(record["score"].get<int>(), 0);
 }
 
+// A quit moments after a piece is let go, while it still glides onto the board and before any animation
+// ends, keeps that piece: the next start draws the board with it.
+TEST_F(ClassicGameProgram, AQuitRightAfterAPlacementKeepsThePlacedPiece) {
+    // The drag lasts 20 frames from frame 30: the piece is let go on frame 50.
+    for (int framesAfterDrop : {1, 3, 8, 12, 25}) {
+        SCOPED_TRACE(framesAfterDrop);
+        clearData();
+        seedStore({});
+        ASSERT_EQ(run(dragLine(30, traySeat(0), fingerFor(kBoard, 4, 3, 3, 3)) + "at " +
+                      std::to_string(50 + framesAfterDrop) + " quit\n"),
+                  0);
+        const std::string saved = dumpedStore()["KAVU_game_archive_new"];
+        ASSERT_FALSE(saved.empty()) << "the placement was not stored";
+        const auto record = nlohmann::json::parse(saved);
+        std::set<std::pair<int, int>> stored;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (record["stage"][r][c].get<int>() != -1) stored.insert({r, c});
+        EXPECT_FALSE(stored.empty());
+        ASSERT_EQ(run("at 20 quit\n"), 0);
+        EXPECT_EQ(drawnCells(treeFile()), stored);
+    }
+}
+
 TEST_F(ClassicGameProgram, ADamagedSavedGameStartsFreshAndKeepsTheRestOfTheStore) {
     seedStore({{"KAVU_game_archive_new", "{\"stage\":[[1,2,3]],\"score\":9"},
                {"KAVU_best_score", "4200"},
