@@ -379,6 +379,15 @@ int Program::run() {
                      renderer_->framesSkipped(), " unchanged, paced at ", renderer_->refreshRate(), " Hz");
     }
     if (!writeOutputs()) failed_ = true;
+    // Commits that keep failing (a full disk) leave this session's changes in memory only: they are lost
+    // with the process, which must not pass for a clean exit.
+    const eng::Preferences& store = eng::preferences();
+    if (store.isPersistent() && store.pendingChanges() > 0) {
+        eng::logError("preferences: ", store.pendingChanges(),
+                      " changes of this session could not be saved to ", store.file().string(),
+                      " and are lost");
+        return kExitChangesLost;
+    }
     return failed_ ? 1 : 0;
 }
 

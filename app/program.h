@@ -34,7 +34,10 @@ class Program {
     // Sets everything up; false (with a line on stderr) when the program cannot start.
     bool start();
     // Runs until quit, the frame limit or the end of a failed script; returns the exit code.
+    // 0 when the run (and its script) went well; 1 when a script step or an output failed; kExitChangesLost
+    // when the store could not save everything changed in the session.
     int run();
+    static constexpr int kExitChangesLost = 3;
     // One pass of the loop (window events, script inputs, step, present, script outputs); false once the
     // run should end. run() is this in a loop plus the outputs at exit; benchmarks call it directly.
     bool runFrame(int frame);

@@ -82,8 +82,14 @@ bool Preferences::open(const std::filesystem::path& dir) {
                 "; kept ", kept, " keys, ", lost);
     }
     if (opened.status != PrefsDatabase::OpenStatus::Ok) {
-        logError("preferences: cannot open ", file.string(), " (", opened.reason,
-                 "); keeping values in memory");
+        // An I/O error or a full disk is no damage: what the file holds is still the saved game, so it is
+        // read as a read-only folder's would be and played on from memory.
+        auto read = std::filesystem::exists(file, error) ? PrefsDatabase::readOnly(file)
+                                                         : PrefsDatabase::OpenResult{};
+        for (auto& [key, value] : read.rows) values_.emplace(std::move(key), Slot{std::move(value)});
+        logError("preferences: cannot open ", file.string(), " for writing (", opened.reason,
+                 "); playing from memory with ", values_.size(), " stored keys, nothing will be saved");
+        toldMemoryOnly_ = true;
         return false;
     }
     values_.reserve(opened.rows.size());

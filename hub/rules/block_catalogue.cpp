@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-// Throws json::type_error on a member of the wrong type; the caller skips the shape.
+// A member of the wrong type skips the shape with one log line.
 std::optional<BlockItem> readShape(const json& entry, size_t position) {
     auto skip = [&](const std::string& why) -> std::optional<BlockItem> {
         eng::logWarn("block catalogue: shape ", position, " skipped: ", why);
@@ -62,6 +62,11 @@ std::optional<BlockItem> readShape(const json& entry, size_t position) {
             center.push_back(*value);
         }
         shape.center = std::move(center);
+    }
+    for (const char* key : {"offset", "rotateIsSame", "isSudoku"}) {
+        const auto it = entry.find(key);
+        if (it != entry.end() && !it->is_boolean())
+            return skip(std::string("\"") + key + "\" is not true or false");
     }
     shape.offset = eng::jsonGet(entry, "offset", shape.offset);
     shape.rotateIsSame = eng::jsonGet(entry, "rotateIsSame", shape.rotateIsSame);

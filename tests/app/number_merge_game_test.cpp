@@ -36,9 +36,9 @@ TEST_F(NumberMergeProgram, FromTheMoreGamesDialogThroughAChainTheHammerAndGameOv
         runScriptFile(std::filesystem::path(TEST_SOURCE_DIR) / "tests/app/scripts/number_merge_game.txt"), 0);
     auto values = dumpedStore();
     // 100 saved, the chain 512 + 1024 + 2048 + 4096, then 4, 8, 8 and 16 from the shots into the first
-    // column; the board is saved with that score. The last shot, a 2 onto the 2 at the foot of the second
-    // column, adds 4 to the best.
-    EXPECT_EQ(values["Q5_3_2048_3_GameScoreNum"], "7820");
+    // column. The last shot, a 2 onto the 2 at the foot of the second column, adds 4 and fills the board:
+    // it is on screen, so the saved board and score hold it too.
+    EXPECT_EQ(values["Q5_3_2048_3_GameScoreNum"], "7824");
     EXPECT_EQ(values["Q5_3_2048_3_RecordNum"], "7824");
     // 1000 seeded, 2 x 24 for the first 4096 (closing pays the plain amount) and 7824 / 500 at game over.
     EXPECT_EQ(values["Key_Gold"], "1063");
