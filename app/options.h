@@ -22,6 +22,9 @@ struct ProgramOptions {
     std::vector<std::string> hostSettings;  // KEY=VALUE
     std::vector<std::string> sdkSettings;   // KEY=VALUE
     bool help = false;
+    // Not a flag: benchmarks that time painting set it so every frame is painted whole, as one that
+    // changed everywhere would be.
+    bool paintWholeFrames = false;
 };
 
 struct ParseResult {

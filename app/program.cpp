@@ -114,6 +114,9 @@ bool Program::start() {
     eng::RendererConfig config;
     config.headless = options_.headless;
     config.title = "Puzzle Box 方块拼图";
+    // Headless frames are painted as a window's are: an unchanged frame is not painted again and a frame
+    // that changed in a few places is painted again only there, so screenshots and figures are the window's.
+    config.skipUnchangedFrames = !options_.paintWholeFrames;
     if (options_.width > 0) {
         if (options_.headless) {
             config.frameWidth = options_.width;

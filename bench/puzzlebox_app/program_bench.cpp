@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -59,6 +60,31 @@ void BM_ProgramFrame(benchmark::State& state, const std::string& scene) {
             break;
         }
     }
+}
+
+// The same at other frame sizes with every frame painted whole, reported per megapixel: a frame should
+// cost its pixels at every size (goal: within 20 % of the 720 x 1280 figure).
+void BM_FrameAtSize(benchmark::State& state, const std::string& scene, int width, int height) {
+    app::ProgramOptions options = headlessOptions(scene, scratchFolder("size_" + scene));
+    options.width = width;
+    options.height = height;
+    options.paintWholeFrames = true;
+    app::Program program(options);
+    if (!program.start()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    int frame = 1;
+    for (; frame <= 60; ++frame) program.runFrame(frame);
+    for (auto _ : state) {
+        if (!program.runFrame(frame++)) {
+            state.SkipWithError("the scene ended the run");
+            break;
+        }
+    }
+    const double megapixels = width * static_cast<double>(height) / 1e6;
+    state.counters["per_megapixel"] = benchmark::Counter(
+        megapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 struct RunTimes {
@@ -233,6 +259,14 @@ int main(int argc, char** argv) {
     for (const std::string& scene : scenes)
         benchmark::RegisterBenchmark(("BM_ProgramFrame/" + scene).c_str(), BM_ProgramFrame, scene)
             ->Unit(benchmark::kMillisecond);
+    for (const char* scene : {"Q5_BLOCK_Home", "Q5_BNormal_Game", "Q5_H_BlockColor_Game"}) {
+        for (auto [w, h] : {std::pair{540, 960}, {720, 1280}, {1080, 1920}, {1440, 2560}}) {
+            std::string name =
+                std::string("BM_FrameAtSize/") + scene + "/" + std::to_string(w) + "x" + std::to_string(h);
+            benchmark::RegisterBenchmark(name.c_str(), BM_FrameAtSize, std::string(scene), w, h)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

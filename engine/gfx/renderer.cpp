@@ -459,9 +459,18 @@ void Renderer::paintPendingClear() {
 
 bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) const {
     // Only at frame level with no clip, where a pending clear can exist.
-    return texture.opaque() && p.tint.a >= 1 && p.rotationDeg == 0 &&
-           (p.blend == BlendMode::Alpha || p.blend == BlendMode::Replace) && p.dest.x <= 0 && p.dest.y <= 0 &&
-           p.dest.right() >= static_cast<float>(areaW_) && p.dest.bottom() >= static_cast<float>(areaH_);
+    if (!texture.opaque() || p.tint.a < 1 || p.rotationDeg != 0 ||
+        (p.blend != BlendMode::Alpha && p.blend != BlendMode::Replace))
+        return false;
+    if (texture.softwareCopy() && p.flip == Flip::None && p.blend == BlendMode::Alpha) {
+        // Our own path paints the pixels its rounded edges cover: a background laid out at x 0.00003
+        // still covers the first column.
+        SDL_Rect covered = toSdl(p.dest);
+        return covered.x <= 0 && covered.y <= 0 && covered.x + covered.w >= areaW_ &&
+               covered.y + covered.h >= areaH_;
+    }
+    return p.dest.x <= 0 && p.dest.y <= 0 && p.dest.right() >= static_cast<float>(areaW_) &&
+           p.dest.bottom() >= static_cast<float>(areaH_);
 }
 
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
@@ -524,9 +533,10 @@ void Renderer::draw(const Texture& texture, const DrawParams& p) {
 void Renderer::drawNow(const Texture& texture, const DrawParams& params) {
     if (!texture.valid() || params.dest.w <= 0 || params.dest.h <= 0 || params.tint.a <= 0) return;
     if (pendingClear_) {
-        if (hidesWholeFrame(texture, params))
+        if (hidesWholeFrame(texture, params)) {
             pendingClear_.reset();
-        else
+            ++clearsLeftOut_;
+        } else
             paintPendingClear();
     }
     DrawParams p = params;

@@ -121,6 +121,8 @@ class Renderer {
     // Window mode: frames drawn exactly like the one on screen are neither painted nor presented again.
     int framesShown() const { return framesShown_; }
     int framesSkipped() const { return framesSkipped_; }
+    // Frame clears left out because an opaque picture covered the whole screen area.
+    int clearsLeftOut() const { return clearsLeftOut_; }
 
   private:
     Renderer() = default;
@@ -181,6 +183,7 @@ class Renderer {
     uint64_t shownLayoutSerial_ = 0;
     int framesShown_ = 0;
     int framesSkipped_ = 0;
+    int clearsLeftOut_ = 0;
     // Fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
 

@@ -27,6 +27,7 @@ struct ClearCase {
     const char* name;
     std::function<void(Renderer&)> draw;  // after beginFrame(red)
     std::vector<Probe> probes;
+    bool clearLeftOut = false;  // the picture hides the clear, so it is never painted
 };
 
 TextureRef picture(Renderer& r, int w, int h, Rgba8 c) {
@@ -45,12 +46,21 @@ const std::vector<ClearCase>& cases() {
          [](Renderer& r) {
              r.draw(*picture(r, kW, kH, kGreen), PixelRect{0, 0, kW, kH});
          },
-         {{0, 0, kGreen}, {kW - 1, kH - 1, kGreen}}},
+         {{0, 0, kGreen}, {kW - 1, kH - 1, kGreen}},
+         true},
+        {"OpaquePictureAHairPastTheCorner",
+         [](Renderer& r) {
+             // Laid out through floats, a full-screen background lands at x 0.00003, y 0.00006.
+             r.draw(*picture(r, kW, kH, kGreen), PixelRect{3.05e-5f, 6.1e-5f, kW, kH});
+         },
+         {{0, 0, kGreen}, {kW - 1, kH - 1, kGreen}},
+         true},
         {"OpaquePictureScaledPastTheEdges",
          [](Renderer& r) {
              r.draw(*picture(r, 8, 8, kGreen), PixelRect{-4, -4, kW + 8, kH + 8});
          },
-         {{0, 0, kGreen}, {kW - 1, kH - 1, kGreen}}},
+         {{0, 0, kGreen}, {kW - 1, kH - 1, kGreen}},
+         true},
         {"OpaquePictureOnePixelShort",
          [](Renderer& r) {
              r.draw(*picture(r, kW, kH, kGreen), PixelRect{1, 0, kW, kH});
@@ -105,7 +115,8 @@ const std::vector<ClearCase>& cases() {
              r.draw(*picture(r, kW, kH, kGreen), PixelRect{0, 0, kW, kH});
              r.clear(Color{0, 0, 1, 1});
          },
-         {{5, 5, kBlue}}},
+         {{5, 5, kBlue}},
+         true},
         {"SmallPictureAfterASecondClear",
          [](Renderer& r) {
              r.clear(Color{0, 0, 1, 1});
@@ -142,6 +153,7 @@ TEST_P(FrameClear, FrameLooksAsIfTheClearWasPaintedFirst) {
                 << c.name << " frame " << frame << " at " << probe.x << "," << probe.y << ": "
                 << shown.at(probe.x, probe.y);
     }
+    EXPECT_EQ(renderer->clearsLeftOut(), c.clearLeftOut ? 2 : 0) << c.name;
 }
 
 std::vector<Param> allParams() {
