@@ -81,6 +81,7 @@ struct Q5_07_MoTaVe_BallInfoData {
     // Colours of actuallyId and whether it is a snipe id, kept in step by setIds.
     ColourMask colours = 0;
     bool snipeId = false;
+    bool leaving = false;  // marks the balls of one batch removal
 
     // Sets actuallyId and id together and recomputes the kind and cover from the catalogue.
     void setIds(const std::string& newId);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
+#include <unordered_map>
 
 namespace bubble {
 
@@ -89,6 +91,12 @@ void fill(Catalogue& c) {
     };
 }
 
+// Raised by every Init, so cached parses of the old tables are dropped.
+std::atomic<unsigned>& catalogueGeneration() {
+    static std::atomic<unsigned> generation{0};
+    return generation;
+}
+
 Catalogue& catalogue() {
     static Catalogue c = [] {
         Catalogue made;
@@ -134,6 +142,7 @@ std::vector<std::string> splitText(std::string_view text, char separator) {
 
 void Q5_07_MoTaVe_newElementData::Init() {
     fill(catalogue());
+    ++catalogueGeneration();
 }
 
 const std::vector<std::string>& Q5_07_MoTaVe_newElementData::getNormalID() {
@@ -168,7 +177,20 @@ Q5_07_MoTaVe_coverTypeProperty Q5_07_MoTaVe_newElementData::getCurOriginalProp(C
 }
 
 Q5_07_MoTaVe_CoverAndOriginal Q5_07_MoTaVe_newElementData::getCurTypeByID(std::string_view idView) {
-    const std::string id(idView);
+    // Boards and trays ask for the same few ids again and again: each thread keeps what it parsed.
+    thread_local std::unordered_map<std::string, Q5_07_MoTaVe_CoverAndOriginal> parsed;
+    thread_local unsigned parsedGeneration = 0;
+    if (parsedGeneration != catalogueGeneration()) {
+        parsed.clear();
+        parsedGeneration = catalogueGeneration();
+    }
+    std::string key(idView);
+    auto found = parsed.find(key);
+    if (found != parsed.end()) return found->second;
+    return parsed.emplace(key, parseId(key)).first->second;
+}
+
+Q5_07_MoTaVe_CoverAndOriginal Q5_07_MoTaVe_newElementData::parseId(const std::string& id) {
     Q5_07_MoTaVe_colorInfo colorInfo;
     std::string skin;
     CoverType cover = CoverType::none;

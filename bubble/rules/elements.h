@@ -113,6 +113,8 @@ class Q5_07_MoTaVe_newElementData {
         return getNormalID()[static_cast<size_t>(random.range(0, 6))];
     }
     static Q5_07_MoTaVe_CoverAndOriginal getCurTypeByID(std::string_view id);
+    // getCurTypeByID without the per-thread cache.
+    static Q5_07_MoTaVe_CoverAndOriginal parseId(const std::string& id);
     // A colour both ids share, or none; snipe ids ("15&") share nothing unless isIncludeSnipe.
     static std::optional<std::string> judgeCanEli(std::string_view id1, std::string_view id2,
                                                   bool isIncludeSnipe);

@@ -161,6 +161,7 @@ void Q5_07_MoTaVe_GameRules::afterShotQueue(ShotReport&) {
 ShotReport Q5_07_MoTaVe_GameRules::shootBall(const std::vector<Vec2>& vecArr, int droppoint) {
     ShotReport report;
     if (queue.empty() || gameEndType != 0 || vecArr.size() < 2) return report;
+    report.steps.reserve(32);
     BallRef ball = queue.takeFront();
     report.shotBall = ball;
     report.curBallType = ball->ballTypeInShoot;
@@ -204,8 +205,9 @@ ShotReport Q5_07_MoTaVe_GameRules::shootBall(const std::vector<Vec2>& vecArr, in
         std::vector<BallRef> dealWithWill;
         if (!report.curSnipeBall) {
             ball->gridInfo = gridManager.getGridInfoByIndex(droppoint);
-            if (ball->gridInfo.isOutOfGrid()) {
-                eng::logWarn("bubble shot into cell ", droppoint, " outside the board");
+            if (ball->gridInfo.isOutOfGrid() ||
+                gridManager.occupied(ball->gridInfo.line, ball->gridInfo.lie)) {
+                eng::logWarn("bubble shot into cell ", droppoint, ", which is outside the board or taken");
                 queue.shootBallDataInfo.insert(queue.shootBallDataInfo.begin(), ball);
                 return {};
             }
@@ -275,13 +277,15 @@ ShotReport Q5_07_MoTaVe_GameRules::shootBall(const std::vector<Vec2>& vecArr, in
                 report.curOperateType = "vortex";
                 dealWithWill = {vortex};
             }
+            std::vector<BallRef> leaving;
             for (const auto& b : shouldMoveBall) {
                 if (b->hasGift) report.lostSupportGift = true;
                 if (Catalogue::jdgEliOv(b->curInfo.curcoverInfo, b->eliStartueInd,
                                         b->curInfo.curOriginalInfo.isBeInitiative,
                                         report.curBallType == BallType::normalBall))
-                    ops.removeBallInGrid(b->gridInfo.line, b->gridInfo.lie, b);
+                    leaving.push_back(b);
             }
+            ops.removeBallsInGrid(leaving);
             --residueBallNum;
             afterShotQueue(report);
             gridManager.shootBallInGrid(droppoint);

@@ -15,10 +15,6 @@ int nearestEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-bool contains(const std::vector<BallRef>& list, const BallRef& ball) {
-    return std::find(list.begin(), list.end(), ball) != list.end();
-}
-
 }  // namespace
 
 void Q5_07_MoTaVe_gridManager::clearGrid() {
@@ -110,16 +106,23 @@ Vec2 Q5_07_MoTaVe_gridManager::getPosByLineAndLie(int line, int lie) const {
     return {x, y};
 }
 
-Q5_07_MoTaVe_Stct_GridInfo Q5_07_MoTaVe_gridManager::getGridInfoByIndex(int index) const {
-    if (gridInfo.empty() || index < 0) return Q5_07_MoTaVe_Stct_GridInfo::outOfGrid(-1, -1);
+bool Q5_07_MoTaVe_gridManager::lineAndLieOf(int index, int& line, int& lie) const {
+    if (gridInfo.empty() || index < 0) {
+        line = lie = -1;
+        return false;
+    }
     int a = lineWidth(0);
     int b = lineCount() > 1 ? lineWidth(1) : a - 1;
     int pair = index / (a + b);
     int rest = index % (a + b);
-    int line = 2 * pair + (rest >= a ? 1 : 0);
-    int lie = rest >= a ? rest - a : rest;
-    if (line >= lineCount() || lie >= lineWidth(line))
-        return Q5_07_MoTaVe_Stct_GridInfo::outOfGrid(line, lie);
+    line = 2 * pair + (rest >= a ? 1 : 0);
+    lie = rest >= a ? rest - a : rest;
+    return line < lineCount() && lie < lineWidth(line);
+}
+
+Q5_07_MoTaVe_Stct_GridInfo Q5_07_MoTaVe_gridManager::getGridInfoByIndex(int index) const {
+    int line = 0, lie = 0;
+    if (!lineAndLieOf(index, line, lie)) return Q5_07_MoTaVe_Stct_GridInfo::outOfGrid(line, lie);
     return gridInfo[static_cast<size_t>(line)][static_cast<size_t>(lie)];
 }
 
@@ -257,23 +260,28 @@ std::vector<BallRef> Q5_07_MoTaVe_gridManager::flood(const std::string& curID, b
                                                      std::vector<BallRef> hasFindBall,
                                                      std::vector<int> nextJudgeGrid) const {
     const ColourMask want = Q5_07_MoTaVe_newElementData::colourMaskOf(curID);
-    const bool wantSnipe = Q5_07_MoTaVe_newElementData::isSnipeId(curID);
-    if (wantSnipe) return eliminateBall;
+    if (Q5_07_MoTaVe_newElementData::isSnipeId(curID)) return eliminateBall;
     std::vector<int> frontier;
-    std::vector<BallRef> ring;
+    auto listed = [](const std::vector<BallRef>& list, const Q5_07_MoTaVe_BallInfoData* ball) {
+        return std::any_of(list.begin(), list.end(), [&](const BallRef& b) { return b.get() == ball; });
+    };
     while (!nextJudgeGrid.empty()) {
         frontier.clear();
         for (int index : nextJudgeGrid) {
-            auto cell = getGridInfoByIndex(index);
-            if (cell.isOutOfGrid()) continue;
-            ColourMask layout = unver ? Q5_07_MoTaVe_newElementData::colourMaskOf(cell.id) : ColourMask(0xff);
-            ring.clear();
-            ringOne(cell.line, cell.lie, ring);
-            for (const auto& nb : ring) {
-                if (nb->actuallyId.empty() || nb->snipeId || !(nb->colours & want)) continue;
+            int line = 0, lie = 0;
+            if (!lineAndLieOf(index, line, lie)) continue;
+            ColourMask layout = unver ? Q5_07_MoTaVe_newElementData::colourMaskOf(
+                                            gridInfo[static_cast<size_t>(line)][static_cast<size_t>(lie)].id)
+                                      : ColourMask(0xff);
+            int k = halfLeftColumn(line, lie);
+            const std::pair<int, int> cells[6] = {{line, lie + 1}, {line, lie - 1},   {line + 1, k},
+                                                  {line - 1, k},   {line + 1, k + 1}, {line - 1, k + 1}};
+            for (auto [l, c] : cells) {
+                const BallRef& nb = ballAt(l, c);
+                if (!nb || nb->actuallyId.empty() || nb->snipeId || !(nb->colours & want)) continue;
                 if (unver && !(nb->colours & layout)) continue;
-                if (!contains(eliminateBall, nb)) eliminateBall.push_back(nb);
-                if (!contains(hasFindBall, nb)) {
+                if (!listed(eliminateBall, nb.get())) eliminateBall.push_back(nb);
+                if (!listed(hasFindBall, nb.get())) {
                     hasFindBall.push_back(nb);
                     frontier.push_back(nb->gridInfo.curInd);
                 }
@@ -296,40 +304,52 @@ std::vector<BallRef> Q5_07_MoTaVe_gridManager::findBallSamveInSideByIndexUnver(
     return flood(curID, true, std::move(eliminateBall), std::move(hasFindBall), std::move(nextJudgeGrid));
 }
 
-std::vector<BallRef> Q5_07_MoTaVe_gridManager::findUnsupported(const std::vector<BallRef>& allBall) const {
-    // Connected cells by [line][lie], flooded from row 0 without regard to colour, cover or view.
-    std::vector<std::vector<char>> connected(gridBallInfo_.size());
-    for (size_t l = 0; l < gridBallInfo_.size(); ++l) connected[l].assign(gridBallInfo_[l].size(), 0);
-    std::vector<std::pair<int, int>> frontier;
-    if (!gridBallInfo_.empty()) {
-        for (size_t c = 0; c < gridBallInfo_[0].size(); ++c) {
-            if (gridBallInfo_[0][c]) {
-                connected[0][c] = 1;
-                frontier.emplace_back(0, static_cast<int>(c));
-            }
-        }
+std::vector<BallRef> Q5_07_MoTaVe_gridManager::findUnsupported(const std::vector<BallRef>& allBall,
+                                                               const std::vector<BallRef>& removed) const {
+    // Cells flooded from row 0 without regard to colour, cover or view, on one flat table (kept between
+    // calls: every shot runs this search). 0 empty, 1 occupied, 2 connected.
+    const int rows = static_cast<int>(gridBallInfo_.size());
+    int stride = 0;
+    for (const auto& row : gridBallInfo_) stride = std::max(stride, static_cast<int>(row.size()));
+    auto& cells = connectedScratch_;
+    auto& frontier = frontierScratch_;
+    cells.assign(static_cast<size_t>(rows * stride), 0);
+    frontier.clear();
+    for (int l = 0; l < rows; ++l) {
+        const auto& row = gridBallInfo_[static_cast<size_t>(l)];
+        for (size_t c = 0; c < row.size(); ++c) cells[static_cast<size_t>(l * stride) + c] = row[c] ? 1 : 0;
     }
+    for (const auto& ball : removed) {
+        int l = ball->gridInfo.line, c = ball->gridInfo.lie;
+        if (l >= 0 && l < rows && c >= 0 && c < stride && ballAt(l, c) == ball)
+            cells[static_cast<size_t>(l * stride + c)] = 0;
+    }
+    auto visit = [&](int l, int c) {
+        if (l < 0 || l >= rows || c < 0 || c >= stride) return;
+        char& cell = cells[static_cast<size_t>(l * stride + c)];
+        if (cell != 1) return;
+        cell = 2;
+        frontier.emplace_back(l, c);
+    };
+    for (int c = 0; c < stride && rows > 0; ++c) visit(0, c);
     while (!frontier.empty()) {
         auto [line, lie] = frontier.back();
         frontier.pop_back();
         int k = halfLeftColumn(line, lie);
-        const std::pair<int, int> cells[6] = {{line, lie + 1}, {line, lie - 1},   {line + 1, k},
-                                              {line - 1, k},   {line + 1, k + 1}, {line - 1, k + 1}};
-        for (auto [l, c] : cells) {
-            if (!ballAt(l, c)) continue;
-            char& mark = connected[static_cast<size_t>(l)][static_cast<size_t>(c)];
-            if (mark) continue;
-            mark = 1;
-            frontier.emplace_back(l, c);
-        }
+        visit(line, lie + 1);
+        visit(line, lie - 1);
+        visit(line + 1, k);
+        visit(line - 1, k);
+        visit(line + 1, k + 1);
+        visit(line - 1, k + 1);
     }
     std::vector<BallRef> unsupported;
     for (const auto& ball : allBall) {
         int l = ball->gridInfo.line, c = ball->gridInfo.lie;
-        bool held = l >= 0 && l < static_cast<int>(connected.size()) && c >= 0 &&
-                    c < static_cast<int>(connected[static_cast<size_t>(l)].size()) &&
-                    connected[static_cast<size_t>(l)][static_cast<size_t>(c)] && ballAt(l, c) == ball;
-        if (!held) unsupported.push_back(ball);
+        bool inTable = l >= 0 && l < rows && c >= 0 && c < stride && ballAt(l, c) == ball;
+        char cell = inTable ? cells[static_cast<size_t>(l * stride + c)] : 1;
+        if (inTable && cell == 0) continue;  // one of the removed balls
+        if (cell != 2) unsupported.push_back(ball);
     }
     return unsupported;
 }

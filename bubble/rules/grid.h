@@ -36,6 +36,8 @@ class Q5_07_MoTaVe_gridManager {
 
     Vec2 getPosByLineAndLie(int line, int lie) const;
     Q5_07_MoTaVe_Stct_GridInfo getGridInfoByIndex(int index) const;
+    // Row and column of a running index; false when it lies outside the layout.
+    bool lineAndLieOf(int index, int& line, int& lie) const;
     Q5_07_MoTaVe_Stct_GridInfo getGridInfoByPos(Vec2 pos, bool isCanOut) const;
     Q5_07_MoTaVe_judgePosInBallReturnStr judgePosInBall(Vec2 pos, bool isShowLog = false) const;
     // The clamped cell under a board position (getGridInfoByPos without leaving the layout), as row and
@@ -61,9 +63,10 @@ class Q5_07_MoTaVe_gridManager {
                                                          std::vector<BallRef> eliminateBall,
                                                          std::vector<BallRef> hasFindBall,
                                                          std::vector<int> nextJudgeGrid) const;
-    // Balls of `allBall` (in its order) not connected to row 0; the grid is not changed. A board whose row 0
-    // never held a ball has no support: every ball is unsupported.
-    std::vector<BallRef> findUnsupported(const std::vector<BallRef>& allBall) const;
+    // Balls of `allBall` (in its order) not connected to row 0, as if the `removed` balls were gone; the grid
+    // is not changed. A board whose row 0 never held a ball has no support: every ball is unsupported.
+    std::vector<BallRef> findUnsupported(const std::vector<BallRef>& allBall,
+                                         const std::vector<BallRef>& removed = {}) const;
 
     const BallRef& ballAt(int line, int lie) const;
     bool occupied(int line, int lie) const { return ballAt(line, lie) != nullptr; }
@@ -91,6 +94,8 @@ class Q5_07_MoTaVe_gridManager {
     // gridBallInfo: occupied cells by [line][lie].
     std::vector<std::vector<BallRef>> gridBallInfo_;
     std::vector<char> rowMapMade_;
+    mutable std::vector<char> connectedScratch_;
+    mutable std::vector<std::pair<int, int>> frontierScratch_;
 };
 
 }  // namespace bubble

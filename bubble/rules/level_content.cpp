@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "bubble/rules/grid.h"
 #include "engine/core/random.h"
 
 namespace bubble {
@@ -29,32 +30,26 @@ std::vector<std::pair<int, int>> neighbours(const Board& b, int line, int lie) {
     return out;
 }
 
-// Empties every cell that does not hang from row 0.
+// Empties every cell that does not hang from row 0 (the grid's own support search).
 void keepSupported(Board& b) {
-    std::vector<std::vector<char>> held(static_cast<size_t>(b.rows));
-    std::vector<std::pair<int, int>> frontier;
-    for (int l = 0; l < b.rows; ++l) held[static_cast<size_t>(l)].assign(static_cast<size_t>(b.width(l)), 0);
-    for (int c = 0; c < b.width(0); ++c)
-        if (b.cells[0][static_cast<size_t>(c)] != "0") {
-            held[0][static_cast<size_t>(c)] = 1;
-            frontier.emplace_back(0, c);
-        }
-    while (!frontier.empty()) {
-        auto [l, c] = frontier.back();
-        frontier.pop_back();
-        for (auto [nl, nc] : neighbours(b, l, c)) {
-            if (b.cells[static_cast<size_t>(nl)][static_cast<size_t>(nc)] == "0") continue;
-            char& mark = held[static_cast<size_t>(nl)][static_cast<size_t>(nc)];
-            if (!mark) {
-                mark = 1;
-                frontier.emplace_back(nl, nc);
-            }
+    Q5_07_MoTaVe_gridManager grid;
+    std::vector<BallRef> balls;
+    for (int l = 0; l < b.rows; ++l) {
+        std::vector<Q5_07_MoTaVe_Stct_GridInfo> row;
+        for (int c = 0; c < b.width(l); ++c) row.emplace_back("0", l % 2 == 0, 0, 0.0f, 0.0f, l, c);
+        grid.addLine(std::move(row));
+        for (int c = 0; c < b.width(l); ++c) {
+            const auto& id = b.cells[static_cast<size_t>(l)][static_cast<size_t>(c)];
+            if (id == "0") continue;
+            auto ball = makeBall(id, 0, 0);
+            ball->gridInfo.line = l;
+            ball->gridInfo.lie = c;
+            grid.putBallInGrid(l, c, ball);
+            balls.push_back(ball);
         }
     }
-    for (int l = 0; l < b.rows; ++l)
-        for (int c = 0; c < b.width(l); ++c)
-            if (!held[static_cast<size_t>(l)][static_cast<size_t>(c)])
-                b.cells[static_cast<size_t>(l)][static_cast<size_t>(c)] = "0";
+    for (const auto& ball : grid.findUnsupported(balls))
+        b.cells[static_cast<size_t>(ball->gridInfo.line)][static_cast<size_t>(ball->gridInfo.lie)] = "0";
 }
 
 std::string colourText(int colour) {

@@ -45,6 +45,20 @@ void Q5_07_MoTaVe_gridOperateManager::removeBallInGrid(int line, int lie, const 
     if (grid_.ballAt(line, lie) == ball) grid_.clearBallByLineAndLie(line, lie);
 }
 
+void Q5_07_MoTaVe_gridOperateManager::removeBallsInGrid(const std::vector<BallRef>& balls) {
+    if (balls.empty()) return;
+    for (const auto& ball : balls) {
+        ball->leaving = true;
+        if (grid_.ballAt(ball->gridInfo.line, ball->gridInfo.lie) == ball)
+            grid_.clearBallByLineAndLie(ball->gridInfo.line, ball->gridInfo.lie);
+    }
+    auto leaving = [](const BallRef& b) { return b->leaving; };
+    std::erase_if(allBall, leaving);
+    std::erase_if(snipeBall, leaving);
+    std::erase_if(showBall, leaving);
+    for (const auto& ball : balls) ball->leaving = false;
+}
+
 void Q5_07_MoTaVe_gridOperateManager::addExtrendBall(int ind, const BallRef& ballInfo) {
     extendAllList[ind].push_back(ballInfo);
 }
@@ -66,11 +80,12 @@ EliminateReport Q5_07_MoTaVe_gridOperateManager::eliminateBall(const std::vector
     const std::string& colour = curBall->curInfo.curOriginalInfo.colorInfo.color;
     int score = prop ? 20 : 10;
     bool playAudio = true;
+    std::vector<BallRef> finished;
     for (const auto& ball : eliminateBall) {
         const auto& cover = ball->curInfo.curcoverInfo;
         if (ball->eliStartueInd == cover.eliTimes && (prop || ball->curInfo.curOriginalInfo.isBeInitiative)) {
             ++report.cleared;
-            removeBallInGrid(ball->gridInfo.line, ball->gridInfo.lie, ball);
+            finished.push_back(ball);
             ShotStep step;
             step.kind = StepKind::Clear;
             step.ball = ball;
@@ -96,6 +111,7 @@ EliminateReport Q5_07_MoTaVe_gridOperateManager::eliminateBall(const std::vector
             steps.push_back(std::move(step));
         }
     }
+    removeBallsInGrid(finished);
     auto dropped = dropUnsupported(steps);
     report.dropped = static_cast<int>(dropped.size());
     report.score += report.dropped * static_cast<int>(Q5_07_MoTaVe_newElementData::dropScore);
@@ -104,10 +120,8 @@ EliminateReport Q5_07_MoTaVe_gridOperateManager::eliminateBall(const std::vector
 
 std::vector<BallRef> Q5_07_MoTaVe_gridOperateManager::dropUnsupported(ShotSteps& steps) {
     auto unsupported = grid_.findUnsupported(allBall);
-    for (const auto& ball : unsupported) {
-        removeBallInGrid(ball->gridInfo.line, ball->gridInfo.lie, ball);
-        doDrop(ball, steps);
-    }
+    removeBallsInGrid(unsupported);
+    for (const auto& ball : unsupported) doDrop(ball, steps);
     return unsupported;
 }
 
@@ -168,9 +182,11 @@ Q5_07_MoTaVe_gridOperateManager::ReuseResult Q5_07_MoTaVe_gridOperateManager::re
         if (!visible && ball->isShown) result.left.push_back(ball);
         ball->isShown = visible;
     }
-    showBall.clear();
-    for (const auto& ball : allBall)
-        if (ball->isShown) showBall.push_back(ball);
+    if (!result.entered.empty() || !result.left.empty()) {
+        showBall.clear();
+        for (const auto& ball : allBall)
+            if (ball->isShown) showBall.push_back(ball);
+    }
     return result;
 }
 

@@ -67,6 +67,8 @@ class Q5_07_MoTaVe_gridOperateManager {
     void addBall(const BallRef& ballinfo) { machineBallAdd(ballinfo); }
     void machineBallAdd(const BallRef& info);
     void removeBallInGrid(int line, int lie, const BallRef& ball);
+    // The same for many balls at once (one pass over the lists).
+    void removeBallsInGrid(const std::vector<BallRef>& balls);
     void addExtrendBall(int ind, const BallRef& ballInfo);
     void removeExtendBall(const BallRef& removeBall);
 

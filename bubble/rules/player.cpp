@@ -15,49 +15,6 @@ struct Candidate {
     float value[2] = {0, 0};  // front ball, waiting ball
 };
 
-// Balls that lose their support when `removed` leave the board.
-int dropsWithout(const Q5_07_MoTaVe_gridManager& grid, const std::vector<BallRef>& removed,
-                 const std::vector<BallRef>& allBall) {
-    auto gone = [&](const BallRef& b) {
-        return std::find(removed.begin(), removed.end(), b) != removed.end();
-    };
-    int rows = grid.lineCount();
-    std::vector<std::vector<char>> held(static_cast<size_t>(rows));
-    std::vector<std::pair<int, int>> frontier;
-    for (int l = 0; l < rows; ++l)
-        held[static_cast<size_t>(l)].assign(static_cast<size_t>(grid.lineWidth(l)), 0);
-    for (int c = 0; c < grid.lineWidth(0); ++c) {
-        const auto& b = grid.ballAt(0, c);
-        if (b && !gone(b)) {
-            held[0][static_cast<size_t>(c)] = 1;
-            frontier.emplace_back(0, c);
-        }
-    }
-    std::vector<BallRef> ring;
-    while (!frontier.empty()) {
-        auto [l, c] = frontier.back();
-        frontier.pop_back();
-        ring.clear();
-        grid.ringOne(l, c, ring);
-        for (const auto& nb : ring) {
-            int nl = nb->gridInfo.line, nc = nb->gridInfo.lie;
-            if (gone(nb) || nl >= rows || nc >= grid.lineWidth(nl)) continue;
-            char& mark = held[static_cast<size_t>(nl)][static_cast<size_t>(nc)];
-            if (mark) continue;
-            mark = 1;
-            frontier.emplace_back(nl, nc);
-        }
-    }
-    int drops = 0;
-    for (const auto& b : allBall) {
-        if (gone(b)) continue;
-        int l = b->gridInfo.line, c = b->gridInfo.lie;
-        if (l < rows && c < grid.lineWidth(l) && !held[static_cast<size_t>(l)][static_cast<size_t>(c)])
-            ++drops;
-    }
-    return drops;
-}
-
 // What a plain ball of `colourId` would do in cell `droppoint`: cleared and dropped balls, weighted.
 float valueOf(const Q5_07_MoTaVe_GameRules& rules, const std::string& colourId, int droppoint) {
     const auto& grid = rules.gridManager;
@@ -96,7 +53,8 @@ float valueOf(const Q5_07_MoTaVe_GameRules& rules, const std::string& colourId, 
                     mustClear += 1;  // a cover step is progress too
                 }
             }
-            int drops = dropsWithout(grid, removed, rules.gridOperateManager.allBall);
+            int drops =
+                static_cast<int>(grid.findUnsupported(rules.gridOperateManager.allBall, removed).size());
             return 10.0f + static_cast<float>(mustClear) + 1.5f * static_cast<float>(drops) + depth;
         }
     }

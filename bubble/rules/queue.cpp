@@ -8,6 +8,18 @@ namespace {
 
 using Geometry = Q5_07_MoTaVe_BoardGeometry;
 
+// Calls visit for every "&"-separated part of an id, without copying.
+template <class Visit>
+void forEachPart(std::string_view id, Visit&& visit) {
+    size_t start = 0;
+    while (true) {
+        size_t at = id.find('&', start);
+        visit(id.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return;
+        start = at + 1;
+    }
+}
+
 const std::string& pickUniform(const std::vector<std::string>& colours, eng::Random& random) {
     return colours[static_cast<size_t>(random.range(0, static_cast<int>(colours.size())))];
 }
@@ -24,36 +36,45 @@ void Q5_07_MoTaVe_shooterQueue::startLevel(const std::vector<int>& array) {
 
 void Q5_07_MoTaVe_shooterQueue::baseRuleIncludeBall(const std::vector<BallRef>& shownBalls, int lowLine,
                                                     int heiLine, eng::Random& random) {
-    std::vector<Q5_07_MoTaVe_normalInfoStr> entries;
+    // Every entry weighs 1, so the entries are the colour characters in the board's order (a stable sort by
+    // weight keeps that order) and the weighted walk lands on entry floor(r).
+    std::vector<char> entries;
+    entries.reserve(shownBalls.size() * 2);
     for (const auto& ball : shownBalls) {
         int row = ball->gridInfo.line;
         if (row < lowLine || row > heiLine || !ball->isShown || !ball->mustClear()) continue;
         const std::string& id = ball->actuallyId;
-        if (id.find('&') == std::string::npos) {
-            entries.push_back({id, 1});
+        // A must-clear id without "&" is one colour character.
+        if (id.size() <= 1 || id.find('&') == std::string::npos) {
+            if (!id.empty()) entries.push_back(id[0]);
             continue;
         }
-        for (const auto& part : splitText(id, '&')) {
-            if (part.size() == 1) entries.push_back({part, 1});
-            if (part.size() == 3) entries.push_back({part.substr(2, 1), 1});
-        }
+        forEachPart(id, [&](std::string_view part) {
+            if (part.size() == 1) entries.push_back(part[0]);
+            if (part.size() == 3) entries.push_back(part[2]);
+        });
     }
-    if (entries.empty())
-        for (const auto& colour : Q5_07_MoTaVe_newElementData::getNormalID()) entries.push_back({colour, 1});
-    // Equal weights keep the order of the board's list.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.eliNum < b.eliNum; });
-    auto without = [&](const std::optional<std::string>& colour) {
-        std::vector<Q5_07_MoTaVe_normalInfoStr> pool;
-        for (const auto& e : entries)
-            if (!colour || e.normalID != *colour) pool.push_back(e);
-        return pool.empty() ? entries : pool;
+    if (entries.empty()) entries = {'1', '2', '3', '4', '5', '6'};
+    auto pickWithout = [&](std::optional<char> colour) {
+        size_t count = 0;
+        for (char c : entries) count += !colour || c != *colour;
+        bool all = count == 0;
+        if (all) count = entries.size();
+        float r = random.rangeF(0, static_cast<float>(count));
+        size_t index = std::min(count - 1, static_cast<size_t>(r));
+        for (char c : entries) {
+            if (!all && colour && c == *colour) continue;
+            if (index-- == 0) return std::string(1, c);
+        }
+        return std::string(1, entries.back());
     };
     if (secondBallID) {
-        nextBallID = getChanceByRateTable(without(nextBallID), random);
+        std::optional<char> avoid;
+        if (nextBallID && nextBallID->size() == 1) avoid = (*nextBallID)[0];
+        nextBallID = pickWithout(avoid);
     } else {
-        nextBallID = entries.back().normalID;
-        secondBallID = getChanceByRateTable(without(nextBallID), random);
+        nextBallID = std::string(1, entries.back());
+        secondBallID = pickWithout(entries.back());
     }
 }
 
@@ -76,15 +97,26 @@ std::vector<std::string> Q5_07_MoTaVe_shooterQueue::findCurShowColor(const Q5_07
     std::vector<std::string> colours;
     int lowest = std::min(lastHaveBallLine, grid.lineCount() - 1);
     int highest = std::max(0, lastHaveBallLine - Geometry::dottedDownShowLine);
+    unsigned seen = 0;
     for (int line = lowest; line >= highest && colours.size() < 6; --line) {
         for (int lie = 0; lie < grid.lineWidth(line) && colours.size() < 6; ++lie) {
             const auto& ball = grid.ballAt(line, lie);
             if (!ball || !ball->isShown) continue;
-            for (const auto& part : splitText(ball->curInfo.curOriginalInfo.url, '&')) {
-                if (!Q5_07_MoTaVe_newElementData::isNormalColourId(part)) continue;
-                if (std::find(colours.begin(), colours.end(), part) == colours.end()) colours.push_back(part);
-                if (colours.size() == 6) break;
+            const std::string& url = ball->curInfo.curOriginalInfo.url;
+            if (url.size() == 1) {  // a plain colour's picture: the colour itself
+                if (!Q5_07_MoTaVe_newElementData::isNormalColourId(url) || (seen & (1u << (url[0] - '0'))))
+                    continue;
+                seen |= 1u << (url[0] - '0');
+                colours.push_back(url);
+                continue;
             }
+            forEachPart(url, [&](std::string_view part) {
+                if (colours.size() == 6 || !Q5_07_MoTaVe_newElementData::isNormalColourId(part)) return;
+                unsigned bit = 1u << (part[0] - '0');
+                if (seen & bit) return;
+                seen |= bit;
+                colours.emplace_back(part);
+            });
         }
     }
     if (colours.empty()) colours = Q5_07_MoTaVe_newElementData::getNormalID();

@@ -26,6 +26,8 @@ struct Q5_07_MoTaVe_Stct_unlockLVInfo {
     bool isUnlock = false;
     bool operator==(const Q5_07_MoTaVe_Stct_unlockLVInfo&) const = default;
 };
+// The level map reads the same record under its own name.
+using Q5_07_MoTaVe_MapUnLockInfo = Q5_07_MoTaVe_Stct_unlockLVInfo;
 using UnlockLVInfo = std::map<int, Q5_07_MoTaVe_Stct_unlockLVInfo>;
 
 // A stock list of {type, num}; the default is the empty list. Unknown kinds and negative counts are refused.

@@ -40,7 +40,10 @@ struct BoardGame {
     explicit BoardGame(const std::vector<std::string>& rows, int shots = 30, std::vector<int> array = {}) {
         rules.gameStart(levelOf(rows, shots, std::move(array)), 1);
     }
-    int cell(int line, int lie) const { return rules.gridManager.gridInfo[line][lie].curInd; }
+    int cell(int line, int lie) const { return cellAt(line, lie).curInd; }
+    const Q5_07_MoTaVe_Stct_GridInfo& cellAt(int line, int lie) const {
+        return rules.gridManager.gridInfo.at(static_cast<size_t>(line)).at(static_cast<size_t>(lie));
+    }
     // Loads `id` into the front ball (a colour id recolours it, a prop id arms the prop).
     void load(const std::string& id) {
         auto& front = rules.queue.shootBallDataInfo.front();
@@ -54,7 +57,7 @@ struct BoardGame {
     // Fires the front ball straight into a cell (a path from below to the cell centre).
     ShotReport shootInto(int line, int lie, const std::string& id = "") {
         if (!id.empty()) load(id);
-        Vec2 target = rules.gridManager.gridInfo[line][lie].pos();
+        Vec2 target = cellAt(line, lie).pos();
         return rules.shootBall({{target.x, target.y - 600}, target}, cell(line, lie));
     }
     bool has(int line, int lie) const { return rules.gridManager.occupied(line, lie); }

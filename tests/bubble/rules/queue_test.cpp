@@ -21,9 +21,9 @@ std::vector<std::string> trayIds(const BoardGame& g) {
 TEST(BubbleQueue, FixedColoursComeFirstAndAnUnknownOneIsReplacedFromTheBoard) {
     BoardGame g({"1 1 1 1 1 1 1 1 1 1 1"}, 30, {3, 3, 7, 5});
     EXPECT_EQ(trayIds(g), (std::vector<std::string>{"3", "3"}));
-    g.shootInto(1, 10);  // fires a 3; the new waiting ball takes the entry 7: a colour of the board
+    g.shootInto(1, 9);  // fires a 3; the new waiting ball takes the entry 7: a colour of the board
     EXPECT_EQ(trayIds(g), (std::vector<std::string>{"3", "1"}));
-    g.shootInto(1, 9);
+    g.shootInto(1, 8);
     EXPECT_EQ(trayIds(g)[1], "5");
 }
 

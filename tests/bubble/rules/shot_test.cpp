@@ -17,7 +17,7 @@ std::vector<int> clearScores(const ShotReport& r) {
 }
 
 TEST(BubbleShot, ThreeOfAColourClearWithRisingScores) {
-    BoardGame g({"1 1 2 2 2 2", "2 2 2 2 2"});
+    BoardGame g({"1 1 2 2 2 2", ". 2 2 2 2"});
     auto r = g.shootInto(1, 0, "1");  // row 1 cell 0 touches (0,0) and (0,1)
     EXPECT_EQ(r.curOperateType, "eli");
     EXPECT_EQ(r.cleared, 3);
@@ -52,7 +52,7 @@ TEST(BubbleShot, BallsHangingFromAClearedGroupDrop) {
 }
 
 TEST(BubbleShot, IceInANormalGroupIsNeitherClearedNorWornDown) {
-    BoardGame g({"1 1&55 2 2 2", "2 2 2 2"});
+    BoardGame g({"1 1&55 2 2 2", ". 2 2 2"});
     auto hit = g.shootInto(1, 0, "1");  // group: the shot, (0,0) and the iced (0,1)
     EXPECT_EQ(hit.cleared, 2);
     EXPECT_TRUE(g.has(0, 1));
@@ -136,10 +136,10 @@ TEST(BubbleShot, UniversalClearsEveryNeighbourGroupWhateverItsSize) {
 }
 
 TEST(BubbleShot, MucusKeepsABallOutOfTheLandingMatchButNotOutOfTheGroup) {
-    BoardGame alone({"1&53 . 2 2", "2 2 2"});
+    BoardGame alone({"1&53 . 2 2", ". 2 2"});
     auto lone = alone.shootInto(1, 0, "1");  // the only matching neighbour is insulated
     EXPECT_TRUE(lone.isShouldSaveSelf);
-    BoardGame g({"1&53 1 2 2", "2 2 2"});
+    BoardGame g({"1&53 1 2 2", ". 2 2"});
     auto r = g.shootInto(1, 0, "1");  // (0,1) matches; the flood takes the mucus ball along
     EXPECT_EQ(r.cleared, 2);
     EXPECT_TRUE(g.has(0, 0));

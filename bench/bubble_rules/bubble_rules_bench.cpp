@@ -1,0 +1,130 @@
+// The bubble shooter's hot paths: one shot settled on a full 11-row board (search, clear, drop), and one aim
+// trace with two wall bounces and its landing march.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bubble/rules/aim.h"
+#include "bubble/rules/game.h"
+
+namespace {
+
+using namespace bubble;
+
+// 11 rows, full but one cell: rows 0-8 alternate colours 3 and 4, row 9 is all 1s, row 10 all 2s (held only
+// by row 9) with its first cell empty.
+Q5_07_MoTaVe_Stct_levelData fullBoard() {
+    std::string data;
+    for (int line = 0; line < 11; ++line) {
+        int width = line % 2 == 0 ? 11 : 10;
+        if (line) data += "|";
+        for (int lie = 0; lie < width; ++lie) {
+            std::string id = (lie + line) % 2 == 0 ? "3" : "4";
+            if (line == 9) id = "1";
+            if (line == 10) id = lie == 0 ? "0" : "2";
+            data += (lie ? "," : "") + id;
+        }
+    }
+    Q5_07_MoTaVe_Stct_levelData level;
+    level.data = data;
+    level.num = 50;
+    level.rec = {1, 2, 3};
+    return level;
+}
+
+void BM_ShotSearchClearAndDrop(benchmark::State& state) {
+    auto level = fullBoard();
+    eng::Random random(3);
+    // Boards are made in batches while the clock is stopped, so the stop itself is paid once a batch.
+    constexpr size_t kBatch = 16;
+    std::vector<std::unique_ptr<Q5_07_MoTaVe_GameRules>> boards;
+    std::vector<ShotReport> reports;
+    size_t next = kBatch;
+    int dropped = 0, cleared = 0;
+    for (auto _ : state) {
+        if (next == kBatch) {
+            state.PauseTiming();
+            boards.clear();
+            reports.clear();
+            reports.reserve(kBatch);
+            for (size_t i = 0; i < kBatch; ++i) {
+                auto rules = std::make_unique<Q5_07_MoTaVe_GameRules>(random);
+                rules->gameStart(level, 1);
+                rules->queue.shootBallDataInfo.front()->setIds("1");
+                boards.push_back(std::move(rules));
+            }
+            next = 0;
+            state.ResumeTiming();
+        }
+        // A 1 into the hole of row 10: the ten 1s of row 9 clear and the 2s of row 10 drop.
+        auto& rules = *boards[next++];
+        const auto& cell = rules.gridManager.gridInfo[10][0];
+        reports.push_back(rules.shootBall({{cell.posX, cell.posY - 600}, cell.pos()}, cell.curInd));
+        dropped = reports.back().dropped;
+        cleared = reports.back().cleared;
+    }
+    state.counters["cleared"] = cleared;
+    state.counters["dropped"] = dropped;
+}
+BENCHMARK(BM_ShotSearchClearAndDrop)->Unit(benchmark::kMicrosecond);
+
+// The shot's board work alone: the colour search from the landing cell, the clear and the drop, without the
+// queue's draw, the tray and the scroll that a whole shot adds.
+void BM_SearchClearAndDrop(benchmark::State& state) {
+    auto level = fullBoard();
+    eng::Random random(3);
+    constexpr size_t kBatch = 16;
+    std::vector<std::unique_ptr<Q5_07_MoTaVe_GameRules>> boards;
+    std::vector<ShotSteps> steps;
+    size_t next = kBatch;
+    int dropped = 0;
+    for (auto _ : state) {
+        if (next == kBatch) {
+            state.PauseTiming();
+            boards.clear();
+            steps.assign(kBatch, {});
+            for (size_t i = 0; i < kBatch; ++i) {
+                auto rules = std::make_unique<Q5_07_MoTaVe_GameRules>(random);
+                rules->gameStart(level, 1);
+                boards.push_back(std::move(rules));
+            }
+            next = 0;
+            state.ResumeTiming();
+        }
+        auto& rules = *boards[next];
+        auto shot = rules.queue.shootBallDataInfo.front();
+        shot->setIds("1");
+        shot->gridInfo = rules.gridManager.gridInfo[10][0];
+        auto group =
+            rules.gridManager.findBallSamveInSideByIndex("1", {shot}, {shot}, {shot->gridInfo.curInd});
+        auto report = rules.gridOperateManager.eliminateBall(group, shot, false, 2, steps[next]);
+        dropped = report.dropped;
+        ++next;
+    }
+    state.counters["dropped"] = dropped;
+}
+BENCHMARK(BM_SearchClearAndDrop)->Unit(benchmark::kMicrosecond);
+
+void BM_AimTraceTwoBouncesAndLanding(benchmark::State& state) {
+    auto level = fullBoard();
+    eng::Random random(3);
+    Q5_07_MoTaVe_GameRules rules(random);
+    rules.gameStart(level, 1);
+    AimSettings aim;
+    aim.curSendSidePosY = rules.boardY;
+    Q5_07_MoTaVe_graphicMarch march;
+    Vec2 target = Q5_07_MoTaVe_Func::circlingMotion(40, 100, aim.lineStartPos.x, aim.lineStartPos.y);
+    for (auto _ : state) {
+        auto trace = getRefractionPoints(target, aim);
+        march.doMovePrepare(rules.gridManager, trace.linePos, trace.ballPos, rules.boardY, false);
+        benchmark::DoNotOptimize(march.droppoint);
+    }
+    auto trace = getRefractionPoints(target, aim);
+    state.counters["bounces"] = static_cast<double>(trace.ballPos.size()) - 2;
+}
+BENCHMARK(BM_AimTraceTwoBouncesAndLanding)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
