@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once in Release, once under
+# Installs what is missing, builds and runs every test: once in Release (then regenerates all content and
+# fails when resources/ changes), once under
 # AddressSanitizer (leak detection on) and UBSan, then every fuzz target for a few seconds from its corpus.
 # Benchmarks are built (not run) so they keep compiling.
 set -euo pipefail
@@ -12,6 +13,14 @@ if command -v ccache > /dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DPB_BENCH=ON > /dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
+
+# Every generator run again must leave the committed content exactly as it is.
+bash tools/regenerate_content.sh build/test
+if ! git diff --quiet -- resources/ tools/jewel_levels/ || [ -n "$(git status --porcelain -- resources/)" ]; then
+  git status --short -- resources/ tools/jewel_levels/ | head -20
+  echo "regenerated content differs from resources/: run tools/regenerate_content.sh and commit its output"
+  exit 1
+fi
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_SANITIZE=ON -DPB_BENCH=OFF > /dev/null
 cmake --build build/sanitize -j "$jobs"

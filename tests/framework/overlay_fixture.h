@@ -1,7 +1,7 @@
 #pragma once
 // A world for the framework's panels, overlays and audio: the framework's own resources copied into a
-// folder of this test process (tests add their own templates beside them), the UI runtime without a
-// renderer, tweens, the audio clock, the frame timer and a scene canvas named "Canvas".
+// folder of this test process with the shared ones (tests add their own templates beside them), the UI
+// runtime without a renderer, tweens, the audio clock, the frame timer and a scene canvas named "Canvas".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,8 +84,10 @@ class OverlayTest : public ::testing::Test {
 
   private:
     static std::filesystem::path prepareRoot(const eng::test::TempFolder& folder) {
-        std::filesystem::copy(std::filesystem::path(TEST_SOURCE_DIR) / "resources" / "VoskarSDK",
-                              folder / "VoskarSDK", std::filesystem::copy_options::recursive);
+        // The framework's own resources and the shared ones its panels are composed of.
+        for (const char* part : {"VoskarSDK", "common"})
+            std::filesystem::copy(std::filesystem::path(TEST_SOURCE_DIR) / "resources" / part, folder / part,
+                                  std::filesystem::copy_options::recursive);
         return folder.path();
     }
 

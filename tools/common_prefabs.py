@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes the shared prefabs every screen composes, under resources/common/prefab/: the dialog mask and
+frame (panel, ribbon with its title, close button), buttons by kind, the row card, the coin counter, the
+badge, the tab and the progress bar. Texts and buttons name styles of resources/common/styles.json; a
+screen instances these (tools/content_kit/compose.py) and overrides only what differs.
+
+Run from the repository root: python3 tools/common_prefabs.py
+"""
+import os
+
+from content_kit.anchored import node, rect, stretch
+from content_kit.compose import text
+from content_kit.files import write_json
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "resources", "common", "prefab")
+
+
+def image(sprite="", raycast=True, **extra):
+    c = {"type": "Image", "color": "#FFFFFF", "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    c.update(extra)
+    return c
+
+
+def write(name, data):
+    write_json(os.path.join(ROOT, name + ".json"), data)
+
+
+def fitted_label(name="Label", style="button", inset=12):
+    """A one-line label filling its parent, shrinking to fit down to 16."""
+    return node(name, {"stretch": True, "offsetMin": [inset, 0], "offsetMax": [-inset, 0]},
+                [text(style, "", bestFit=True, minSize=16, maxSize=36, wrap=False, raycastTarget=False)])
+
+
+def prefabs():
+    write("Mask", node("Mask", stretch(), [image("backdrop")]))
+    write("CloseButton", node("CloseButton", rect((-8, -8), (80, 80), (1, 1), (0.5, 0.5)),
+                              [image("button_round_close"), {"type": "Button", "style": "close"}]))
+    write("DialogWindow", node("DialogWindow", rect((0, 0), (560, 760)), [image("panel")], [
+        node("Ribbon", rect((0, 48), (420, 96), (0.5, 1)), [image("ribbon", raycast=False)],
+             [node("Title", rect((0, 8), (360, 64)),
+                   [text("heading", "", alignment="MiddleCenter", raycastTarget=False)])]),
+        {"template": "common/prefab/CloseButton", "name": "BtnClose"},
+    ]))
+    # The kind ("style" on the instance's Button) gives the sprite and the label's text style.
+    write("Button", node("Button", rect((0, 0), (232, 84)), [image(), {"type": "Button"}], [fitted_label()]))
+    write("RowCard", node("RowCard", rect((0, 0), (600, 120)), [image("card", raycast=False)], [
+        node("Icon", rect((60, 0), (80, 80), (0, 0.5)), [image("icon_coin", raycast=False)]),
+        node("Title", rect((110, 18), (300, 40), (0, 0.5), (0, 0.5)),
+             [text("body_dark", "", alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=28)]),
+        node("Detail", rect((110, -22), (300, 32), (0, 0.5), (0, 0.5)),
+             [text("small_dark", "", alignment="MiddleLeft", bestFit=True, minSize=14, maxSize=22)]),
+    ]))
+    write("CoinCounter", node("CoinCounter", rect((0, 0), (240, 64)), [image("bar_track", raycast=False)], [
+        node("Icon", rect((-88, 0), (56, 56)), [image("coin", raycast=False)]),
+        node("Amount", rect((24, 0), (160, 52)),
+             [text("coin", "0", alignment="MiddleLeft", raycastTarget=False)]),
+    ]))
+    write("Badge", node("Badge", rect((0, 0), (40, 40), (1, 1)), [image("badge", raycast=False)], [
+        node("Count", stretch(), [text("badge", "", alignment="MiddleCenter", raycastTarget=False)]),
+    ]))
+    write("Tab", node("Tab", rect((0, 0), (220, 80)), [image("button_secondary"), {"type": "Button"}], [
+        fitted_label(style="button_small"),
+        {"template": "common/prefab/Badge", "name": "Dot", "active": False},
+    ]))
+    write("ProgressBar", node("ProgressBar", rect((0, 0), (440, 40)), [image("bar_track", raycast=False)], [
+        node("Fill", {"stretch": True, "offsetMin": [4, 4], "offsetMax": [-4, -4]},
+             [image("bar_fill", raycast=False, imageType="Filled", fillMethod="Horizontal", fillAmount=1)]),
+        node("Label", stretch(), [text("small", "", alignment="MiddleCenter", raycastTarget=False)]),
+    ]))
+
+
+if __name__ == "__main__":
+    prefabs()
