@@ -16,8 +16,8 @@ ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 
 # Every generator run again must leave the committed content exactly as it is.
 bash tools/regenerate_content.sh build/test
-if ! git diff --quiet -- resources/ tools/jewel_levels/ || [ -n "$(git status --porcelain -- resources/)" ]; then
-  git status --short -- resources/ tools/jewel_levels/ | head -20
+if ! git diff --quiet -- resources/ tools/ || [ -n "$(git status --porcelain -- resources/)" ]; then
+  git status --short -- resources/ tools/ | head -20
   echo "regenerated content differs from resources/: run tools/regenerate_content.sh and commit its output"
   exit 1
 fi

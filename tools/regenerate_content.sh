@@ -7,9 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
-cmake --build "$build" --target savewood_levels jewel_levels > /dev/null
+cmake --build "$build" --target savewood_levels jewel_levels bubble_levels tilematch_layouts > /dev/null
 "$build/tools/savewood_levels"
 "$build/blockmodes/jewel_levels" --jobs "$(nproc)"
+"$build/tools/bubble_levels" . "$(nproc)"
+"$build/tilematch/tilematch_layouts"
 for generator in \
     common_prefabs \
     framework_panels sdk_templates \
@@ -17,6 +19,7 @@ for generator in \
     classic_sounds classic_templates ninegrid_templates jewel_content \
     puzzle_levels puzzle_templates savewood_templates \
     numbermerge_sounds numbermerge_content numbermerge_front_content \
-    colourblock_sounds colourblock_content; do
+    colourblock_sounds colourblock_content \
+    bubble_content; do
   python3 "tools/$generator.py" > /dev/null
 done
