@@ -31,6 +31,7 @@
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
+#include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
@@ -635,6 +636,14 @@ void Q5_BNormal_Game::checkClearPropCanUse() {
     }
 }
 
+namespace {
+
+void storeGuideFlag(const std::string& key) {
+    Q5_BNormal_Global::setBool(key, true);
+}
+
+}  // namespace
+
 void Q5_BNormal_Game::initGuide() {
     if (guideIndex < 0 || guideIndex >= guideSteps()) return;
     const auto& step = guide()->config[static_cast<size_t>(guideIndex)];
@@ -668,20 +677,29 @@ void Q5_BNormal_Game::initGuide() {
             if (auto* group = rotate->getComponent<eng::CanvasGroup>()) group->alpha = 1;
         }
     }
+    // Each tutorial board shows its own step; the tutorial ends with the last board (skipGuide).
+    auto showStep = [this, hand](kit::TutorialStep tutorialStep) {
+        hub_tutorial::show(
+            gameObject(),
+            {.flag = Q5_BNormal_Global::localKey::GAME_GUIDE, .steps = {std::move(tutorialStep)}}, hand,
+            storeGuideFlag);
+    };
     if (hand) {
         if (step.type == "single") {
             Q5_BNormal_BasketItem* cube = pieceInSlot(classic::kSingleSlot);
-            if (cube && target()) hand->setAnima("move", &cube->gameObject(), target(), false, offset());
+            if (cube && target())
+                showStep(hub_tutorial::drag(cube->gameObject(), *target(), "placed", offset()));
         } else if (step.type == "pliers") {
             if (auto* pliers = gameObject().find("btnPliers")) {
                 pliers->setActive(true);
-                hand->setAnima("touch", pliers);
+                showStep(hub_tutorial::tap(*pliers, "pliers"));
             }
         } else if (step.type == "rotate" && first && !first->isCanSet) {
-            hand->setAnima("touch", Q5_BNormal_Global::cubeRotating ? &first->gameObject()
-                                                                    : gameObject().find("btnRotate"));
+            eng::GameObject* press =
+                Q5_BNormal_Global::cubeRotating ? &first->gameObject() : gameObject().find("btnRotate");
+            if (press) showStep(hub_tutorial::tap(*press, "rotated"));
         } else if (first && target()) {
-            hand->setAnima("move", &first->gameObject(), target(), false, offset());
+            showStep(hub_tutorial::drag(first->gameObject(), *target(), "placed", offset()));
         }
     }
     if (!step.tipArea.empty()) showTipLight(step.tipArea);
@@ -690,7 +708,7 @@ void Q5_BNormal_Game::initGuide() {
 void Q5_BNormal_Game::skipGuide() {
     if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
     if (auto* box = singleBox_.get()) box->setActive(false);
-    Q5_BNormal_Global::setBool(Q5_BNormal_Global::localKey::GAME_GUIDE, true);
+    hub_tutorial::finish(gameObject(), Q5_BNormal_Global::localKey::GAME_GUIDE, storeGuideFlag);
     guideIndex = -1;
     once(0.3f, [this] {
         if (GameUI()) GameUI()->showGuideAboutUI(true);

@@ -34,6 +34,7 @@
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
+#include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
@@ -604,6 +605,14 @@ void Q5_BTarget_Game::checkClearPropCanUse() {
     }
 }
 
+namespace {
+
+void storeGuideFlag(const std::string& key) {
+    Q5_BTarget_Global::setBool(key, true);
+}
+
+}  // namespace
+
 void Q5_BTarget_Game::initGuide() {
     if (guideIndex < 0 || guideIndex >= guideSteps()) return;
     const auto& step = guide()->config[static_cast<size_t>(guideIndex)];
@@ -616,14 +625,18 @@ void Q5_BTarget_Game::initGuide() {
         const float dy = step.figerGoal.size() > 3 ? static_cast<float>(step.figerGoal[3]) : 0.0f;
         if (eng::GameObject* target =
                 gameObject().find(eng::cat("board/grid/cell_", step.figerGoal[0], "_", step.figerGoal[1])))
-            hand->setAnima("move", &first->gameObject(), target, false, eng::Vec2(dx * cell, -dy * cell));
+            hub_tutorial::show(gameObject(),
+                               {.flag = Q5_BTarget_Global::localKey::GAME_GUIDE,
+                                .steps = {hub_tutorial::drag(first->gameObject(), *target, "placed",
+                                                             eng::Vec2(dx * cell, -dy * cell))}},
+                               hand, storeGuideFlag);
     }
     if (!step.tipArea.empty()) showTipLight(step.tipArea);
 }
 
 void Q5_BTarget_Game::skipGuide() {
     if (auto* skip = gameObject().find("top/skip")) skip->setActive(false);
-    Q5_BTarget_Global::setBool(Q5_BTarget_Global::localKey::GAME_GUIDE, true);
+    hub_tutorial::finish(gameObject(), Q5_BTarget_Global::localKey::GAME_GUIDE, storeGuideFlag);
     guideIndex = -1;
     once(0.3f, [this] {
         if (GameUI()) GameUI()->showGuideAboutUI(true);

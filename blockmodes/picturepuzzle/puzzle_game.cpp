@@ -27,6 +27,7 @@
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
+#include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
@@ -480,6 +481,14 @@ void Q5_BPuzzle_Game::hintFun() {
         Q5_BLOCK_CoinMgr::add(-price);
 }
 
+namespace {
+
+void storeGuideFlag(const std::string& key) {
+    Q5_BLOCK_Global::setBool(key, true);
+}
+
+}  // namespace
+
 void Q5_BPuzzle_Game::initGuide() {
     if (guideIndex != 0 || levelData.level != "move") return;
     Q5_BPuzzle_BasketItem* piece = nullptr;
@@ -491,18 +500,17 @@ void Q5_BPuzzle_Game::initGuide() {
     const auto home = piece ? getNMBlockInStage(*piece) : std::nullopt;
     if (!home || !anchorNd) return;
     anchorNd->transform().setLocalPosition(v3(puzzle::cellCorner(*home, woodWidth)));
-    if (Q5_BLOCK_FigerAction* hand = finger()) {
-        hand->gameObject().setActive(true);
-        hand->gameObject().transform().setAsLastSibling();
-        hand->setAnima("move", &piece->gameObject(), anchorNd.get(), false, {100, -110});
-    }
+    hub_tutorial::show(gameObject(),
+                       {.flag = Q5_BPuzzle_Global::kGuideFlag,
+                        .steps = {hub_tutorial::drag(piece->gameObject(), *anchorNd, "placed", {100, -110})}},
+                       finger(), storeGuideFlag);
     clearShadow();
     if (const auto cells = puzzle::fitCells(stage, *home, piece->data)) renderBlockPlace(*cells);
 }
 
 void Q5_BPuzzle_Game::skipGuide() {
     if (guideIndex == -1) return;
-    Q5_BLOCK_Global::setBool(Q5_BPuzzle_Global::kGuideFlag, true);
+    hub_tutorial::finish(gameObject(), Q5_BPuzzle_Global::kGuideFlag, storeGuideFlag);
     guideIndex = -1;
     initStage();
     once(0.6f, [this] {

@@ -17,6 +17,7 @@
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
 #include "hub/hub_services.h"
+#include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
@@ -371,6 +372,14 @@ void Q5_BSaveWood_Game::hintFun() {
         &gameObject());
 }
 
+namespace {
+
+void storeGuideFlag(const std::string& key) {
+    Q5_BLOCK_Global::setBool(key, true);
+}
+
+}  // namespace
+
 void Q5_BSaveWood_Game::initGuide() {
     if (guideIndex < 0 || guideIndex >= guideSteps() || Q5_BSaveWood_Global::isPause) return;
     auto* hand = finger();
@@ -383,24 +392,31 @@ void Q5_BSaveWood_Game::initGuide() {
             hero = wood;
             break;
         }
-    auto swipeHero = [hand, hero] {
-        if (hero) hand->setAnima("move", &hero->gameObject(), &hero->gameObject(), false, {400, 0});
+    // Each board shows its own step; the tutorial ends with the last board (skipGuide).
+    auto showStep = [this, hand](kit::TutorialStep step) {
+        hub_tutorial::show(gameObject(),
+                           {.flag = Q5_BSaveWood_Global::kGuideFlag, .steps = {std::move(step)}}, hand,
+                           storeGuideFlag);
+    };
+    auto swipeHero = [hero, showStep] {
+        if (hero) showStep(hub_tutorial::drag(hero->gameObject(), hero->gameObject(), "escaped", {400, 0}));
     };
     if (type == "hint") {
         if (road.empty()) return swipeHero();
         if (eng::GameObject* button = gameObject().find("btnHint")) {
             button->setActive(true);
             if (auto* group = button->getComponent<eng::CanvasGroup>()) group->alpha = 1;
-            hand->setAnima("touch", button);
+            showStep(hub_tutorial::tap(*button, "hinted"));
         }
     } else if (type == "move") {
         if (road.empty()) return swipeHero();
-        hand->setAnima("move", &road.front()->gameObject(), &road.front()->gameObject(), false, {0, -300});
+        showStep(
+            hub_tutorial::drag(road.front()->gameObject(), road.front()->gameObject(), "moved", {0, -300}));
     }
 }
 
 void Q5_BSaveWood_Game::skipGuide() {
-    Q5_BLOCK_Global::setBool(Q5_BSaveWood_Global::kGuideFlag, true);
+    hub_tutorial::finish(gameObject(), Q5_BSaveWood_Global::kGuideFlag, storeGuideFlag);
     guideIndex = -1;
     replayCall();
     VoskarSDKTimer::Once(
