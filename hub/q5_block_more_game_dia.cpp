@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "hub/block_mode_links.h"
 #include "hub/hub_services.h"
+#include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_global.h"
 
 std::string Q5_BLOCK_MoreGameDia::sceneFor(const std::string& type) {
@@ -23,8 +24,10 @@ void Q5_BLOCK_MoreGameDia::btnCall(const std::string& type) {
     hub_services::playEffect("btn");
     std::string scene = sceneFor(type);
     if (!scene.empty()) {
+        // Asked at tap time: a game whose scene is registered later opens from the same button.
         if (!Q5_BLOCK_Global::sceneExists(scene)) {
             eng::logWarn("scene ", scene, " is not in this build; staying here");
+            hub_services::showToast(Q5_BLOCK_i18nMgr::getString("more_soon"));
             return;
         }
         if (type == "bomb" && Q5_BLOCK_ModeLinks::initClassicGame)

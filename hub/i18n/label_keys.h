@@ -29,8 +29,9 @@ inline constexpr std::array<TaskDescKey, 10> kTaskDescKeys{{
 }};
 
 // Q5_BLOCK
-inline constexpr std::array<std::string_view, 15> kHubCodeKeys{
+inline constexpr std::array<std::string_view, 16> kHubCodeKeys{
     "notcoin",
+    "more_soon",
     "add_coin",
     "over_tip_desc",
     "over_tip_desc_bomb",
@@ -145,18 +146,34 @@ inline constexpr std::array<std::string_view, 21> kNormalSceneKeys{
 // Q5_BPuzzle
 inline constexpr std::array<std::string_view, 0> kPuzzleCodeKeys{};
 inline constexpr std::array<std::string_view, 19> kPuzzleSceneKeys{
-    "level",  "hint",       "btn_skip_level", "guide_skip", "guide_tip", "skip_title",   "skip_desc",
-    "btn_ok", "btn_cancel", "win_title",      "btn_next",   "btn_home",  "levels_title", "double_coin",
+    "level",
+    "hint",
+    "btn_skip_level",
+    "guide_skip",
+    "guide_tip",
+    "skip_title",
+    "skip_desc",
+    "btn_ok",
+    "btn_cancel",
+    "win_title",
+    "btn_next",
+    "btn_home",
+    "levels_title",
+    "double_coin",
     // The jewel-target mode, which has no copy of its own, shows its texts through this one.
-    "jewel_goal", "jewel_chall_title", "jewel_chall_win", "jewel_chall_fail", "jewel_chall_desc",
+    "jewel_goal",
+    "jewel_chall_title",
+    "jewel_chall_win",
+    "jewel_chall_fail",
+    "jewel_chall_desc",
 };
 
 // Q5_BSaveWood
 inline constexpr std::array<std::string_view, 0> kSaveWoodCodeKeys{};
 inline constexpr std::array<std::string_view, 16> kSaveWoodSceneKeys{
-    "level",  "hint",       "btn_skip_level", "guide_skip", "guide_tip", "skip_title",   "skip_desc",
-    "btn_ok", "btn_cancel", "win_title",      "btn_next",   "btn_home",  "levels_title", "video_coin",
-    "step_title", "win_desc",
+    "level",        "hint",       "btn_skip_level", "guide_skip", "guide_tip", "skip_title",
+    "skip_desc",    "btn_ok",     "btn_cancel",     "win_title",  "btn_next",  "btn_home",
+    "levels_title", "video_coin", "step_title",     "win_desc",
 };
 
 struct ModuleKeys {

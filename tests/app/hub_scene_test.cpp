@@ -138,6 +138,29 @@ TEST_F(HubScenes, MoreGamesButtonsStopTheSoundAndStayWhenTheirGameIsMissing) {
     Q5_BLOCK_ServiceHooks::clearAudioData = nullptr;
 }
 
+TEST_F(HubScenes, AGameNotBuiltYetSaysSoAndOpensOnceItsSceneIsThere) {
+    start();
+    ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    std::vector<std::string> toasts;
+    Q5_BLOCK_ServiceHooks::showToast = [&](const std::string& text) { toasts.push_back(text); };
+    home(world())->btnCall("moreGame");
+    steps(3);
+    auto* more = component<Q5_BLOCK_MoreGameDia>("Canvas/moreGameDia");
+    ASSERT_TRUE(more);
+    more->btnCall("dunel");
+    more->btnCall("pivra");
+    steps(40);
+    EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Coming soon", "Coming soon"}));
+    // The bubble shooter arrives: the same button now opens it, without a toast.
+    world().registerScene("Q5_07_MoTaVe_Loading", [](eng::World&) {});
+    more->btnCall("dunel");
+    for (int i = 0; i < 300 && world().activeSceneName() != "Q5_07_MoTaVe_Loading"; ++i) steps(1);
+    EXPECT_EQ(world().activeSceneName(), "Q5_07_MoTaVe_Loading");
+    EXPECT_EQ(toasts.size(), 2u);
+    Q5_BLOCK_ServiceHooks::showToast = nullptr;
+}
+
 TEST_F(HubScenes, ThePublicationNoticeShowsOnTheFirstThreeHomeVisitsOnly) {
     int notices = 0;
     start();
