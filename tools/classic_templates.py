@@ -6,7 +6,8 @@ Run from the repository root; the output under resources/ is committed.
 import os
 
 from content_kit.files import write_json
-from content_kit.widgets import canvas, click as button, image, label_of, node, rect, stretch, text
+from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
+                                 text)
 
 CELL = 74.3
 BOARD_SCALE = 0.852  # board cells as large as a dragged piece's (74.5 x 0.85)
@@ -176,7 +177,7 @@ def gameover():
         "name": "gameover", "rect": {"stretch": True}, "components": [{"type": "Q5_BNormal_Gameover"}],
         "children": [
             stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
-            node("coinShowItem", (250, 585), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
+            dialog_coin_counter(),
             node("panel", (0, 0), (600, 840), [image("panel")], [
                 dict(panel_title("gameover_title"), rect=rect((0, 400), (440, 100))),
                 node("newBest", (0, 318), (400, 50), [text("", 34, "#FF9F1C", bold=True, outline=False),

@@ -12,7 +12,8 @@ import os
 from classic_templates import award_rows, board_cells, end_masks, hud_button, mode_helpers, star_bar
 from content_kit.files import write_json
 from content_kit.synth import tone
-from content_kit.widgets import canvas, click as button, image, label_of, node, rect, stretch, text
+from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
+                                 text)
 
 CELL = 82.5
 BOARD_SCALE = 0.852
@@ -115,7 +116,7 @@ def gameover():
         "name": "gameover", "rect": {"stretch": True}, "components": [{"type": "Q5_BTarget_Gameover"}],
         "children": [
             stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
-            node("coinShowItem", (250, 585), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
+            dialog_coin_counter(),
             node("panel", (0, 0), (600, 820), [image("panel")], [
                 node("titleLab", (0, 400), (440, 150), [image("jewel_title_frame"),
                                                         {"type": "Q5_BPuzzle_i18nSprite", "key": "win_logo"}]),

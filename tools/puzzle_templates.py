@@ -8,7 +8,7 @@ import os
 
 from content_kit import synth, widgets
 from content_kit.files import write_json
-from content_kit.widgets import canvas, image, label_of, node, rect, stretch, text
+from content_kit.widgets import canvas, dialog_coin_counter, image, label_of, node, rect, stretch, text
 
 ROOT = "Q5_BPuzzle"
 
@@ -129,7 +129,7 @@ def gameover():
         "components": [{"type": "Q5_BPuzzle_Gameover", "awardCoin": "panel/award/value", "btns": "panel/btns"}],
         "children": [
             stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
-            node("coinShowItem", (250, 585), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
+            dialog_coin_counter(),
             node("panel", (0, 0), (620, 1000), [image("panel")], [
                 panel_title("win_title", (0, 490)),
                 node("photoFrame", (0, 180), (400, 400), [image("puzzle_photo_frame")]),

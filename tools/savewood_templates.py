@@ -9,7 +9,8 @@ import json
 import os
 from content_kit.files import write_json
 from content_kit.synth import note
-from content_kit.widgets import canvas, click as button, image, label_of, node, rect, stretch, text
+from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
+                                 text)
 
 W = 135          # cell width in board units
 BOARD = 6 * W    # 810
@@ -219,7 +220,7 @@ def gameover():
                         "title": "panel/title", "mask": "mask", "btns": "panel/btns"}],
         "children": [
             stretch("mask", [image("backdrop", raycast=True), {"type": "CanvasGroup"}]),
-            node("coinShowItem", (250, 585), (200, 60), [], [node("icon", (-60, 0), (52, 52), [image("coin")])]),
+            dialog_coin_counter(),
             node("anima", (0, 410), (520, 360), [{"type": "SkeletalAnimation", "data": ROOT + "/skeletons/win"}]),
             node("panel", (0, -90), (600, 560), [image("panel")], [
                 ribbon("win_title", (0, 260)),

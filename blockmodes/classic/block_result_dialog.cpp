@@ -78,7 +78,8 @@ void BlockResultDialog::rollAward(bool offerVideo) {
         .onComplete([this, self] {
             if (self) setText("panel/award/value", eng::cat("+", awardNum * mult));
         });
-    if (offerVideo && mult == 1) fadeIn("panel/panel/p2", 1.0f);
+    // Nothing to double on "+0": the video would be watched for nothing.
+    if (offerVideo && mult == 1 && awardNum > 0) fadeIn("panel/panel/p2", 1.0f);
 }
 
 void BlockResultDialog::showButtons(float delay) {

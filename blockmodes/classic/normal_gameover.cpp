@@ -65,7 +65,8 @@ void Q5_BNormal_Gameover::initPanel() {
                     ? Q5_BNormal_i18nMgr::getLabel("time_mode_over_bestscore", {})
                     : Q5_BNormal_i18nMgr::getLabel("time_mode_over_score_goal", {std::to_string(missing)}));
     }
-    if (auto* best = gameObject().find("panel/newBest")) best->setActive(newBest);
+    // The time variant says so in its own line.
+    if (auto* best = gameObject().find("panel/newBest")) best->setActive(newBest && !timed);
     setText("panel/score", "0");
     holdBackPanel();
 }

@@ -91,3 +91,10 @@ def canvas(components, children, name="Canvas", render_mode="ScreenSpaceCamera",
                             "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
                            {"type": "GraphicRaycaster"}] + list(components),
             "children": children}
+
+
+def dialog_coin_counter(name="coinShowItem", pos=(220, 584)):
+    """The balance at the top of an end-of-game dialog: the hub's coin counter without its store button; the
+    award's coins fly to its icon."""
+    return {"template": "Q5_BLOCK/prefab/item/coinItem", "name": name, "rect": rect(pos, (230, 64)),
+            "overrides": {"btnAdd": {"active": False}}}
