@@ -165,9 +165,8 @@ void Q5_BLOCK_TaskPage::updateDot() {
     auto* tab = btnTab1.get();
     auto* parent = tab ? tab->parent() : nullptr;
     if (!parent) return;
-    if (auto* dot = parent->find("tabclick1/dot")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("day"));
-    if (auto* dot = parent->find("tabclick2/dot"))
-        dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("achieve"));
+    if (auto* dot = parent->find("dot1")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("day"));
+    if (auto* dot = parent->find("dot2")) dot->setActive(Q5_BLOCK_Global::getIsCanGetTask("achieve"));
 }
 
 void Q5_BLOCK_TaskPage::closePage() {

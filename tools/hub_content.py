@@ -292,14 +292,15 @@ def more_dialog():
 def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
     tabs = node("tabs", rect((0, -140), (540, 90), (0.5, 1)), None, [
         node("tabclick1", rect((-135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "1")],
-             [node("Label", stretch(), label(tab_keys[0], 30)),
-              node("dot", rect((-4, -4), (30, 30), (1, 1), (1, 1)), [image("badge")], active=False)]),
+             [node("Label", stretch(), label(tab_keys[0], 30))]),
         node("tabclick2", rect((135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "2")],
-             [node("Label", stretch(), label(tab_keys[1], 30)),
-              node("dot", rect((-4, -4), (30, 30), (1, 1), (1, 1)), [image("badge")], active=False)]),
+             [node("Label", stretch(), label(tab_keys[1], 30))]),
         node("btnTab1", rect((-135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[0], 30))]),
         node("btnTab2", rect((135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[1], 30))],
-             active=False)])
+             active=False),
+        # The red dots come last, so the open tab's face never covers its own dot.
+        node("dot1", rect((-24, 23), (30, 30)), [image("badge")], active=False),
+        node("dot2", rect((246, 23), (30, 30)), [image("badge")], active=False)])
 
     def scroll(n):
         return node("scroll%d" % n, rect((0, -90), (600, 860)),

@@ -338,7 +338,7 @@ TEST_F(HubScenes, ClaimingATaskPaysItOnceAndOpensTheAwardDialog) {
     }
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->btnGet.get()->activeSelf());
-    EXPECT_TRUE(find("Canvas/taskPage/panel/tabs/tabclick1/dot")->activeSelf());
+    EXPECT_TRUE(find("Canvas/taskPage/panel/tabs/dot1")->activeSelf());
     login->getClick();
     login->getClick();
     EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), coins + 50);
