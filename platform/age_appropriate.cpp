@@ -13,7 +13,8 @@ std::string VoskarSDK_ageAppropriate::englishNotice(int age) {
     return "1. The game is simple to play, with no realistic confrontation (battle) screen and character "
            "relationship, and no plot and story background. It is suitable for users over the age of " +
            a + " and above. For minor users from the age of " + a +
-           " to the age of 18 (inclusive), it is recommended to use the game product under the supervision "
+           " up to but not including the age of 18, it is recommended to use the game product under the "
+           "supervision "
            "of "
            "their parents.\n\n"
            "2. The game has no adaptation of real history or events, no character system, no stranger social "

@@ -411,8 +411,9 @@ def sign_page():
         node("Image", rect((0, 0), (112, 112)), [image("day_choose")], active=False),
         node("dayNum", rect((0, 0), (90, 60)), [text("1", 40, "#1B1F4A", True, outline=False)]),
         node("finish", rect((26, -26), (48, 48)), [image("icon_check", color="#3DDC84")], active=False)], active=False))
+    # Weekday initials from Sunday, in the player's language.
     week = [node("w%d" % i, rect((75 + i * 120, -20), (110, 40), (0, 1)),
-                 [text(d, 30, "#7E83A8", True, outline=False)]) for i, d in enumerate(["S", "M", "T", "W", "T", "F", "S"])]
+                 label("weekday_%d" % i, 30, "#7E83A8", outline=False)) for i in range(7)]
     root = node("signPage", stretch(), [
         {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
          "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [

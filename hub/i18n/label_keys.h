@@ -47,7 +47,7 @@ inline constexpr std::array<std::string_view, 16> kHubCodeKeys{
     "task_desc_sign_times",
     "task_desc_use_pliers",
 };
-inline constexpr std::array<std::string_view, 65> kHubSceneKeys{
+inline constexpr std::array<std::string_view, 72> kHubSceneKeys{
     "loading",
     "home_normal",
     "home_difficult",
@@ -113,6 +113,13 @@ inline constexpr std::array<std::string_view, 65> kHubSceneKeys{
     "chall_win",
     "chall_fail",
     "chall_progress",
+    "weekday_0",
+    "weekday_1",
+    "weekday_2",
+    "weekday_3",
+    "weekday_4",
+    "weekday_5",
+    "weekday_6",
 };
 
 // Q5_BNormal
