@@ -40,7 +40,8 @@ def star_bar(y, count_pos, count_height, gift_label):
              [node("quan", (0, 0), (80, 80), [image("circle", color="#FFD23F40")], active=False)]),
         node("box", (312, 6), (84, 84), [image("classic_gift", raycast=True), button(".", "btnClick", "gift")], [
             node("light", (0, 0), (130, 130), [image("circle", color="#FFE27A66")], active=False),
-            node("tip", (-120, 78), (300, 56), [image("panel")],
+            # Left of the box, over the bar: above it the tip covered the score.
+            node("tip", (-196, 0), (300, 56), [image("panel")],
                  [stretch("label", [text("", 22, "#1B1F4A", outline=False), gift_label("gift_tip")])], active=False),
         ]),
     ])
@@ -114,14 +115,15 @@ def scene():
     ])
     single = node("singleBox", (250, -440), (170, 170),
                   [image("classic_staging"), {"type": "CanvasGroup", "alpha": 0}], active=False)
+    # Low enough that the pliers button clears the Hold box above it.
     props = [
-        hud_button("btnRotate", (-200, -568), "classic_rotate", "rotate"),
-        hud_button("btnMagnet", (0, -568), "classic_magnet", "clearProp", [
+        hud_button("btnRotate", (-200, -580), "classic_rotate", "rotate"),
+        hud_button("btnMagnet", (0, -580), "classic_magnet", "clearProp", [
             node("magnetMask", (0, 0), (104, 104), [image("circle", color="#10123Caa", imageType="Filled",
                                                           fillMethod="Radial360", fillAmount=0)], active=False),
             node("video", (-40, 40), (40, 40), [image("icon_play")], active=False),
         ]),
-        hud_button("btnPliers", (200, -568), "classic_pliers", "pliers"),
+        hud_button("btnPliers", (200, -580), "classic_pliers", "pliers"),
     ]
     overlays = [
         stretch("errorMask", [image("white", color="#FF5A5F26")], active=False),

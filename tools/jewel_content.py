@@ -41,11 +41,11 @@ def scene():
     top = node("top", (0, 490), (720, 300), children=[
         node("pause", (-300, 95), (88, 88), [image("button_round_pause", raycast=True),
                                              button(".", "btnClick", "pause")]),
-        node("level", (0, 100), (300, 56), [image("jewel_level_plate")], [
-            node("value", (0, 0), (260, 50), [text("1", 34, "#FFD23F", bold=True)]),
+        node("level", (0, 100), (280, 56), [image("jewel_level_plate")], [
+            node("value", (0, 0), (240, 50), [text("1", 34, "#FFD23F", bold=True)]),
         ]),
-        node("chall", (0, 100), (360, 56), [image("jewel_level_plate")], [
-            node("label", (0, 0), (320, 50), [text("", 30, "#FFD23F", bold=True), label("jewel_chall_title")]),
+        node("chall", (0, 100), (300, 56), [image("jewel_level_plate")], [
+            node("label", (0, 0), (264, 50), [text("", 30, "#FFD23F", bold=True, fit=18), label("jewel_chall_title")]),
         ], active=False),
         node("target", (0, 8), (360, 110), [image("jewel_goal_panel")], [
             node("desc", (-70, 22), (180, 36), [text("", 24, "#C9CCF2", outline=False), label("jewel_goal")]),
@@ -56,8 +56,9 @@ def scene():
             node("targetText", (40, -18), (180, 56), [text("0/0", 44, bold=True, align="MiddleLeft")]),
         ]),
         star_bar(-78, (0, -34), 30, classic_label),
-        node("skip", (240, 95), (210, 64), [image("button_secondary", raycast=True), button(".", "btnClick", "skip")],
-             [stretch("label", [text("", 24, bold=True), classic_label("guide_skip")])], active=False),
+        # Right of the level or challenge pill, inside the side margin.
+        node("skip", (252, 95), (168, 64), [image("button_secondary", raycast=True), button(".", "btnClick", "skip")],
+             [stretch("label", [text("", 24, bold=True, fit=16), classic_label("guide_skip")])], active=False),
     ])
     width = CELL * 9 * BOARD_SCALE
     board_origin = (-width / 2, 330)
