@@ -58,6 +58,12 @@ def end_masks():
     ]
 
 
+def guide_tip():
+    """The tutorial's instruction line over the board, where the hidden score sits; the HUD writes it for each
+    step."""
+    return node("guideTip", (0, 400), (660, 50), [text("", 28, "#FFE27A", bold=True, fit=18)], active=False)
+
+
 def mode_helpers(root):
     """The tutorial manager reading <root>/config/guide and the pointing finger."""
     return [
@@ -95,7 +101,7 @@ def scene():
             node("icon", (-300, 0), (60, 60), [image("classic_clock")]),
             node("time", (0, 0), (200, 36), [text("60", 26, bold=True)]),
         ], active=False),
-        node("skip", (240, 95), (210, 64), [image("button_secondary", raycast=True),
+        node("skip", (236, 95), (200, 64), [image("button_secondary", raycast=True),
                                             {"type": "Button", "onClick": [{"target": ".", "method": "skipGuide"}]}],
              [stretch("label", [text("", 24, bold=True), label("guide_skip")])], active=False),
     ])
@@ -125,7 +131,7 @@ def scene():
         ]),
         hud_button("btnPliers", (200, -580), "classic_pliers", "pliers"),
     ]
-    overlays = [
+    overlays = [guide_tip()] + [
         stretch("errorMask", [image("white", color="#FF5A5F26")], active=False),
         {"template": "Q5_BLOCK/prefab/item/comboText", "name": "comboText",
          "components": [{"type": "CanvasGroup", "alpha": 0}]},

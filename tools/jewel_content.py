@@ -9,7 +9,7 @@ copied into its sheet, since the hub's sheet is not loaded while the mode runs.
 import json
 import os
 
-from classic_templates import award_rows, board_cells, end_masks, hud_button, mode_helpers, star_bar
+from classic_templates import award_rows, board_cells, end_masks, guide_tip, hud_button, mode_helpers, star_bar
 from content_kit.files import write_json
 from content_kit.synth import tone
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
@@ -85,7 +85,7 @@ def scene():
         ]),
     ]
     children = [stretch("bg", [image("background")]), top, board, stage, node("basketBox", (-84.4, -440)),
-                staging] + props + end_masks() + mode_helpers(ROOT)
+                staging, guide_tip()] + props + end_masks() + mode_helpers(ROOT)
     return canvas([{"type": "Q5_BTarget_GameUI"}, {"type": "Q5_BTarget_Game"}], children)
 
 

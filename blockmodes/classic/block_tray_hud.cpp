@@ -286,7 +286,16 @@ void BlockTrayHud::fadeTutorialParts(std::initializer_list<const char*> paths, b
             });
     }
     if (auto* skip = node("top/skip")) skip->setActive(!show);
+    if (auto* tip = node("guideTip")) tip->setActive(!show);
     if (auto* tray = node("basketBox")) eng::tweenLocalMoveX(tray->handle(), show ? -84.4f : 0.0f, 0.3f);
+}
+
+void BlockTrayHud::showGuideTip(const std::string& stepType) {
+    const char* key = stepType == "pliers"   ? "guide_pliers"
+                      : stepType == "rotate" ? "guide_rotate"
+                      : stepType == "jewel"  ? "guide_jewel"
+                                             : "guide_clear";
+    setLabel("guideTip", Q5_BNormal_i18nMgr::getLabel(key, {}));
 }
 
 void BlockTrayHud::showTopMask(bool show) {

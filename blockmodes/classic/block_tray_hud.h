@@ -51,6 +51,9 @@ class BlockTrayHud : public eng::Component {
     void showOverMask(std::function<void()> call, const std::string& descKey);
     void reduceLabAnima(const std::string& button, int num);
     void showTopMask(bool show);
+    // The tutorial's instruction line ("guideTip") for a step of `stepType` ("basket", "pliers", "rotate",
+    // "jewel").
+    void showGuideTip(const std::string& stepType);
     void setRotateLook(bool on);
     const ClassicStarGoal& currentGoal() const;
     // Where a flying star ends: the bar's star, or the gift box when the bar has none.

@@ -616,6 +616,7 @@ void storeGuideFlag(const std::string& key) {
 void Q5_BTarget_Game::initGuide() {
     if (guideIndex < 0 || guideIndex >= guideSteps()) return;
     const auto& step = guide()->config[static_cast<size_t>(guideIndex)];
+    if (Q5_BTarget_GameUI* ui = GameUI()) ui->showGuideTip("jewel");
     Q5_BLOCK_FigerAction* hand = finger();
     Q5_BNormal_BasketItem* first = nullptr;
     for (int slot = 0; slot < classic::kTraySeats && !first; ++slot) first = pieceInSlot(slot);

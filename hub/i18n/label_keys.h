@@ -123,7 +123,7 @@ inline constexpr std::array<std::string_view, 72> kHubSceneKeys{
 };
 
 // Q5_BNormal
-inline constexpr std::array<std::string_view, 18> kNormalCodeKeys{
+inline constexpr std::array<std::string_view, 19> kNormalCodeKeys{
     "prop_desc_singleCube",
     "prop_desc_rotateCube",
     "prop_desc_magnet",
@@ -142,6 +142,7 @@ inline constexpr std::array<std::string_view, 18> kNormalCodeKeys{
     "time_mode_over_score_goal",
     "stars_to_gift",
     "gift_tip",
+    "guide_jewel",
 };
 inline constexpr std::array<std::string_view, 21> kNormalSceneKeys{
     "score",        "best",         "time",         "staging_hint", "guide_skip",     "guide_drag",
