@@ -58,9 +58,11 @@ def scene(guide):
         node("back", (0, 0), (696, 214), [image("puzzle_basket")]),
         node("basket", (0, 0), (720, 230), [
             {"type": "ScrollRect", "content": "basketNd/basket/viewport/content", "viewport": "basketNd/basket/viewport",
-             "horizontal": True, "vertical": False, "clipViewport": False},
+             "horizontal": True, "vertical": False},
         ], [
-            stretch("viewport", [image("white", raycast=True, color="#FFFFFF00")], [
+            # Clipped to the frame, so a piece scrolled past it waits out of sight; the game lifts the clip
+            # while a piece is dragged or flies to the stage.
+            stretch("viewport", [image("white", raycast=True, color="#FFFFFF00")], inset=12, children=[
                 node("content", (0, 0), (1000, 156)) | {
                     "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0],
                              "size": [1000, 156]}, "anchorMin": [0, 0.5]},

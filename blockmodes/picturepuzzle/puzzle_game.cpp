@@ -17,6 +17,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/shine_effect.h"
 #include "framework/audio_info.h"
@@ -262,6 +263,7 @@ std::string Q5_BPuzzle_Game::tweenIdOf(const Q5_BPuzzle_BasketItem& piece) const
 }
 
 void Q5_BPuzzle_Game::sortBasket(bool anima) {
+    clipBasket(true);
     auto pieces = basketPieces();
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const Q5_BPuzzle_BasketItem* a, const Q5_BPuzzle_BasketItem* b) {
@@ -598,7 +600,15 @@ void Q5_BPuzzle_Game::liftFromStage(Q5_BPuzzle_BasketItem& piece) {
         piece.gameObject().transform().setParent(&content->transform(), true);
 }
 
+void Q5_BPuzzle_Game::clipBasket(bool clip) {
+    if (eng::GameObject* scroll = basketScroll.get())
+        if (eng::GameObject* view = scroll->find("viewport"))
+            if (auto* mask = view->getComponent<eng::RectMask>()) mask->setEnabled(clip);
+}
+
 void Q5_BPuzzle_Game::raiseBasket() {
+    // A dragged or flying piece stays in the basket's content until it is seated: out of the frame's clip.
+    clipBasket(false);
     if (eng::GameObject* scroll = basketScroll.get())
         if (eng::GameObject* parent = scroll->parent()) parent->transform().setAsLastSibling();
     if (topMask && topMask->activeSelf()) topMask->transform().setAsLastSibling();

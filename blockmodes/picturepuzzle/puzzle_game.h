@@ -76,6 +76,8 @@ class Q5_BPuzzle_Game : public eng::Component {
     std::string tweenIdOf(const Q5_BPuzzle_BasketItem& piece) const;
     void liftFromStage(Q5_BPuzzle_BasketItem& piece);
     void raiseBasket();
+    // The basket's frame clips the pieces waiting in it (`clip`) or lets a dragged or flying one show.
+    void clipBasket(bool clip);
     void hideFinger();
     // Screen pixels per unit of the stage frame (and of a piece at its dragged scale).
     static float stagePixels();
