@@ -116,7 +116,9 @@ TEST_P(SeededBlockPlay, FromAnEmptyBoardToGameOverWithTheTasksCounted) {
     ASSERT_TRUE(shown("Canvas/revive2") || shown("Canvas/gameover")) << placements << " placements";
     EXPECT_GT(placements, 10);
     steps(30);
-    if (shown("Canvas/revive2")) ASSERT_TRUE(input().tap("Canvas/revive2/panel/btnCancel"));
+    if (shown("Canvas/revive2")) {
+        ASSERT_TRUE(input().tap("Canvas/revive2/panel/btnCancel"));
+    }
     for (int i = 0; i < 600 && (shown("Canvas/revive2") || !shown("Canvas/gameover/panel/btns/home")); ++i)
         steps(1);
     const int score = Q5_BNormal_Global::curScore;

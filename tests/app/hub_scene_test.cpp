@@ -141,23 +141,23 @@ TEST_F(HubScenes, MoreGamesButtonsStopTheSoundAndStayWhenTheirGameIsMissing) {
 TEST_F(HubScenes, AGameNotBuiltYetSaysSoAndOpensOnceItsSceneIsThere) {
     start();
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    ASSERT_FALSE(world().hasScene("ZaPi_Loading")) << "the tile match is not in this build yet";
     std::vector<std::string> toasts;
     Q5_BLOCK_ServiceHooks::showToast = [&](const std::string& text) { toasts.push_back(text); };
     home(world())->btnCall("moreGame");
     steps(3);
     auto* more = component<Q5_BLOCK_MoreGameDia>("Canvas/moreGameDia");
     ASSERT_TRUE(more);
-    more->btnCall("dunel");
     more->btnCall("pivra");
     steps(40);
     EXPECT_EQ(world().activeSceneName(), "Q5_BLOCK_Home");
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Coming soon", "Coming soon"}));
-    // The bubble shooter arrives: the same button now opens it, without a toast.
-    world().registerScene("Q5_07_MoTaVe_Loading", [](eng::World&) {});
-    more->btnCall("dunel");
-    for (int i = 0; i < 300 && world().activeSceneName() != "Q5_07_MoTaVe_Loading"; ++i) steps(1);
-    EXPECT_EQ(world().activeSceneName(), "Q5_07_MoTaVe_Loading");
-    EXPECT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Coming soon"}));
+    // The game arrives: the same button now opens it, without a toast.
+    world().registerScene("ZaPi_Loading", [](eng::World&) {});
+    more->btnCall("pivra");
+    for (int i = 0; i < 300 && world().activeSceneName() != "ZaPi_Loading"; ++i) steps(1);
+    EXPECT_EQ(world().activeSceneName(), "ZaPi_Loading");
+    EXPECT_EQ(toasts.size(), 1u);
     Q5_BLOCK_ServiceHooks::showToast = nullptr;
 }
 
