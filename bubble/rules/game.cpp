@@ -13,6 +13,14 @@ namespace {
 using Geometry = Q5_07_MoTaVe_BoardGeometry;
 using Catalogue = Q5_07_MoTaVe_newElementData;
 
+ShotStep stepOf(StepKind kind, const BallRef& ball, const BallRef& other) {
+    ShotStep step;
+    step.kind = kind;
+    step.ball = ball;
+    step.other = other;
+    return step;
+}
+
 bool sharesColour(const Q5_07_MoTaVe_BallInfoData& a, const Q5_07_MoTaVe_BallInfoData& b) {
     return !a.snipeId && !b.snipeId && (a.colours & b.colours) != 0;
 }
@@ -303,18 +311,10 @@ ShotReport Q5_07_MoTaVe_GameRules::shootBall(const std::vector<Vec2>& vecArr, in
         }
         EliminateReport effect;
         if (report.curSnipeBall) {
-            ShotStep step;
-            step.kind = StepKind::SnipeCatch;
-            step.ball = ball;
-            step.other = report.curSnipeBall;
-            report.steps.push_back(step);
+            report.steps.push_back(stepOf(StepKind::SnipeCatch, ball, report.curSnipeBall));
             extend = true;
         } else if (report.curOperateType == "vortex") {
-            ShotStep step;
-            step.kind = StepKind::Swallow;
-            step.ball = ball;
-            step.other = dealWithWill.front();
-            report.steps.push_back(step);
+            report.steps.push_back(stepOf(StepKind::Swallow, ball, dealWithWill.front()));
             extend = true;
         } else if (report.curOperateType == "bomb") {
             effect = ops.bombFunc(ball, dealWithWill, report.steps);
@@ -364,6 +364,32 @@ ShotReport Q5_07_MoTaVe_GameRules::shootBall(const std::vector<Vec2>& vecArr, in
     }
     report.score = score - scoreBefore;
     return report;
+}
+
+std::vector<Q5_07_MoTaVe_GameRules::Knock> Q5_07_MoTaVe_GameRules::addForceInSideBall(int curGridIndex,
+                                                                                      Vec2 pos) const {
+    static constexpr float strengths[5] = {6, 3.5f, 2, 1, 0.3f};
+    const float R = 5 * Geometry::ballOccupyX;
+    const float h = 0.8660254f * R;
+    const Vec2 corners[6] = {{pos.x + R / 2, pos.y + h}, {pos.x - R / 2, pos.y + h}, {pos.x - R, pos.y},
+                             {pos.x - R / 2, pos.y - h}, {pos.x + R / 2, pos.y - h}, {pos.x + R, pos.y}};
+    std::vector<Knock> knocks;
+    for (const auto& [ring, balls] : gridManager.findBallInSideByIndex(curGridIndex, 5, true)) {
+        for (const auto& ball : balls) {
+            if (!ball->isShootFinished || !ball->isShown) continue;
+            float d = 1e9f;
+            for (int i = 0; i < 6; ++i)
+                d = std::min(d, Q5_07_MoTaVe_Func::pointToLineDistance(ball->gridInfo.pos(), corners[i],
+                                                                       corners[(i + 1) % 6]));
+            int k = std::clamp(static_cast<int>(std::nearbyint(d / Geometry::ballOccupyX)), 0, 4);
+            knocks.push_back({ball, strengths[4 - k], static_cast<float>(4 - k) * 0.01f});
+        }
+    }
+    return knocks;
+}
+
+bool Q5_07_MoTaVe_GameRules::shouldOfferFewBalls(bool shownBefore) const {
+    return gameEndType == 0 && !shownBefore && residueBallNum <= 10 && gridOperateManager.anyMustClear();
 }
 
 int Q5_07_MoTaVe_GameRules::judgeGameEnd() {

@@ -64,6 +64,18 @@ class Q5_07_MoTaVe_GameRules {
     static int starsFor(int score, const std::vector<int>& rec);
     static int addPropScore(int eliNum) { return eliNum <= 0 ? 20 : 20 * eliNum + 30; }
 
+    // The knock-back around a settled shot at cell curGridIndex, centre pos: each shown settled ball within
+    // five rings with its push strength and delay (6 at once next to the shot, down to 0.3 after 0.04 s).
+    struct Knock {
+        BallRef ball;
+        float strength = 0;
+        float delay = 0;
+    };
+    std::vector<Knock> addForceInSideBall(int curGridIndex, Vec2 pos) const;
+    // The few-balls offer may open: playing, 10 or fewer shots left, a must-clear ball left, not shown yet
+    // in this visit of the scene (`shownBefore`).
+    bool shouldOfferFewBalls(bool shownBefore) const;
+
     // Loads the prop kind into the front ball (normalBall unloads). False when the tray is empty.
     bool setProp(BallType propType);
     // The swap button.

@@ -197,6 +197,47 @@ TEST(BubbleShot, RunningOutOfShotsWithColoursLeftLoses) {
     EXPECT_EQ(g.rules.queue.shootBallDataInfo.size(), 2u);
 }
 
+TEST(BubbleShot, GlassSpreadsOneBallAfterAShotThatClearsNothing) {
+    BoardGame g({"1&54 2 3 4 5 6 1 2 3 4 5"});
+    auto glass = g.rules.gridManager.ballAt(0, 0);
+    ASSERT_EQ(g.rules.gridOperateManager.extendAllList[0].size(), 1u);
+    auto r = g.shootInto(1, 8, "6");  // far away; clears nothing
+    EXPECT_TRUE(r.extended);
+    ASSERT_EQ(countSteps(r, StepKind::Spread), 1);
+    auto spread = std::find_if(r.steps.begin(), r.steps.end(),
+                               [](const auto& s) { return s.kind == StepKind::Spread; });
+    EXPECT_EQ(spread->other, glass);
+    EXPECT_EQ(spread->ball->curInfo.curcoverInfo.type, CoverType::glass);
+    EXPECT_EQ(g.rules.gridOperateManager.extendAllList[0].size(), 2u);
+    auto clearing = g.shootInto(1, 9, "1");  // beside nothing of its colour either: spreads again
+    EXPECT_EQ(countSteps(clearing, StepKind::Spread), 1);
+}
+
+TEST(BubbleShot, KnockBackWeakensTowardTheRimOfFiveRings) {
+    BoardGame g({"1 1 1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3 3 3"});
+    const auto& centre = g.cellAt(2, 5);
+    auto knocks = g.rules.addForceInSideBall(centre.curInd, centre.pos());
+    // Along the shot's row: the distance to the nearest side of the five-pitch hexagon, in whole pitches.
+    const float strengthAt[6] = {0, 3.5f, 3.5f, 2, 1, 0.3f};
+    int checked = 0;
+    for (const auto& k : knocks) {
+        if (k.ball->gridInfo.line != 2) continue;
+        int away = std::abs(k.ball->gridInfo.lie - 5);
+        EXPECT_FLOAT_EQ(k.strength, strengthAt[away]) << away;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 10);
+    for (const auto& k : knocks) EXPECT_LE(k.delay, 0.04f + 1e-6f);
+}
+
+TEST(BubbleShot, FewBallsOfferOpensOnceAtTenShotsOrFewer) {
+    BoardGame g({"1 2 3 4 5 6"}, 11);
+    EXPECT_FALSE(g.rules.shouldOfferFewBalls(false));
+    g.shootInto(1, 8, "6");
+    EXPECT_TRUE(g.rules.shouldOfferFewBalls(false));
+    EXPECT_FALSE(g.rules.shouldOfferFewBalls(true));
+}
+
 TEST(BubbleShot, StarsCountThresholdsStrictlyBelowTheScore) {
     std::vector<int> rec = {100, 200, 300};
     EXPECT_EQ(Q5_07_MoTaVe_GameRules::starsFor(100, rec), 0);
