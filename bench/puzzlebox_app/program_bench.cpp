@@ -46,8 +46,8 @@ app::ProgramOptions headlessOptions(const std::string& scene, const fs::path& da
 }
 
 // Update and draw, exactly as the program's loop does, after a second of frames so bakes and caches are warm.
-void BM_ProgramFrame(benchmark::State& state, const std::string& scene) {
-    app::Program program(headlessOptions(scene, scratchFolder("frame_" + scene)));
+void timeFrames(benchmark::State& state, const app::ProgramOptions& options) {
+    app::Program program(options);
     if (!program.start()) {
         state.SkipWithError("the program did not start");
         return;
@@ -62,6 +62,10 @@ void BM_ProgramFrame(benchmark::State& state, const std::string& scene) {
     }
 }
 
+void BM_ProgramFrame(benchmark::State& state, const std::string& scene) {
+    timeFrames(state, headlessOptions(scene, scratchFolder("frame_" + scene)));
+}
+
 // The same at other frame sizes with every frame painted whole, reported per megapixel: a frame should
 // cost its pixels at every size (goal: within 20 % of the 720 x 1280 figure).
 void BM_FrameAtSize(benchmark::State& state, const std::string& scene, int width, int height) {
@@ -69,19 +73,7 @@ void BM_FrameAtSize(benchmark::State& state, const std::string& scene, int width
     options.width = width;
     options.height = height;
     options.paintWholeFrames = true;
-    app::Program program(options);
-    if (!program.start()) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    int frame = 1;
-    for (; frame <= 60; ++frame) program.runFrame(frame);
-    for (auto _ : state) {
-        if (!program.runFrame(frame++)) {
-            state.SkipWithError("the scene ended the run");
-            break;
-        }
-    }
+    timeFrames(state, options);
     const double megapixels = width * static_cast<double>(height) / 1e6;
     state.counters["per_megapixel"] = benchmark::Counter(
         megapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
