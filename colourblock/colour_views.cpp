@@ -1,8 +1,12 @@
 #include "colourblock/colour_views.h"
 
+#include <algorithm>
+#include <string>
+
 #include "colourblock/colour_parts.h"
 #include "colourblock/rules/joint_sprites.h"
 #include "colourblock/rules/tray.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/sprite_renderer.h"
@@ -13,6 +17,7 @@ using namespace colourblock;
 
 namespace {
 constexpr const char* kSpritePrefix = "cb_";
+constexpr const char* kSheetPath = "Q5_H_BlockColor/sprites";
 const char* const kColourWords[] = {"blue", "yellow", "green", "red", "gray"};
 
 eng::SpriteRenderer* squareOf(eng::GameObject& view) {
@@ -39,18 +44,24 @@ eng::Vec3 PosOffSet(int x, int y, float width) {
 }
 
 eng::Color colourOf(ItemColor color) {
-    switch (color) {
-        case ItemColor::Blue:
-            return *eng::Color::fromHex("#2456D6");
-        case ItemColor::Yellow:
-            return *eng::Color::fromHex("#FFE14D");
-        case ItemColor::Green:
-            return *eng::Color::fromHex("#34C97A");
-        case ItemColor::Red:
-            return *eng::Color::fromHex("#F0444F");
-        default:
-            return *eng::Color::fromHex("#A7ABC9");
+    // The sheet's palette is the one place the colours are written ("cb_blue", ...); gray stands for any
+    // other value.
+    const int index = std::min(static_cast<int>(color), static_cast<int>(ItemColor::Gray));
+    const std::string name = std::string(kSpritePrefix) + kColourWords[index];
+    eng::World* world = eng::World::currentOrNull();
+    auto sheet = world ? world->resources().loadJson(kSheetPath) : nullptr;
+    if (sheet && sheet->is_object()) {
+        auto palette = sheet->find("palette");
+        if (palette != sheet->end() && palette->is_object()) {
+            auto entry = palette->find(name);
+            if (entry != palette->end() && entry->is_string())
+                if (auto parsed = eng::Color::fromHex(entry->get<std::string>())) return *parsed;
+        }
     }
+    static bool reported = false;
+    if (!reported) eng::logWarn("colour block: no colour ", name, " in the palette of ", kSheetPath);
+    reported = true;
+    return eng::Color::white();
 }
 
 const std::vector<std::string>& jointSprites() {

@@ -21,6 +21,10 @@ COLOURS = {
     "green": {"fill": "#34C97A", "symbol": "triangle"},
     "red": {"fill": "#F0444F", "symbol": "square"},
 }
+# The sheet's colours, by name: the one place the game's colours are written (the view reads them from the
+# sheet's palette too).
+PALETTE = {"cb_" + name: c["fill"] for name, c in COLOURS.items()}
+PALETTE["cb_gray"] = "#A7ABC9"
 L, R, U, D = 1, 2, 4, 8
 JOINTS = [0, R, L | R, L, U, U | D, D, U | R, L | R | U, L | U, U | R | D, L | R | D, L | U | D, D | R,
           L | R | U | D, L | D]
@@ -61,12 +65,24 @@ def block_layers(colour, symbol, joints=0):
     return layers
 
 
+def cell_templates():
+    """One template per joint shape (0 is the plain cell), coloured by "$fill" and marked by "$symbol"."""
+    templates = {}
+    for n, joints in enumerate(JOINTS):
+        layers = block_layers("$fill", "circle", joints)
+        layers[-1] = "$symbol"
+        templates["cb_cell_%d" % n] = {"size": [72, 72], "layers": layers}
+    return templates
+
+
 def sprites():
     out = {}
+    # The cells: each colour's plain cell and its 15 joint variants, from the joint templates.
     for name, c in COLOURS.items():
-        out["cb_" + name] = {"size": [72, 72], "layers": block_layers(c["fill"], c["symbol"])}
+        args = {"fill": "cb_" + name, "symbol": symbol_layer(c["symbol"], "cb_" + name)}
+        out["cb_" + name] = {"template": "cb_cell_0", "args": args}
         for n in range(1, 16):
-            out["cb_%s_%d" % (name, n)] = {"size": [72, 72], "layers": block_layers(c["fill"], c["symbol"], JOINTS[n])}
+            out["cb_%s_%d" % (name, n)] = {"template": "cb_cell_%d" % n, "args": args}
     out["cb_empty"] = {"size": [72, 72], "layers": [
         {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "#2A2F80",
          "bevel": {"size": 2, "light": -0.1, "dark": -0.06}}]}
@@ -124,7 +140,7 @@ def sprites():
     # Help pictures: small boards drawn with the cell colours.
     def cell(x, y, colour, alpha=1.0):
         return {"shape": "roundRect", "radius": 4, "box": [x, y, 0.14, 0.14],
-                "fill": COLOURS[colour]["fill"] if alpha == 1.0 else {"color": COLOURS[colour]["fill"], "alpha": alpha},
+                "fill": "cb_" + colour if alpha == 1.0 else {"color": "cb_" + colour, "alpha": alpha},
                 "bevel": 2}
     def frame():
         return {"shape": "roundRect", "radius": 16, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 3}}
@@ -147,7 +163,7 @@ def sprites():
         {"shape": "path", "points": [[0.16, 0.08], [0.2, 0.2], [0.24, 0.08], [0.28, 0.2], [0.32, 0.08], [0.36, 0.2],
                                      [0.4, 0.08], [0.44, 0.2], [0.48, 0.08], [0.52, 0.2], [0.56, 0.08], [0.56, 0.06],
                                      [0.16, 0.06]], "fill": "#FF5A5F"}]}
-    return {"sprites": out}
+    return {"palette": PALETTE, "templates": cell_templates(), "sprites": out}
 
 
 # ------------------------------------------------------------------ templates

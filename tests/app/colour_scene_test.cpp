@@ -1,6 +1,7 @@
 // The colour-block scene driven through its pieces' pointer handling: which half of a hovered cell the
 // pointer is on, the ghost, the hold slot, the snapshot after a settled turn, and the pace of game over.
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "colourblock/colour_panels.h"
@@ -226,6 +227,28 @@ TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
     EXPECT_TRUE(manager->board.rowHasColour(0)) << "new start rows";
     EXPECT_FALSE(manager->onMatch);
     EXPECT_EQ(eng::preferences().getInt("CurrentScore", -1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The view's colours (explosions, effects) are the ones the sheet's palette gives the cells: the palette is
+// the one place they are written.
+TEST_F(ColourScene, ViewColoursAreTheSheetPalettes) {
+    start("Q5_H_BlockColor_Game");
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/resources/Q5_H_BlockColor/sprites.json");
+    const auto palette = nlohmann::json::parse(in)["palette"];
+    const std::pair<ItemColor, const char*> cases[] = {
+        {ItemColor::Blue, "cb_blue"}, {ItemColor::Yellow, "cb_yellow"}, {ItemColor::Green, "cb_green"},
+        {ItemColor::Red, "cb_red"},   {ItemColor::Gray, "cb_gray"},     {ItemColor::Empty, "cb_gray"}};
+    for (const auto& [color, name] : cases) {
+        const eng::Color expected = *eng::Color::fromHex(palette[name].get<std::string>());
+        const eng::Color shown = colour_views::colourOf(color);
+        EXPECT_FLOAT_EQ(shown.r, expected.r) << name;
+        EXPECT_FLOAT_EQ(shown.g, expected.g) << name;
+        EXPECT_FLOAT_EQ(shown.b, expected.b) << name;
+    }
 }
 
 }  // namespace
