@@ -9,6 +9,7 @@ the board game: this tool rewrites only the keys it owns and keeps every other k
 import json
 import os
 
+from content_kit import compose as c
 from content_kit.anchored import fit_text as text, label_of, node, rect, stretch
 from content_kit.files import update_label_tables, write_json as write
 from content_kit.widgets import canvas, click, image
@@ -47,7 +48,8 @@ def round_button(name, pos, sprite, target, method, argument=None, size=96, extr
 
 
 def close_button(pos, target, method):
-    return node("closeBtn", rect(pos, (84, 84)), [image("button_round_close", True), click(target, method), press()])
+    """The shared close button, calling `method` and pressing like the module's buttons."""
+    return c.instance("closeBtn", c.CLOSE_BUTTON, rect(pos, (84, 84)), [click(target, method), press()])
 
 
 def title_ribbon(key, pos=(0, 0), width=460):
@@ -228,8 +230,10 @@ def daily_panel():
         node("sign_in", rect((0, -250), (300, 110)), [image("merge_front_stamp")],
              [node("lable", rect((0, 0), (260, 70)), label("daily_signed", 40, "#FF5A5F", outline=False))],
              active=False),
-        node("anniu", rect((-150, -250), (260, 96)), [image("button_primary", True), click(".", "onClickGetAward", "get"), press()],
-             [node("lable", rect((0, 4), (220, 60)), label("daily_get", 36))]),
+        c.instance("anniu", c.BUTTON, rect((-150, -250), (260, 96)),
+                   [{"type": "Button", "style": "primary", "onClick": click(".", "onClickGetAward", "get")["onClick"]},
+                    press()],
+                   {"Label": {"components": [label("daily_get", 36)[1]]}}),
         node("anniu2", rect((150, -250), (260, 96)), [image("merge_front_button_gold", True), click(".", "onClickGetAward", "video"), press()],
              [node("icon", rect((-84, 4), (48, 48)), [image("icon_video")]),
               node("lable", rect((24, 4), (170, 60)), label("daily_double", 32))]),
@@ -241,7 +245,7 @@ def daily_panel():
             "spriteArr": ["merge_front_day_taken", "merge_front_day_today"],
             "coinBoom": "coinBoomTemplate"}
     return node("Q5_3_2048_DailyLayer", stretch(), [comp], [
-        node("bg", stretch(), [image("backdrop", True)]),
+        c.mask("bg"),
         node("coinNode", rect((-200, 560), (230, 68)), [image("merge_front_pill")], [
             node("jinbi", rect((-78, 0), (56, 56)), [image("coin")]),
             node("coinNum", rect((16, 0), (140, 48)), [text("0", 34, "#FFE9A8", True)])]),
@@ -287,7 +291,7 @@ def list_panel(name, comp, title_key, tab_keys, tab_colours, row_template, extra
                                  "shopLayer/totalNode/scroll2/viewport/content"],
                  "coverLayer": "coverLayer", "coinNode": "coinNode", "coinBoom": "coinBoomTemplate"})
     return node(name, stretch(), [comp], [
-        node("bg", stretch(), [image("backdrop", True)]),
+        c.mask("bg"),
         layer,
         node("coinNode", rect((-200, 590), (230, 68)), [image("merge_front_pill")], [
             node("coin", rect((-78, 0), (56, 56)), [image("coin")]),
