@@ -33,74 +33,73 @@ Q5_07_MoTaVe_Stct_levelData fullBoard() {
     return level;
 }
 
-void BM_ShotSearchClearAndDrop(benchmark::State& state) {
-    auto level = fullBoard();
-    eng::Random random(3);
-    // Boards are made in batches while the clock is stopped, so the stop itself is paid once a batch.
-    constexpr size_t kBatch = 16;
-    std::vector<std::unique_ptr<Q5_07_MoTaVe_GameRules>> boards;
-    std::vector<ShotReport> reports;
-    size_t next = kBatch;
-    int dropped = 0, cleared = 0;
-    for (auto _ : state) {
-        if (next == kBatch) {
-            state.PauseTiming();
-            boards.clear();
-            reports.clear();
-            reports.reserve(kBatch);
+// Boards for the shot benchmarks, made in batches while the clock is stopped so the stop is paid once a
+// batch; a small batch stays in the cache as one board does in play.
+class BoardBatch {
+  public:
+    explicit BoardBatch(benchmark::State& state) : state_(state), level_(fullBoard()) {}
+    Q5_07_MoTaVe_GameRules& next() {
+        if (next_ == kBatch) {
+            state_.PauseTiming();
+            boards_.clear();
+            kept_.clear();
+            kept_.reserve(kBatch);
             for (size_t i = 0; i < kBatch; ++i) {
-                auto rules = std::make_unique<Q5_07_MoTaVe_GameRules>(random);
-                rules->gameStart(level, 1);
-                rules->queue.shootBallDataInfo.front()->setIds("1");
-                boards.push_back(std::move(rules));
+                boards_.push_back(std::make_unique<Q5_07_MoTaVe_GameRules>(random_));
+                boards_.back()->gameStart(level_, 1);
+                // The shot is a 1 into the hole of row 10: the ten 1s of row 9 clear, the 2s of row 10 drop.
+                boards_.back()->queue.shootBallDataInfo.front()->setIds("1");
             }
-            next = 0;
-            state.ResumeTiming();
+            next_ = 0;
+            state_.ResumeTiming();
         }
-        // A 1 into the hole of row 10: the ten 1s of row 9 clear and the 2s of row 10 drop.
-        auto& rules = *boards[next++];
-        const auto& cell = rules.gridManager.gridInfo[10][0];
-        reports.push_back(rules.shootBall({{cell.posX, cell.posY - 600}, cell.pos()}, cell.curInd));
-        dropped = reports.back().dropped;
-        cleared = reports.back().cleared;
+        return *boards_[next_++];
     }
-    state.counters["cleared"] = cleared;
-    state.counters["dropped"] = dropped;
+    // Keeps a shot's steps alive until the next batch, so freeing them is not timed.
+    ShotSteps& keep(ShotSteps steps) { return kept_.emplace_back(std::move(steps)); }
+    static const Q5_07_MoTaVe_Stct_GridInfo& hole(const Q5_07_MoTaVe_GameRules& rules) {
+        return rules.gridManager.gridInfo[10][0];
+    }
+
+  private:
+    static constexpr size_t kBatch = 16;
+    benchmark::State& state_;
+    Q5_07_MoTaVe_Stct_levelData level_;
+    eng::Random random_{3};
+    std::vector<std::unique_ptr<Q5_07_MoTaVe_GameRules>> boards_;
+    std::vector<ShotSteps> kept_;
+    size_t next_ = kBatch;
+};
+
+void BM_ShotSearchClearAndDrop(benchmark::State& state) {
+    BoardBatch batch(state);
+    ShotReport report;
+    for (auto _ : state) {
+        auto& rules = batch.next();
+        const auto& cell = BoardBatch::hole(rules);
+        report = rules.shootBall({{cell.posX, cell.posY - 600}, cell.pos()}, cell.curInd);
+        batch.keep(std::move(report.steps));
+    }
+    state.counters["cleared"] = report.cleared;
+    state.counters["dropped"] = report.dropped;
 }
 BENCHMARK(BM_ShotSearchClearAndDrop)->Unit(benchmark::kMicrosecond);
 
 // The shot's board work alone: the colour search from the landing cell, the clear and the drop, without the
 // queue's draw, the tray and the scroll that a whole shot adds.
 void BM_SearchClearAndDrop(benchmark::State& state) {
-    auto level = fullBoard();
-    eng::Random random(3);
-    constexpr size_t kBatch = 16;
-    std::vector<std::unique_ptr<Q5_07_MoTaVe_GameRules>> boards;
-    std::vector<ShotSteps> steps;
-    size_t next = kBatch;
+    BoardBatch batch(state);
     int dropped = 0;
     for (auto _ : state) {
-        if (next == kBatch) {
-            state.PauseTiming();
-            boards.clear();
-            steps.assign(kBatch, {});
-            for (size_t i = 0; i < kBatch; ++i) {
-                auto rules = std::make_unique<Q5_07_MoTaVe_GameRules>(random);
-                rules->gameStart(level, 1);
-                boards.push_back(std::move(rules));
-            }
-            next = 0;
-            state.ResumeTiming();
-        }
-        auto& rules = *boards[next];
+        auto& rules = batch.next();
         auto shot = rules.queue.shootBallDataInfo.front();
-        shot->setIds("1");
-        shot->gridInfo = rules.gridManager.gridInfo[10][0];
+        shot->gridInfo = BoardBatch::hole(rules);
         auto group =
             rules.gridManager.findBallSamveInSideByIndex("1", {shot}, {shot}, {shot->gridInfo.curInd});
-        auto report = rules.gridOperateManager.eliminateBall(group, shot, false, 2, steps[next]);
-        dropped = report.dropped;
-        ++next;
+        ShotSteps steps;
+        steps.reserve(32);  // as a whole shot reserves its steps
+        dropped = rules.gridOperateManager.eliminateBall(group, shot, false, 2, steps).dropped;
+        batch.keep(std::move(steps));
     }
     state.counters["dropped"] = dropped;
 }

@@ -56,4 +56,11 @@ struct Q5_07_MoTaVe_Func {
     static int calculateActurllyLv(int showLv, bool isShowLog = false);
 };
 
+// The level records' own form of the mapping.
+struct Q5_07_MoTaVe_levelData {
+    static int calculateActurllyLv(int showLv, bool isShowLog) {
+        return Q5_07_MoTaVe_Func::calculateActurllyLv(showLv, isShowLog);
+    }
+};
+
 }  // namespace bubble

@@ -255,17 +255,26 @@ std::optional<std::string> loadText(const char* path) {
     return text;
 }
 
+// A record held once read (read again while absent), a list held once read (read again while empty).
 template <class T, class Parse>
-void loadRecord(std::optional<T>& held, const char* path, Parse&& parse) {
-    if (held) return;
-    if (auto text = loadText(path)) held = parse(*text);
+T heldRecord(std::optional<T> ConfigStore::*member, const char* path, Parse&& parse) {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    auto& held = s.*member;
+    if (!held)
+        if (auto text = loadText(path)) held = parse(*text);
+    return held.value_or(T{});
 }
 
 template <class T, class Parse>
-void loadList(std::vector<T>& held, const char* path, Parse&& parse) {
-    if (!held.empty()) return;
-    if (auto text = loadText(path))
-        if (auto list = parse(*text)) held = std::move(*list);
+std::vector<T> heldList(std::vector<T> ConfigStore::*member, const char* path, Parse&& parse) {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    auto& held = s.*member;
+    if (held.empty())
+        if (auto text = loadText(path))
+            if (auto list = parse(*text)) held = std::move(*list);
+    return held;
 }
 
 }  // namespace
@@ -287,39 +296,27 @@ void Q5_07_MoTaVe_ConfigManager::reset() {
 }
 
 Q5_07_MoTaVe_Str_gameSystemConfig Q5_07_MoTaVe_ConfigManager::GetGameSystemConfig() {
-    std::lock_guard lock(store().mutex);
-    loadRecord(store().gameSystem, "config/gameSystemConfig", parseGameSystemConfig);
-    return store().gameSystem.value_or(Q5_07_MoTaVe_Str_gameSystemConfig{});
+    return heldRecord(&ConfigStore::gameSystem, "config/gameSystemConfig", parseGameSystemConfig);
 }
 
 Q5_07_MoTaVe_Str_successBoxConfig Q5_07_MoTaVe_ConfigManager::GetSuccessBoxConfig() {
-    std::lock_guard lock(store().mutex);
-    loadRecord(store().successBox, "config/successBoxConfig", parseSuccessBoxConfig);
-    return store().successBox.value_or(Q5_07_MoTaVe_Str_successBoxConfig{});
+    return heldRecord(&ConfigStore::successBox, "config/successBoxConfig", parseSuccessBoxConfig);
 }
 
 std::vector<Q5_07_MoTaVe_Str_shopConfig> Q5_07_MoTaVe_ConfigManager::GetShopConfig() {
-    std::lock_guard lock(store().mutex);
-    loadList(store().shop, "config/shopConfig", parseShopConfig);
-    return store().shop;
+    return heldList(&ConfigStore::shop, "config/shopConfig", parseShopConfig);
 }
 
 Q5_07_MoTaVe_Str_comboAward Q5_07_MoTaVe_ConfigManager::GetComboAward() {
-    std::lock_guard lock(store().mutex);
-    loadRecord(store().combo, "config/comboAward", parseComboAward);
-    return store().combo.value_or(Q5_07_MoTaVe_Str_comboAward{});
+    return heldRecord(&ConfigStore::combo, "config/comboAward", parseComboAward);
 }
 
 std::vector<Q5_07_MoTaVe_addUpTreasureBoxConfig> Q5_07_MoTaVe_ConfigManager::GetAddUpTreasureBoxConfig() {
-    std::lock_guard lock(store().mutex);
-    loadList(store().addUp, "config/addUpTreasureBoxConfig", parseAddUpTreasureBoxConfig);
-    return store().addUp;
+    return heldList(&ConfigStore::addUp, "config/addUpTreasureBoxConfig", parseAddUpTreasureBoxConfig);
 }
 
 std::vector<std::string> Q5_07_MoTaVe_ConfigManager::GetBossLv() {
-    std::lock_guard lock(store().mutex);
-    loadList(store().bossLv, "config/bossLv", parseBossLv);
-    return store().bossLv;
+    return heldList(&ConfigStore::bossLv, "config/bossLv", parseBossLv);
 }
 
 bool Q5_07_MoTaVe_ConfigManager::JudgeIsBossLv(int lv) {

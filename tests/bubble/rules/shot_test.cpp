@@ -248,6 +248,24 @@ TEST(BubbleShot, StarsCountThresholdsStrictlyBelowTheScore) {
     EXPECT_EQ(Q5_07_MoTaVe_GameRules::addPropScore(4), 110);
 }
 
+TEST(BubbleShot, GiftsGoOnEvenLevelsAboveFiveInTheMiddleRow) {
+    auto level = testing::levelOf({"1 1 1", "2 2 2", "3 3 3", "4 4 4"});  // middle row (4 - 1) / 2 = 1
+    for (int lv : {2, 4, 5, 7, 2161}) {
+        eng::Random random(1);
+        Q5_07_MoTaVe_GameRules rules(random);
+        rules.gameStart(level, lv);
+        EXPECT_EQ(rules.giftCellIndex, -1) << lv;
+    }
+    for (int lv : {6, 8, 2162}) {
+        eng::Random random(1);
+        Q5_07_MoTaVe_GameRules rules(random);
+        rules.gameStart(level, lv);
+        auto cell = rules.gridManager.getGridInfoByIndex(rules.giftCellIndex);
+        EXPECT_EQ(cell.line, 1) << lv;
+        EXPECT_TRUE(rules.gridManager.ballAt(cell.line, cell.lie)->hasGift) << lv;
+    }
+}
+
 TEST(BubbleShot, ShownLevelsMapOntoDataLevels) {
     EXPECT_EQ(dataLevelOf(1), 1);
     EXPECT_EQ(dataLevelOf(2160), 2160);
