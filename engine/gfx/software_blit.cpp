@@ -143,6 +143,21 @@ void blendRow(const uint32_t* src, uint32_t* out, int n, const BlitTint& tint) {
         out[i] = over(faded ? fadePixel(s, tint.fade) : s, out[i]);
     }
 }
+// A row with no transparency needs no premultiplying: its pixels only change byte order, in one pass the
+// compiler turns into vector code (backgrounds and boards are mostly such rows, and start-up makes their
+// copies before the first frame). False, with nothing written, when a pixel is not opaque.
+bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
+    const uint8_t* row = &image.rgba[static_cast<size_t>(y) * image.width * 4];
+    uint8_t alpha = 255;
+    for (int x = 0; x < image.width; ++x) alpha &= row[x * 4 + 3];
+    if (alpha != 255) return false;
+    for (int x = 0; x < image.width; ++x) {
+        uint32_t rgba;
+        std::memcpy(&rgba, row + x * 4, 4);  // bytes r, g, b, a: 0xAABBGGRR
+        out[x] = (rgba & 0xFF00FF00u) | ((rgba & 0xFFu) << 16) | ((rgba >> 16) & 0xFFu);
+    }
+    return true;
+}
 }  // namespace
 
 std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
@@ -154,6 +169,10 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
     copy->rowStart.reserve(static_cast<size_t>(image.height) + 1);
     for (int y = 0; y < image.height; ++y) {
         copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
+        if (copyOpaqueRow(image, y, &copy->pixels[static_cast<size_t>(y) * image.width])) {
+            copy->runs.push_back({0, static_cast<uint16_t>(image.width), true});
+            continue;
+        }
         int kindOfRun = -1;  // 0 clear, 1 opaque, 2 partial
         for (int x = 0; x < image.width; ++x) {
             const uint8_t* px = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];

@@ -1,8 +1,10 @@
 // The software path's blend against the exact formula, for every alpha, with and without a fade and a colour
-// tint, on rows of lengths that exercise the eight- and four-pixel steps and the pixels left over.
+// tint, on rows of lengths that exercise the eight- and four-pixel steps and the pixels left over, and on
+// wholly opaque rows, which the copy keeps without premultiplying.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/image.h"
@@ -41,6 +43,7 @@ uint32_t expected(const uint8_t rgba[4], uint32_t frame, const BlitTint& tint) {
 }
 
 TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
+    constexpr int kRows = 272;
     const BlitTint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 254}, {255, 255, 255, 128},
                               {255, 255, 255, 1},   {255, 255, 255, 0},   {191, 199, 255, 255},
                               {0, 128, 254, 255},   {140, 148, 232, 128}, {1, 0, 255, 1}};
@@ -48,24 +51,26 @@ TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
         for (const BlitTint& tint : tints) {
             eng::Image image;
             image.width = width;
-            image.height = 256;
-            image.rgba.resize(static_cast<size_t>(width) * 256 * 4);
-            for (int y = 0; y < 256; ++y)
+            image.height = kRows;
+            image.rgba.resize(static_cast<size_t>(width) * kRows * 4);
+            for (int y = 0; y < kRows; ++y)
                 for (int x = 0; x < width; ++x) {
                     uint8_t* px = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
                     px[0] = static_cast<uint8_t>(x * 37 + y);
                     px[1] = static_cast<uint8_t>(255 - y);
                     px[2] = static_cast<uint8_t>(x * 11);
-                    px[3] = static_cast<uint8_t>((y + x * 53) & 0xFF);  // every alpha in each column
+                    // Every alpha in each column, then rows with no transparency at all.
+                    px[3] = y < 256 ? static_cast<uint8_t>((y + x * 53) & 0xFF) : 255;
                 }
             auto copy = SoftwareCopy::from(image);
             ASSERT_TRUE(copy);
-            std::vector<uint32_t> frame(static_cast<size_t>(width) * 256);
+            std::vector<uint32_t> frame(static_cast<size_t>(width) * kRows);
             for (size_t i = 0; i < frame.size(); ++i)
                 frame[i] = 0xFF000000u | static_cast<uint32_t>((i * 2654435761u) & 0x00FFFFFFu);
             const std::vector<uint32_t> before = frame;
-            eng::gfx_detail::blitOver(*copy, 0, 0, frame.data(), width * 4, ClipBox{0, 0, width, 256}, tint);
-            for (int y = 0; y < 256; ++y)
+            eng::gfx_detail::blitOver(*copy, 0, 0, frame.data(), width * 4, ClipBox{0, 0, width, kRows},
+                                      tint);
+            for (int y = 0; y < kRows; ++y)
                 for (int x = 0; x < width; ++x) {
                     size_t i = static_cast<size_t>(y) * width + x;
                     uint32_t want = image.rgba[i * 4 + 3] == 0
@@ -78,5 +83,68 @@ TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
         }
     }
 }
+
+// A 4 x 2 picture whose pixels are numbered 1..8 (in the blue channel, opaque), stretched onto `dest` in an
+// 8 x 4 frame of zeros: the number each frame pixel ends with, row by row.
+std::vector<uint32_t> stretched(eng::gfx_detail::DestBox dest, ClipBox clip = {0, 0, 8, 4},
+                                ClipBox source = {0, 0, 4, 2}) {
+    eng::Image image;
+    image.width = 4;
+    image.height = 2;
+    image.rgba.assign(4 * 2 * 4, 0);
+    for (int i = 0; i < 8; ++i) {
+        image.rgba[i * 4 + 2] = static_cast<uint8_t>(i + 1);
+        image.rgba[i * 4 + 3] = 255;
+    }
+    auto copy = SoftwareCopy::from(image);
+    std::vector<uint32_t> frame(8 * 4, 0xFF000000u);
+    eng::gfx_detail::blitScaledOver(*copy, source, dest, frame.data(), 8 * 4, clip);
+    for (uint32_t& p : frame) p &= 0xFFu;
+    return frame;
+}
+
+struct StretchCase {
+    const char* name;
+    eng::gfx_detail::DestBox dest;
+    ClipBox clip;
+    ClipBox source;
+    std::vector<uint32_t> expected;
+};
+
+class SoftwareStretch : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(SoftwareStretch, EachPixelTakesTheSourcePixelUnderItsCentre) {
+    const StretchCase& c = GetParam();
+    EXPECT_EQ(stretched(c.dest, c.clip, c.source), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareStretch,
+    ::testing::Values(
+        StretchCase{"doubled", {0, 0, 8, 4}, {0, 0, 8, 4}, {0, 0, 4, 2}, {1, 1, 2, 2, 3, 3, 4, 4, 1, 1, 2,
+                                                                          2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7,
+                                                                          8, 8, 5, 5, 6, 6, 7, 7, 8, 8}},
+        StretchCase{
+            "halved_at_a_fractional_corner",
+            {0.4f, 0.4f, 2, 1},
+            {0, 0, 8, 4},
+            {0, 0, 4, 2},
+            {1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // The same doubled picture cut by a clip: the pixels left are those of the whole draw.
+        StretchCase{
+            "doubled_and_clipped", {0, 0, 8, 4}, {3, 1, 6, 3}, {0, 0, 4, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                              2, 3, 3, 0, 0, 0, 0, 0, 6, 7, 7,
+                                                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        StretchCase{
+            "a_part_of_the_picture", {0, 0, 4, 2}, {0, 0, 8, 4}, {2, 0, 4, 2}, {3, 3, 4, 4, 0, 0, 0, 0,
+                                                                                7, 7, 8, 8, 0, 0, 0, 0,
+                                                                                0, 0, 0, 0, 0, 0, 0, 0,
+                                                                                0, 0, 0, 0, 0, 0, 0, 0}},
+        StretchCase{
+            "past_the_frame_edge", {-4, 2, 8, 4}, {0, 0, 8, 4}, {0, 0, 4, 2}, {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                               0, 0, 0, 0, 0, 0, 0, 0,
+                                                                               3, 3, 4, 4, 0, 0, 0, 0,
+                                                                               3, 3, 4, 4, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
