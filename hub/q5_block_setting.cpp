@@ -1,5 +1,7 @@
 #include "hub/q5_block_setting.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
@@ -12,8 +14,28 @@
 
 void Q5_BLOCK_Setting::start() {
     Q5_BLOCK_DiaBase::start();
+    fitPanel();
     updateSwitch();
     hub_services::showSpotByPause();
+}
+
+void Q5_BLOCK_Setting::fitPanel() {
+    eng::GameObject* panel = gameObject().find("panel");
+    if (!panel) return;
+    // Rows and buttons hang from the panel's top edge; the panel ends a margin below the lowest one shown.
+    float lowest = 0;
+    auto reach = [&lowest](const eng::GameObject& child) {
+        if (!child.activeSelf()) return;
+        const eng::Transform& t = child.transform();
+        lowest = std::min(lowest, t.anchoredPosition().y - t.sizeDelta().y / 2);
+    };
+    for (const auto& child : panel->children()) reach(*child);
+    if (eng::GameObject* buttons = panel->find("btns"); buttons && buttons->activeSelf())
+        for (const auto& child : buttons->children()) reach(*child);
+    constexpr float kBottomMargin = 64;
+    const eng::Vec2 size = panel->transform().sizeDelta();
+    if (lowest < 0 && -lowest + kBottomMargin < size.y)
+        panel->transform().setSizeDelta({size.x, -lowest + kBottomMargin});
 }
 
 void Q5_BLOCK_Setting::updateSwitch() {

@@ -29,4 +29,8 @@ class Q5_BLOCK_Setting : public Q5_BLOCK_DiaBase {
 
   protected:
     void start() override;
+
+  private:
+    // Shortens the panel to what it shows (opened from the home screen, the game's buttons are hidden).
+    void fitPanel();
 };

@@ -289,7 +289,8 @@ def more_dialog():
                                             "more_title", kids, close=(".", "closeDia")))
 
 
-def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
+def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children, height=1080):
+    """A page of two tabbed scrolling lists on a panel `height` tall (short lists take a shorter one)."""
     tabs = node("tabs", rect((0, -140), (540, 90), (0.5, 1)), None, [
         node("tabclick1", rect((-135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "1")],
              [node("Label", stretch(), label(tab_keys[0], 30))]),
@@ -303,7 +304,7 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
         node("dot2", rect((246, 23), (30, 30)), [image("badge")], active=False)])
 
     def scroll(n):
-        return node("scroll%d" % n, rect((0, -90), (600, 860)),
+        return node("scroll%d" % n, rect((0, -90), (600, height - 220)),
                     [{"type": "ScrollRect", "content": "panel/scroll%d/viewport/content" % n,
                       "viewport": "panel/scroll%d/viewport" % n, "horizontal": False,
                       "vertical": True}], [
@@ -322,8 +323,8 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children):
     root = node(name, stretch(), [comp], [
         node("mask", stretch(), [image("white", True, color="#00000099")]),
         # Low enough that the title ribbon clears the coin counter above it.
-        node("panel", rect((0, -40), (660, 1080)), [image("hub_panel")], [
-            node("Title", rect((0, 534), (440, 104)), [image("ribbon")],
+        node("panel", rect((0, -40), (660, height)), [image("hub_panel")], [
+            node("Title", rect((0, height // 2 - 6), (440, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (360, 64)), label(title, 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
                  [image("button_round_close", True), click(".", "closePage")]),
@@ -398,7 +399,7 @@ def store_page():
                                              [{"template": "Q5_BLOCK/prefab/item/storeItem", "name": "rowTemplate",
                                                "active": False},
                                               {"template": "Q5_BLOCK/prefab/item/exchangeItem",
-                                               "name": "exchangeTemplate", "active": False}]))
+                                               "name": "exchangeTemplate", "active": False}], height=960))
     # The coin counter sits on the page itself (the coin flights land on its icon).
     page = json.load(open(os.path.join(ROOT, "prefab/storePage.json")))
     page["children"].append(counter)
