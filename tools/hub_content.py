@@ -419,21 +419,22 @@ def sign_page():
         {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
          "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [
         node("mask", stretch(), [image("white", True, color="#00000099")]),
-        node("panel", rect((0, -40), (680, 1080)), [image("hub_panel")], [
-            node("Title", rect((0, 534), (460, 104)), [image("ribbon")],
+        # Tall enough for six weeks of days and no more.
+        node("panel", rect((0, -40), (680, 940)), [image("hub_panel")], [
+            node("Title", rect((0, 464), (460, 104)), [image("ribbon")],
                  [node("Text", rect((0, 14), (380, 64)), label("sign_title", 40))]),
             node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
                  [image("button_round_close", True), click(".", "btnCall", "back")]),
-            node("month", rect((0, -120), (400, 56), (0.5, 1)), [text("", 40, "#3A86FF", True, outline=False)]),
-            dict(node("week", rect((-319, -165), (840, 40), (0.5, 1), (0, 1)), None, week), scale=0.76),
-            node("days", rect((-319, -180), (840, 720), (0.5, 1), (0, 1)), [{"type": "CanvasGroup"}]),
+            node("month", rect((0, -92), (400, 56), (0.5, 1)), [text("", 40, "#3A86FF", True, outline=False)]),
+            dict(node("week", rect((-319, -138), (840, 40), (0.5, 1), (0, 1)), None, week), scale=0.76),
+            node("days", rect((-319, -125), (840, 720), (0.5, 1), (0, 1)), [{"type": "CanvasGroup"}]),
             {"template": "Q5_BLOCK/prefab/item/dayItem", "name": "dayTemplate", "active": False},
             node("tip", rect((0, 190), (560, 50), (0.5, 0)),
                  label("sign_award", 26, color="#7E83A8", outline=False)),
             node("btnGo", rect((0, 70), (300, 100), (0.5, 0)),
                  [image("button_primary", True), click(".", "btnCall", "chall")],
                  [node("Label", stretch(), label("sign_go", 40))])]),
-        node("box", rect((250, -470), (110, 110)), [image("gift_box", True), click(".", "btnCall", "box")]),
+        node("box", rect((250, -400), (110, 110)), [image("gift_box", True), click(".", "btnCall", "box")]),
         coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))])
     # Seven columns of 120 fit a 680-wide panel when the grid is scaled.
     for child in root["children"][1]["children"]:
