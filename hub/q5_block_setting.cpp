@@ -1,6 +1,7 @@
 #include "hub/q5_block_setting.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
@@ -22,6 +23,29 @@ void Q5_BLOCK_Setting::start() {
 void Q5_BLOCK_Setting::fitPanel() {
     eng::GameObject* panel = gameObject().find("panel");
     if (!panel) return;
+    constexpr float kBottomMargin = 64;
+    const eng::Vec2 size = panel->transform().sizeDelta();
+    eng::GameObject* buttons = panel->find("btns");
+    if (!buttons || !buttons->activeSelf()) {
+        // Only the switches (the home screen's panel keeps its height): spread them evenly under the title.
+        std::vector<eng::GameObject*> rows;
+        for (const char* name : {"musicSwitch", "effectSwitch", "shakeSwitch"})
+            if (eng::GameObject* row = panel->find(name)) rows.push_back(row);
+        eng::GameObject* title = panel->find("title");
+        if (rows.empty() || !title) return;
+        const eng::Transform& head = title->transform();
+        const float top = head.anchoredPosition().y - head.sizeDelta().y / 2;
+        float heights = 0;
+        for (auto* row : rows) heights += row->transform().sizeDelta().y;
+        const float gap = (top + size.y - kBottomMargin - heights) / static_cast<float>(rows.size() + 1);
+        float y = top - gap;
+        for (auto* row : rows) {
+            eng::Transform& t = row->transform();
+            t.setAnchoredPosition({t.anchoredPosition().x, y - t.sizeDelta().y / 2});
+            y -= t.sizeDelta().y + gap;
+        }
+        return;
+    }
     // Rows and buttons hang from the panel's top edge; the panel ends a margin below the lowest one shown.
     float lowest = 0;
     auto reach = [&lowest](const eng::GameObject& child) {
@@ -30,10 +54,7 @@ void Q5_BLOCK_Setting::fitPanel() {
         lowest = std::min(lowest, t.anchoredPosition().y - t.sizeDelta().y / 2);
     };
     for (const auto& child : panel->children()) reach(*child);
-    if (eng::GameObject* buttons = panel->find("btns"); buttons && buttons->activeSelf())
-        for (const auto& child : buttons->children()) reach(*child);
-    constexpr float kBottomMargin = 64;
-    const eng::Vec2 size = panel->transform().sizeDelta();
+    for (const auto& child : buttons->children()) reach(*child);
     if (lowest < 0 && -lowest + kBottomMargin < size.y)
         panel->transform().setSizeDelta({size.x, -lowest + kBottomMargin});
 }

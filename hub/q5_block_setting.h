@@ -31,6 +31,7 @@ class Q5_BLOCK_Setting : public Q5_BLOCK_DiaBase {
     void start() override;
 
   private:
-    // Shortens the panel to what it shows (opened from the home screen, the game's buttons are hidden).
+    // Fits the panel to what it shows: only the switches (from the home screen) are spread over it, the
+    // game's buttons end it.
     void fitPanel();
 };
