@@ -33,6 +33,8 @@ def level_item(prefix):
         node("lab", rect((0, 4), (170, 100)), [
             {"type": "Text", "text": "1", "style": "hud_big", "fontSize": 68, "bestFit": True, "minSize": 36,
              "maxSize": 68}]),
+        # A level not reached yet: a lock in the corner.
+        node("lock", rect((58, -58), (60, 60)), [image("icon_lock", color="#FFD23F")], active=False),
     ], active=False)
 
 

@@ -114,6 +114,7 @@ void BlockLevelItem::updateStatus() {
         }
     }
     if (auto* tag = newTag.get()) tag->setActive(levelNum == m.lockLevel);
+    if (auto* lock = gameObject().find("lock")) lock->setActive(levelNum > m.lockLevel);
     Kovi_Tool::darkUI(&gameObject(), levelNum > m.lockLevel);
 }
 
