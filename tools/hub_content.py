@@ -129,9 +129,17 @@ def sprites():
              "stroke": {"color": "#B07A4C", "width": 3}},
             {"shape": "roundRect", "radius": 28, "box": [0.14, 0.42, 0.76, 0.58], "fill": "#FFE3C2",
              "stroke": {"color": "#B07A4C", "width": 3}}]},
+        # A stage curtain: pleats of light and shade, a valance with a gold cord at the top, a gold hem.
         "curtain_half": {"size": [420, 1400], "layers": [
-            {"fill": {"type": "linear", "angle": 0, "stops": ["#B8323A", "#E2545C", "#B8323A"]}},
-            {"shape": "roundRect", "box": [0, 0.97, 1, 0.03], "fill": "#FFD23F"}]},
+            {"fill": {"type": "linear", "angle": 0,
+                      "stops": ["#8E1F2A", "#D9434D", "#A12632", "#E2545C", "#A12632", "#D9434D", "#A12632",
+                                "#E2545C", "#8E1F2A"]}},
+            {"shape": "rect", "box": [0, 0, 1, 0.1],
+             "fill": {"type": "linear", "angle": 90, "stops": ["#6E1520", "#9E2530"]}},
+            {"shape": "rect", "box": [0, 0.094, 1, 0.012], "fill": "#FFD23F"},
+            {"shape": "rect", "box": [0, 0.9, 1, 0.1],
+             "fill": {"type": "linear", "angle": 90, "stops": ["#00000000", "#00000044"]}},
+            {"shape": "rect", "box": [0, 0.972, 1, 0.028], "fill": "#FFD23F"}]},
     }
     # The classic block mode's pooled board effects (its templates live in this folder too).
     sheet.update({
