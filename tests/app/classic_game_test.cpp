@@ -413,4 +413,33 @@ TEST_F(ClassicGameProgram, APendingTutorialDealsItsPieceOverAStoredGame) {
     }
 }
 
+TEST_F(ClassicGameProgram, TheGameOverShowsTheEndOfGameAdAndFliesItsCoinsWithTheirToast) {
+    seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
+    std::vector<std::string> lines;
+    auto previous = eng::setLogSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 330 expect Canvas/gameover\n";
+    script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
+    script += "at 501 await VoskarSDK_CanvasDontDestory/ToastNode 240\n";
+    script += "at 502 dump-tree " + (dir() / "toast.json").string() + "\n";
+    script += "at 503 quit\n";
+    const int code = run(script);
+    eng::setLogSink(previous);
+    ASSERT_EQ(code, 0);
+    bool ad = false;
+    for (const auto& line : lines) ad = ad || line.find("showResultAd") != std::string::npos;
+    EXPECT_TRUE(ad) << "the end-of-game interstitial is asked for";
+    bool toast = false;
+    const auto tree = nlohmann::json::parse(std::ifstream(dir() / "toast.json"));
+    for (const auto& object : tree["objects"]) {
+        const std::string path = object["path"];
+        if (path.rfind("VoskarSDK_CanvasDontDestory/ToastNode", 0) == 0 && object.contains("text") &&
+            object["text"].is_string())
+            toast = toast || object["text"].get<std::string>().find("3") != std::string::npos;
+    }
+    EXPECT_TRUE(toast) << "the 'add_coin' toast names the 3 coins";
+}
+
 }  // namespace
