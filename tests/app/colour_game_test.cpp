@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 
+#include "colourblock/rules/aim.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
 #include "tests/app/program_run.h"
+#include "tests/app/task_rows.h"
 
 namespace {
 
@@ -171,6 +174,78 @@ TEST_F(ColourGameProgram, ADamagedSnapshotStartsAFreshGameAndKeepsTheRestOfTheSt
     for (const auto& [x, y] : cells) EXPECT_LT(y, 2);
     EXPECT_EQ(drawnCells(treeFile()), cells);
     EXPECT_EQ(store["selectColorNum"], "3");
+}
+
+// A seeded player from a new game (no saved one) to the game's end: each run of the program is one move,
+// dragged as a finger would; the player reads the board and the pieces from the store the run leaves, picks a
+// slot and a column where the piece fits with its own random source, and plays until the game-over panel
+// shows. Home then, and the best and the task rows are read.
+TEST_F(ColourGameProgram, ASeededPlayerPlaysANewGameToTheEnd) {
+    std::mt19937 player(2026);
+    const fs::path tree = dir() / "move.json";
+    // The game-over panel is up, or the ended game has already cleared its saved board.
+    auto over = [&](const program_test::StoreValues& saved) {
+        for (const auto& object : nlohmann::json::parse(std::ifstream(tree))["objects"])
+            if (object["path"] == "Canvas/BG/ResetPanel/ResetButton" &&
+                object["activeInHierarchy"].get<bool>())
+                return true;
+        const auto board = saved.find("CenterAreaDatajson");
+        return board != saved.end() && board->second == "[]";
+    };
+    // Into the game from the hub, on an empty store.
+    ASSERT_EQ(run("at 120 tap Canvas/btns/btnMore\nat 170 tap Canvas/moreGameDia/panel/btn_momv\n"
+                  "at 330 expect Game/CenterPanel\nat 340 dump-tree " +
+                      tree.string() + "\nat 341 quit\n",
+                  ""),
+              0);
+    auto store = dumpedStore();
+    ASSERT_FALSE(savedCells(store["CenterAreaDatajson"]).empty()) << "a new game deals its opening rows";
+    int moves = 0;
+    for (; moves < 200 && !over(store); ++moves) {
+        std::optional<Board> board = boardFromJson(store["CenterAreaDatajson"]);
+        Tray tray;
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(trayFromJson(store["SelectAreaDatajson"], std::stoi(store["selectColorNum"]),
+                                 store["HolderAreaDataJson"], tray));
+        struct Option {
+            int slot, column;
+        };
+        std::vector<Option> options;
+        const int hoverRow = yRow - 3;
+        for (int slot = 0; slot < kSelectSlots; ++slot)
+            if (const Piece* piece = tray.piece(slot))
+                for (int column = 0; column < xColumn; ++column)
+                    if (ghostRow(*board, *piece,
+                                 aimFor(piece->w, piece->h, column, hoverRow, ItemDirection::Left)))
+                        options.push_back({slot, column});
+        ASSERT_FALSE(options.empty()) << "no move left, yet no game-over panel after " << moves << " moves";
+        const Option move = options[player() % options.size()];
+        ASSERT_EQ(run(dragLine(120, selectSlot(move.slot), overCell(move.column, hoverRow)) +
+                          "at 400 dump-tree " + tree.string() + "\nat 401 quit\n",
+                      "Q5_H_BlockColor_Game"),
+                  0);
+        store = dumpedStore();
+    }
+    ASSERT_TRUE(over(store)) << moves << " moves";
+    EXPECT_GT(moves, 3);
+    // The ended game leaves no board to resume and keeps its best.
+    EXPECT_EQ(store["CenterAreaDatajson"], "[]");
+    EXPECT_EQ(store["CurrentScore"], "0");
+    const int best = std::stoi(store["TopScore"]);
+    EXPECT_GT(best, 0);
+    // The next visit deals a new game; its settings take the player home.
+    ASSERT_EQ(
+        run("at 120 tap Canvas/BG/BGPanel/SettingButton\nat 160 tap Canvas2/SettingPanel/Card/HomeButton\n"
+            "at 320 quit\n",
+            "Q5_H_BlockColor_Game"),
+        0);
+    store = dumpedStore();
+    EXPECT_EQ(sceneOf(treeFile()), "Q5_BLOCK_Home");
+    EXPECT_EQ(std::stoi(store["TopScore"]), best);
+    // The hub's tasks count the block modes only: the login, nothing from this game.
+    const auto tasks = program_test::taskCounts(store["rabuno_my_task"]);
+    EXPECT_EQ(tasks.at("day/login"), 1);
+    EXPECT_EQ(tasks.at("achieve/clear_50"), 0);
 }
 
 }  // namespace
