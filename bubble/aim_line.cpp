@@ -3,6 +3,7 @@
 #include "bubble/ball_art.h"
 #include "bubble/ball_item.h"
 #include "bubble/game_manager.h"
+#include "bubble/game_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/line_graphic.h"
 #include "engine/ui/ui_image.h"
@@ -40,6 +41,13 @@ void Q5_07_MoTaVe_graphic::startMove(const Q5_07_MoTaVe_getRefractionPointsRetur
         if (auto colour = eng::Color::fromHex(prop ? "#FFFFFF" : bubble_art::colourHex(id)))
             line->color = colour->withAlpha(0.9f);
     }
+    // A loaded bomb shows the rings it will blow away.
+    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) {
+        if (front && front->ballTypeInShoot == BallType::bomb && droppoint >= 0)
+            ui->showBombShowRange(droppoint);
+        else
+            ui->hideBombShowRange();
+    }
     if (preview_) {
         bool lands = droppoint >= 0 && !fire;
         preview_->setActive(lands);
@@ -54,6 +62,7 @@ void Q5_07_MoTaVe_graphic::stopMove() {
     showing_ = false;
     if (auto* line = gameObject().getComponent<eng::LineGraphic>()) line->points.clear();
     if (preview_) preview_->setActive(false);
+    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->hideBombShowRange();
 }
 
 }  // namespace bubble

@@ -88,6 +88,8 @@ void Q5_07_MoTaVe_ballItem::refreshLook() {
                            ? bubble_art::coverSprite(cover.type, cover.eliTimes - record->eliStartueInd)
                            : std::string());
     setSprite("snipe", prop.empty() && bubble_art::isSnipe(actuallyID) ? "snipe_mark" : std::string());
+    if (eng::GameObject* gift = gameObject().find("shakeObj/gift"))
+        gift->setActive(record->hasGift && prop.empty());
 }
 
 void Q5_07_MoTaVe_ballItem::setProp(BallType kind) {

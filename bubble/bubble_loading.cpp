@@ -10,7 +10,6 @@
 #include "engine/ui/ui_image.h"
 
 void Q5_07_MoTaVe_Loading::start() {
-    bubble_module::setUp();
     setJindu(0);
 }
 

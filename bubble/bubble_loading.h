@@ -1,5 +1,5 @@
 #pragma once
-// The module's loading step: sets the module up when the scene starts, fills its bar a step a frame and
+// The module's loading step (the scene's builder has set the module up): fills its bar a step a frame and
 // then goes straight into the game scene at the stored level.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

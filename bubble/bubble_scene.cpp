@@ -64,6 +64,8 @@ void registerBubbleScenes(eng::World& world) {
         defineComponents();
     }
     world.registerScene(bubble_module::kLoadingScene, [](eng::World& w) {
+        // Before the scene's first frame is drawn, so its pictures come from the module's sheet.
+        bubble_module::setUp();
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_07_MoTaVe/scene/Q5_07_MoTaVe_Loading");
     });
     world.registerScene(bubble_module::kGameScene, [](eng::World& w) {

@@ -406,6 +406,10 @@ bool Q5_07_MoTaVe_GameManager::shootBall(const std::vector<Vec2>& path, int drop
 
 float Q5_07_MoTaVe_GameManager::playSteps(const ShotSteps& steps, eng::Vec2 origin) {
     auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
+    // Pops follow one another, but a big group still pops within about a third of a second.
+    int clearSteps = 0;
+    for (const ShotStep& step : steps) clearSteps += step.kind == StepKind::Clear ? 1 : 0;
+    const float clearGap = std::min(0.04f, 0.35f / static_cast<float>(std::max(1, clearSteps)));
     float clearAt = 0, dropAt = 0, end = 0.05f;
     int clears = 0;
     bool soundPlayed = false;
@@ -415,7 +419,7 @@ float Q5_07_MoTaVe_GameManager::playSteps(const ShotSteps& steps, eng::Vec2 orig
         switch (step.kind) {
             case StepKind::Clear: {
                 float delay = clearAt;
-                clearAt += 0.04f;
+                clearAt += clearGap;
                 ++clears;
                 if (!soundPlayed) {
                     bubble_module::play(step.effectType == 2 ? "elimination" : "bomb");
@@ -504,7 +508,10 @@ void Q5_07_MoTaVe_GameManager::settle() {
     settling_ = false;
     comboNum = rules_->comboNum;
     auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
-    if (ui) ui->showEncourageTip(comboNum, 1);
+    if (ui) {
+        ui->showEncourageTip(comboNum, 1);
+        ui->showEncourageTip(lastShot_.dropped, 2);
+    }
     moveBallPaKeep(false, {});
     syncTray(true);
     if (auto* touch = Q5_07_MoTaVe_touchManager::instance) {

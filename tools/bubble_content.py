@@ -196,19 +196,19 @@ def effect_sprites():
 def hud_sprites():
     panel_fill = {"type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}
     return {
-        "bubble_topbar": {"size": [720, 110], "scale": "fixed", "layers": [
-            {"shape": "rect", "fill": panel_fill},
-            {"shape": "rect", "box": [0, 0.96, 1, 0.04], "fill": "#6C70D8"}]},
-        "bubble_bottom": {"size": [720, 190], "scale": "fixed", "layers": [
-            {"shape": "roundRect", "radius": 28, "inset": [0, 0, 0, -30], "fill": panel_fill},
-            {"shape": "rect", "box": [0.04, 0, 0.92, 0.02], "fill": "#6C70D8"}]},
-        "bubble_board": {"size": [720, 940], "scale": "fixed", "layers": [
-            {"shape": "rect", "fill": "#1E226299"},
-            {"shape": "rect", "box": [0, 0, 0.004, 1], "fill": "#3A3F9A"},
-            {"shape": "rect", "box": [0.996, 0, 0.004, 1], "fill": "#3A3F9A"}]},
-        "bubble_glass": {"size": [720, 24], "scale": "fixed", "layers": [
-            {"shape": "rect", "fill": {"type": "linear", "angle": 90, "stops": ["#E6FBFFD0", "#8ED8F860"]}},
-            {"shape": "rect", "box": [0, 0.85, 1, 0.15], "fill": "#FFFFFF"}]},
+        # The whole screen's fixed parts in one opaque picture (top bar, glass edge, board, bottom panel): one
+        # copy a frame, and no clear under it.
+        "bubble_screen": {"size": [720, 1280], "scale": "fixed", "layers": [
+            {"shape": "rect", "fill": "#1A1E5A"},
+            {"shape": "rect", "box": [0, 0.07812, 1, 0.72969], "fill": {"type": "linear", "angle": 90, "stops": ["#23277A", "#1A1E5A"]}},
+            {"shape": "rect", "box": [0, 0.07812, 0.004, 0.72969], "fill": "#3A3F9A"},
+            {"shape": "rect", "box": [0.996, 0.07812, 0.004, 0.72969], "fill": "#3A3F9A"},
+            {"shape": "rect", "box": [0, 0.00000, 1, 0.07812], "fill": {"type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}},
+            {"shape": "rect", "box": [0, 0.07812, 1, 0.01562], "fill": {"type": "linear", "angle": 90, "stops": ["#E6FBFF", "#8ED8F8"]}},
+            {"shape": "rect", "box": [0, 0.09219, 1, 0.00313], "fill": "#FFFFFF"},
+            {"shape": "roundRect", "radius": 28, "box": [0, 0.85156, 1, 0.17188], "fill": {
+                "type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}},
+            {"shape": "rect", "box": [0.04, 0.85156, 0.92, 0.00156], "fill": "#6C70D8"}]},
         "bubble_launcher": sprite([{"shape": "circle", "fill": "none", "stroke": {"color": "#FFFFFF80", "width": 4}},
                                    {"shape": "circle", "box": [0.46, 0.0, 0.08, 0.08], "fill": "#FFFFFF"},
                                    {"shape": "circle", "box": [0.46, 0.92, 0.08, 0.08], "fill": "#FFFFFF"},
@@ -287,7 +287,6 @@ def game_scene():
         {"type": GAME + "_GameManager", "isDoMoveAni": True, "isByElement": False, "isShowInGameBefore": False},
         {"type": GAME + "_touchManager", "line": "GameManager/aimLine", "startLinePos": "GameManager/startLinePos"},
     ], [
-        node("board", (0, 76), (720, 940), [image("bubble_board")]),
         node("shouldMoveObj2", (0, 0), (0, 0)),
         node("shouldMoveObj", (0, 0), (0, 0), children=[
             node("ballPa", (0, 0), (0, 0)),
@@ -297,12 +296,10 @@ def game_scene():
             node("effectPa", (0, 0), (0, 0)),
         ]),
         node("dropPa", (0, 0), (0, 0)),
-        node("glassTop", (0, 530), (720, 24), [image("bubble_glass")]),
         node("aimLine", (0, 0), (720, 1280), [{"type": "Line", "points": [], "dotSpacing": 20, "dotRadius": 7,
                                                 "endScale": 0.6, "color": "#FFFFFFE6"},
                                                {"type": GAME + "_graphic"}],
              [node("preview", (0, 0), (72, 72), [image("range_mark")], active=False)]),
-        node("bottomBg", (0, -575), (720, 190), [image("bubble_bottom")]),
         node("launcherRing", (0, -470), (128, 128), [image("bubble_launcher")]),
         node("startLinePos", (0, -470), (0, 0)),
         node("shootBallPosInfo", (0, 0), (0, 0), children=[
@@ -316,7 +313,6 @@ def game_scene():
              [node("icon", (30, -30), (40, 40), [image("bubble_swap")])]),
     ])
     top = node("topObj", (0, 0), (0, 0), [{"type": "CanvasGroup"}], [
-        node("topBg", (0, 585), (720, 110), [image("bubble_topbar")]),
         node("btn_set", (-304, 584), (80, 80), [image("button_round_pause", raycast=True),
                                                 {"type": "Button", "onClick": [
                                                     {"target": "gameUI", "method": "buttonCallBack",
@@ -359,7 +355,7 @@ def game_scene():
         node("bossLog", (0, 60), (420, 150), [image("bubble_boss"), {"type": "CanvasGroup"}], [
             node("lab", (40, 0), (320, 100), [text("", 56, bold=True, fit=24), label("boss")])], active=False),
     ])
-    return canvas([], [stretch("bg", [image("background")]), manager, ui])
+    return canvas([], [stretch("bg", [image("bubble_screen")]), manager, ui])
 
 
 def loading_scene():
@@ -383,6 +379,7 @@ def ball_template():
             node("cover", (0, 0), (80, 80), [image("cover_chain")], active=False),
             node("snipe", (0, 0), (80, 80), [image("snipe_mark")], active=False),
             node("flash", (0, 0), (110, 110), [image("fx_pop")], active=False),
+            node("gift", (22, 24), (40, 40), [image("gift_box")], active=False),
         ]),
     ])
 
