@@ -267,7 +267,9 @@ void Q5_07_MoTaVe_buyPropPanel::init(BallType kind, eng::Handle<Q5_07_MoTaVe_pro
     if (auto* name = img_name.get()) name->setText(bubble_text::get(row.nameImgUrl));
     if (auto* des = img_des.get()) des->setText(bubble_text::get(row.desImgUrl));
     if (auto* gold = lab_gold.get()) gold->setText(std::to_string(curPropSpeed));
-    if (auto* gold = lab_gold2.get()) gold->setText(std::to_string(VoskarSDK_CoinData::coin()));
+    if (auto* gold = lab_gold2.get())
+        gold->setText(
+            bubble_text::get("coinsOwned", {std::to_string(VoskarSDK_CoinData::coin()), std::nullopt}));
     if (auto* icon = img_icon.get()) icon->setSprite(bubble_art::propSprite(kind));
 }
 

@@ -510,14 +510,15 @@ def buy_prop_panel():
         node("img_icon", (0, 150), (140, 140), [image("big_wannengqiu")]),
         node("img_name", (0, 50), (520, 56), [text("", 40, "#1B1F4A", bold=True, outline=False, fit=20)]),
         node("img_des", (0, -20), (520, 80), [text("", 28, "#5A5F8C", outline=False, fit=14)]),
-        node("goldObj", (0, -150), (300, 96), [{"type": "CanvasGroup"}], [
+        node("lab_gold2", (0, -82), (400, 40), [text("", 24, "#5A5F8C", outline=False, fit=12)]),
+        node("goldObj", (0, -158), (300, 96), [{"type": "CanvasGroup"}], [
             node("btn_sure", (0, 0), (300, 96), [image("button_primary", raycast=True),
                                                  {"type": "Button", "style": "primary", "onClick": [
                                                      {"target": ".", "method": "buttonCallBack",
                                                       "argument": "sure"}]}], [
                 node("coin", (-90, 4), (48, 48), [image("coin")]),
                 node("lab_gold", (20, 4), (160, 60), [text("200", 40, bold=True, fit=20)])])]),
-        node("lab_gold2", (0, -222), (400, 40), [text("", 24, "#5A5F8C", outline=False, fit=12)]),
+        big_button("btn_video", (0, -256), "secondary", "VideoGet", "video", (300, 80), "icon_video"),
         close_button((262, 300)),
     ], "buy_title")
     p["components"][0].update({"img_icon": "Window/img_icon", "img_name": "Window/img_name",
@@ -547,7 +548,8 @@ LABELS = {
     "retry": ("再试一次", "Try again"),
     "revive_title": ("复活", "Revive"),
     "revive": ("看视频复活", "Watch to revive"),
-    "fiveBallAddDes": ("复活可获得额外的球和一个道具：", "Revive for more balls and a free "),
+    "fiveBallAddDes": ("复活送5个球和", "Revive with 5 more balls and a "),
+    "coinsOwned": ("拥有金币：#0", "You have #0 coins"),
     "few_title": ("球快用完了", "Almost out of balls"),
     "extralBallDes10": ("观看视频，立即获得10个球！", "Watch a video to get 10 more balls now!"),
     "extralBallDes5": ("观看视频，立即获得5个球！", "Watch a video to get 5 more balls now!"),
