@@ -119,16 +119,17 @@ constexpr int kGameReady = 260;
 
 TEST_F(ClassicGameProgram, FromTheHomeScreenThroughAGameOverAndBackHome) {
     seedStore({{"KAVU_game_archive_new", twoBarsArchive().toJson()}, {"Key_Gold", "1000"}});
-    const int go = kGameReady;
+    // Each screen is awaited; the lines after an await count from it.
+    const int go = 32;
     std::string script =
-        eng::cat("at ", kHomeReady, " expect Canvas/GameBtns/btnNormal\n", "at ", kHomeReady + 1,
-                 " tap Canvas/GameBtns/btnNormal\n", "at ", go, " expect Canvas/top/pro\n");
-    script += dragLine(go + 10, traySeat(0), fingerFor(kBoard, 9, 4, 1, 3));
-    script += dragLine(go + 60, traySeat(1), fingerFor(kBoard, 9, 7, 1, 3));
-    script += eng::cat("at ", go + 300, " expect Canvas/revive2\n", "at ", go + 330,
-                       " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 360, " expect Canvas/gameover\n",
-                       "at ", go + 530, " tap Canvas/gameover/panel/btns/home\n", "at ", go + 800,
-                       " expect Canvas/GameBtns/btnNormal\n", "at ", go + 801, " quit\n");
+        "at 1 await Canvas/GameBtns/btnNormal\nat 31 tap Canvas/GameBtns/btnNormal\n"
+        "at 32 await Canvas/top/pro\n";
+    script += dragLine(go + 30, traySeat(0), fingerFor(kBoard, 9, 4, 1, 3));
+    script += dragLine(go + 80, traySeat(1), fingerFor(kBoard, 9, 7, 1, 3));
+    script += eng::cat("at ", go + 101, " await Canvas/revive2\n", "at ", go + 131,
+                       " tap Canvas/revive2/panel/btnCancel\n", "at ", go + 132, " await Canvas/gameover\n",
+                       "at ", go + 302, " tap Canvas/gameover/panel/btns/home\n", "at ", go + 303,
+                       " await Canvas/GameBtns/btnNormal\n", "at ", go + 304, " quit\n");
     ASSERT_EQ(run(script, ""), 0);
 
     auto store = dumpedStore();

@@ -48,15 +48,16 @@ TEST_F(NineGridProgram, FromTheHomeScreenToGameOverAndBackWithTheAwardPaid) {
     seedStore({{"KAVUSD_bool_record", R"({"KAVUSD_game_guide":true})"},
                {"KAVUSD_game_archive", endgameArchive().toJson()},
                {"Key_Gold", "1000"}});
-    std::string script = "at 150 tap Canvas/GameBtns/btnSudoku\n";
-    script += "at 300 expect Canvas/stage/stageWrap\n";
-    script += dragLine(320, traySeat(0), fingerFor(kBoard, 8, 6, 1, 3));
-    script += "at 560 expect Canvas/revive2\n";
-    script += "at 580 tap Canvas/revive2/panel/btnCancel\n";
-    script += "at 620 expect Canvas/gameover\n";
-    script += "at 800 tap Canvas/gameover/panel/btns/home\n";
-    script += "at 1000 expect Canvas/GameBtns/btnSudoku\n";
-    script += "at 1001 quit\n";
+    // Each screen is awaited; the lines after an await count from it.
+    std::string script = "at 1 await Canvas/GameBtns/btnSudoku\nat 31 tap Canvas/GameBtns/btnSudoku\n";
+    script += "at 32 await Canvas/stage/stageWrap\n";
+    script += dragLine(62, traySeat(0), fingerFor(kBoard, 8, 6, 1, 3));
+    script += "at 83 await Canvas/revive2\n";
+    script += "at 113 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 114 await Canvas/gameover\n";
+    script += "at 294 tap Canvas/gameover/panel/btns/home\n";
+    script += "at 295 await Canvas/GameBtns/btnSudoku\n";
+    script += "at 296 quit\n";
     ASSERT_EQ(run(script), 0);
 
     auto values = dumpedStore();
