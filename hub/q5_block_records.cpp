@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "framework/kit/rules/task_progress.h"
@@ -20,7 +21,12 @@ T member(const Json& j, const char* name, T fallback) {
     } else if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) return it->get<bool>();
     } else {
-        if (it->is_number()) return static_cast<T>(it->get<double>());
+        if constexpr (std::is_integral_v<T>) {
+            if (auto number = eng::checkedInteger<T>(*it, eng::cat("hub record \"", name, "\"")))
+                return *number;
+        } else if (it->is_number()) {
+            return static_cast<T>(it->get<double>());
+        }
     }
     return fallback;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/owned_call.h"
@@ -279,7 +280,8 @@ bool Q5_3_2048_3_Game1::restoreSavedBoard() {
                        [](int v) { return v < 2 || v > merge::kMaxSpawnValue || merge::log2Exact(v) < 1; }),
         launcher_.spawnList.end());
     if (launcher_.spawnList.empty()) launcher_.spawnList = {2};
-    scoreNum = std::max(0, savedScore);
+    // Scores grow by shots worth at most a few thousand: a stored score near the integer's end is damage.
+    scoreNum = eng::clampedToRange<int>(savedScore, 0, merge::kMaxStoredScore, "number merge: stored score");
     setLabel(scoreLable_, std::to_string(scoreNum));
     merge_view::setOpacity(0.2f, mapNode_.get());
     if (auto* group = mapNode_ ? mapNode_->getComponent<eng::CanvasGroup>() : nullptr) group->alpha = 0.2f;

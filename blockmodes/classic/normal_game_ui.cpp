@@ -9,6 +9,7 @@
 #include "blockmodes/classic/normal_i18n.h"
 #include "blockmodes/common/block_mode_state.h"
 #include "blockmodes/common/block_mode_store.h"
+#include "engine/core/checked_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/property_tweens.h"
@@ -46,7 +47,7 @@ void Q5_BNormal_GameUI::update() {
     if (auto* bar = node("top/timePro/bar"))
         if (auto* image = bar->getComponent<eng::UiImage>())
             image->fill.amount = std::max(0.0f, clock.fill());
-    const int seconds = std::max(0, static_cast<int>(std::ceil(clock.secondsLeft())));
+    const int seconds = std::max(0, eng::truncatedInteger(std::ceil(clock.secondsLeft())));
     setLabel("top/timePro/time", std::to_string(seconds));
 }
 
@@ -89,8 +90,9 @@ void Q5_BNormal_GameUI::updateScore() {
     const bool beatsBest = bestScore < to;
     eng::tweenValue(static_cast<float>(from), static_cast<float>(to), 0.3f, [this, self, beatsBest](float v) {
         if (!self) return;
-        setLabel("top/score", std::to_string(static_cast<int>(v)));
-        if (beatsBest) setLabel("top/best/value", std::to_string(static_cast<int>(v)));
+        // Near 2^31 a float passes the int's end; the label saturates instead.
+        setLabel("top/score", std::to_string(eng::truncatedInteger(v)));
+        if (beatsBest) setLabel("top/best/value", std::to_string(eng::truncatedInteger(v)));
     }).setTarget(self);
     oldScore = to;
 }

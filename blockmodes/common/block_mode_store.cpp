@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/checked_number.h"
 #include "engine/core/log.h"
 #include "framework/kovi_tool.h"
 
@@ -25,6 +26,11 @@ long long getInteger(std::string_view key, long long fallback) {
         return fallback;
     }
     return value;
+}
+
+int getBounded(std::string_view key, int fallback, int low, int high) {
+    return eng::clampedToRange<int>(static_cast<double>(getInteger(key, fallback)), low, high,
+                                    eng::cat("block record \"", key, "\""));
 }
 
 }  // namespace block_store

@@ -11,5 +11,8 @@ std::string getString(std::string_view key, std::string_view fallback = {});
 void setString(std::string_view key, std::string_view value);
 // Decimal text; text that is not a whole number reads as the fallback with one log line.
 long long getInteger(std::string_view key, long long fallback);
+// A stored count (a level, a score) kept within [low, high]: a damaged or hand-edited record past that is
+// clamped with one log line, so nothing computed from it can overflow or play a level that does not exist.
+int getBounded(std::string_view key, int fallback, int low, int high);
 
 }  // namespace block_store

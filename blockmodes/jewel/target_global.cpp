@@ -1,6 +1,7 @@
 #include "blockmodes/jewel/target_global.h"
 
 #include "blockmodes/common/block_mode_store.h"
+#include "blockmodes/jewel/rules/jewel_level.h"
 
 namespace {
 constexpr const char* kReportName = "jewel";
@@ -19,7 +20,7 @@ int Q5_BTarget_Global::propPrice(std::string_view key) {
 }
 
 int Q5_BTarget_Global::unlockLevel() {
-    return static_cast<int>(block_store::getInteger(localKey::UNLOCK_LEVEL, 0));
+    return block_store::getBounded(localKey::UNLOCK_LEVEL, 0, 0, jewel::kMaxLevel);
 }
 
 int Q5_BTarget_Global::playedLevel() {

@@ -1,6 +1,7 @@
 #include "blockmodes/savewood/savewood_global.h"
 
 #include "blockmodes/common/block_mode_store.h"
+#include "blockmodes/savewood/rules/wood_level.h"
 #include "engine/core/log.h"
 #include "framework/storage_mgr.h"
 
@@ -51,7 +52,7 @@ void Q5_BSaveWood_Global::setBool(std::string_view key, bool value) {
 }
 
 int Q5_BSaveWood_Global::clearedLevel() {
-    return static_cast<int>(block_store::getInteger(localKey::LEVEL, 0));
+    return block_store::getBounded(localKey::LEVEL, 0, 0, savewood::kLevelCount);
 }
 
 bool Q5_BSaveWood_Global::storeCleared(int level) {

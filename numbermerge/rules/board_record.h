@@ -10,6 +10,10 @@
 
 namespace merge {
 
+// The largest score a saved game may hold; shots are worth a few thousand at most, so anything past it is a
+// damaged record (and near the integer's end the next shot would overflow).
+inline constexpr int kMaxStoredScore = 1'000'000'000;
+
 std::string mapInfoJson(const Board& board);
 std::string coinInfoJson(const Board& board);
 

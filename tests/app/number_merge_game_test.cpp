@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "numbermerge/merge_board_config.h"
+#include "numbermerge/rules/board_record.h"
 #include "tests/app/program_run.h"
 
 namespace {
@@ -47,6 +48,25 @@ TEST_F(NumberMergeProgram, FromTheMoreGamesDialogThroughAChainTheHammerAndGameOv
     EXPECT_EQ(values["gameOverAllNum"], "1");
     EXPECT_EQ(values["Q5_3_2048_3_CompoundomNumArr"], "[4096]");
     EXPECT_EQ(values["Q5_3_2048_3_AgainGame"], "1");  // the next visit starts a fresh board
+}
+
+// A stored score at the integer's end is damage: it is read clamped (with a log line), so the chain's points
+// add up without overflowing into a negative score.
+TEST_F(NumberMergeProgram, AStoredScoreAtTheIntegersEndIsClampedBeforeAChainAddsToIt) {
+    seedStore({{"Q5_3_2048_3_MapInfo", kLadderBoard}, {"Q5_3_2048_3_firstsign", "0"}, {"Key_Gold", "1000"}},
+              {{"Q5_3_2048_3_GameScoreNum", 2147483647},
+               {"Q5_3_2048_3_MainTypeNum", 256},
+               {"Q5_3_2048_3_SecondTypeNum", 2}});
+    ASSERT_EQ(run("at 121 tap Canvas/btns/btnMore\n"
+                  "at 171 tap Canvas/moreGameDia/panel/btn_2048\n"
+                  "at 331 tap Canvas/Q5_3_2048_ContinueLayer/Window/yes\n"
+                  "at 480 tap-at 136 600\n"
+                  "at 900 quit\n",
+                  ""),
+              0);
+    const long long score = std::stoll(dumpedStore()["Q5_3_2048_3_GameScoreNum"]);
+    EXPECT_GE(score, merge::kMaxStoredScore) << "the chain was not added";
+    EXPECT_LE(score, merge::kMaxStoredScore + 512 + 1024 + 2048 + 4096);
 }
 
 }  // namespace
