@@ -214,6 +214,7 @@ void Q5_3_2048_3_Game1::_pieceMoveToEnd(eng::GameObject* view, int column) {
         .onComplete(eng::bindTo(*this, [this, viewHandle, flashHandle, flashTimer, row, column, card] {
             _createOneShooter();
             board_.at(row, column) = {card.value, card.coin};
+            storeSettledShot({row, column});
             setView({row, column}, viewHandle.get());
             VoskarSDKTimer::removeTimer(flashTimer);
             if (flashHandle) flashHandle->world().destroy(flashHandle.get());

@@ -30,6 +30,7 @@
 #include "numbermerge/merge_sound.h"
 #include "numbermerge/piece_views.h"
 #include "numbermerge/rules/board_record.h"
+#include "numbermerge/rules/chain.h"
 #include "numbermerge/rules/piece_style.h"
 #include "numbermerge/template_cache.h"
 
@@ -415,6 +416,23 @@ void Q5_3_2048_3_Game1::_saveInfo() {
     s.SetInt(merge_keys::SecondTypeNum, launcher_.next.value, false);
     s.SetString(merge_keys::MapInfo, merge::mapInfoJson(board_), false);
     s.SetString(merge_keys::MapHaveCoin, merge::coinInfoJson(board_), false);
+}
+
+void Q5_3_2048_3_Game1::storeSettledShot(merge::CellPos landed) {
+    merge::Board settled = board_;
+    const merge::ChainOutcome chain =
+        merge::resolveChain(settled, landed, fireIndex, Q5_3_2048_3_Config::geometry);
+    auto& s = store();
+    s.SetObject(merge_keys::FirePieceNumArr,
+                launcher_.spawnList.empty() ? std::vector<int>{2} : launcher_.spawnList, false);
+    s.SetInt(merge_keys::GameScore,
+             eng::clampedToRange<int>(static_cast<double>(scoreNum) + chain.totals.score, 0,
+                                      merge::kMaxStoredScore, "number merge: score"),
+             false);
+    s.SetInt(merge_keys::MainTypeNum, launcher_.current.value, false);
+    s.SetInt(merge_keys::SecondTypeNum, launcher_.next.value, false);
+    s.SetString(merge_keys::MapInfo, merge::mapInfoJson(settled), false);
+    s.SetString(merge_keys::MapHaveCoin, merge::coinInfoJson(settled), false);
 }
 
 void Q5_3_2048_3_Game1::_saveQ5_3_2048_3_FirePieceNumArr(int value) {

@@ -57,6 +57,9 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     // Opening, saving.
     void callBack(const std::string& name);
     void _saveInfo();
+    // Stores the game as the chain a landed shot starts will leave it (board, coins and score), before the
+    // chain plays: a quit or a kill while it plays keeps the shot. The chain's end saves again.
+    void storeSettledShot(merge::CellPos landed);
     void _saveQ5_3_2048_3_FirePieceNumArr(int value);
 
     // Launcher, aiming and firing.

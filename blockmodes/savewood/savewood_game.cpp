@@ -3,6 +3,7 @@
 #include "blockmodes/savewood/rules/wood_level.h"
 #include "blockmodes/savewood/savewood_block_item.h"
 #include "blockmodes/savewood/savewood_game_ui.h"
+#include "blockmodes/savewood/savewood_gameover.h"
 #include "blockmodes/savewood/savewood_global.h"
 #include "blockmodes/savewood/savewood_sound.h"
 #include "engine/core/game_object.h"
@@ -303,6 +304,9 @@ void Q5_BSaveWood_Game::woodMoveEnd(Q5_BSaveWood_BlockItem& wood, const eng::Poi
 void Q5_BSaveWood_Game::checkGameover(Q5_BSaveWood_BlockItem& wood) {
     if (!savewood::heroWins(wood.box())) return;
     Q5_BSaveWood_Global::isPause = true;
+    if (guideIndex < 0)
+        Q5_BSaveWood_Global::settleWin(Q5_BSaveWood_Global::curLevel,
+                                       Q5_BSaveWood_Gameover::kFirstClearAward);
     hideFinger();
     const float x = wood.gameObject().transform().localPosition().x;
     eng::tweenLocalMoveX(wood.gameObject().handle(), x + 800, 0.6f)

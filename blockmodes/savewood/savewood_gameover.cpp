@@ -37,10 +37,10 @@ void Q5_BSaveWood_Gameover::start() {
     if (eng::GameObject* row = btns.get()) row->setActive(false);
     if (eng::GameObject* label = awardLab.get())
         if (eng::GameObject* row = label->parent()) row->setActive(false);
-    // The level and its award are stored now, before any animation, so closing the program keeps both.
-    firstClear_ = Q5_BSaveWood_Global::storeCleared(Q5_BSaveWood_Global::curLevel);
-    awardNum = firstClear_ ? kFirstClearAward : 0;
-    if (awardNum > 0) Q5_BLOCK_CoinMgr::add(awardNum);
+    // The level and its award were stored when the winning move was made (or are now), before any
+    // animation, so closing the program keeps both.
+    awardNum = Q5_BSaveWood_Global::takeSettledWin(Q5_BSaveWood_Global::curLevel, kFirstClearAward);
+    firstClear_ = awardNum > 0;
     savewood_sound::play("win");
     Q5_BSaveWood_Global::gameEndDot();
     ++Q5_BSaveWood_Global::curLevel;

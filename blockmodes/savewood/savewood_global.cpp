@@ -1,9 +1,12 @@
 #include "blockmodes/savewood/savewood_global.h"
 
+#include <optional>
+
 #include "blockmodes/common/block_mode_store.h"
 #include "blockmodes/savewood/rules/wood_level.h"
 #include "engine/core/log.h"
 #include "framework/storage_mgr.h"
+#include "hub/q5_block_coin_mgr.h"
 
 void Q5_BSaveWood_Global::init() {
     propConfig.clear();
@@ -53,6 +56,28 @@ void Q5_BSaveWood_Global::setBool(std::string_view key, bool value) {
 
 int Q5_BSaveWood_Global::clearedLevel() {
     return block_store::getBounded(localKey::LEVEL, 0, 0, savewood::kLevelCount);
+}
+
+namespace {
+struct SettledWin {
+    int level = 0;
+    int paid = 0;
+};
+std::optional<SettledWin> g_settledWin;
+}  // namespace
+
+int Q5_BSaveWood_Global::settleWin(int level, int award) {
+    if (g_settledWin && g_settledWin->level == level) return g_settledWin->paid;
+    const int paid = storeCleared(level) ? award : 0;
+    if (paid > 0) Q5_BLOCK_CoinMgr::add(paid);
+    g_settledWin = SettledWin{level, paid};
+    return paid;
+}
+
+int Q5_BSaveWood_Global::takeSettledWin(int level, int award) {
+    const int paid = settleWin(level, award);
+    g_settledWin.reset();
+    return paid;
 }
 
 bool Q5_BSaveWood_Global::storeCleared(int level) {

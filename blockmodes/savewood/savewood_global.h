@@ -54,6 +54,13 @@ class Q5_BSaveWood_Global {
     static int clearedLevel();
     // Stores `level` as cleared when it is above the stored one; true when it was.
     static bool storeCleared(int level);
+    // A win is settled once, as soon as the move that frees the hero is made: the level is stored as cleared
+    // and a first clear's `award` paid then, before the hero's exit and the dialog, so a quit or a kill in
+    // between keeps both. Returns the coins paid (0 for a level cleared before).
+    static int settleWin(int level, int award);
+    // The coins the settled win of `level` paid, for its dialog; a win not settled yet is settled now. Each
+    // settled win is taken once.
+    static int takeSettledWin(int level, int award);
 
     // Opens "Q5_BSaveWood/prefab/<name>" ("gameover", "skipDia", "setting", "levelPage").
     static void showUiPrefabCommon(std::string_view name, bool parentIsCanvas,

@@ -243,6 +243,31 @@ TEST_F(ClassicGameProgram, AQuitRightAfterAPlacementKeepsThePlacedPiece) {
     }
 }
 
+// A kill moments after a piece is let go (the program writes its marker in the frame it lets go, after that
+// frame's commit) keeps that piece: the next start draws it.
+TEST_F(ClassicGameProgram, AKillRightAfterAPlacementKeepsThePlacedPiece) {
+    for (int after : {0, 10, 40}) {
+        SCOPED_TRACE(after);
+        clearData();
+        seedStore({});
+        const fs::path marker = dir() / "let_go.json";
+        fs::remove(marker);
+        ASSERT_TRUE(runAndKillAfter(dragLine(30, traySeat(0), fingerFor(kBoard, 4, 3, 3, 3)) +
+                                        "at 50 dump-tree " + marker.string() + "\n",
+                                    marker, std::chrono::milliseconds(after)));
+        ASSERT_EQ(run("at 20 quit\n"), 0);
+        const std::string saved = dumpedStore()["KAVU_game_archive_new"];
+        ASSERT_FALSE(saved.empty()) << "the placement was lost";
+        const auto record = nlohmann::json::parse(saved);
+        std::set<std::pair<int, int>> stored;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (record["stage"][r][c].get<int>() != -1) stored.insert({r, c});
+        EXPECT_EQ(stored.size(), 3u);
+        EXPECT_EQ(drawnCells(treeFile()), stored);
+    }
+}
+
 TEST_F(ClassicGameProgram, ADamagedSavedGameStartsFreshAndKeepsTheRestOfTheStore) {
     seedStore({{"KAVU_game_archive_new", "{\"stage\":[[1,2,3]],\"score\":9"},
                {"KAVU_best_score", "4200"},

@@ -161,6 +161,48 @@ TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEnd
     EXPECT_EQ(store["Q5_H_BlockColor"], "2") << "the play counter grows with the ended game";
 }
 
+// A quit or a kill moments after a piece is let go keeps the turn: the stored board is the one a clean run
+// stores once everything has played.
+TEST_F(ColourGameProgram, AQuitOrAKillRightAfterADropKeepsTheTurn) {
+    Tray tray;
+    tray.select[0] = coloured(1, ItemColor::Yellow);
+    tray.select[1] = coloured(1, ItemColor::Red);
+    tray.select[2] = coloured(2, ItemColor::Blue);
+    tray.SelectColorNum = 3;
+    auto seed = [&] {
+        clearData();
+        seedStore({{"CenterAreaDatajson", boardToJson(chainBoard())},
+                   {"SelectAreaDatajson", selectAreaToJson(tray)},
+                   {"HolderAreaDataJson", "[]"}},
+                  {{"selectColorNum", 3}, {"CurrentScore", 0}});
+    };
+    // The drag lasts 30 frames from frame 200: the piece is let go on frame 230.
+    const std::string drop = dragLine(200, selectSlot(0), overCell(2, 3));
+    seed();
+    ASSERT_EQ(run(drop + "at 600 quit\n", "Q5_H_BlockColor_Game"), 0);
+    const std::string settled = dumpedStore()["CenterAreaDatajson"];
+    ASSERT_NE(settled, boardToJson(chainBoard()));
+    for (int framesAfter : {1, 4}) {
+        SCOPED_TRACE(framesAfter);
+        seed();
+        ASSERT_EQ(run(drop + "at " + std::to_string(230 + framesAfter) + " quit\n", "Q5_H_BlockColor_Game"),
+                  0);
+        EXPECT_EQ(dumpedStore()["CenterAreaDatajson"], settled);
+    }
+    for (int after : {0, 20}) {
+        SCOPED_TRACE(after);
+        seed();
+        const fs::path marker = dir() / "let_go.json";
+        fs::remove(marker);
+        options_.scene = "Q5_H_BlockColor_Game";
+        ASSERT_TRUE(runAndKillAfter(drop + "at 231 dump-tree " + marker.string() + "\n", marker,
+                                    std::chrono::milliseconds(after)));
+        options_.scene.clear();
+        ASSERT_EQ(run("at 5 quit\n", "Q5_H_BlockColor_Game"), 0);
+        EXPECT_EQ(dumpedStore()["CenterAreaDatajson"], settled);
+    }
+}
+
 TEST_F(ColourGameProgram, ADamagedSnapshotStartsAFreshGameAndKeepsTheRestOfTheStore) {
     seedStore({{"CenterAreaDatajson", R"([{"MX":0,"MY":0,"MSpriteIndex":0,"MType":0,"MColor":9}])"},
                {"SelectAreaDatajson", "[]"}},

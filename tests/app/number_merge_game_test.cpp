@@ -50,6 +50,43 @@ TEST_F(NumberMergeProgram, FromTheMoreGamesDialogThroughAChainTheHammerAndGameOv
     EXPECT_EQ(values["Q5_3_2048_3_AgainGame"], "1");  // the next visit starts a fresh board
 }
 
+// A kill while the chain a shot started still plays keeps the shot: the next start finds the board, the
+// score and the cards the chain leaves, as a clean run stores them once it has played.
+TEST_F(NumberMergeProgram, AKillWhileTheChainPlaysKeepsTheShot) {
+    auto seed = [&] {
+        clearData();
+        seedStore(
+            {{"Q5_3_2048_3_MapInfo", kLadderBoard}, {"Q5_3_2048_3_firstsign", "0"}, {"Key_Gold", "1000"}},
+            {{"Q5_3_2048_3_GameScoreNum", 100},
+             {"Q5_3_2048_3_MainTypeNum", 256},
+             {"Q5_3_2048_3_SecondTypeNum", 2}});
+    };
+    const std::string open =
+        "at 121 tap Canvas/btns/btnMore\n"
+        "at 171 tap Canvas/moreGameDia/panel/btn_2048\n"
+        "at 331 tap Canvas/Q5_3_2048_ContinueLayer/Window/yes\n"
+        "at 480 tap-at 136 600\n";
+    seed();
+    ASSERT_EQ(run(open + "at 900 quit\n", ""), 0);
+    auto settled = dumpedStore();
+    ASSERT_NE(settled["Q5_3_2048_3_MapInfo"], kLadderBoard);
+    // The card reaches the foot of the column within a few frames; the four merges take seconds.
+    for (int after : {0, 150}) {
+        SCOPED_TRACE(after);
+        seed();
+        const std::filesystem::path marker = dir() / "landed.json";
+        std::filesystem::remove(marker);
+        ASSERT_TRUE(runAndKillAfter(open + "at 520 dump-tree " + marker.string() + "\n", marker,
+                                    std::chrono::milliseconds(after)));
+        ASSERT_EQ(run("at 5 quit\n", "Q5_BLOCK_Home"), 0);
+        auto kept = dumpedStore();
+        EXPECT_EQ(kept["Q5_3_2048_3_MapInfo"], settled["Q5_3_2048_3_MapInfo"]);
+        EXPECT_EQ(kept["Q5_3_2048_3_MapHaveCoin"], settled["Q5_3_2048_3_MapHaveCoin"]);
+        EXPECT_EQ(kept["Q5_3_2048_3_GameScoreNum"], settled["Q5_3_2048_3_GameScoreNum"]);
+        EXPECT_EQ(kept["Q5_3_2048_3_MainTypeNum"], settled["Q5_3_2048_3_MainTypeNum"]);
+    }
+}
+
 // A stored score at the integer's end is damage: it is read clamped (with a log line), so the chain's points
 // add up without overflowing into a negative score.
 TEST_F(NumberMergeProgram, AStoredScoreAtTheIntegersEndIsClampedBeforeAChainAddsToIt) {

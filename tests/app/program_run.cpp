@@ -181,7 +181,8 @@ int ProgramRun::runScriptFile(const fs::path& script) {
     return program.run();
 }
 
-::testing::AssertionResult ProgramRun::runAndKillAfter(const std::string& script, const fs::path& marker) {
+::testing::AssertionResult ProgramRun::runAndKillAfter(const std::string& script, const fs::path& marker,
+                                                       std::chrono::milliseconds after) {
     std::ofstream(dir_ / "script.txt") << script;
     std::vector<std::string> args{"--headless",
                                   "--frames",
@@ -196,7 +197,7 @@ int ProgramRun::runScriptFile(const fs::path& script) {
     if (!program.started()) return ::testing::AssertionFailure() << "the program could not be started";
     if (!waitForFile(marker, 60s)) return ::testing::AssertionFailure() << marker << " never came";
     // Past the marker the game goes on; the kill lands in the middle of whatever it does next.
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(after);
     if (!program.kill()) return ::testing::AssertionFailure() << "the game had ended before it was killed";
     return ::testing::AssertionSuccess();
 }

@@ -94,8 +94,9 @@ class ProgramRun : public ::testing::Test {
     // Starts the executable on `script` headless, with no frame limit, on options_'s scene and seed and the
     // data folder, waits until the script has written `marker`, lets it run on for a moment and kills it.
     // Fails when the marker never came or the program had ended by itself.
-    ::testing::AssertionResult runAndKillAfter(const std::string& script,
-                                               const std::filesystem::path& marker);
+    ::testing::AssertionResult runAndKillAfter(
+        const std::string& script, const std::filesystem::path& marker,
+        std::chrono::milliseconds after = std::chrono::milliseconds(100));
 
     // What every run starts from: headless (720 x 1280) on data/, the tree and the store dumped at exit.
     // Fixtures set their scene, seed and language here.

@@ -94,4 +94,21 @@ TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
     EXPECT_EQ(store["Key_Gold"], "170") << "the award is paid once";
 }
 
+// A kill right after the move that frees the hero, before its exit and the dialog have played, keeps the
+// cleared level and its award (both were stored only when the dialog opened).
+TEST_F(SaveWoodGameProgram, AKillRightAfterTheSolvingMoveKeepsTheClearedLevel) {
+    seedStore({{"KAVU_bool_record", R"({"VOPR_game_guide":true})"}, {"Key_Gold", "120"}});
+    std::string script = "at 1 await Canvas/btns/btnMore\nat 31 tap Canvas/btns/btnMore\n";
+    script += "at 32 await Canvas/moreGameDia/panel/btn_wuvo\nat 62 tap Canvas/moreGameDia/panel/btn_wuvo\n";
+    script += "at 63 await Canvas/stage/stageWrap/blockItem\n";
+    const int solved = solveByDrags(levelOne(), 123, script);
+    const std::filesystem::path marker = dir() / "solved.json";
+    script += "at " + std::to_string(solved) + " dump-tree " + marker.string() + "\n";
+    ASSERT_TRUE(runAndKillAfter(script, marker, std::chrono::milliseconds(0)));
+    ASSERT_EQ(run("at 20 quit\n", "Q5_BLOCK_Home"), 0);
+    auto store = dumpedStore();
+    EXPECT_EQ(store["VOPR_cur_level"], "1");
+    EXPECT_EQ(store["Key_Gold"], "170") << "the first clear's award";
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     colourblock::Tray tray;
     (void)colourblock::trayFromJson(values, 3, coins, tray);
     const std::string copy(text);
-    (void)taskRecordFrom(copy, "fuzz task");
-    (void)challengeMapFrom(copy, "fuzz calendar");
+    (void)hub_records::taskRecordFrom(copy, "fuzz task");
+    (void)hub_records::challengeMapFrom(copy, "fuzz calendar");
     return 0;
 }
