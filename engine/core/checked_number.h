@@ -61,7 +61,8 @@ std::optional<T> checkedInteger(const J& value, std::string_view what) {
 // memory, loops for minutes or overflows a pixel count. A value outside logs one line naming `what`; NaN
 // reads as `low`.
 template <class T>
-requires std::is_arithmetic_v<T> T clampedToRange(double value, T low, T high, std::string_view what) {
+T clampedToRange(double value, T low, T high, std::string_view what) {
+    static_assert(std::is_arithmetic_v<T>, "clampedToRange keeps numbers");
     if (std::isnan(value)) {
         logWarn(what, ": not a number; ", +low, " used");
         return low;
@@ -74,21 +75,8 @@ requires std::is_arithmetic_v<T> T clampedToRange(double value, T low, T high, s
     return static_cast<T>(value);
 }
 
-// The nearest integer of a computed coordinate or size, saturated at T's range (NaN gives 0), for the
-// places that turn floats into pixels: a plain cast of a value past the range is undefined behaviour.
-template <std::integral T = int>
-T roundedInteger(double value) {
-    using Limits = std::numeric_limits<T>;
-    constexpr double low = static_cast<double>(Limits::min());
-    constexpr double high = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
-    if (std::isnan(value)) return 0;
-    const double rounded = std::round(value);
-    if (rounded < low) return Limits::min();
-    if (rounded >= high) return Limits::max();
-    return static_cast<T>(rounded);
-}
-
-// The same with the fraction cut toward zero, as a plain cast does inside the range.
+// The value with the fraction cut toward zero, saturated at T's range (NaN gives 0), for the places that
+// turn computed floats into pixels: a plain cast of a value past the range is undefined behaviour.
 template <std::integral T = int>
 T truncatedInteger(double value) {
     using Limits = std::numeric_limits<T>;
@@ -98,6 +86,12 @@ T truncatedInteger(double value) {
     if (value < low) return Limits::min();
     if (value >= high) return Limits::max();
     return static_cast<T>(value);
+}
+
+// The same for the nearest integer.
+template <std::integral T = int>
+T roundedInteger(double value) {
+    return truncatedInteger<T>(std::round(value));
 }
 
 }  // namespace eng

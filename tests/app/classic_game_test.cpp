@@ -70,6 +70,15 @@ class ClassicGameProgram : public program_test::ProgramRun {
         ProgramRun::seedStore(values);
     }
 
+    // Board cells a stored game holds: [row, col] of every cell that is not empty.
+    static std::set<std::pair<int, int>> storedCells(const nlohmann::json& record) {
+        std::set<std::pair<int, int>> cells;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (record["stage"][r][c].get<int>() != -1) cells.insert({r, c});
+        return cells;
+    }
+
     // Board cells drawn by the scene: [row, col] of every active cell view under the board.
     static std::set<std::pair<int, int>> drawnCells(const fs::path& treeFile) {
         std::set<std::pair<int, int>> cells;
@@ -210,10 +219,7 @@ TEST_F(ClassicGameProgram, AKilledGameComesBackWithTheSameBoard) {
     ASSERT_EQ(run("at 20 quit\n"), 0);
     auto store = dumpedStore();
     EXPECT_EQ(store["KAVU_game_archive_new"], saved);
-    std::set<std::pair<int, int>> expected;
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c)
-            if (record["stage"][r][c].get<int>() != -1) expected.insert({r, c});
+    const std::set<std::pair<int, int>> expected = storedCells(record);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(drawnCells(treeFile()), expected);
     EXPECT_GT(record["score"].get<int>(), 0);
@@ -233,10 +239,7 @@ TEST_F(ClassicGameProgram, AQuitRightAfterAPlacementKeepsThePlacedPiece) {
         const std::string saved = dumpedStore()["KAVU_game_archive_new"];
         ASSERT_FALSE(saved.empty()) << "the placement was not stored";
         const auto record = nlohmann::json::parse(saved);
-        std::set<std::pair<int, int>> stored;
-        for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c)
-                if (record["stage"][r][c].get<int>() != -1) stored.insert({r, c});
+        const std::set<std::pair<int, int>> stored = storedCells(record);
         EXPECT_FALSE(stored.empty());
         ASSERT_EQ(run("at 20 quit\n"), 0);
         EXPECT_EQ(drawnCells(treeFile()), stored);
@@ -259,10 +262,7 @@ TEST_F(ClassicGameProgram, AKillRightAfterAPlacementKeepsThePlacedPiece) {
         const std::string saved = dumpedStore()["KAVU_game_archive_new"];
         ASSERT_FALSE(saved.empty()) << "the placement was lost";
         const auto record = nlohmann::json::parse(saved);
-        std::set<std::pair<int, int>> stored;
-        for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c)
-                if (record["stage"][r][c].get<int>() != -1) stored.insert({r, c});
+        const std::set<std::pair<int, int>> stored = storedCells(record);
         EXPECT_EQ(stored.size(), 3u);
         EXPECT_EQ(drawnCells(treeFile()), stored);
     }

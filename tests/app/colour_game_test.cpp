@@ -51,6 +51,16 @@ Piece coloured(int mode, ItemColor color) {
 // Columns 0-2: a yellow pair under a green cell beside two greens, so a yellow pair dropped on (1, 1)
 // clears four yellows and the green falling into the greens' row clears three. Columns 3-5: a stack of
 // nine rows without a group, which the rise of each turn brings nearer the top.
+// The tray the chain board is played with: a yellow pair that completes the chain, a red and a blue piece.
+Tray chainTray() {
+    Tray tray;
+    tray.select[0] = coloured(1, ItemColor::Yellow);
+    tray.select[1] = coloured(1, ItemColor::Red);
+    tray.select[2] = coloured(2, ItemColor::Blue);
+    tray.SelectColorNum = 3;
+    return tray;
+}
+
 Board chainBoard() {
     Board board;
     board.setSingle(0, 0, ItemColor::Yellow);
@@ -106,11 +116,7 @@ class ColourGameProgram : public program_test::ProgramRun {
 };
 
 TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEndsAndGoesHome) {
-    Tray tray;
-    tray.select[0] = coloured(1, ItemColor::Yellow);
-    tray.select[1] = coloured(1, ItemColor::Red);
-    tray.select[2] = coloured(2, ItemColor::Blue);
-    tray.SelectColorNum = 3;
+    const Tray tray = chainTray();
     seedStore({{"CenterAreaDatajson", boardToJson(chainBoard())},
                {"SelectAreaDatajson", selectAreaToJson(tray)},
                {"HolderAreaDataJson", "[]"}},
@@ -164,11 +170,7 @@ TEST_F(ColourGameProgram, AChainFromTheHubIsRestoredOnTheNextStartThenTheGameEnd
 // A quit or a kill moments after a piece is let go keeps the turn: the stored board is the one a clean run
 // stores once everything has played.
 TEST_F(ColourGameProgram, AQuitOrAKillRightAfterADropKeepsTheTurn) {
-    Tray tray;
-    tray.select[0] = coloured(1, ItemColor::Yellow);
-    tray.select[1] = coloured(1, ItemColor::Red);
-    tray.select[2] = coloured(2, ItemColor::Blue);
-    tray.SelectColorNum = 3;
+    const Tray tray = chainTray();
     auto seed = [&] {
         clearData();
         seedStore({{"CenterAreaDatajson", boardToJson(chainBoard())},

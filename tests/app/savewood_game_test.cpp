@@ -64,6 +64,15 @@ int solveByDrags(std::vector<savewood::WoodRecord> woods, int frame, std::string
     return frame;
 }
 
+// From the home screen through the more-games dialog into level one, solved by the solver's drags; the frame
+// after the last move.
+int openAndSolveLevelOne(std::string& script) {
+    script += "at 1 await Canvas/btns/btnMore\nat 31 tap Canvas/btns/btnMore\n";
+    script += "at 32 await Canvas/moreGameDia/panel/btn_wuvo\nat 62 tap Canvas/moreGameDia/panel/btn_wuvo\n";
+    script += "at 63 await Canvas/stage/stageWrap/blockItem\n";
+    return solveByDrags(levelOne(), 123, script);
+}
+
 class SaveWoodGameProgram : public program_test::ProgramRun {
   protected:
     SaveWoodGameProgram() {
@@ -74,10 +83,8 @@ class SaveWoodGameProgram : public program_test::ProgramRun {
 
 TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
     seedStore({{"KAVU_bool_record", R"({"VOPR_game_guide":true})"}, {"Key_Gold", "120"}});
-    std::string script = "at 1 await Canvas/btns/btnMore\nat 31 tap Canvas/btns/btnMore\n";
-    script += "at 32 await Canvas/moreGameDia/panel/btn_wuvo\nat 62 tap Canvas/moreGameDia/panel/btn_wuvo\n";
-    script += "at 63 await Canvas/stage/stageWrap/blockItem\n";
-    const int solved = solveByDrags(levelOne(), 123, script);
+    std::string script;
+    const int solved = openAndSolveLevelOne(script);
     // The hero's exit, the dialog and its celebration come after the last move.
     const int dialog = solved + 1;
     script += "at " + std::to_string(dialog) + " await Canvas/gameover/panel/btns/btnHome\n";
@@ -98,10 +105,8 @@ TEST_F(SaveWoodGameProgram, LevelOneSolvedFromTheHomeScreenByTheSolversMoves) {
 // cleared level and its award (both were stored only when the dialog opened).
 TEST_F(SaveWoodGameProgram, AKillRightAfterTheSolvingMoveKeepsTheClearedLevel) {
     seedStore({{"KAVU_bool_record", R"({"VOPR_game_guide":true})"}, {"Key_Gold", "120"}});
-    std::string script = "at 1 await Canvas/btns/btnMore\nat 31 tap Canvas/btns/btnMore\n";
-    script += "at 32 await Canvas/moreGameDia/panel/btn_wuvo\nat 62 tap Canvas/moreGameDia/panel/btn_wuvo\n";
-    script += "at 63 await Canvas/stage/stageWrap/blockItem\n";
-    const int solved = solveByDrags(levelOne(), 123, script);
+    std::string script;
+    const int solved = openAndSolveLevelOne(script);
     const std::filesystem::path marker = dir() / "solved.json";
     script += "at " + std::to_string(solved) + " dump-tree " + marker.string() + "\n";
     ASSERT_TRUE(runAndKillAfter(script, marker, std::chrono::milliseconds(0)));

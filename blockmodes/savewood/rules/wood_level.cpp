@@ -61,6 +61,9 @@ LevelParse parseLevel(std::string_view text) {
         if (v[2] != 0 && v[2] != 1) return fail(eng::cat("record \"", record, "\" has axis ", v[2]));
         if (v[4] != 2 && v[4] != 3) return fail(eng::cat("record \"", record, "\" has length ", v[4]));
         WoodRecord wood{v[0], v[1], v[2] == 1 ? Axis::Heng : Axis::Su, v[3] == 1, v[4]};
+        // On the board before its far end is computed: a start near the integer's end would overflow.
+        if (wood.col < 0 || wood.row < 0 || wood.col >= kBoardCells || wood.row >= kBoardCells)
+            return fail(eng::cat("record \"", record, "\" lies off the board"));
         const int lastCol = wood.col + (wood.axis == Axis::Heng ? wood.length - 1 : 0);
         const int lastRow = wood.row + (wood.axis == Axis::Su ? wood.length - 1 : 0);
         if (wood.col < 0 || wood.row < 0 || lastCol >= kBoardCells || lastRow >= kBoardCells)

@@ -42,6 +42,8 @@ TEST(WoodLevelText, RefusesBoardsThatCannotBePlayed) {
         "1,2,1,1,2 5,4,0,0,3",  // off the bottom edge
         "1,2,1,1,2 5,0,1,0,2",  // off the right edge
         "1,2,1,1,2 -1,0,0,0,2",
+        "1,2,1,1,2 2147483647,0,1,0,3",  // a start whose far end is past the integer's end
+        "1,2,1,1,2 0,2147483646,0,0,3",
         "1,2,1,1,2 x,0,0,0,2",  // not an integer
         "1,2,1,1,2 0,0,2,0,2",  // no such axis
         "1,2,1,1,2 0,0,0,0,4",  // no picture for that length
