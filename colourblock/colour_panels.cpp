@@ -57,23 +57,24 @@ void colourPanelShow(eng::GameObject& panel) {
 
 void Q5_H_BlockColor_ResetPanel::awake() {
     eng::GameObject& self = gameObject();
-    bgLight_ = handleOf(self.find("BG/bgLight"));
-    jieSuanAnima_ = handleOf(self.find("BG/JieSuanSkeletonGraphic"));
-    topText_ = handleOf(self.find("BG/ResetPanelTopText"));
-    currentText_ = handleOf(self.find("BG/ResetPanelCurrentText"));
-    onClick(self.find("ResetButton"), [this] { ResetGame(); });
-    for (auto* h : {&jieSuanAnima_, &topText_, &currentText_})
+    resetButton = handleOf(self.find("ResetButton"));
+    resetPanelTopText = handleOf(self.find("BG/ResetPanelTopText"));
+    resetPanelCurrentText = handleOf(self.find("BG/ResetPanelCurrentText"));
+    jieSuanAnima = handleOf(self.find("BG/JieSuanSkeletonGraphic"));
+    bgLight = handleOf(self.find("BG/bgLight"));
+    onClick(resetButton.get(), [this] { ResetGame(); });
+    for (auto* h : {&jieSuanAnima, &resetPanelTopText, &resetPanelCurrentText})
         if (eng::GameObject* o = h->get()) o->setActive(false);
 }
 
 void Q5_H_BlockColor_ResetPanel::update() {
-    if (eng::GameObject* light = bgLight_.get())
+    if (eng::GameObject* light = bgLight.get())
         light->transform().setLocalRotation(light->transform().localRotation() - 0.5f);
 }
 
 void Q5_H_BlockColor_ResetPanel::ShowInfo() {
     colourPanelShow(gameObject());
-    if (eng::GameObject* ribbon = jieSuanAnima_.get()) {
+    if (eng::GameObject* ribbon = jieSuanAnima.get()) {
         ribbon->setActive(true);
         ribbon->transform().setLocalScale({0.3f, 0.3f, 1});
         eng::tweenScale(ribbon->handle(), 1.0f, 0.3f).setEase(eng::Ease::OutBack);
@@ -83,13 +84,13 @@ void Q5_H_BlockColor_ResetPanel::ShowInfo() {
 }
 
 void Q5_H_BlockColor_ResetPanel::ShowText() {
-    for (auto* h : {&topText_, &currentText_})
+    for (auto* h : {&resetPanelTopText, &resetPanelCurrentText})
         if (eng::GameObject* o = h->get()) o->setActive(true);
-    setText(topText_, std::to_string(eng::preferences().getInt(colour_snapshot::kTopScore, 0)));
+    setText(resetPanelTopText, std::to_string(eng::preferences().getInt(colour_snapshot::kTopScore, 0)));
     int score = 0;
     if (eng::GameObject* panel = world().find("Canvas/BG/ScorePanel"))
         if (auto* scores = panel->getComponent<Q5_H_BlockColor_ScorePanel>()) score = scores->currentScore;
-    setText(currentText_, std::to_string(score));
+    setText(resetPanelCurrentText, std::to_string(score));
 }
 
 void Q5_H_BlockColor_ResetPanel::ResetGame() {
@@ -99,7 +100,7 @@ void Q5_H_BlockColor_ResetPanel::ResetGame() {
 }
 
 void Q5_H_BlockColor_ResetPanel::HideObj() {
-    for (auto* h : {&jieSuanAnima_, &topText_, &currentText_})
+    for (auto* h : {&jieSuanAnima, &resetPanelTopText, &resetPanelCurrentText})
         if (eng::GameObject* o = h->get()) o->setActive(false);
     gameObject().setActive(false);
 }
@@ -113,38 +114,47 @@ void Q5_H_BlockColor_SettingPanel::start() {
     eng::logInfo("sound:", audioState);
     eng::logInfo("Vibrate:", shakeState);
     eng::GameObject& self = gameObject();
-    auto bindToggle = [&](const char* path, void (Q5_H_BlockColor_SettingPanel::*handler)(bool), bool on) {
-        eng::GameObject* object = self.find(path);
+    shakeToggle = handleOf(self.find("Card/Shake/Toggle"));
+    musicToggle = handleOf(self.find("Card/Music/Toggle"));
+    shakeOpenImage = handleOf(self.find("Card/Shake/Toggle/OpenImage"));
+    shakeCloseImage = handleOf(self.find("Card/Shake/Toggle/CloseImage"));
+    musicOpenImage = handleOf(self.find("Card/Music/Toggle/OpenImage"));
+    musicCloseImage = handleOf(self.find("Card/Music/Toggle/CloseImage"));
+    ReworkButton = handleOf(self.find("Card/ReworkButton"));
+    HomeButton = handleOf(self.find("Card/HomeButton"));
+    auto bindToggle = [&](const eng::Handle<eng::GameObject>& object,
+                          void (Q5_H_BlockColor_SettingPanel::*handler)(bool), bool on) {
         auto* toggle = object ? object->getComponent<eng::Toggle>() : nullptr;
         if (!toggle) return;
         toggle->addListener([this, handler](bool value) { (this->*handler)(value); });
         toggle->setIsOn(on);
     };
-    onClick(self.find("Card/ReworkButton"), [this] { ChildReworkButton(); });
-    onClick(self.find("Card/HomeButton"), [this] { ClickHomeButton(); });
+    onClick(ReworkButton.get(), [this] { ChildReworkButton(); });
+    onClick(HomeButton.get(), [this] { ClickHomeButton(); });
     onClick(self.find("Card/Close"), [this] { Close(); });
-    bindToggle("Card/Music/Toggle", &Q5_H_BlockColor_SettingPanel::ClickMusicToggle, audioState == 1);
-    bindToggle("Card/Shake/Toggle", &Q5_H_BlockColor_SettingPanel::ClickShakeToggle, shakeState == 1);
-    showSwitch("Card/Music/Toggle", audioState == 1);
-    showSwitch("Card/Shake/Toggle", shakeState == 1);
+    bindToggle(musicToggle, &Q5_H_BlockColor_SettingPanel::ClickMusicToggle, audioState == 1);
+    bindToggle(shakeToggle, &Q5_H_BlockColor_SettingPanel::ClickShakeToggle, shakeState == 1);
+    showSwitch(musicToggle, musicOpenImage, musicCloseImage, audioState == 1);
+    showSwitch(shakeToggle, shakeOpenImage, shakeCloseImage, shakeState == 1);
 }
 
-void Q5_H_BlockColor_SettingPanel::showSwitch(const char* row, bool on) {
-    eng::GameObject* toggle = gameObject().find(row);
-    if (!toggle) return;
-    if (auto* image = toggle->getComponent<eng::UiImage>()) image->setSprite(on ? "toggle_on" : "toggle_off");
-    if (eng::GameObject* open = toggle->find("OpenImage")) open->setActive(on);
-    if (eng::GameObject* close = toggle->find("CloseImage")) close->setActive(!on);
+void Q5_H_BlockColor_SettingPanel::showSwitch(const eng::Handle<eng::GameObject>& toggle,
+                                              const eng::Handle<eng::GameObject>& openImage,
+                                              const eng::Handle<eng::GameObject>& closeImage, bool on) {
+    if (eng::GameObject* t = toggle.get())
+        if (auto* image = t->getComponent<eng::UiImage>()) image->setSprite(on ? "toggle_on" : "toggle_off");
+    if (eng::GameObject* open = openImage.get()) open->setActive(on);
+    if (eng::GameObject* close = closeImage.get()) close->setActive(!on);
 }
 
 void Q5_H_BlockColor_SettingPanel::ClickShakeToggle(bool on) {
-    showSwitch("Card/Shake/Toggle", on);
+    showSwitch(shakeToggle, shakeOpenImage, shakeCloseImage, on);
     if (auto* music = Q5_H_BlockColor_MusicManager::Instance) music->isShake = on ? 1 : 0;
     VoskarSDK_StorageMgr::GetInstance().SetBool("Key_Vibrate", on, false);
 }
 
 void Q5_H_BlockColor_SettingPanel::ClickMusicToggle(bool on) {
-    showSwitch("Card/Music/Toggle", on);
+    showSwitch(musicToggle, musicOpenImage, musicCloseImage, on);
     if (auto* music = Q5_H_BlockColor_MusicManager::Instance) music->isPlayAudio = on ? 1 : 0;
     VoskarSDK_StorageMgr::GetInstance().SetBool("Key_Sound", on, false);
 }
@@ -176,24 +186,41 @@ void Q5_H_BlockColor_SettingPanel::Close() {
 // ---------------------------------------------------------------- help
 
 void Q5_H_BlockColor_HelpPanel::start() {
-    for (int page = 1; page <= 4; ++page)
-        onClick(gameObject().find("Card/HelpButton0" + std::to_string(page)),
-                [this, page] { ClickHelpButton(page); });
+    findParts();
+    onClick(HelpButton01.get(), [this] { ClickHelpButton01(); });
+    onClick(HelpButton02.get(), [this] { ClickHelpButton02(); });
+    onClick(HelpButton03.get(), [this] { ClickHelpButton03(); });
+    onClick(HelpButton04.get(), [this] { ClickHelpButton04(); });
     onClick(gameObject().find("Card/Close"), [this] { Close(); });
 }
 
+void Q5_H_BlockColor_HelpPanel::findParts() {
+    eng::GameObject& self = gameObject();
+    HelpButton01 = handleOf(self.find("Card/HelpButton01"));
+    HelpButton02 = handleOf(self.find("Card/HelpButton02"));
+    HelpButton03 = handleOf(self.find("Card/HelpButton03"));
+    HelpButton04 = handleOf(self.find("Card/HelpButton04"));
+    HelpText = handleOf(self.find("Card/HelpText"));
+    HelpAnima = handleOf(self.find("Card/HelpAnima"));
+    langueLabel = HelpText;  // the page text is the label the pages rewrite
+}
+
 void Q5_H_BlockColor_HelpPanel::ClickHelpButton(int page) {
+    // Page 4 shows the fifth tutorial, as the help pages always have.
+    static constexpr const char* kTutorials[] = {"Tutorial_1", "Tutorial_2", "Tutorial_3", "Tutorial_5"};
     if (page < 1 || page > 4) return;
-    if (eng::GameObject* text = gameObject().find("Card/HelpText"))
+    if (!HelpButton01) findParts();  // opened before its first frame
+    if (eng::GameObject* text = langueLabel.get())
         if (auto* label = text->getComponent<Q5_H_BlockColor_i18nLabel>()) {
             label->setI18n_string("helpContent0" + std::to_string(page));
             label->setEndValue();
         }
-    if (eng::GameObject* picture = gameObject().find("Card/HelpAnima"))
-        if (auto* image = picture->getComponent<eng::UiImage>())
-            image->setSprite("cb_help_" + std::to_string(page));
+    if (eng::GameObject* picture = HelpAnima.get())
+        if (auto* image = picture->getComponent<eng::UiImage>()) image->setSprite(kTutorials[page - 1]);
+    const eng::Handle<eng::GameObject>* buttons[] = {&HelpButton01, &HelpButton02, &HelpButton03,
+                                                     &HelpButton04};
     for (int k = 1; k <= 4; ++k)
-        if (eng::GameObject* button = gameObject().find("Card/HelpButton0" + std::to_string(k)))
+        if (eng::GameObject* button = buttons[k - 1]->get())
             if (auto* image = button->getComponent<eng::UiImage>()) image->color.a = k == page ? 1.0f : 0.55f;
 }
 
@@ -204,19 +231,22 @@ void Q5_H_BlockColor_HelpPanel::Close() {
 // ---------------------------------------------------------------- background buttons
 
 void Q5_H_BlockColor_BGPanel::awake() {
-    onClick(gameObject().find("QuestionButton"), [this] { ClickQuestionButton(); });
-    onClick(gameObject().find("SettingButton"), [this] { ClickSettingButton(); });
-    helpPanel_ = handleOf(world().find("Canvas2/HelpPanel"));
-    settingPanel_ = handleOf(world().find("Canvas2/SettingPanel"));
+    questionButton = handleOf(gameObject().find("QuestionButton"));
+    settingButton = handleOf(gameObject().find("SettingButton"));
+    onClick(questionButton.get(), [this] { ClickQuestionButton(); });
+    onClick(settingButton.get(), [this] { ClickSettingButton(); });
+    canvas2 = handleOf(world().find("Canvas2"));
+    helpPanel = handleOf(world().find("Canvas2/HelpPanel"));
+    settingPanel = handleOf(world().find("Canvas2/SettingPanel"));
 }
 
 void Q5_H_BlockColor_BGPanel::ClickQuestionButton() {
     auto* m = manager();
     if (!m || m->onMatch) return;
-    if (!helpPanel_) helpPanel_ = handleOf(world().find("Canvas2/HelpPanel"));
-    if (eng::GameObject* panel = helpPanel_.get()) {
+    if (!helpPanel) helpPanel = handleOf(world().find("Canvas2/HelpPanel"));
+    if (eng::GameObject* panel = helpPanel.get()) {
         colourPanelShow(*panel);
-        if (auto* help = panel->getComponent<Q5_H_BlockColor_HelpPanel>()) help->ClickHelpButton(1);
+        if (auto* help = panel->getComponent<Q5_H_BlockColor_HelpPanel>()) help->ClickHelpButton01();
     }
     m->SetIsOpenPanel(true);
 }
@@ -224,8 +254,8 @@ void Q5_H_BlockColor_BGPanel::ClickQuestionButton() {
 void Q5_H_BlockColor_BGPanel::ClickSettingButton() {
     auto* m = manager();
     if (!m || m->onMatch) return;
-    if (!settingPanel_) settingPanel_ = handleOf(world().find("Canvas2/SettingPanel"));
-    if (eng::GameObject* panel = settingPanel_.get()) colourPanelShow(*panel);
+    if (!settingPanel) settingPanel = handleOf(world().find("Canvas2/SettingPanel"));
+    if (eng::GameObject* panel = settingPanel.get()) colourPanelShow(*panel);
     m->SetIsOpenPanel(true);
     VoskarSDKManager::GetInstance().showSpotByPause();
     invoke([this] { Save(); }, 1.0f);

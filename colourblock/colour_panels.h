@@ -24,7 +24,7 @@ class Q5_H_BlockColor_ResetPanel : public eng::Component {
     void update() override;
 
   private:
-    eng::Handle<eng::GameObject> bgLight_, jieSuanAnima_, topText_, currentText_;
+    eng::Handle<eng::GameObject> resetButton, resetPanelTopText, resetPanelCurrentText, jieSuanAnima, bgLight;
 };
 
 class Q5_H_BlockColor_SettingPanel : public eng::Component {
@@ -43,17 +43,29 @@ class Q5_H_BlockColor_SettingPanel : public eng::Component {
     void start() override;
 
   private:
-    void showSwitch(const char* row, bool on);
+    void showSwitch(const eng::Handle<eng::GameObject>& toggle, const eng::Handle<eng::GameObject>& openImage,
+                    const eng::Handle<eng::GameObject>& closeImage, bool on);
+    eng::Handle<eng::GameObject> shakeToggle, musicToggle, shakeCloseImage, shakeOpenImage, musicCloseImage,
+        musicOpenImage, ReworkButton, HomeButton;
 };
 
 class Q5_H_BlockColor_HelpPanel : public eng::Component {
   public:
-    // Page 1..4: its text and picture.
+    // The pages: their text and the picture standing for their tutorial animation.
+    void ClickHelpButton01() { ClickHelpButton(1); }
+    void ClickHelpButton02() { ClickHelpButton(2); }
+    void ClickHelpButton03() { ClickHelpButton(3); }
+    void ClickHelpButton04() { ClickHelpButton(4); }
     void ClickHelpButton(int page);
     void Close();
 
   protected:
     void start() override;
+
+  private:
+    void findParts();
+    eng::Handle<eng::GameObject> HelpButton01, HelpButton02, HelpButton03, HelpButton04, HelpText, HelpAnima,
+        langueLabel;
 };
 
 class Q5_H_BlockColor_BGPanel : public eng::Component {
@@ -66,8 +78,11 @@ class Q5_H_BlockColor_BGPanel : public eng::Component {
     void awake() override;
 
   private:
-    eng::Handle<eng::GameObject> helpPanel_, settingPanel_;
+    eng::Handle<eng::GameObject> questionButton, settingButton, canvas2, helpPanel, settingPanel;
 };
+
+// The background's fit to the screen is the canvas's; the component only marks the object.
+class Q5_H_BlockColor_BgFitScale : public eng::Component {};
 
 // Shows a panel with its card popping in.
 void colourPanelShow(eng::GameObject& panel);

@@ -76,6 +76,7 @@ void registerColourBlockScene(eng::World& world) {
             .method("Close", &Q5_H_BlockColor_SettingPanel::Close);
         eng::defineComponent<Q5_H_BlockColor_HelpPanel>("Q5_H_BlockColor_HelpPanel")
             .method("Close", &Q5_H_BlockColor_HelpPanel::Close);
+        eng::defineComponent<Q5_H_BlockColor_BgFitScale>("Q5_H_BlockColor_BgFitScale");
         eng::defineComponent<Q5_H_BlockColor_BGPanel>("Q5_H_BlockColor_BGPanel")
             .method("ClickQuestionButton", &Q5_H_BlockColor_BGPanel::ClickQuestionButton)
             .method("ClickSettingButton", &Q5_H_BlockColor_BGPanel::ClickSettingButton);

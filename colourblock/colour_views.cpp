@@ -129,6 +129,7 @@ eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Pie
         controller->inHolder = source == kHoldSlot;
         controller->oriPos = object->transform().localPosition();
     }
+    if (controller) controller->SelectItemArray.assign(piece.selectArray.size(), {});
     for (int j = 0; j < piece.h; ++j)
         for (int i = 0; i < piece.w; ++i) {
             eng::GameObject* cellObject = spawn(world, "Q5_H_BlockColor/BorderSelectColorItem", object);
@@ -137,23 +138,17 @@ eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Pie
             cellObject->transform().setLocalPosition(
                 {i * pitch - (piece.w - 1) * pitch / 2, j * pitch - (piece.h - 1) * pitch / 2, 0});
             const PieceCell& c = piece.at(i, j);
-            if (auto* item = cellObject->getComponent<Q5_H_BlockColor_BorderSelectItemController>()) {
-                item->MSpriteIndex = c.spriteIndex;
-                item->mType = c.hole() ? ColorItemType::Empty : ColorItemType::BorderSelect;
-                item->mColor = c.hole() ? ItemColor::Empty : c.color;
-            }
-            eng::SpriteRenderer* square = squareOf(*cellObject);
-            std::string sprite = c.hole() ? std::string() : jointSprite(c.color, c.spriteIndex);
-            if (square) {
-                square->gameObject().setActive(!sprite.empty());
-                if (!sprite.empty()) square->sprite = sprite;
-            }
+            if (auto* item = cellObject->getComponent<Q5_H_BlockColor_BorderSelectItemController>())
+                item->InitSelectItem(c.spriteIndex, ColorItemType::BorderSelect, c.color);
+            if (controller)
+                controller->SelectItemArray[static_cast<size_t>(i * piece.h + j)] = cellObject->handle();
         }
+    if (controller) controller->takeChildSprites();
     return object;
 }
 
-std::vector<eng::GameObject*> makeBoardPiece(eng::World& world, eng::GameObject& parent, const Piece& piece,
-                                             int x, int y, float alpha) {
+std::vector<eng::GameObject*> CreateDragBorder(eng::World& world, eng::GameObject& parent, const Piece& piece,
+                                               int x, int y, float alpha) {
     std::vector<eng::GameObject*> cells;
     for (int j = 0; j < piece.h; ++j)
         for (int i = 0; i < piece.w; ++i) {

@@ -46,7 +46,7 @@ void reskin(eng::GameObject& view, const colourblock::Cell& cell);
 eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const colourblock::Piece& piece,
                            int source, eng::Vec3 place);
 // The translucent ghost (or, opaque, the placed piece's cells) with its lower-left box cell on (x, y).
-std::vector<eng::GameObject*> makeBoardPiece(eng::World& world, eng::GameObject& parent,
-                                             const colourblock::Piece& piece, int x, int y, float alpha);
+std::vector<eng::GameObject*> CreateDragBorder(eng::World& world, eng::GameObject& parent,
+                                               const colourblock::Piece& piece, int x, int y, float alpha);
 
 }  // namespace colour_views

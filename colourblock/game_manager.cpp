@@ -31,11 +31,6 @@ void setActive(const eng::Handle<eng::GameObject>& object, bool active) {
     if (eng::GameObject* o = object.get()) o->setActive(active);
 }
 
-void setPieceOrder(eng::GameObject& piece, int order) {
-    for (auto* sprite : piece.getComponentsInChildren<eng::SpriteRenderer>(true))
-        if (sprite->gameObject().name() == "Square") sprite->sortingOrder = order;
-}
-
 }  // namespace
 
 void Q5_H_BlockColor_GameManager::awake() {
@@ -137,19 +132,19 @@ void Q5_H_BlockColor_GameManager::CreateAllEmpty() {
 
 eng::GameObject* Q5_H_BlockColor_GameManager::viewAt(int x, int y) const {
     if (!onBoard(x, y)) return nullptr;
-    return views_[static_cast<size_t>(x * yRow + y)].get();
+    return colorItems[static_cast<size_t>(x * yRow + y)].get();
 }
 
 void Q5_H_BlockColor_GameManager::setView(int x, int y, eng::GameObject* view) {
     if (!onBoard(x, y)) return;
-    views_[static_cast<size_t>(x * yRow + y)] = handleOf(view);
+    colorItems[static_cast<size_t>(x * yRow + y)] = handleOf(view);
     if (view)
         if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>())
             item->Init(x, y, item->mType);
 }
 
 void Q5_H_BlockColor_GameManager::clearBoardViews() {
-    for (auto& view : views_) {
+    for (auto& view : colorItems) {
         if (eng::GameObject* o = view.get()) world().destroy(o);
         view = {};
     }
@@ -216,8 +211,9 @@ void Q5_H_BlockColor_GameManager::pickUp(Q5_H_BlockColor_BorderParentController&
     if (IsOpenPanel || !ready_) return;
     isSelect = true;
     heldSource_ = piece.source;
+    selectItem = piece.handleAs<Q5_H_BlockColor_BorderParentController>();
     eng::killTweensOf(piece.gameObject());
-    setPieceOrder(piece.gameObject(), 3);
+    piece.SetChildSpriteLayer(3);
 }
 
 void Q5_H_BlockColor_GameManager::hoverAt(eng::Vec3 pointer) {
@@ -249,9 +245,9 @@ void Q5_H_BlockColor_GameManager::hoverAt(eng::Vec3 pointer) {
 }
 
 void Q5_H_BlockColor_GameManager::destroyGhost() {
-    for (auto& cell : ghostCells_)
+    for (auto& cell : ghostChildList)
         if (eng::GameObject* o = cell.get()) world().destroy(o);
-    ghostCells_.clear();
+    ghostChildList.clear();
     ghostRow_.reset();
 }
 
@@ -274,9 +270,9 @@ void Q5_H_BlockColor_GameManager::CreateGhostByArray(int xCurrent, int yRowMax) 
     const std::optional<int> landing = colourblock::ghostRow(board, *piece, aim);
     destroyGhost();
     if (landing && ghostParent_) {
-        for (eng::GameObject* cell :
-             colour_views::makeBoardPiece(world(), *ghostParent_.get(), *piece, selectX, *landing, 0.5f))
-            ghostCells_.push_back(cell->handle());
+        for (eng::GameObject* cell : colour_views::CreateDragBorder(world(), *ghostParent_.get(), *piece,
+                                                                    selectX, *landing, ghostColor))
+            ghostChildList.push_back(cell->handle());
         ghostRow_ = landing;
         canPut = true;
     } else {
@@ -290,6 +286,7 @@ void Q5_H_BlockColor_GameManager::CreateGhostByArray(int xCurrent, int yRowMax) 
 void Q5_H_BlockColor_GameManager::resetHeld() {
     isSelect = false;
     heldSource_ = -1;
+    selectItem = {};
     canHolder = false;
     if (eng::GameObject* hold = holderSprite_.get())
         if (eng::GameObject* on = hold->find("on")) on->setActive(false);
@@ -304,7 +301,7 @@ void Q5_H_BlockColor_GameManager::release(Q5_H_BlockColor_BorderParentController
         SetItemHolder();
     } else {
         eng::GameObject& object = piece.gameObject();
-        setPieceOrder(object, 2);
+        piece.ResetChildSpriteLayer();
         eng::tweenLocalMove(object.handle(), piece.oriPos, 0.15f);
         eng::tweenScale(object.handle(), piece.oriScale, 0.15f);
         Q5_H_BlockColor_MusicManager::play("block_return");
@@ -319,8 +316,8 @@ void Q5_H_BlockColor_GameManager::SetItemHolder() {
     object->transform().setParent(&holderArea_.get()->transform());
     object->transform().setPosition({1.9f, -3.79f, -1});
     object->transform().setLocalScale({1, 1, 1});
-    setPieceOrder(*object, 2);
     if (auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>()) {
+        controller->ResetChildSpriteLayer();
         controller->inHolder = true;
         controller->source = kHoldSlot;
         controller->oriPos = object->transform().localPosition();
@@ -353,11 +350,13 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
 
     // The piece's cells stand where it was aimed and fall onto the ghost.
     const float fall = fallTime(tuning, selectY - landing);
+    selectToCenterList.clear();
     if (eng::GameObject* parent = centerPanel_.get()) {
         std::vector<eng::GameObject*> cells =
-            colour_views::makeBoardPiece(world(), *parent, piece, selectX, selectY, 1);
+            colour_views::CreateDragBorder(world(), *parent, piece, selectX, selectY, 1);
         for (size_t k = 0; k < cells.size() && k < placed.size(); ++k) {
             setView(placed[k].x, placed[k].y, cells[k]);
+            selectToCenterList.push_back(cells[k]->handle());
             eng::tweenMove(cells[k]->handle(), colour_views::PosOffSet(placed[k].x, placed[k].y), fall)
                 .setEase(eng::Ease::OutBounce);
         }
@@ -378,7 +377,7 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
         colour_snapshot::save(board, tray, settledScore_);
     }
     buildPieceViews();
-    startRoutine(playTurn(std::move(steps), report, fall));
+    startRoutine(BeginMatch(std::move(steps), report, fall));
 }
 
 void Q5_H_BlockColor_GameManager::SaveObjectToJson() {

@@ -50,6 +50,13 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
 
     colourblock::Board board;
     colourblock::Tray tray;
+    // The held piece (none between presses), the ghost's opacity, the ghost's and the placed piece's cells.
+    eng::Handle<Q5_H_BlockColor_BorderParentController> selectItem;
+    float ghostColor = 0.5f;
+    std::vector<eng::Handle<eng::GameObject>> ghostChildList;
+    std::vector<eng::Handle<eng::GameObject>> selectToCenterList;
+    // The cell views by slot.
+    std::array<eng::Handle<eng::GameObject>, colourblock::xColumn * colourblock::yRow> colorItems{};
 
     // The board exists (one second after the scene starts).
     bool ready() const { return ready_; }
@@ -62,7 +69,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     // The ghost for a hovered cell: its column and its row plus 2.
     void CreateGhostByArray(int xCurrent, int yRowMax);
     void cancelGhost();
-    bool hasGhost() const { return !ghostCells_.empty(); }
+    bool hasGhost() const { return !ghostChildList.empty(); }
     std::optional<int> ghostRow() const { return ghostRow_; }
     void SelectColorDropWithArray();
     void SetItemHolder();
@@ -99,7 +106,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     void bestScoreAndVoice();
     void explodeView(eng::GameObject& view, eng::Color tint);
 
-    eng::Routine playTurn(colourblock::TurnSteps steps, colourblock::TurnReport report, float firstFall);
+    eng::Routine BeginMatch(colourblock::TurnSteps steps, colourblock::TurnReport report, float firstFall);
     eng::Routine playClear(const colourblock::TurnStep& step);
     eng::Routine DeleteData();
     eng::Routine startRows();
@@ -109,9 +116,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     int settledScore_ = 0;          // the score once the running turn is done
     int heldSource_ = -1;
     std::optional<int> ghostRow_;
-    std::array<eng::Handle<eng::GameObject>, colourblock::xColumn * colourblock::yRow> views_{};
     std::array<eng::Handle<eng::GameObject>, colourblock::kSelectSlots + 1> pieceViews_{};
-    std::vector<eng::Handle<eng::GameObject>> ghostCells_;
     eng::Handle<eng::GameObject> centerPanel_, selectPanel_, ghostParent_, holderArea_, holderSprite_, mask_;
     eng::Handle<eng::GameObject> slots_, effects_, juChiObj_, juChi_, deathX_, lianJi_, newBest_, resetPanel_;
     eng::Handle<Q5_H_BlockColor_ScorePanel> scorePanel_;

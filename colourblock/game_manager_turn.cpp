@@ -29,7 +29,7 @@ using namespace colourblock;
 namespace {
 
 constexpr float kCellGap = 0.1f;         // between two cells of a clearing group
-constexpr float kClearTime = 0.633f;     // a cleared cell's object lives this long
+constexpr float clearTime = 0.633f;      // a cleared cell's object lives this long
 constexpr float kRestTime = 0.5f;        // at the end of a settled turn
 constexpr float kGreyRowTime = 0.05f;    // game over: greying, row by row
 constexpr float kExplodeRowTime = 0.3f;  // game over: explosions, row by row
@@ -65,7 +65,7 @@ void Q5_H_BlockColor_GameManager::explodeView(eng::GameObject& view, eng::Color 
                 if (h) eng::tweenScale(h, 0.0f, 0.18f).setEase(eng::Ease::InBack);
             });
     }
-    world().destroy(&view, kClearTime);
+    world().destroy(&view, clearTime);
     if (!effects) return;
     eng::GameObject* burst = colour_views::spawn(world(), "Q5_H_BlockColor/Burst", effects);
     if (!burst) return;
@@ -90,7 +90,7 @@ void Q5_H_BlockColor_GameManager::explodeView(eng::GameObject& view, eng::Color 
         eng::tweenLocalMove(handle, {std::cos(angle) * reach, std::sin(angle) * reach, 0}, 0.45f);
         eng::tweenScale(handle, 0.0f, 0.45f).setEase(eng::Ease::InQuad);
     }
-    world().destroy(burst, kClearTime);
+    world().destroy(burst, clearTime);
 }
 
 eng::Routine Q5_H_BlockColor_GameManager::playClear(const TurnStep& step) {
@@ -104,19 +104,19 @@ eng::Routine Q5_H_BlockColor_GameManager::playClear(const TurnStep& step) {
         setView(s.x, s.y, nullptr);
     }
     reskinAll(step.after);  // a bar that lost a cell shows its other cells as single cells
-    int centre = 0;
+    int currentCenterScore = 0;
     for (auto& [view, tint] : clearing) {
         if (eng::GameObject* o = view.get()) explodeView(*o, tint);
         Q5_H_BlockColor_MusicManager::play("elem_match");
         Q5_H_BlockColor_MusicManager::shake();
         if (auto* panel = scorePanel_.get()) panel->AddScore();
-        centre += 2;
+        currentCenterScore += 2;
         co_await eng::waitSeconds(kCellGap);
     }
-    if (auto* panel = scorePanel_.get()) panel->ShowCenterAreaScore(centre);
+    if (auto* panel = scorePanel_.get()) panel->ShowCenterAreaScore(currentCenterScore);
 }
 
-eng::Routine Q5_H_BlockColor_GameManager::playTurn(TurnSteps steps, TurnReport report, float firstFall) {
+eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport report, float firstFall) {
     co_await eng::waitSeconds(firstFall);
     if (currentMatchIndex < matchIndex) {
         ++currentMatchIndex;

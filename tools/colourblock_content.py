@@ -145,19 +145,19 @@ def sprites():
     def frame():
         return {"shape": "roundRect", "radius": 16, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 3}}
     arrow = lambda box, rotate=0: {"shape": "icon", "icon": "arrow", "box": box, "fill": "#FFFFFF", "rotate": rotate}
-    out["cb_help_1"] = {"size": [420, 300], "scale": "fit", "layers": [
+    out["Tutorial_1"] = {"size": [420, 300], "scale": "fit", "layers": [
         frame(), cell(0.2, 0.7, "blue"), cell(0.34, 0.7, "red"), cell(0.48, 0.7, "red"),
         cell(0.34, 0.1, "green"), cell(0.48, 0.1, "green"), cell(0.34, 0.56, "green", 0.45), cell(0.48, 0.56, "green", 0.45),
         arrow([0.7, 0.3, 0.16, 0.22], 90)]}
-    out["cb_help_2"] = {"size": [420, 300], "scale": "fit", "layers": [
+    out["Tutorial_2"] = {"size": [420, 300], "scale": "fit", "layers": [
         frame(), cell(0.2, 0.7, "yellow"), cell(0.34, 0.7, "yellow"), cell(0.48, 0.7, "yellow"),
         cell(0.62, 0.7, "blue"), {"shape": "star", "points": 8, "innerRatio": 0.45, "box": [0.22, 0.34, 0.36, 0.3],
                                   "fill": "#FFD23F", "opacity": 0.8}]}
-    out["cb_help_3"] = {"size": [420, 300], "scale": "fit", "layers": [
+    out["Tutorial_3"] = {"size": [420, 300], "scale": "fit", "layers": [
         frame(), cell(0.2, 0.7, "red"), cell(0.34, 0.7, "red"), cell(0.48, 0.7, "green"), cell(0.62, 0.7, "green"),
         cell(0.62, 0.22, "green"), arrow([0.63, 0.4, 0.12, 0.2], 90),
         {"shape": "glyph", "text": "x2", "bold": True, "box": [0.2, 0.2, 0.3, 0.3], "fill": "#FFD23F"}]}
-    out["cb_help_4"] = {"size": [420, 300], "scale": "fit", "layers": [
+    out["Tutorial_5"] = {"size": [420, 300], "scale": "fit", "layers": [
         frame(), cell(0.2, 0.72, "blue"), cell(0.34, 0.72, "yellow"), cell(0.48, 0.72, "red"),
         cell(0.2, 0.56, "green"), cell(0.34, 0.56, "red"), arrow([0.68, 0.45, 0.14, 0.24], -90),
         {"shape": "path", "points": [[0.16, 0.08], [0.2, 0.2], [0.24, 0.08], [0.28, 0.2], [0.32, 0.08], [0.36, 0.2],
@@ -253,7 +253,8 @@ def round_button(name, pos, icon):
 
 
 def back_canvas():
-    return canvas([], [stretch("bg", [image("background")])], name="Background", order=-100)
+    return canvas([], [stretch("bg", [image("background"), {"type": "Q5_H_BlockColor_BgFitScale"}])], name="Background",
+                  order=-100)
 
 
 def main_canvas():
@@ -340,7 +341,7 @@ def second_canvas():
             node("Header", (0, 360), (460, 100), [image("ribbon")], [
                 node("Title", (0, 8), (400, 64), [text("", 40, bold=True), label("help")]),
             ]),
-            node("HelpAnima", (0, 140), (420, 300), [image("cb_help_1")]),
+            node("HelpAnima", (0, 140), (420, 300), [image("Tutorial_1")]),
             node("HelpText", (0, -100), (520, 160), [text("", 30, "#1B1F4A", outline=False), label("helpContent01")]),
         ] + pages + [
             node("Close", (270, 360), (80, 80), [image("button_round_close", raycast=True), button()]),

@@ -7,7 +7,7 @@ namespace colourblock {
 void Board::fillEmpty() {
     nextOrder_ = 0;
     for (int y = 0; y < yRow; ++y)
-        for (int x = 0; x < xColumn; ++x) cell(x, y) = newEmpty();
+        for (int x = 0; x < xColumn; ++x) CreateOneColor(x, y, ColorItemType::Empty);
 }
 
 void Board::clear() {
@@ -23,7 +23,7 @@ void Board::setSingle(int x, int y, ItemColor color, int spriteIndex) {
 }
 
 void Board::setEmpty(int x, int y) {
-    if (onBoard(x, y)) cell(x, y) = newEmpty();
+    if (onBoard(x, y)) CreateOneColor(x, y, ColorItemType::Empty);
 }
 
 void Board::registerHole(int barId, int i, int j) {
@@ -54,9 +54,9 @@ int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::
     Bar bar{x, y, w, h, {}, direction, true, 0, false};
     for (size_t k = 0; k < joints.size(); ++k) {
         if (joints[k] < 0 || joints[k] > 255) return -1;
-        bar.joints[k] = static_cast<std::uint8_t>(joints[k]);
+        bar.colorItemArray[k] = static_cast<std::uint8_t>(joints[k]);
     }
-    if (!barFits(bar, -1, x, y)) return -1;
+    if (!CheckCanPutWithArray(x, y, bar, -1)) return -1;
     dropDeadBars();
     const auto id = static_cast<std::int8_t>(bars_.size());
     bar.order = ++nextOrder_;
@@ -65,7 +65,7 @@ int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::
             size_t k = static_cast<size_t>(i * h + j);
             Cell& slot = cell(x + i, y + j);
             if (joints[k] != 0)
-                slot = Cell{ColorItemType::BorderNormal, colors[k], bar.joints[k], id, 0};
+                slot = Cell{ColorItemType::BorderNormal, colors[k], bar.colorItemArray[k], id, 0};
             else if (registerHoles && slot.empty())
                 slot = Cell{ColorItemType::Empty, ItemColor::Empty, 0, id, 0};
         }
@@ -84,7 +84,7 @@ void Board::dropDeadBars() {
     }
     if (live == bars_.size()) return;
     // Shape cells and registered holes name their bar; a broken bar left neither behind.
-    for (auto& column : grid_)
+    for (auto& column : colorItems)
         for (Cell& c : column)
             if (c.bar >= 0) c.bar = renumbered[static_cast<size_t>(c.bar)];
     bars_.resize(live);
@@ -117,12 +117,12 @@ std::optional<int> Board::landingRow(const Piece& piece, int x, int startRow) co
 
 std::vector<Slot> Board::place(const Piece& piece, int x, int y) {
     if (!CheckCanPut(piece, x, y)) return {};
-    const size_t n = piece.cells.size();
+    const size_t n = piece.selectArray.size();
     std::array<int, kBoardCells> joints{};
     std::array<ItemColor, kBoardCells> colors{};
     for (size_t k = 0; k < n; ++k) {
-        joints[k] = piece.cells[k].spriteIndex;
-        colors[k] = piece.cells[k].color;
+        joints[k] = piece.selectArray[k].spriteIndex;
+        colors[k] = piece.selectArray[k].color;
     }
     if (addBar(x, y, piece.w, piece.h, std::span(joints).first(n), std::span(colors).first(n)) < 0) return {};
     std::vector<Slot> made;
@@ -133,28 +133,28 @@ std::vector<Slot> Board::place(const Piece& piece, int x, int y) {
     return made;
 }
 
-int Board::groupInto(int x, int y, GroupCells& cells) const {
+int Board::groupInto(int x, int y, GroupCells& allMatchList) const {
     if (!onBoard(x, y) || at(x, y).empty()) return 0;
     const ItemColor colour = at(x, y).color;
-    std::array<bool, kBoardCells> listed{};
+    std::array<bool, kBoardCells> isMatch{};  // ResetMatch: nothing listed yet
     int size = 0;
     // Lists the unlisted same-coloured cells of left, right, up, down and the cell itself, in that order.
-    auto searchAround = [&](int cx, int cy) {
+    auto MatchAround = [&](int cx, int cy) {
         const Slot candidates[] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy + 1}, {cx, cy - 1}, {cx, cy}};
         for (const Slot& s : candidates) {
             if (!onBoard(s.x, s.y) || at(s.x, s.y).empty() || at(s.x, s.y).color != colour) continue;
-            bool& seen = listed[static_cast<size_t>(s.x * yRow + s.y)];
+            bool& seen = isMatch[static_cast<size_t>(s.x * yRow + s.y)];
             if (seen) continue;
             seen = true;
-            cells[static_cast<size_t>(size++)] = s;
+            allMatchList[static_cast<size_t>(size++)] = s;
         }
     };
     // The start cell is searched first (it lists itself after its neighbours), then every listed cell in
-    // list order: the order the view clears a group in.
-    searchAround(x, y);
+    // list order (CheckList): the order the view clears a group in.
+    MatchAround(x, y);
     for (int k = 0; k < size; ++k) {
-        const Slot s = cells[static_cast<size_t>(k)];
-        if (s.x != x || s.y != y) searchAround(s.x, s.y);
+        const Slot s = allMatchList[static_cast<size_t>(k)];
+        if (s.x != x || s.y != y) MatchAround(s.x, s.y);
     }
     return size;
 }
@@ -173,7 +173,7 @@ void Board::ChangeNormal(int barId) {
     // hole as a free empty cell; an unregistered hole goes.
     for (int k = 0; k < bar.w * bar.h; ++k) {
         int i = 0, j = 0;
-        bar.cellAt(k, i, j);
+        bar.childList(k, i, j);
         if (!onBoard(bar.x + i, bar.y + j)) continue;
         Cell& c = cell(bar.x + i, bar.y + j);
         if (c.bar != barId) continue;
@@ -187,11 +187,11 @@ void Board::ChangeNormal(int barId) {
 bool Board::CleaerColor(int x, int y) {
     if (!onBoard(x, y) || at(x, y).empty()) return false;
     if (at(x, y).bar >= 0) ChangeNormal(at(x, y).bar);
-    cell(x, y) = newEmpty();
+    CreateOneColor(x, y, ColorItemType::Empty);
     return true;
 }
 
-bool Board::barFits(const Bar& bar, int barId, int x, int y) const {
+bool Board::CheckCanPutWithArray(int x, int y, const Bar& bar, int barId) const {
     bool tested = false;
     for (int i = 0; i < bar.w; ++i)
         for (int j = 0; j < bar.h; ++j) {
@@ -208,7 +208,7 @@ bool Board::DropWholeWithArray(int barId) {
     Bar& bar = bars_[static_cast<size_t>(barId)];
     if (!bar.alive || bar.y - 1 < 0) return false;
     int landing = -1;
-    for (int row = bar.y - 1; row >= 0 && barFits(bar, barId, bar.x, row); --row) landing = row;
+    for (int row = bar.y - 1; row >= 0 && CheckCanPutWithArray(bar.x, row, bar, barId); --row) landing = row;
     if (landing < 0) return false;
     const int d = bar.y - landing;
     const int batch = ++moveBatch_;
@@ -217,7 +217,7 @@ bool Board::DropWholeWithArray(int barId) {
     // hole too); one that held its own slot leaves a new empty cell there.
     for (int k = 0; k < bar.w * bar.h; ++k) {
         int i = 0, j = 0;
-        bar.cellAt(k, i, j);
+        bar.childList(k, i, j);
         const int x = bar.x + i, from = bar.y + j, to = from - d;
         const bool shape = bar.joint(i, j) != 0;
         if (!onBoard(x, from)) continue;  // a hole carried above the top row by a rise
@@ -227,10 +227,11 @@ bool Board::DropWholeWithArray(int barId) {
             cell(x, to) =
                 shape ? moving
                       : Cell{ColorItemType::Empty, ItemColor::Empty, 0, static_cast<std::int8_t>(barId), 0};
-        if (registered) cell(x, from) = newEmpty();
+        if (registered) CreateOneColor(x, from, ColorItemType::Empty);
         if (shape && moveLog_) moveLog_->push_back({{x, from}, {x, to}, batch});
     }
     bar.y = landing;
+    factorTime_ = fallTime(tuning_, d) / static_cast<float>(d);
     dropTime_ = std::max(dropTime_, fallTime(tuning_, d));
     return true;
 }
@@ -246,7 +247,7 @@ bool Board::DropColorWithArray() {
                 while (landing - 1 >= 0 && at(x, landing - 1).empty()) --landing;
                 if (landing == y) continue;
                 cell(x, landing) = c;
-                cell(x, y) = newEmpty();
+                CreateOneColor(x, y, ColorItemType::Empty);
                 if (moveLog_) moveLog_->push_back({{x, y}, {x, landing}, ++moveBatch_});
                 dropTime_ = std::max(dropTime_, fallTime(tuning_, y - landing));
                 fell = true;
@@ -264,25 +265,30 @@ void Board::MoveOneRow() {
     // Every cell moves up one slot; the empty cells of the top row go, and the bottom row gets new ones.
     for (int y = yRow - 2; y >= 0; --y)
         for (int x = 0; x < xColumn; ++x) cell(x, y + 1) = at(x, y);
-    for (int x = 0; x < xColumn; ++x) cell(x, 0) = newEmpty();
+    for (int x = 0; x < xColumn; ++x) CreateOneColor(x, 0, ColorItemType::Empty);
+    MoveOneRowDel();
+}
+
+void Board::MoveOneRowDel() {
     for (Bar& bar : bars_)
-        if (bar.alive) ++bar.y;
+        if (bar.alive) bar.MoveOneRowWithEmpty();
 }
 
 void Board::CreateOneWholeRow(eng::Random& random) {
-    int n = random.range(2, tuning_.RowWidth + 1);
-    int start = (n >= 2 && n <= 4) ? random.range(0, xColumn - n + 1) : 0;
-    n = std::min(n, xColumn);
-    if (n <= 0) return;
+    int createNum = random.range(2, tuning_.RowWidth + 1);
+    int startPos = (createNum >= 2 && createNum <= 4) ? random.range(0, xColumn - createNum + 1) : 0;
+    createNum = std::min(createNum, xColumn);
+    if (createNum <= 0) return;
     std::array<int, xColumn> joints{};
     std::array<ItemColor, xColumn> colors{};
-    std::fill_n(joints.begin(), n, 2);
+    std::fill_n(joints.begin(), createNum, 2);
     joints.front() = 1;
-    joints[static_cast<size_t>(n - 1)] = 3;
-    for (int i = 0; i < n; ++i)
+    joints[static_cast<size_t>(createNum - 1)] = 3;
+    for (int i = 0; i < createNum; ++i)
         colors[static_cast<size_t>(i)] = static_cast<ItemColor>(random.range(0, kPlayColours));
-    addBar(start, 0, n, 1, std::span(joints).first(static_cast<size_t>(n)),
-           std::span(colors).first(static_cast<size_t>(n)), BorderDirection::Horizontal);
+    const auto n = static_cast<size_t>(createNum);
+    addBar(startPos, 0, createNum, 1, std::span(joints).first(n), std::span(colors).first(n),
+           BorderDirection::Horizontal);
 }
 
 void Board::CreateInit(eng::Random& random) {

@@ -32,24 +32,27 @@ inline constexpr int kBoardCells = xColumn * yRow;
 // Live bars never outnumber the cells (one more while a bar is added), so a bar id fits a cell's byte.
 static_assert(kBoardCells + 1 <= INT8_MAX);
 
-// A bar's box lies with its lower-left corner on (x, y); joints[i * h + j] is box cell [i, j] (0 = hole).
-// Its shape cells are always the cells registered in their slots; holes lie over whatever is there.
+// A bar's box lies with its lower-left corner on (x, y); colorItemArray[i * h + j] is box cell [i, j] (0 =
+// hole). Its shape cells are always the cells registered in their slots; holes lie over whatever is there.
 // The joints are held inline (a box is at most the board) so bars and boards copy without allocating.
 struct Bar {
     int x = 0;
     int y = 0;
-    int w = 0;
-    int h = 0;
-    std::array<std::uint8_t, kBoardCells> joints{};
-    BorderDirection direction = BorderDirection::Empty;
+    int w = 0;                                               // colorItemArrayX
+    int h = 0;                                               // colorItemArrayY
+    std::array<std::uint8_t, kBoardCells> colorItemArray{};  // joint index per box cell
+    BorderDirection mDirection = BorderDirection::Empty;
     bool alive = true;
     std::uint32_t order = 0;  // as a cell's
     // The order the bar walks its cells in: column by column for a restored bar, else row by row from the
     // bottom (how placing and the rise lay them out).
     bool cellsByColumn = false;
-    int joint(int i, int j) const { return joints[static_cast<size_t>(i * h + j)]; }
-    // Box cell [i, j] of the k-th cell in the bar's walking order.
-    void cellAt(int k, int& i, int& j) const {
+    int joint(int i, int j) const { return colorItemArray[static_cast<size_t>(i * h + j)]; }
+    // The bar's share of the board's one-row rise: its box goes up with the cells the board moved, holes
+    // that were not registered included.
+    void MoveOneRowWithEmpty() { ++y; }
+    // Box cell [i, j] of the k-th entry of the bar's childList.
+    void childList(int k, int& i, int& j) const {
         if (cellsByColumn) {
             i = k / h;
             j = k % h;
@@ -82,7 +85,7 @@ class Board {
     explicit Board(Tuning tuning = {}) : tuning_(tuning) { fillEmpty(); }
 
     const Tuning& tuning() const { return tuning_; }
-    const Cell& at(int x, int y) const { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
+    const Cell& at(int x, int y) const { return colorItems[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
     const std::vector<Bar>& bars() const { return bars_; }
 
     void clear();
@@ -128,9 +131,13 @@ class Board {
     // One gravity pass (DropColorWithArray): true when something fell; dropTime() is its longest fall.
     bool DropColorWithArray();
     float dropTime() const { return dropTime_; }
+    // Per-row fall time of the latest whole-bar drop.
+    float factorTime() const { return factorTime_; }
 
     // Moves every cell up one row (row 10 must be empty) and lays a new bar of 2..RowWidth cells in row 0.
     void MoveOneRow();
+    // Every bar follows the rise (MoveOneRowWithEmpty).
+    void MoveOneRowDel();
     void CreateOneWholeRow(eng::Random& random);
     // The start rows of a new game: RowNumStart bars, each earlier one risen and settled.
     void CreateInit(eng::Random& random);
@@ -142,18 +149,21 @@ class Board {
     void recordMoves(std::vector<CellMove>* log) { moveLog_ = log; }
 
   private:
-    Cell& cell(int x, int y) { return grid_[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
+    Cell& cell(int x, int y) { return colorItems[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
     void fillEmpty();
-    Cell newEmpty() { return Cell{ColorItemType::Empty, ItemColor::Empty, 0, -1, ++nextOrder_}; }
-    bool barFits(const Bar& bar, int barId, int x, int y) const;
+    // A new cell in slot (x, y); an empty one takes the next place in the order.
+    void CreateOneColor(int x, int y, ColorItemType type);
+    // The bar's box fits with its lower-left corner on (x, y), its own cells not counting as taken.
+    bool CheckCanPutWithArray(int x, int y, const Bar& bar, int barId) const;
     // Forgets broken bars and renumbers the others in order (every bar fits in a cell's id).
     void dropDeadBars();
     bool DropWholeWithArray(int barId);
 
     Tuning tuning_;
-    std::array<std::array<Cell, yRow>, xColumn> grid_{};
+    std::array<std::array<Cell, yRow>, xColumn> colorItems{};
     std::vector<Bar> bars_;
     float dropTime_ = 0.0f;
+    float factorTime_ = 0.0f;
     std::vector<CellMove>* moveLog_ = nullptr;
     int moveBatch_ = 0;
     std::uint32_t nextOrder_ = 0;

@@ -56,7 +56,7 @@ Piece pieceShape(int mode) {
     piece.mode = mode;
     piece.w = shape.w;
     piece.h = shape.h;
-    piece.cells.resize(static_cast<size_t>(shape.w * shape.h));
+    piece.selectArray.resize(static_cast<size_t>(shape.w * shape.h));
     for (int j = 0; j < shape.h; ++j)
         for (int i = 0; i < shape.w; ++i)
             piece.at(i, j).spriteIndex = shape.topFirst[static_cast<size_t>((shape.h - 1 - j) * shape.w + i)];

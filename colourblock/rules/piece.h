@@ -15,14 +15,14 @@ struct PieceCell {
     bool hole() const { return spriteIndex == 0; }
 };
 
-// A w × h box; cell [i, j] (column i from the left, row j from the bottom) is cells[i * h + j].
+// A w × h box; cell [i, j] (column i from the left, row j from the bottom) is selectArray[i * h + j].
 struct Piece {
     int mode = 0;
-    int w = 0;
-    int h = 0;
-    std::vector<PieceCell> cells;
-    const PieceCell& at(int i, int j) const { return cells[static_cast<size_t>(i * h + j)]; }
-    PieceCell& at(int i, int j) { return cells[static_cast<size_t>(i * h + j)]; }
+    int w = 0;  // selectArrayX
+    int h = 0;  // selectArrayY
+    std::vector<PieceCell> selectArray;
+    const PieceCell& at(int i, int j) const { return selectArray[static_cast<size_t>(i * h + j)]; }
+    PieceCell& at(int i, int j) { return selectArray[static_cast<size_t>(i * h + j)]; }
 };
 
 inline constexpr int kTwoColourScore = 400;

@@ -77,7 +77,7 @@ std::optional<Piece> readPiece(const Json& r, std::string& fault) {
     Piece piece;
     piece.w = *w;
     piece.h = *h;
-    piece.cells.resize(static_cast<size_t>(*w * *h));
+    piece.selectArray.resize(static_cast<size_t>(*w * *h));
     for (size_t k = 0; k < cells->size(); ++k) {
         const Json& c = (*cells)[k];
         if (!c.is_object()) return fail("piece cell is not a record");
@@ -85,14 +85,14 @@ std::optional<Piece> readPiece(const Json& r, std::string& fault) {
         if (!index || !color || *index < 0 || *index > 15) return fail("piece cell with a wrong joint");
         if (*index == 0) continue;
         if (*color < 0 || *color >= kPlayColours) return fail("piece cell of an unknown colour");
-        piece.cells[k] = PieceCell{*index, static_cast<ItemColor>(*color)};
+        piece.selectArray[k] = PieceCell{*index, static_cast<ItemColor>(*color)};
     }
     for (int mode = 1; mode <= 9; ++mode) {
         Piece shape = pieceShape(mode);
         if (shape.w != piece.w || shape.h != piece.h) continue;
         bool same = true;
-        for (size_t k = 0; k < shape.cells.size(); ++k)
-            same = same && shape.cells[k].spriteIndex == piece.cells[k].spriteIndex;
+        for (size_t k = 0; k < shape.selectArray.size(); ++k)
+            same = same && shape.selectArray[k].spriteIndex == piece.selectArray[k].spriteIndex;
         if (same) {
             piece.mode = mode;
             return piece;

@@ -6,16 +6,36 @@
 
 namespace colourblock {
 
-enum class ItemColor : std::uint8_t { Blue = 0, Yellow = 1, Green = 2, Red = 3, Gray = 4, Empty = 5 };
-enum class ColorItemType : std::uint8_t {
+enum class Q5_H_BlockColor_ItemColor : std::uint8_t {
+    Blue = 0,
+    Yellow = 1,
+    Green = 2,
+    Red = 3,
+    Gray = 4,
+    Empty = 5
+};
+enum class Q5_H_BlockColor_ColorItemType : std::uint8_t {
     Normal = 0,
     Select = 1,
     BorderNormal = 2,
     BorderSelect = 3,
     Empty = 4
 };
-enum class ItemDirection { Left = 0, Right = 1, VCenter = 2, HCenter = 3, Up = 4, Down = 5, Empty = 6 };
-enum class BorderDirection { Horizontal = 0, Vertical = 1, Empty = 2 };
+enum class Q5_H_BlockColor_ItemDirection {
+    Left = 0,
+    Right = 1,
+    VCenter = 2,
+    HCenter = 3,
+    Up = 4,
+    Down = 5,
+    Empty = 6
+};
+enum class Q5_H_BlockColor_BorderDirection { Horizontal = 0, Vertical = 1, Empty = 2 };
+// The rules' short names for them.
+using ItemColor = Q5_H_BlockColor_ItemColor;
+using ColorItemType = Q5_H_BlockColor_ColorItemType;
+using ItemDirection = Q5_H_BlockColor_ItemDirection;
+using BorderDirection = Q5_H_BlockColor_BorderDirection;
 
 inline constexpr int xColumn = 6;
 inline constexpr int yRow = 11;

@@ -118,7 +118,7 @@ TEST(ColourBlockChains, ScanStartsOnlyAtSingleCells) {
 TEST(ColourBlockChains, CellsThatFallIntoAGroupClearNext) {
     Board board = boardFrom({"G.....", "Y.....", "YGG..."});
     Piece pair = pieceShape(1);
-    for (auto& c : pair.cells) c.color = ItemColor::Yellow;
+    for (auto& c : pair.selectArray) c.color = ItemColor::Yellow;
     std::vector<Slot> placed = board.place(pair, 1, 1);
     ASSERT_EQ(placed.size(), 2u);
     eng::Random random(3);
@@ -150,7 +150,7 @@ TEST(ColourBlockTurn, SecondPlacedCellCanStartTheGroup) {
 TEST(ColourBlockTurn, TwoPlacedCellsNeedThirdToClear) {
     Board board = boardFrom({"....R."});
     Piece pair = pieceShape(1);
-    for (auto& c : pair.cells) c.color = ItemColor::Green;
+    for (auto& c : pair.selectArray) c.color = ItemColor::Green;
     eng::Random random(1);
     TurnReport report = resolveTurn(board, board.place(pair, 0, 0), random);
     EXPECT_EQ(report.lianJiNum, 0);

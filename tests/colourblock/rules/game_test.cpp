@@ -25,7 +25,7 @@ TEST(ColourBlockGame, RestartDrawsForScoreZero) {
         ASSERT_EQ(game.select.size(), 3u);
         for (const auto& piece : game.select) {
             EXPECT_LE(piece.mode, 2) << seed;
-            EXPECT_EQ(piece.cells[0].color, piece.cells[1].color) << seed;
+            EXPECT_EQ(piece.selectArray[0].color, piece.selectArray[1].color) << seed;
         }
         EXPECT_TRUE(game.board.rowHasColour(0));
     }

@@ -26,11 +26,11 @@ TEST(ColourBlockPieces, ShapesCarryTheirJointIndices) {
         ASSERT_EQ(p.w, c.w) << c.mode;
         ASSERT_EQ(p.h, c.h) << c.mode;
         std::vector<int> joints;
-        for (const auto& cell : p.cells) joints.push_back(cell.spriteIndex);
+        for (const auto& cell : p.selectArray) joints.push_back(cell.spriteIndex);
         EXPECT_EQ(joints, c.columnByColumn) << "mode " << c.mode;
     }
-    EXPECT_TRUE(pieceShape(0).cells.empty());
-    EXPECT_TRUE(pieceShape(10).cells.empty());
+    EXPECT_TRUE(pieceShape(0).selectArray.empty());
+    EXPECT_TRUE(pieceShape(10).selectArray.empty());
 }
 
 // Box cells [i, j] that must share a colour from 400 points (two sets per mode; modes 1-2 are free).
@@ -52,7 +52,7 @@ TEST(ColourBlockPieces, TwoColourRuleFrom400Points) {
         for (int k = 0; k < 60; ++k) {
             Piece below = CreateSelectItem(s.mode, 399, random);
             std::set<ItemColor> colours;
-            for (const auto& cell : below.cells)
+            for (const auto& cell : below.selectArray)
                 if (!cell.hole()) colours.insert(cell.color);
             EXPECT_EQ(colours.size(), 1u) << "mode " << s.mode << " at 399";
 

@@ -13,7 +13,7 @@ Board sampleBoard() {
     Board board = boardFrom({"......", "R.....", "BY...."});
     addRowBar(board, 3, 0, "GGR");
     Piece zig = pieceShape(6);  // holes at its lower left, which lies over the yellow cell
-    for (auto& c : zig.cells)
+    for (auto& c : zig.selectArray)
         if (!c.hole()) c.color = ItemColor::Red;
     EXPECT_FALSE(board.place(zig, 1, 0).empty());
     return board;
@@ -112,7 +112,7 @@ std::vector<std::string> recordWords(const Board& board) {
 
 Piece allRed(int mode) {
     Piece piece = pieceShape(mode);
-    for (auto& c : piece.cells)
+    for (auto& c : piece.selectArray)
         if (!c.hole()) c.color = ItemColor::Red;
     return piece;
 }

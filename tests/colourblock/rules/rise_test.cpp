@@ -54,7 +54,7 @@ Board stackUpTo(int top) {
 
 Piece greenPair(int mode) {
     Piece pair = pieceShape(mode);
-    for (auto& cell : pair.cells) cell.color = ItemColor::Green;
+    for (auto& cell : pair.selectArray) cell.color = ItemColor::Green;
     return pair;
 }
 

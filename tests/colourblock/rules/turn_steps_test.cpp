@@ -31,7 +31,7 @@ std::vector<std::string> replayFalls(std::vector<std::string> rowsTopFirst,
 TEST(ColourBlockTurnSteps, ChainIsRecordedClearFallClearRise) {
     Board board = boardFrom({"G.....", "Y.....", "YGG..."});
     Piece pair = pieceShape(1);
-    for (auto& c : pair.cells) c.color = ItemColor::Yellow;
+    for (auto& c : pair.selectArray) c.color = ItemColor::Yellow;
     std::vector<Slot> placed = board.place(pair, 1, 1);
     eng::Random random(3);
     TurnSteps steps;
