@@ -23,7 +23,12 @@ void Board::setSingle(int x, int y, ItemColor color, int spriteIndex) {
 }
 
 void Board::setEmpty(int x, int y) {
-    if (onBoard(x, y)) CreateOneColor(x, y, ColorItemType::Empty);
+    CreateOneColor(x, y, ColorItemType::Empty);
+}
+
+void Board::CreateOneColor(int x, int y, ColorItemType type) {
+    if (!onBoard(x, y)) return;
+    cell(x, y) = Cell{type, ItemColor::Empty, 0, -1, ++nextOrder_};
 }
 
 void Board::registerHole(int barId, int i, int j) {
