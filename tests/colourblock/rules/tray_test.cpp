@@ -19,7 +19,7 @@ TEST(ColourBlockTray, HoldSlotTakesOneSelectPieceAndCountsItAsUsed) {
     const Piece first = *tray.piece(0);
     EXPECT_TRUE(tray.moveToHold(0, 0, random));
     EXPECT_EQ(tray.SelectColorNum, 2);
-    EXPECT_EQ(tray.hold->cells.size(), first.selectArray.size());
+    EXPECT_EQ(tray.hold->selectArray.size(), first.selectArray.size());
     EXPECT_FALSE(tray.canHold(1)) << "an occupied hold slot takes no second piece";
     EXPECT_FALSE(tray.moveToHold(1, 0, random));
     EXPECT_FALSE(tray.canHold(kHoldSlot)) << "the held piece is not swapped with itself";
