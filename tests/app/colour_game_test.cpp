@@ -43,7 +43,7 @@ std::string dragLine(int frame, std::pair<int, int> from, std::pair<int, int> to
 
 Piece coloured(int mode, ItemColor color) {
     Piece piece = pieceShape(mode);
-    for (auto& c : piece.cells)
+    for (auto& c : piece.selectArray)
         if (!c.hole()) c.color = color;
     return piece;
 }
