@@ -65,6 +65,7 @@ void Q5_3_2048_3_Piece::initInfo(int value, int newRow, int newCol, float w, flo
         colorStr = merge::colorOf(value);
         Q5_3_2048_Config::changeColor(colorStr, picture);
         merge_view::setText(self, "num", merge::pieceLabel(value));
+        Q5_3_2048_Config::changeColor(merge::numberInk(value), number);
     } else {
         Q5_3_2048_Config::changeColor(merge::kEmptyColor, picture);
         if (number) number->setActive(false);
@@ -190,6 +191,7 @@ void Q5_3_2048_3_PieceShow::initInfo(int value, float w, float h, bool tipMode) 
             label->fontSize = label->maxSize;
             label->setText(merge::cardLabel(value));
         }
+    Q5_3_2048_Config::changeColor(merge::numberInk(value), number);
     typeNum = value;
     height = picture ? picture->transform().sizeDelta().y : h;
 }

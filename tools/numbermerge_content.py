@@ -80,13 +80,15 @@ def scene():
         node("jingjiexian", (0, PANEL_TOP - 109), (PANEL_W, 6), [image("white", color="#FF5A5F")], active=False),
         node("tipLable", (0, panel_cy), (560, 120), [text("", 72, "#FFD23F", bold=True), label("start")],
              active=False),
-        node("toolTipNode", (0, -470), (660, 150), [image("merge_panel")], [
+        # Over the score bar while a prop is armed: the launcher and the prop buttons are drawn later and
+        # would cover it lower down, and the board's pieces stay in view for the tap.
+        node("toolTipNode", (0, 522), (660, 140), [image("merge_panel")], [
             node("daoju", (-250, 0), (96, 96), children=[
                 node("daoju_1", (0, 0), (88, 88), [image("badge_hammer")]),
                 node("daoju_2", (0, 0), (88, 88), [image("badge_shuffle")], active=False),
             ]),
             node("tip", (40, 0), (440, 110), [text("", 30, INK, outline=False), label("useChuizi")]),
-            node("closeNode", (296, 56), (64, 64), [image("button_round_close", raycast=True),
+            node("closeNode", (296, 50), (64, 64), [image("button_round_close", raycast=True),
                                                     button(".", "closeToolTipBanelBtn")]),
         ], active=False),
         blocker("cover"),

@@ -339,7 +339,7 @@ def task_row():
 
 def task_panel():
     return list_panel("Q5_3_2048_TaskLayer", {"type": "Q5_3_2048_TaskLayer", "taskBar": "rows/taskBarTemplate"},
-                      "task_title", ("task_tab1", "task_tab2"), ("#3CB1F4", "#FFFFFF", "#B3B3B3", "#9F9F9F"),
+                      "task_title", ("task_tab1", "task_tab2"), ("#3CB1F4", "#FFFFFF", "#B3B3B3", "#3F4360"),
                       task_row())
 
 
@@ -386,7 +386,7 @@ def shop_panel():
     notice = node("dikuang", rect((0, -140), (600, 56)), [image("merge_front_notice")],
                   [node("lable", rect((0, 0), (560, 44)), label("shop_novideo", 24, "#FFFFFF"))], active=False)
     return list_panel("Q5_3_2048_Shopping", {"type": "Q5_3_2048_Shopping", "shopBar": "rows/shopBarTemplate"},
-                      "shop_title", ("shop_tab1", "shop_tab2"), ("#2d82b2", "#FFFFFF", "#00446b", "#587790"),
+                      "shop_title", ("shop_tab1", "shop_tab2"), ("#2d82b2", "#FFFFFF", "#00446b", "#A9C6DB"),
                       shop_row(), [notice])
 
 

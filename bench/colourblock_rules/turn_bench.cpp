@@ -27,7 +27,7 @@ Board fullBoard() {
 void runTurns(benchmark::State& state, bool record) {
     const Board start = fullBoard();
     Piece pair = pieceShape(2);
-    for (auto& c : pair.cells) c.color = ItemColor::Yellow;
+    for (auto& c : pair.selectArray) c.color = ItemColor::Yellow;
     eng::Random random(1);
     for (auto _ : state) {
         Board board = start;

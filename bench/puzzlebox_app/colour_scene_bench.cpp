@@ -34,7 +34,7 @@ std::string pieces() {
     Tray tray;
     for (int k = 0; k < kSelectSlots; ++k) {
         Piece pair = pieceShape(1);
-        for (auto& c : pair.cells) c.color = ItemColor::Yellow;
+        for (auto& c : pair.selectArray) c.color = ItemColor::Yellow;
         tray.select[static_cast<size_t>(k)] = pair;
     }
     return selectAreaToJson(tray);

@@ -26,7 +26,7 @@ uint64_t pixelChecksum(const uint8_t* bytes, std::size_t size) {
     return hash;
 }
 // Bump when the painter changes what it draws, so old pictures are not reused.
-constexpr uint64_t kPainterVersion = 2;  // 2: glyph shadows only under their ink
+constexpr uint64_t kPainterVersion = 3;  // 2: glyph shadows only under their ink; 3: polygons of their points
 }  // namespace
 
 void BakeCache::setFolder(std::filesystem::path folder) {

@@ -95,7 +95,10 @@ class PlacedShape {
     void buildPolygon() {
         const Shape& s = layer_.shape;
         std::vector<Vec2> unitPts;
-        if (s.kind == ShapeKind::Polygon) {
+        if (s.kind == ShapeKind::Path || (s.kind == ShapeKind::Polygon && !s.pathPoints.empty())) {
+            // Points are fractions of the box, y down.
+            for (const auto& p : s.pathPoints) unitPts.push_back({p.x * 2 - 1, p.y * 2 - 1});
+        } else if (s.kind == ShapeKind::Polygon) {
             for (int i = 0; i < s.sides; ++i) {
                 float a = -kPi / 2 + 2 * kPi * i / s.sides;
                 unitPts.push_back({std::cos(a), std::sin(a)});
@@ -114,8 +117,6 @@ class PlacedShape {
         } else if (s.kind == ShapeKind::Arrow) {
             unitPts = {{-1, -0.35f}, {0.1f, -0.35f}, {0.1f, -0.9f}, {1, 0},
                        {0.1f, 0.9f}, {0.1f, 0.35f},  {-1, 0.35f}};
-        } else if (s.kind == ShapeKind::Path) {
-            for (const auto& p : s.pathPoints) unitPts.push_back({p.x * 2 - 1, p.y * 2 - 1});
         } else {
             return;
         }

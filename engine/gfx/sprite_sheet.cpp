@@ -197,6 +197,14 @@ Layer parseLayer(const Json& j, const Context& ctx) {
             ctx.warn("\"points\" must be three or more [x, y] pairs");
             s.pathPoints.clear();
         }
+        if (!s.pathPoints.empty() && s.kind == ShapeKind::Polygon) {
+            // A polygon of its own points fills its box like a path, unless told to stay square.
+            s.keepAspect = jsonGet(j, "square", false);
+        } else if (!s.pathPoints.empty() && s.kind != ShapeKind::Path) {
+            ctx.warn("\"points\" are drawn only by \"polygon\" and \"path\" shapes, not by \"", shapeName,
+                     "\"");
+            s.pathPoints.clear();
+        }
     }
     if (s.kind == ShapeKind::Icon && !s.iconShape) {
         ctx.warn("unknown icon \"", s.icon, "\"; the layer stays empty");

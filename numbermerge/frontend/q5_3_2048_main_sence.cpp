@@ -181,7 +181,7 @@ void Q5_3_2048_MainSence::clickBtn(const std::string& name) {
     merge_front::writeInt(merge_front::kGameIndexKey, mode);
     showTip();
     if (mode != 3) {
-        VoskarSDK_ShowToastMgr::GetInstance().showToast(kSoonToast);
+        VoskarSDK_ShowToastMgr::GetInstance().showToast(merge_front::labelText(kSoonToastKey));
         return;
     }
     if (!world().hasScene(kNumberMergeScene)) {

@@ -16,7 +16,8 @@ class Q5_3_2048_MainSence : public eng::Component {
     static constexpr const char* kDailyPath = "Q5_3_2048_Main/prefabs/Q5_3_2048_DailyLayer";
     static constexpr const char* kShopPath = "Q5_3_2048_ComRes/prefabs/layer1/Q5_3_2048_Shopping";
     static constexpr const char* kTaskPath = "Q5_3_2048_Main/prefabs/Q5_3_2048_TaskLayer";
-    static constexpr const char* kSoonToast = "敬请期待";
+    // The coming-soon toast: "敬请期待" in Chinese, "Soon" in English.
+    static constexpr const char* kSoonToastKey = "mode_soon";
 
     eng::Handle<eng::Text> coinLable;
     std::vector<eng::Handle<eng::Text>> recordLableArr;

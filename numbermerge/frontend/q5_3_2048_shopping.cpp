@@ -11,6 +11,9 @@
 
 namespace {
 
+// The other tab's label in a light blue that reads on its dark button.
+constexpr const char* kShopOtherTabLabel = "#A9C6DB";
+
 Q5_3_2048_ShopBarBtn* buttonOf(const eng::Handle<eng::GameObject>& node) {
     eng::GameObject* object = node.get();
     return object ? object->getComponent<Q5_3_2048_ShopBarBtn>() : nullptr;
@@ -159,7 +162,7 @@ void Q5_3_2048_Shopping::coinsArrived() {
 }
 
 void Q5_3_2048_Shopping::onChooseLayerBtn(const std::string& name) {
-    merge_front::TabStyle style{"#2d82b2", "#FFFFFF", "#00446b", "#587790"};
+    merge_front::TabStyle style{"#2d82b2", "#FFFFFF", "#00446b", kShopOtherTabLabel};
     merge_front::switchTab(*this, name, style, chooseLayerBtn, totalNode, canChooseLayerClick, curLayerIndex,
                            [this](int tab) {
                                if (tab == 2) refreshBtnState();

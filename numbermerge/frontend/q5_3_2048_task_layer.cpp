@@ -11,6 +11,13 @@
 #include "numbermerge/frontend/front_panels.h"
 #include "numbermerge/frontend/q5_3_2048_task_bar.h"
 
+namespace {
+
+// The other tab's label in a dark ink that reads on its grey button.
+constexpr const char* kTaskOtherTabLabel = "#3F4360";
+
+}  // namespace
+
 void Q5_3_2048_TaskLayer::initInfo(std::function<void()> closeAction) {
     callBack = std::move(closeAction);
     initTaskInfo();
@@ -108,7 +115,7 @@ void Q5_3_2048_TaskLayer::coinsArrived() {
 }
 
 void Q5_3_2048_TaskLayer::onChooseLayerBtn(const std::string& name) {
-    merge_front::TabStyle style{"#3CB1F4", "#FFFFFF", "#B3B3B3", "#9F9F9F"};
+    merge_front::TabStyle style{"#3CB1F4", "#FFFFFF", "#B3B3B3", kTaskOtherTabLabel};
     merge_front::switchTab(*this, name, style, chooseLayerBtn, totalNode, canChooseLayerClick, curLayerIndex, {});
 }
 

@@ -15,6 +15,11 @@ inline constexpr const char* kEmptyColor = "#b4b4b4";
 int colorIndex(std::int64_t value);
 // The colour text of a value; grey for empty or unknown values.
 std::string colorOf(std::int64_t value);
+// The ink of a value's number: white, or the house's dark ink on the tiles where white would not read (less
+// than 2:1 contrast).
+inline constexpr const char* kLightInk = "#FFFFFF";
+inline constexpr const char* kDarkInk = "#1B1F4A";
+std::string numberInk(std::int64_t value);
 // Board pieces: whole thousands and "K" from 1000 on (1024 -> "1K"), else the number.
 std::string pieceLabel(std::int64_t value);
 // Launcher cards: the same above 1000.

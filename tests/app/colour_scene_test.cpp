@@ -20,7 +20,7 @@ using namespace colourblock;
 
 Piece coloured(int mode, ItemColor color) {
     Piece piece = pieceShape(mode);
-    for (auto& c : piece.cells)
+    for (auto& c : piece.selectArray)
         if (!c.hole()) c.color = color;
     return piece;
 }

@@ -9,9 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/sys/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/event_center.h"
 #include "framework/global_value.h"
+#include "framework/show_toast.h"
 #include "numbermerge/frontend/front_store.h"
 #include "numbermerge/frontend/q5_3_2048_daily_layer.h"
 #include "numbermerge/frontend/q5_3_2048_main_sence.h"
@@ -51,6 +53,17 @@ class MergeFrontProgram : public HubProgramTest {
     int stored(const char* key) { return eng::preferences().getInt(key); }
     std::string gold() { return pref("Key_Gold"); }
 };
+
+TEST_F(MergeFrontProgram, AModeStillToComeSaysSoInThePlayersLanguage) {
+    startMenu();
+    press("Canvas/menuNode/modes/btn1");
+    steps(2);
+    std::vector<std::string> shown;
+    for (const auto& toast : VoskarSDK_ShowToastMgr::GetInstance().toastPool)
+        if (toast && toast->activeInHierarchy())
+            for (auto* text : toast->getComponentsInChildren<eng::Text>(false)) shown.push_back(text->text);
+    EXPECT_EQ(shown, std::vector<std::string>{"Soon"});
+}
 
 TEST_F(MergeFrontProgram, MenuOpensOnePanelAtATime) {
     startMenu();

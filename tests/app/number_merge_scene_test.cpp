@@ -558,6 +558,25 @@ TEST_F(NumberMergeScene, TheOpeningFlashesStandOverTheColumnsNotOverTheLauncher)
     EXPECT_GT(flashes, 0);
 }
 
+TEST_F(NumberMergeScene, ThePropHintLiesOnScreenWithNothingDrawnOverIt) {
+    open(withBoard(kPropRows, 2));
+    game->_useToolClick("chuizi");
+    steps(30);
+    eng::GameObject* hint = find("Canvas/gameAreaNode/toolTipNode");
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    const eng::Rect tip = hint->transform().worldRect();
+    const eng::Rect screen = find("Canvas")->transform().worldRect();
+    EXPECT_TRUE(screen.contains(tip.min()) && screen.contains(tip.min() + eng::Vec2{tip.w, tip.h}));
+    // Drawn later, so over the hint wherever they meet.
+    for (const char* later :
+         {"Canvas/launcher/firePanlNode", "Canvas/launcher/firePanlNode1", "Canvas/allToolNode/tools"}) {
+        const eng::Rect r = find(later)->transform().worldRect();
+        const bool apart =
+            r.x >= tip.x + tip.w || tip.x >= r.x + r.w || r.y >= tip.y + tip.h || tip.y >= r.y + r.h;
+        EXPECT_TRUE(apart) << later;
+    }
+}
+
 // ---------------------------------------------------------------- saved board
 
 TEST_F(NumberMergeScene, TheSavedBoardIsWrittenExactlyAndContinuedAsItWas) {

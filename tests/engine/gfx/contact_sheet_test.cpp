@@ -11,6 +11,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/gfx/font.h"
+#include "engine/gfx/sprite_baker.h"
 #include "engine/gfx/sprite_library.h"
 #include "gfx_test_support.h"
 
@@ -89,6 +90,36 @@ TEST_F(ContactSheetTest, AnEmptySpriteIsReported) {
     ContactSheet out = renderContactSheet(sprites, 32, nullptr, 2);
     EXPECT_EQ(out.empty, std::vector<std::string>{"blank"});
     EXPECT_EQ(out.image.width, 2 * (32 + 8) + 8);
+}
+
+TEST_F(ContactSheetTest, APolygonIsDrawnFromItsPointsOverItsWholeBox) {
+    test::LogRecorder log;
+    SpriteSheet sheet = parseSpriteSheet(R"({"sprites": {
+        "corner": {"size": [32, 32], "layers": [
+            {"shape": "polygon", "points": [[0, 0], [1, 0], [0, 1]], "fill": "#FF0000"}]},
+        "wide": {"size": [64, 32], "layers": [
+            {"shape": "polygon", "points": [[0, 0], [1, 0], [1, 1], [0, 1]], "fill": "#FF0000"}]},
+        "hexagon": {"size": [32, 32], "layers": [{"shape": "polygon", "sides": 6, "fill": "#FF0000"}]}}})",
+                                         "test");
+    EXPECT_TRUE(log.lines.empty());
+    const Image corner = bakeSprite(sheet.sprites["corner"], 32, 32);
+    EXPECT_GT(corner.at(3, 3).a, 200) << "a corner no regular polygon reaches";
+    EXPECT_EQ(corner.at(28, 28).a, 0) << "the half the points leave out";
+    const Image wide = bakeSprite(sheet.sprites["wide"], 64, 32);
+    EXPECT_GT(wide.at(2, 16).a, 200) << "the points span the box, not a square inside it";
+    const Image hexagon = bakeSprite(sheet.sprites["hexagon"], 32, 32);
+    EXPECT_EQ(hexagon.at(2, 2).a, 0) << "without points the sides still make the shape";
+    EXPECT_GT(hexagon.at(16, 16).a, 200);
+}
+
+TEST_F(ContactSheetTest, PointsOnAShapeThatDoesNotDrawThemAreReported) {
+    for (const char* shape : {"rect", "circle", "triangle"}) {
+        test::LogRecorder log;
+        parseSpriteSheet(std::string(R"({"sprites": {"odd": {"layers": [{"shape": ")") + shape +
+                             R"(", "points": [[0, 0], [1, 0], [0, 1]]}]}}})",
+                         "test");
+        EXPECT_TRUE(log.mentions("points")) << shape;
+    }
 }
 
 void collectSpriteNames(const nlohmann::json& node, std::vector<std::string>& out) {

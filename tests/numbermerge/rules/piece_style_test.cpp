@@ -25,6 +25,16 @@ TEST(PieceStyleTest, EveryValueTheBoardReachesHasItsOwnColourWithinTheCycle) {
     EXPECT_EQ(seen.size(), 14u);
 }
 
+TEST(PieceStyleTest, NumbersOnTheLightestTilesTakeTheDarkInk) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {2, merge::kLightInk},    {4, merge::kDarkInk},
+        {8, merge::kDarkInk},     {16, merge::kLightInk},
+        {128, merge::kLightInk},  {512, merge::kDarkInk},
+        {2048, merge::kLightInk}, {65536, merge::kDarkInk} /* the ramp's 4 again */,
+        {0, merge::kLightInk},    {3, merge::kLightInk}};
+    for (const auto& [value, ink] : cases) EXPECT_EQ(merge::numberInk(value), ink) << value;
+}
+
 TEST(PieceStyleTest, PieceAndCardLabelsShortenThousands) {
     const std::tuple<std::int64_t, const char*, const char*> cases[] = {
         {2, "2", "2"},      {512, "512", "512"}, {999, "999", "999"}, {1000, "1K", "1000"},
