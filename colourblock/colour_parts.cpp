@@ -5,6 +5,7 @@
 #include "colourblock/colour_views.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite_renderer.h"
+#include "framework/kit/rules/flight_plan.h"
 
 void Q5_H_BlockColor_ColorItemControler::Init(int x, int y, colourblock::ColorItemType type) {
     mX = x;
@@ -12,6 +13,25 @@ void Q5_H_BlockColor_ColorItemControler::Init(int x, int y, colourblock::ColorIt
     mType = type;
     if (type == colourblock::ColorItemType::Empty) mColor = colourblock::ItemColor::Empty;
     gameObject().setName(std::to_string(x) + ":" + std::to_string(y));
+}
+
+void Q5_H_BlockColor_ColorItemControler::InitBorderGhost(int x, int y, bool transparent,
+                                                         colourblock::ColorItemType type, int index,
+                                                         colourblock::ItemColor color) {
+    Init(x, y, index == 0 ? colourblock::ColorItemType::Empty : type);
+    MSpriteIndex = index;
+    mColor = index == 0 ? colourblock::ItemColor::Empty : color;
+    isTra = transparent;
+}
+
+const char* Q5_H_BlockColor_ColorItemControler::RandomAnima() {
+    static constexpr const char* kExplosions[] = {"explosion_1", "explosion_2", "explosion_3"};
+    return kExplosions[kit::cosmeticRandom().range(0, 3)];
+}
+
+const char* Q5_H_BlockColor_ColorItemControler::ClearSelf() {
+    isClear = true;
+    return RandomAnima();
 }
 
 void Q5_H_BlockColor_BorderSelectItemController::InitSelectItem(int spriteIndex,

@@ -17,9 +17,24 @@ class Q5_H_BlockColor_ColorItemControler : public eng::Component {
     colourblock::ItemColor mColor = colourblock::ItemColor::Empty;
     int MSpriteIndex = 0;
     bool isClear = false;
+    bool isMatch = false;
 
     // Column, row and type, and the object named "column:row".
     void Init(int x, int y, colourblock::ColorItemType type);
+    // A cell of a bar or of the ghost: also its joint index and colour (a hole, index 0, is Empty), and
+    // whether it is drawn half transparent.
+    void InitBorderGhost(int x, int y, bool isTra, colourblock::ColorItemType type, int index,
+                         colourblock::ItemColor color);
+    void InitBorder(int x, int y, colourblock::ColorItemType type, int index) {
+        InitBorderGhost(x, y, false, type, index, mColor);
+    }
+    colourblock::ItemColor ReturnMyColor() const { return mColor; }
+    bool IsClear() const { return isClear; }
+    bool IsMatch() const { return isMatch; }
+    // The cell goes: it counts as cleared and one of its explosions plays ("explosion_1" to "_3").
+    const char* ClearSelf();
+    static const char* RandomAnima();
+    bool isTra = false;
 };
 
 // One cell of a piece waiting in the select area or the hold slot.

@@ -11,6 +11,8 @@ class Q5_H_BlockColor_MusicManager : public eng::Component {
 
     int isPlayAudio = 1;
     int isShake = 1;
+    int IsPlayAudio() const { return isPlayAudio; }
+    int IsShake() const { return isShake; }
 
     void AudioPlay(std::string_view clip, float vol = 1.0f);
     void PlayCommonAduio() { AudioPlay("click"); }

@@ -113,7 +113,12 @@ eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const 
     eng::GameObject* view = spawn(world, path, &parent);
     if (!view) return nullptr;
     view->transform().setPosition(PosOffSet(x, showRow));
-    if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>()) item->Init(x, y, cell.type);
+    if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>()) {
+        if (cell.type == ColorItemType::BorderNormal)
+            item->InitBorderGhost(x, y, false, cell.type, cell.spriteIndex, cell.color);
+        else
+            item->Init(x, y, cell.type);
+    }
     reskin(*view, cell);
     return view;
 }

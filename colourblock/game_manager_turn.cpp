@@ -57,6 +57,7 @@ void popIn(eng::GameObject& object, float from = 0.6f) {
 void Q5_H_BlockColor_GameManager::explodeView(eng::GameObject& view, eng::Color tint) {
     eng::GameObject* effects = effects_.get();
     const eng::Vec3 at = view.transform().position();
+    auto* item = view.getComponent<Q5_H_BlockColor_ColorItemControler>();
     eng::killTweensOf(view);
     if (eng::SpriteRenderer* square = squareOf(view)) {
         // The block flashes up and shrinks away while the burst spreads.
@@ -70,6 +71,11 @@ void Q5_H_BlockColor_GameManager::explodeView(eng::GameObject& view, eng::Color 
     eng::GameObject* burst = colour_views::spawn(world(), "Q5_H_BlockColor/Burst", effects);
     if (!burst) return;
     burst->transform().setPosition({at.x, at.y, -0.5f});
+    // The three explosions are the one burst turned by a third of its spark spacing each.
+    const std::string_view explosion = item ? item->ClearSelf() : "explosion_1";
+    burst->transform().setLocalRotation(explosion == "explosion_2"   ? 20.0f
+                                        : explosion == "explosion_3" ? 40.0f
+                                                                     : 0.0f);
     int spark = 0;
     for (const auto& child : burst->children()) {
         auto* sprite = child->getComponent<eng::SpriteRenderer>();

@@ -21,8 +21,8 @@ void Q5_H_BlockColor_ScorePanel::awake() {
     scoreText_ = textAt(gameObject().find("ScoreText"));
     topScoreText_ = textAt(gameObject().find("TopBG/TopBG2/CrownImage/TopScoreText"));
     if (eng::GameObject* centre = world().find("Canvas2/CenterScoreImage")) {
-        centerScoreArea_ = centre->handle();
-        centerScoreText_ = textAt(centre->find("CenterScoreText"));
+        centerScoreAnimator = centre->handle();
+        centerScoreTest = textAt(centre->find("CenterScoreText"));
         centre->setActive(false);
     }
     if (auto* top = topScoreText_.get()) top->setText(std::to_string(topScore));
@@ -46,13 +46,13 @@ void Q5_H_BlockColor_ScorePanel::update() {
         addCenterScoreTime_ += dt;
     else if (tempCenterScore < centerAreaScore) {
         ++tempCenterScore;
-        if (auto* text = centerScoreText_.get()) text->setText(std::to_string(tempCenterScore));
+        if (auto* text = centerScoreTest.get()) text->setText(std::to_string(tempCenterScore));
         addCenterScoreTime_ = 0;
     }
 }
 
 void Q5_H_BlockColor_ScorePanel::ShowCenterAreaScore(int score) {
-    if (eng::GameObject* centre = centerScoreArea_.get()) {
+    if (eng::GameObject* centre = centerScoreAnimator.get()) {
         centre->setActive(true);
         centre->transform().setLocalScale({0.6f, 0.6f, 1});
         eng::tweenScale(centre->handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);

@@ -36,8 +36,8 @@ class Q5_H_BlockColor_ScorePanel : public eng::Component {
     void showScore(int value);
     eng::Handle<eng::Text> scoreText_;
     eng::Handle<eng::Text> topScoreText_;
-    eng::Handle<eng::Text> centerScoreText_;
-    eng::Handle<eng::GameObject> centerScoreArea_;
+    eng::Handle<eng::Text> centerScoreTest;            // the centre display's number
+    eng::Handle<eng::GameObject> centerScoreAnimator;  // the centre display that pops in
     float addScoreTime_ = 0;
     float addCenterScoreTime_ = 0;
 };

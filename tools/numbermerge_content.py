@@ -82,13 +82,13 @@ def scene():
              active=False),
         # Over the score bar while a prop is armed: the launcher and the prop buttons are drawn later and
         # would cover it lower down, and the board's pieces stay in view for the tap.
-        node("toolTipNode", (0, 522), (660, 140), [image("merge_panel")], [
+        node("toolTipNode", (0, 535), (660, 150), [image("merge_panel")], [
             node("daoju", (-250, 0), (96, 96), children=[
                 node("daoju_1", (0, 0), (88, 88), [image("badge_hammer")]),
                 node("daoju_2", (0, 0), (88, 88), [image("badge_shuffle")], active=False),
             ]),
             node("tip", (40, 0), (440, 110), [text("", 30, INK, outline=False), label("useChuizi")]),
-            node("closeNode", (296, 50), (64, 64), [image("button_round_close", raycast=True),
+            node("closeNode", (296, 55), (64, 64), [image("button_round_close", raycast=True),
                                                     button(".", "closeToolTipBanelBtn")]),
         ], active=False),
         blocker("cover"),

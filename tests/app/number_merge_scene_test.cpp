@@ -559,7 +559,7 @@ TEST_F(NumberMergeScene, TheOpeningFlashesStandOverTheColumnsNotOverTheLauncher)
 }
 
 TEST_F(NumberMergeScene, ThePropHintLiesOnScreenWithNothingDrawnOverIt) {
-    open(withBoard(kPropRows, 2));
+    open(withBoard(kPropRows, 2, {{"Q5_3_2048_HammerTool", 3}}));
     game->_useToolClick("chuizi");
     steps(30);
     eng::GameObject* hint = find("Canvas/gameAreaNode/toolTipNode");

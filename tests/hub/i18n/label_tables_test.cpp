@@ -93,6 +93,21 @@ TEST(TaskDescriptions, EveryTaskKindHasAHubTextWithItsTarget) {
     }
 }
 
+TEST(GameNames, TheHubNamesAGameAsTheGameNamesItself) {
+    struct Name {
+        const char* hubKey;
+        const char* gameRoot;
+        const char* gameKey;
+    };
+    const Name names[] = {{"more_2048", "Q5_3_2048_ComRes", "menu_title"}};
+    for (const Name& name : names)
+        for (const char* language : {"zh", "en"}) {
+            const std::string hub = readTable("Q5_BLOCK", language).value(name.hubKey, "");
+            EXPECT_FALSE(hub.empty()) << name.hubKey << " " << language;
+            EXPECT_EQ(hub, readTable(name.gameRoot, language).value(name.gameKey, "")) << language;
+        }
+}
+
 TEST(LocalisedPictures, EveryNamedPictureExistsInBothLanguages) {
     eng::World world(kResources);
     for (const auto& module : i18n_keys::kPictures) {
