@@ -10,6 +10,8 @@ A label maker (`label`/`title_label`) turns a (zh, en) pair or a key into the mo
 `lang_text` for the framework's two-language texts, `key_label("Q5_BLOCK_i18nLabel")` for a copy's keys.
 """
 
+from content_kit.widgets import attach
+
 PREFAB = "common/prefab/"
 MASK = PREFAB + "Mask"
 DIALOG_WINDOW = PREFAB + "DialogWindow"
@@ -51,15 +53,9 @@ def instance(name, template, rect=None, components=None, overrides=None, childre
     n = {"template": template, "name": name}
     if rect is not None:
         n["rect"] = rect
-    if components:
-        n["components"] = components
     if overrides:
         n["overrides"] = overrides
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
+    return attach(n, components, children, active)
 
 
 def _label_override(texts, label, style=None, **fields):
