@@ -53,6 +53,16 @@ classic::GameArchive twoBarsArchive() {
     return archive;
 }
 
+// On endgameArchive(): the bar completes row 9, nothing fits after it, the revive is declined and the
+// game-over dialog is open by frame 330.
+std::string endgameToGameOver() {
+    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
+    script += "at 270 expect Canvas/revive2\n";
+    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
+    script += "at 330 expect Canvas/gameover\n";
+    return script;
+}
+
 class ClassicGameProgram : public program_test::ProgramRun {
   protected:
     ClassicGameProgram() {
@@ -102,10 +112,7 @@ class ClassicGameProgram : public program_test::ProgramRun {
 
 TEST_F(ClassicGameProgram, ALineClearThenGameOverReviveDeclinedAndTheAwardPaidOnRestart) {
     seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
-    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
-    script += "at 270 expect Canvas/revive2\n";
-    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
-    script += "at 330 expect Canvas/gameover\n";
+    std::string script = endgameToGameOver();
     script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
     script += "at 600 quit\n";
     ASSERT_EQ(run(script), 0);
@@ -300,10 +307,7 @@ TEST_F(ClassicGameProgram, TheFirstGameIsTheTutorialAndSkippingItStartsARealGame
 TEST_F(ClassicGameProgram, AKillWhileTheGameOverDialogShowsKeepsItsAward) {
     seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
     const fs::path marker = dir() / "dialog.json";
-    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
-    script += "at 270 expect Canvas/revive2\n";
-    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
-    script += "at 330 expect Canvas/gameover\n";
+    std::string script = endgameToGameOver();
     script += "at 335 dump-store " + marker.string() + "\n";
     ASSERT_TRUE(runAndKillAfter(script, marker));
 
@@ -316,10 +320,7 @@ TEST_F(ClassicGameProgram, AKillWhileTheGameOverDialogShowsKeepsItsAward) {
 
 TEST_F(ClassicGameProgram, TheGameOverAwardIsPaidOnceAndItsVideoStoresTheDoubledPart) {
     seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
-    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
-    script += "at 270 expect Canvas/revive2\n";
-    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
-    script += "at 330 expect Canvas/gameover\n";
+    std::string script = endgameToGameOver();
     script += "at 340 dump-store " + (dir() / "open.json").string() + "\n";
     script += "at 520 tap Canvas/gameover/panel/panel/p2/videoBtn\n";
     script += "at 560 dump-store " + (dir() / "doubled.json").string() + "\n";
@@ -443,10 +444,7 @@ TEST_F(ClassicGameProgram, TheGameOverShowsTheEndOfGameAdAndFliesItsCoinsWithThe
     seedStore({{"KAVU_game_archive_new", endgameArchive().toJson()}, {"Key_Gold", "1000"}});
     std::vector<std::string> lines;
     auto previous = eng::setLogSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    std::string script = dragLine(30, traySeat(0), fingerFor(kBoard, 9, 7, 1, 3));
-    script += "at 270 expect Canvas/revive2\n";
-    script += "at 300 tap Canvas/revive2/panel/btnCancel\n";
-    script += "at 330 expect Canvas/gameover\n";
+    std::string script = endgameToGameOver();
     script += "at 500 tap Canvas/gameover/panel/btns/restart\n";
     script += "at 501 await VoskarSDK_CanvasDontDestory/ToastNode 240\n";
     script += "at 502 dump-tree " + (dir() / "toast.json").string() + "\n";
