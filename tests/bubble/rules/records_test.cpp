@@ -130,9 +130,12 @@ struct UnlockCase {
 
 class UnlockReading : public ::testing::TestWithParam<UnlockCase> {};
 
-TEST_P(UnlockReading, DamagedProgressGivesTheDefault) {
+TEST_P(UnlockReading, DamagedProgressGivesTheDefaultWithALogLine) {
+    WarningCounter counter;
     auto info = parseUnlockLVInfo(GetParam().text);
     EXPECT_EQ(info == defaultUnlockLVInfo(), GetParam().isDefault);
+    // Only damage is reported; an absent record is simply new progress.
+    EXPECT_EQ(counter.warnings > 0, GetParam().isDefault && std::string_view(GetParam().text) != "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,6 +156,11 @@ TEST(BubbleRecords, ProgressRoundTripsAndTempLevelReadsSafely) {
     EXPECT_EQ(parseUnlockLVInfo(dumpUnlockLVInfo(info)), info);
     EXPECT_EQ(parseTempLV("17"), 17);
     EXPECT_EQ(parseTempLV(""), 1);
+    {
+        WarningCounter counter;
+        EXPECT_EQ(parseTempLV("3x"), 1);
+        EXPECT_EQ(counter.warnings, 1);
+    }
     EXPECT_EQ(parseTempLV("abc"), 1);
     EXPECT_EQ(parseTempLV("0"), 1);
     EXPECT_EQ(parseTempLV("-5"), 1);
