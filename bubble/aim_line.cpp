@@ -41,10 +41,16 @@ void Q5_07_MoTaVe_graphic::startMove(const Q5_07_MoTaVe_getRefractionPointsRetur
         if (auto colour = eng::Color::fromHex(prop ? "#FFFFFF" : bubble_art::colourHex(id)))
             line->color = colour->withAlpha(0.9f);
     }
-    // A loaded bomb shows the rings it will blow away.
+    // A loaded prop shows what it will take: the bomb its rings, the flash ball its rows, the fire ball the
+    // balls along its path.
     if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) {
-        if (front && front->ballTypeInShoot == BallType::bomb && droppoint >= 0)
+        BallType kind = front ? front->ballTypeInShoot : BallType::normalBall;
+        if (kind == BallType::bomb && droppoint >= 0)
             ui->showBombShowRange(droppoint);
+        else if (kind == BallType::flashBallBeProactive && droppoint >= 0)
+            ui->showLightRange(droppoint);
+        else if (kind == BallType::fireBall)
+            ui->showFireBallRange(march_.ballPointOnBoard(boardY));
         else
             ui->hideBombShowRange();
     }

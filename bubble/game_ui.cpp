@@ -508,73 +508,86 @@ eng::GameObject* Q5_07_MoTaVe_gameUIManager::takeEffect(const char* templateName
     return made;
 }
 
-void Q5_07_MoTaVe_gameUIManager::showEleminetEffect(eng::Vec2 pos, const std::string& colour) {
-    eng::GameObject* fx = takeEffect("eliPre", effectPa_.get());
-    if (!fx) return;
+eng::GameObject* Q5_07_MoTaVe_gameUIManager::burst(const char* templateName, eng::Vec2 pos, eng::Vec3 from,
+                                                   eng::Vec3 to, float time) {
+    // A pooled effect grows and fades at `pos`, then goes back to its pool.
+    eng::GameObject* fx = takeEffect(templateName, effectPa_.get());
+    if (!fx) return nullptr;
     fx->transform().setAnchoredPosition(pos);
-    fx->transform().setLocalScale({0.5f, 0.5f, 1});
-    if (auto* image = fx->getComponent<eng::UiImage>())
-        if (auto c = eng::Color::fromHex(colour)) image->color = *c;
+    fx->transform().setLocalScale(from);
     auto& group = groupOf(*fx);
     group.alpha = 1;
     auto handle = fx->handle();
     eng::sequence()
-        .append(eng::tweenScale(handle, 1.3f, 0.25f))
-        .join(eng::tweenFade(group.handleAs<eng::CanvasGroup>(), 0, 0.25f))
+        .append(eng::tweenScale(handle, to, time))
+        .join(eng::tweenFade(group.handleAs<eng::CanvasGroup>(), 0, time))
         .appendCallback([handle] {
             if (handle) handle->setActive(false);
         })
         .setTarget(handle);
+    return fx;
+}
+
+void Q5_07_MoTaVe_gameUIManager::showEleminetEffect(eng::Vec2 pos, const std::string& colour) {
+    eng::GameObject* fx = burst("eliPre", pos, {0.5f, 0.5f, 1}, {1.3f, 1.3f, 1}, 0.25f);
+    if (!fx) return;
+    if (auto* image = fx->getComponent<eng::UiImage>())
+        if (auto c = eng::Color::fromHex(colour)) image->color = *c;
 }
 
 void Q5_07_MoTaVe_gameUIManager::showPropEffect(int effectType, eng::Vec2 pos) {
-    // 1 flash: a beam along the row; 3 bomb: a ring; 4 universal: a pop in every colour.
-    const char* name = effectType == 1 ? "flashPre" : "bombPre";
+    // 1 flash: a beam along the row; 3 bomb: a ring; 4 universal: a smaller ring.
     bubble_module::play(effectType == 1 ? "flash" : "bomb");
-    eng::GameObject* fx = takeEffect(name, effectPa_.get());
-    if (!fx) return;
-    fx->transform().setAnchoredPosition(effectType == 1 ? eng::Vec2{0, pos.y} : pos);
-    fx->transform().setLocalScale({effectType == 1 ? 1.0f : 0.3f, effectType == 1 ? 0.3f : 0.3f, 1});
-    auto& group = groupOf(*fx);
-    group.alpha = 1;
-    auto handle = fx->handle();
+    if (effectType == 1) {
+        burst("flashPre", {0, pos.y}, {1, 0.3f, 1}, {1, 1.6f, 1}, 0.35f);
+        return;
+    }
     float grow = effectType == 3 ? 2.6f : 1.4f;
-    eng::sequence()
-        .append(
-            eng::tweenScale(handle, effectType == 1 ? eng::Vec3{1, 1.6f, 1} : eng::Vec3{grow, grow, 1}, 0.3f))
-        .join(eng::tweenFade(group.handleAs<eng::CanvasGroup>(), 0, 0.35f))
-        .appendCallback([handle] {
-            if (handle) handle->setActive(false);
-        })
-        .setTarget(handle);
+    burst("bombPre", pos, {0.3f, 0.3f, 1}, {grow, grow, 1}, 0.35f);
 }
 
 void Q5_07_MoTaVe_gameUIManager::showBeFire(eng::Vec2 pos) {
-    eng::GameObject* fx = takeEffect("firePre", effectPa_.get());
-    if (!fx) return;
-    fx->transform().setAnchoredPosition(pos);
-    fx->transform().setLocalScale({0.6f, 0.6f, 1});
-    auto& group = groupOf(*fx);
-    group.alpha = 1;
-    auto handle = fx->handle();
-    eng::sequence()
-        .append(eng::tweenScale(handle, 1.2f, 0.3f))
-        .join(eng::tweenFade(group.handleAs<eng::CanvasGroup>(), 0, 0.3f))
-        .appendCallback([handle] {
-            if (handle) handle->setActive(false);
-        })
-        .setTarget(handle);
+    burst("firePre", pos, {0.6f, 0.6f, 1}, {1.2f, 1.2f, 1}, 0.3f);
+}
+
+void Q5_07_MoTaVe_gameUIManager::markRange(const std::vector<Vec2>& cells) {
+    hideBombShowRange();
+    if (!rangePa_) return;
+    for (Vec2 at : cells)
+        if (eng::GameObject* mark = takeEffect("rangePre", rangePa_.get()))
+            mark->transform().setAnchoredPosition({at.x, at.y});
 }
 
 void Q5_07_MoTaVe_gameUIManager::showBombShowRange(int cell) {
-    hideBombShowRange();
     auto* manager = Q5_07_MoTaVe_GameManager::instance;
-    if (!manager || cell < 0 || !rangePa_) return;
-    for (const auto& probe : manager->rules().gridManager.findBallInSideByIndexToShowRange(cell, bombCycle)) {
-        if (!probe.hasBall) continue;
-        if (eng::GameObject* mark = takeEffect("rangePre", rangePa_.get()))
-            mark->transform().setAnchoredPosition({probe.pos.x, probe.pos.y});
+    std::vector<Vec2> cells;
+    if (manager && cell >= 0)
+        for (const auto& probe :
+             manager->rules().gridManager.findBallInSideByIndexToShowRange(cell, bombCycle))
+            if (probe.hasBall) cells.push_back(probe.pos);
+    markRange(cells);
+}
+
+void Q5_07_MoTaVe_gameUIManager::showLightRange(int cell) {
+    // The flash ball's reach: the balls of the landing row and the row above it.
+    auto* manager = Q5_07_MoTaVe_GameManager::instance;
+    std::vector<Vec2> cells;
+    if (manager && cell >= 0) {
+        int line = manager->rules().gridManager.getGridInfoByIndex(cell).line;
+        for (const auto& ball : manager->rules().gridOperateManager.allBall)
+            if (ball->ball && (ball->gridInfo.line == line || ball->gridInfo.line == line - 1))
+                cells.push_back(ball->gridInfo.pos());
     }
+    markRange(cells);
+}
+
+void Q5_07_MoTaVe_gameUIManager::showFireBallRange(const std::vector<Vec2>& boardPath) {
+    auto* manager = Q5_07_MoTaVe_GameManager::instance;
+    std::vector<Vec2> cells;
+    if (manager)
+        for (const auto& ball : manager->rules().gridOperateManager.getFireBallHappendBall(boardPath).eliBall)
+            cells.push_back(ball->gridInfo.pos());
+    markRange(cells);
 }
 
 void Q5_07_MoTaVe_gameUIManager::hideBombShowRange() {

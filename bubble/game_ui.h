@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bubble/rules/elements.h"
+#include "bubble/rules/geometry.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -64,7 +65,10 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     void showEleminetEffect(eng::Vec2 pos, const std::string& colour);
     void showPropEffect(int effectType, eng::Vec2 pos);
     void showBeFire(eng::Vec2 pos);
+    // Range previews of a loaded prop while aiming (board container coordinates).
     void showBombShowRange(int cell);
+    void showLightRange(int cell);
+    void showFireBallRange(const std::vector<Vec2>& boardPath);
     void hideBombShowRange();
 
     // false cancels a touch in progress (a panel or tip opens over the game); true when it closes.
@@ -83,6 +87,8 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
   private:
     eng::GameObject* find(std::string_view path) const;
     eng::GameObject* takeEffect(const char* templateName, eng::GameObject* parent);
+    eng::GameObject* burst(const char* templateName, eng::Vec2 pos, eng::Vec3 from, eng::Vec3 to, float time);
+    void markRange(const std::vector<Vec2>& cells);
     void setLabel(const eng::Handle<eng::GameObject>& label, const std::string& value);
     void judgeCanAdd();
     void doTweenScoreAni();

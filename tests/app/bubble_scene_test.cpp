@@ -322,3 +322,39 @@ TEST_F(BubbleScene, ALevelThatCannotBeBuiltLeavesForHomeWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BubbleScene, ALoadedPropShowsItsReachWhileAimingAndHidesItOnRelease) {
+    struct Case {
+        BallType kind;
+        int marks;  // range markers shown for the straight-up aim onto two full rows
+    } cases[] = {
+        {BallType::bomb, 4},  // the cells of two rings around the landing cell that hold balls
+        {BallType::flashBallBeProactive, 0},  // lands under row 1: its own row is empty, the row above full
+        {BallType::fireBall, 2},              // the balls its straight path burns
+    };
+    for (const Case& c : cases) {
+        play(board({row(0, std::vector<std::string>(11, "1")), row(1, std::vector<std::string>(10, "3"))}),
+             10, {2, 2, 2});
+        bubble_props::add(c.kind, 1);
+        ui->propButton(c.kind)->onPropTap();
+        ASSERT_EQ(manager->rules().queue.front()->ballTypeInShoot, c.kind);
+        aim({0, 400});
+        eng::GameObject* range = find("Canvas/GameManager/shouldMoveObj/rangePa");
+        ASSERT_TRUE(range);
+        auto shown = [&] {
+            int n = 0;
+            for (const auto& mark : range->children()) n += mark->activeSelf() ? 1 : 0;
+            return n;
+        };
+        if (c.kind == BallType::flashBallBeProactive)
+            EXPECT_EQ(shown(), 10) << "the ten balls of row 1";
+        else
+            EXPECT_GE(shown(), c.marks) << static_cast<int>(c.kind);
+        touch->CancelTouchInPanelOpen();
+        EXPECT_EQ(shown(), 0) << static_cast<int>(c.kind);
+    }
+}
+
+}  // namespace
