@@ -1,6 +1,7 @@
 #include "tilematch/rules/level_tables.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -8,6 +9,12 @@
 namespace zapi {
 
 namespace {
+
+// Sums and differences of table values in 64 bits, brought back into int: a damaged table cannot overflow.
+int clampToInt(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 template <class Row, class Fill>
 std::optional<std::vector<Row>> parseRows(std::string_view text, std::string_view source, Fill fill) {
@@ -82,21 +89,21 @@ ZaPi_MapInfoOne LevelTables::readMapInfo(int mapID) const {
 
 int LevelTables::readDotLevel(int mapID, int level) const {
     const auto map = readMapInfo(mapID);
-    return level + map.EndLevel - map.MaxStar / 3;
+    return clampToInt(static_cast<long long>(level) + map.EndLevel - map.MaxStar / 3);
 }
 
 ZaPi_LevelAndMap LevelTables::readLevelAndMapByDoLevel(int dotLevel) const {
     for (size_t i = 0; i < maps_.size(); ++i)
         if (maps_[i].EndLevel >= dotLevel) {
             if (maps_[i].MapID == 1 || i == 0) return {dotLevel, maps_[i].MapID};
-            return {dotLevel - maps_[i - 1].EndLevel, maps_[i].MapID};
+            return {clampToInt(static_cast<long long>(dotLevel) - maps_[i - 1].EndLevel), maps_[i].MapID};
         }
     return {0, 0};
 }
 
 ZaPi_LevelAndMap LevelTables::readNextLevel(int level, int mapID) const {
-    if (level + 1 <= readMapInfo(mapID).MaxStar / 3) return {level + 1, mapID};
-    if (mapID + 1 <= mapBiggest()) return {1, mapID + 1};
+    if (level < readMapInfo(mapID).MaxStar / 3) return {level + 1, mapID};
+    if (mapID < mapBiggest()) return {1, mapID + 1};
     eng::logWarn(" readNextLevel 返回默认 ");
     return {-1, -1};
 }
@@ -106,9 +113,8 @@ ZaPi_LevelAndMap LevelTables::getNestLevelAndMap(ZaPi_LevelAndMap current) const
     // A saved map beyond the table plays the last map; level 100 of it only where the map is that long, so
     // the level always names a layout that exists.
     if (current.mapID > mapBiggest()) return {std::min(100, levelsInMap(mapBiggest())), mapBiggest()};
-    if (current.level + 1 <= readMapInfo(current.mapID).MaxStar / 3)
-        return {current.level + 1, current.mapID};
-    if (current.mapID + 1 <= mapBiggest()) return {1, current.mapID + 1};
+    if (current.level < readMapInfo(current.mapID).MaxStar / 3) return {current.level + 1, current.mapID};
+    if (current.mapID < mapBiggest()) return {1, current.mapID + 1};
     return current;
 }
 

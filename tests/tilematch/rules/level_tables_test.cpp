@@ -77,3 +77,17 @@ TEST(TileLevelTables, TablesParseWithWrongFieldsDefaultedAndBadTextRefused) {
 
 }  // namespace
 }  // namespace zapi
+
+namespace zapi {
+namespace {
+
+TEST(TileLevelTables, NumbersAtTheEdgeOfTheIntegerRangeNeitherOverflowNorWrap) {
+    const LevelTables damaged({{1, 1, 30, 2147483647}, {2, 2, 45, -2147483647}}, {});
+    EXPECT_EQ(damaged.readDotLevel(1, 2147483647), 2147483647);
+    EXPECT_EQ(damaged.readNextLevel(2147483647, 2), (ZaPi_LevelAndMap{-1, -1}));
+    EXPECT_EQ(damaged.getNestLevelAndMap({2147483647, 2}), (ZaPi_LevelAndMap{2147483647, 2}));
+    EXPECT_EQ(damaged.readLevelAndMapByDoLevel(-2147483647), (ZaPi_LevelAndMap{-2147483647, 1}));
+}
+
+}  // namespace
+}  // namespace zapi
