@@ -466,4 +466,26 @@ TEST_F(ClassicGameProgram, TheGameOverShowsTheEndOfGameAdAndFliesItsCoinsWithThe
     EXPECT_TRUE(toast) << "the 'add_coin' toast names the 3 coins";
 }
 
+// Rotate mode on, a bar tapped upright and set down in column 0: the rotate prop pays for the turned landing,
+// and the day's props task counts it.
+TEST_F(ClassicGameProgram, ATurnedPieceSetDownUsesARotatePropAndCountsTheDaysPropsTask) {
+    classic::GameArchive saved;
+    saved.stage = BlockStage(10, 10);
+    saved.basket = {{12, std::nullopt}, {31, std::nullopt}, {31, std::nullopt}};
+    seedStore({{"KAVU_game_archive_new", saved.toJson()}, {"HOMBA_props", R"({"rotateCube":2})"}});
+    const int go = kGameReady;
+    std::string script =
+        eng::cat("at ", kHomeReady + 1, " tap Canvas/GameBtns/btnNormal\n", "at ", go,
+                 " expect Canvas/btnRotate\n", "at ", go + 5, " tap Canvas/btnRotate\n", "at ", go + 50,
+                 " tap-at ", traySeat(0).first, " ", traySeat(0).second, "\n");
+    script += dragLine(go + 110, traySeat(0), fingerFor(kBoard, 0, 0, 3, 1));
+    script += eng::cat("at ", go + 220, " quit\n");
+    ASSERT_EQ(run(script, ""), 0);
+    auto store = dumpedStore();
+    EXPECT_EQ(store["HOMBA_props"], R"({"rotateCube":1})");
+    const auto record = nlohmann::json::parse(store["KAVU_game_archive_new"]);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(record["stage"][r][0], 1) << "row " << r << " of column 0";
+    EXPECT_EQ(program_test::taskCounts(store["rabuno_my_task"]).at("day/use_props_3"), 1);
+}
+
 }  // namespace
