@@ -108,8 +108,7 @@ void reskin(eng::GameObject& view, const Cell& cell) {
 
 eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const Cell& cell, int x, int y,
                               int showRow) {
-    const char* path = cell.type == ColorItemType::BorderNormal ? "Q5_H_BlockColor/BorderColorItem"
-                                                                : "Q5_H_BlockColor/ColorItem";
+    const char* path = cell.type == ColorItemType::BorderNormal ? borderItemPre : colorItemPre;
     eng::GameObject* view = spawn(world, path, &parent);
     if (!view) return nullptr;
     view->transform().setPosition(PosOffSet(x, showRow));
@@ -125,7 +124,7 @@ eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const 
 
 eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Piece& piece, int source,
                            eng::Vec3 place) {
-    eng::GameObject* object = spawn(world, "Q5_H_BlockColor/BorderSelectColorParent", &parent);
+    eng::GameObject* object = spawn(world, borderSelectParentPre, &parent);
     if (!object) return nullptr;
     object->transform().setPosition({place.x, place.y, -1});
     auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>();
@@ -137,7 +136,7 @@ eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Pie
     if (controller) controller->SelectItemArray.assign(piece.selectArray.size(), {});
     for (int j = 0; j < piece.h; ++j)
         for (int i = 0; i < piece.w; ++i) {
-            eng::GameObject* cellObject = spawn(world, "Q5_H_BlockColor/BorderSelectColorItem", object);
+            eng::GameObject* cellObject = spawn(world, selectItemPre, object);
             if (!cellObject) continue;
             const float pitch = 0.35f;
             cellObject->transform().setLocalPosition(

@@ -16,6 +16,13 @@ class World;
 namespace colour_views {
 
 inline constexpr float kPitch = 0.55f;
+
+// The templates of a bar's (and the ghost's) cell, a single cell, a free empty cell, a piece and its cells.
+inline constexpr const char* borderItemPre = "Q5_H_BlockColor/BorderColorItem";
+inline constexpr const char* colorItemPre = "Q5_H_BlockColor/ColorItem";
+inline constexpr const char* emptyItemPre = "Q5_H_BlockColor/EmptyItem";
+inline constexpr const char* borderSelectParentPre = "Q5_H_BlockColor/BorderSelectColorParent";
+inline constexpr const char* selectItemPre = "Q5_H_BlockColor/BorderSelectColorItem";
 inline constexpr float kDragScale = 1.57f;  // a held piece's cells as large as the board's
 
 // The game's world objects live on their own layer, which only the scene's camera sees (the persistent

@@ -118,7 +118,7 @@ void Q5_H_BlockColor_GameManager::CreateAllEmpty() {
     for (const auto& child : std::vector(slots->children())) world().destroyImmediate(child.get());
     // Rows -1 and -2 under the board take hovers too, so a piece can be aimed at the bottom rows.
     auto make = [&](int x, int y) {
-        eng::GameObject* cell = colour_views::spawn(world(), "Q5_H_BlockColor/EmptyItem", slots);
+        eng::GameObject* cell = colour_views::spawn(world(), colour_views::emptyItemPre, slots);
         if (!cell) return;
         cell->transform().setPosition(colour_views::PosOffSet(x, y));
         if (auto* item = cell->getComponent<Q5_H_BlockColor_ColorItemControler>())

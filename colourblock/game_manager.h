@@ -110,6 +110,10 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     eng::Routine playClear(const colourblock::TurnStep& step);
     eng::Routine DeleteData();
     eng::Routine startRows();
+    // The second half of the restart, a second after it: new start rows.
+    void RebuildDataDelay();
+    // The rising bar's cells in row y of the board shown glide up from the row below.
+    void MoveWhole(const colourblock::Board& shown, int y);
 
     bool ready_ = false;
     bool gameOverPending_ = false;  // the last turn ended the game; its routine still runs

@@ -170,15 +170,7 @@ eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport
                             eng::tweenMove(view->handle(), colour_views::PosOffSet(x, y + 1), tuning.FillTime)
                                 .setEase(eng::Ease::Linear);
                         }
-                if (eng::GameObject* parent = centerPanel_.get())
-                    for (int x = 0; x < xColumn; ++x)
-                        if (!step.after.at(x, 0).empty()) {
-                            eng::GameObject* view =
-                                colour_views::makeCellView(world(), *parent, step.after.at(x, 0), x, 0, -1);
-                            setView(x, 0, view);
-                            eng::tweenMove(view->handle(), colour_views::PosOffSet(x, 0), tuning.FillTime)
-                                .setEase(eng::Ease::Linear);
-                        }
+                MoveWhole(step.after, 0);
                 Q5_H_BlockColor_MusicManager::play("new_floor");
                 co_await eng::waitSeconds(step.seconds);
                 break;
@@ -202,6 +194,19 @@ eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport
     onMatch = false;
     eng::logInfo("放置完成");
     SaveObjectToJson();
+}
+
+void Q5_H_BlockColor_GameManager::MoveWhole(const Board& shown, int y) {
+    // The new bar's cells are made a row lower and glide up into their row.
+    eng::GameObject* parent = centerPanel_.get();
+    if (!parent) return;
+    for (int x = 0; x < xColumn; ++x)
+        if (!shown.at(x, y).empty()) {
+            eng::GameObject* view = colour_views::makeCellView(world(), *parent, shown.at(x, y), x, y, y - 1);
+            setView(x, y, view);
+            eng::tweenMove(view->handle(), colour_views::PosOffSet(x, y), tuning.FillTime)
+                .setEase(eng::Ease::Linear);
+        }
 }
 
 void Q5_H_BlockColor_GameManager::PlayLianJiEffect(int n) {
@@ -367,16 +372,16 @@ void Q5_H_BlockColor_GameManager::RebuildData() {
     buildPieceViews();
     JuChiUp();
     onMatch = true;  // until the new rows stand
-    invoke(
-        [this] {
-            CreateAllEmpty();
-            board = Board(tuning);
-            board.CreateInit(eng::random());
-            Q5_H_BlockColor_MusicManager::play("new_floor");
-            buildBoardViews(true);
-            showDanger(board, true);
-            onMatch = false;
-            SaveObjectToJson();
-        },
-        1.0f);
+    invoke([this] { RebuildDataDelay(); }, 1.0f);
+}
+
+void Q5_H_BlockColor_GameManager::RebuildDataDelay() {
+    CreateAllEmpty();
+    board = Board(tuning);
+    board.CreateInit(eng::random());
+    Q5_H_BlockColor_MusicManager::play("new_floor");
+    buildBoardViews(true);
+    showDanger(board, true);
+    onMatch = false;
+    SaveObjectToJson();
 }
