@@ -24,7 +24,9 @@
 //         replaced by it and args.name set to it (a sprite written out under a member's name wins).
 // Layer:  "shape": "rect" | "roundRect" | "ellipse" | "circle" | "polygon" | "hexagon" | "star" | "triangle"
 //                  | "arrow" | "path" | "icon" | "glyph"                                (default "rect")
-//         "points": star points (a number) or path corners [[x, y], ...] as fractions of the layer box
+//         "points": star points (a number) or path corners [[x, y], ...] as fractions of the layer box;
+//                   a polygon with corners of its own fills its box like a path ("square": true keeps it
+//                   square); corners on any other shape are reported and dropped
 //         "radius": corner radius in units (rect, roundRect, polygon, star, triangle)
 //         "sides": polygon sides (6);  "points" (a number), "innerRatio": star (5, 0.5)
 //         "icon": an icon name of this sheet or the shared sheet, or a part list written in place
