@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/checked_number.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -201,6 +203,11 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
 
 void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
               BlitTint tint) {
+    // A copy wholly outside the clip draws nothing; past this test its corners stay well inside int, even
+    // for a position saturated from damaged data.
+    if (y >= clip.y1 || x >= clip.x1 || static_cast<long long>(y) + copy.height <= clip.y0 ||
+        static_cast<long long>(x) + copy.width <= clip.x0)
+        return;
     const bool plain = tint.fade == 255 && !tint.coloured();
     int y0 = std::max(clip.y0, y), y1 = std::min(clip.y1, y + copy.height);
     for (int row = y0; row < y1; ++row) {
@@ -235,7 +242,7 @@ void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint
               std::min(copy.height, source.y1)};
     const int sw = source.x1 - source.x0, sh = source.y1 - source.y0;
     if (sw <= 0 || sh <= 0 || !(dest.w > 0) || !(dest.h > 0)) return;
-    auto edge = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    auto edge = [](float v) { return truncatedInteger(std::floor(v + 0.5f)); };
     const int x0 = std::max(clip.x0, edge(dest.x)), x1 = std::min(clip.x1, edge(dest.x + dest.w));
     const int y0 = std::max(clip.y0, edge(dest.y)), y1 = std::min(clip.y1, edge(dest.y + dest.h));
     if (x0 >= x1 || y0 >= y1) return;
@@ -247,7 +254,7 @@ void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint
     gathered.resize(static_cast<size_t>(n));
     const double stepX = static_cast<double>(sw) / dest.w, stepY = static_cast<double>(sh) / dest.h;
     for (int i = 0; i < n; ++i) {
-        int sx = static_cast<int>(std::floor((x0 + i + 0.5 - dest.x) * stepX));
+        int sx = truncatedInteger(std::floor((x0 + i + 0.5 - dest.x) * stepX));
         columns[static_cast<size_t>(i)] = source.x0 + std::clamp(sx, 0, sw - 1);
     }
     const bool plain = tint.fade == 255 && !tint.coloured();
@@ -255,7 +262,7 @@ void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint
     bool rowOpaque = false;
     for (int row = y0; row < y1; ++row) {
         int sy =
-            source.y0 + std::clamp(static_cast<int>(std::floor((row + 0.5 - dest.y) * stepY)), 0, sh - 1);
+            source.y0 + std::clamp(truncatedInteger(std::floor((row + 0.5 - dest.y) * stepY)), 0, sh - 1);
         uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
                                                     static_cast<size_t>(row) * dstPitchBytes);
         if (sy != previousRow) {

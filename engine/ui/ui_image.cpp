@@ -61,8 +61,9 @@ void UiImage::draw(DrawContext& context) {
         shownW_ = at.dest.w;
         shownH_ = at.dest.h;
         auto span = [](float start, float size) {
-            return truncatedInteger(std::floor(start + size + 0.5f)) -
-                   truncatedInteger(std::floor(start + 0.5f));
+            // In double: both ends may be saturated, and their difference would not fit an int.
+            return truncatedInteger(static_cast<double>(truncatedInteger(std::floor(start + size + 0.5f))) -
+                                    truncatedInteger(std::floor(start + 0.5f)));
         };
         const int onScreenW = span(at.dest.x, at.dest.w), onScreenH = span(at.dest.y, at.dest.h);
         if (settled && at.rotationDeg == 0 && onScreenW > 0 && onScreenH > 0 &&

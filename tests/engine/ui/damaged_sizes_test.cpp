@@ -125,6 +125,24 @@ TEST_F(DamagedSizes, AnImageSizedPastMemoryBakesAtTheLargestBake) {
     EXPECT_TRUE(log.contains("\"sq\" asked for more than")) << "no line names the sprite";
 }
 
+// Positions far past the frame (saturated to the integer's end on their way to pixels) draw nothing; under
+// the sanitizers no cast or sum on the way overflows.
+TEST_F(DamagedSizes, ImagesPlacedPastTheIntegerRangeDrawNothingAndOverflowNothing) {
+    for (float at : {1e20f, -1e20f, 3e9f}) {
+        SCOPED_TRACE(at);
+        for (const char* sprite : {"sq", ""}) {
+            auto* image = test::makeImage(canvas->gameObject(), "Far", {at, at}, {120, 80});
+            image->sprite = sprite;
+            auto* wide = test::makeImage(canvas->gameObject(), "Wide", {0, 0}, {at, 80});
+            wide->sprite = sprite;
+            world.step(1 / 60.0f);
+            world.step(1 / 60.0f);
+            world.destroyImmediate(&image->gameObject());
+            world.destroyImmediate(&wide->gameObject());
+        }
+    }
+}
+
 struct StyleCase {
     const char* what;
     const char* style;
