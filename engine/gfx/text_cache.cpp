@@ -1,5 +1,7 @@
 #include "engine/gfx/text_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/gfx/font.h"
@@ -64,6 +66,10 @@ std::shared_ptr<const RenderedText> TextCache::render(std::string_view text, con
     ++renderCount_;
     auto label = std::make_shared<RenderedText>();
     if (!font_) return label;
+    // A box from damaged data (past any screen, negative, NaN) lays out in a bounded one, so glyph positions
+    // stay well inside int and the picture inside memory.
+    auto bounded = [](float side) { return std::isnan(side) ? 0.0f : std::clamp(side, 0.0f, kMaxBoxSide); };
+    box = {bounded(box.x), bounded(box.y)};
     TextLayout layout = layoutText(*font_, text, style, box);
     label->size = layout.size;
     label->contentSize = layout.contentSize;

@@ -34,6 +34,8 @@ struct RenderedText {
 
 class TextCache {
   public:
+    // The widest and tallest box a label is laid out in; larger boxes are clamped to it.
+    static constexpr float kMaxBoxSide = 8192;
     // `font` may be null: every label is then blank (the missing font was logged when opening it).
     TextCache(Renderer& renderer, std::shared_ptr<Font> font, size_t capacity = 1024);
 

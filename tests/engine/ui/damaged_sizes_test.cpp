@@ -143,6 +143,19 @@ TEST_F(DamagedSizes, ImagesPlacedPastTheIntegerRangeDrawNothingAndOverflowNothin
     }
 }
 
+// A label in a box past any screen, or a negative one, is laid out in a bounded box and draws.
+TEST_F(DamagedSizes, ALabelInABoxPastAnyScreenDraws) {
+    for (Vec2 size : {Vec2{-1e20f, 1e20f}, Vec2{1e20f, -1e20f}, Vec2{3e9f, 3e9f}}) {
+        GameObject* object = world.createObject("Label", &canvas->gameObject());
+        object->transform().setSizeDelta(size);
+        auto* text = object->addComponent<Text>();
+        text->text = "Level 12\nBest 4500";
+        text->alignment = TextAnchor::LowerRight;
+        world.step(1 / 60.0f);
+        world.destroyImmediate(object);
+    }
+}
+
 struct StyleCase {
     const char* what;
     const char* style;
