@@ -229,7 +229,9 @@ TEST_F(ColourGameProgram, ASeededPlayerPlaysANewGameToTheEnd) {
     const fs::path tree = dir() / "move.json";
     // The game-over panel is up, or the ended game has already cleared its saved board.
     auto over = [&](const program_test::StoreValues& saved) {
-        for (const auto& object : nlohmann::json::parse(std::ifstream(tree))["objects"])
+        // The parsed tree lives through the loop (a member of a temporary would not).
+        const auto dumped = nlohmann::json::parse(std::ifstream(tree));
+        for (const auto& object : dumped["objects"])
             if (object["path"] == "Canvas/BG/ResetPanel/ResetButton" &&
                 object["activeInHierarchy"].get<bool>())
                 return true;
