@@ -254,7 +254,8 @@ TEST_F(ClassicGameProgram, AQuitRightAfterAPlacementKeepsThePlacedPiece) {
 }
 
 // A kill moments after a piece is let go (the program writes its marker in the frame it lets go, after that
-// frame's commit) keeps that piece: the next start draws it.
+// frame's commit: a drag of 20 steps from frame 30 lifts the finger in frame 51) keeps that piece: the next
+// start draws it.
 TEST_F(ClassicGameProgram, AKillRightAfterAPlacementKeepsThePlacedPiece) {
     for (int after : {0, 10, 40}) {
         SCOPED_TRACE(after);
@@ -263,7 +264,7 @@ TEST_F(ClassicGameProgram, AKillRightAfterAPlacementKeepsThePlacedPiece) {
         const fs::path marker = dir() / "let_go.json";
         fs::remove(marker);
         ASSERT_TRUE(runAndKillAfter(dragLine(30, traySeat(0), fingerFor(kBoard, 4, 3, 3, 3)) +
-                                        "at 50 dump-tree " + marker.string() + "\n",
+                                        "at 51 dump-tree " + marker.string() + "\n",
                                     marker, std::chrono::milliseconds(after)));
         ASSERT_EQ(run("at 20 quit\n"), 0);
         const std::string saved = dumpedStore()["KAVU_game_archive_new"];
