@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tile_fixture.h"
+
 namespace zapi {
 namespace {
 
-BoardTile at(int layer, float x, float y) {
-    BoardTile t;
-    t.layer = layer;
-    t.x = x;
-    t.y = y;
-    return t;
-}
+using testing::tileAt;
 
 TEST(TileCover, AHigherTileCoversWithinBothInclusiveBounds) {
     struct Case {
@@ -21,18 +17,18 @@ TEST(TileCover, AHigherTileCoversWithinBothInclusiveBounds) {
     for (const Case& c :
          {Case{0, 0, true}, Case{62, 62.5f, true}, Case{-62, -62.5f, true}, Case{62.01f, 0, false},
           Case{0, 62.51f, false}, Case{84, 0, false}, Case{42, 48, true}})
-        EXPECT_EQ(coversTile(at(0, 0, 0), at(1, c.dx, c.dy)), c.covers) << c.dx << "," << c.dy;
+        EXPECT_EQ(coversTile(tileAt(0, 0, 0), tileAt(1, c.dx, c.dy)), c.covers) << c.dx << "," << c.dy;
 }
 
 TEST(TileCover, OnlyHigherLayersCover) {
-    EXPECT_FALSE(coversTile(at(1, 0, 0), at(1, 0, 0)));
-    EXPECT_FALSE(coversTile(at(2, 0, 0), at(1, 0, 0)));
-    EXPECT_TRUE(coversTile(at(0, 0, 0), at(3, 10, 10)));
+    EXPECT_FALSE(coversTile(tileAt(1, 0, 0), tileAt(1, 0, 0)));
+    EXPECT_FALSE(coversTile(tileAt(2, 0, 0), tileAt(1, 0, 0)));
+    EXPECT_TRUE(coversTile(tileAt(0, 0, 0), tileAt(3, 10, 10)));
 }
 
 TEST(TileCover, ATileIsFreeOnceEveryTileCoveringItHasLeftTheBoard) {
     // One bottom tile under two top tiles that each cover half of it.
-    const std::vector<BoardTile> tiles{at(0, 0, 0), at(1, -42, 0), at(1, 42, 0)};
+    const std::vector<BoardTile> tiles{tileAt(0, 0, 0), tileAt(1, -42, 0), tileAt(1, 42, 0)};
     const CoverGraph graph(tiles);
     EXPECT_EQ(graph.coveredBy(0), (std::vector<int>{1, 2}));
     EXPECT_EQ(graph.covering(1), (std::vector<int>{0}));

@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tile_fixture.h"
+
 namespace zapi {
 namespace {
 
-BoardTile at(int layer, float x, float y) {
-    BoardTile t;
-    t.layer = layer;
-    t.x = x;
-    t.y = y;
-    return t;
-}
+using testing::tileAt;
 
 // A column of tiles stacked straight on top of each other: only the top one is ever free.
 std::vector<BoardTile> column(int height) {
     std::vector<BoardTile> tiles;
-    for (int k = 0; k < height; ++k) tiles.push_back(at(k, 0, 0));
+    for (int k = 0; k < height; ++k) tiles.push_back(tileAt(k, 0, 0));
     return tiles;
 }
 
@@ -53,7 +49,7 @@ TEST(TileSolver, ReplaysRefuseCoveredTilesRepeatsAndUnfinishedBoards) {
 
 TEST(TileSolver, TheSearchGivesUpAtItsNodeLimit) {
     std::vector<BoardTile> tiles;
-    for (int i = 0; i < 30; ++i) tiles.push_back(at(0, 100.f * i, 0));
+    for (int i = 0; i < 30; ++i) tiles.push_back(tileAt(0, 100.f * i, 0));
     std::vector<int> faces;
     for (int i = 0; i < 30; ++i) faces.push_back(i % 10);
     const auto result = solveDeal(CoverGraph(tiles), faces, {6, 1});
