@@ -31,6 +31,14 @@ T readMaybeNone(const char* key, const char* missingText) {
     }
 }
 
+// A count stored as integer text ("0" when missing); anything else reads as 0.
+int readIntegerText(const char* key) {
+    const auto text = VoskarSDK_StorageMgr::GetInstance().GetString(key, "0");
+    auto parsed = eng::parseJson(text, key);
+    if (!parsed || !parsed->is_number()) return 0;
+    return eng::checkedInteger<int>(parsed->get<double>(), key).value_or(0);
+}
+
 }  // namespace
 
 zapi::LevelTables& ZaPi_LevelData::tables() {
@@ -68,10 +76,7 @@ ZaPi_OpenTable ZaPi_LevelData::readOpenTable(const char* key) {
 }
 
 int ZaPi_LevelData::readTotalStar() {
-    const auto text = VoskarSDK_StorageMgr::GetInstance().GetString("totleStar", "0");
-    auto parsed = eng::parseJson(text, "totleStar");
-    if (!parsed || !parsed->is_number()) return 0;
-    return eng::checkedInteger<int>(parsed->get<double>(), "totleStar").value_or(0);
+    return readIntegerText("totleStar");
 }
 
 ZaPi_LevelAndMap ZaPi_LevelData::getNestLevelAndMap() {
@@ -110,10 +115,7 @@ void ZaPi_LevelData::SetHaveNoPlayLevel(int level) {
 }
 
 int ZaPi_LevelData::GetHaveNoPlayLevel() {
-    const auto text = VoskarSDK_StorageMgr::GetInstance().GetString("haveNoPlayLevel", "0");
-    auto parsed = eng::parseJson(text, "haveNoPlayLevel");
-    if (!parsed || !parsed->is_number()) return 0;
-    return eng::checkedInteger<int>(parsed->get<double>(), "haveNoPlayLevel").value_or(0);
+    return readIntegerText("haveNoPlayLevel");
 }
 
 void ZaPi_LevelData::SetUnlockNewLevelInfo(const ZaPi_unlockNewLevelInfo& info) {
