@@ -151,6 +151,9 @@ bool Program::start() {
     // The number-merge panels under Q5_3_2048_ComRes open both in the board (run as "Q5_3_2048_3") and in the
     // module's menu, so their sheet is shared.
     sprites_->loadSheetFile(root + "/Q5_3_2048_ComRes/sprites.json");
+    // The tile-match game's theme pictures (tile faces, backdrops, theme cards) are drawn by its home, map and
+    // game scenes alike.
+    sprites_->loadSheetFile(root + "/ZaPi/faces.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

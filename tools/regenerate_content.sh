@@ -20,6 +20,7 @@ for generator in \
     puzzle_levels puzzle_templates savewood_templates \
     numbermerge_sounds numbermerge_content numbermerge_front_content \
     colourblock_sounds colourblock_content \
-    bubble_content; do
+    bubble_content \
+    tilematch_faces; do
   python3 "tools/$generator.py" > /dev/null
 done

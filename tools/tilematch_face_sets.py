@@ -1,0 +1,384 @@
+"""The tile-match game's nine picture sets (twenty pictures each) and each theme's colours, for
+tools/tilematch_faces.py. A picture is a list of pieces drawn first to last: `part` pieces carry the ink
+edge, `mark` pieces (eyes, spots, seeds) are flat. Coordinates are fractions of the picture's square."""
+import math
+
+from content_kit.icon_parts import (arc, blob, box, circle, closed_curve, curve, cut, egg, ellipse, gear, heart,
+                                    line, poly, ring, star)
+
+INK = "#3B2A4D"
+WHITE = "#FFFFFF"
+EDGE = 2.6
+
+
+def part(parts, colour, outline=EDGE):
+    return {"parts": parts if isinstance(parts, list) else [parts], "colour": colour, "outline": outline}
+
+
+def mark(parts, colour):
+    return part(parts, colour, 0)
+
+
+def eyes(cx, cy, dx, r=0.045, colour=INK):
+    """Two dots with their catch-lights."""
+    return [mark([circle(cx - dx, cy, r), circle(cx + dx, cy, r)], colour),
+            mark([circle(cx - dx + r * 0.35, cy - r * 0.35, r * 0.38),
+                  circle(cx + dx + r * 0.35, cy - r * 0.35, r * 0.38)], WHITE)]
+
+
+def smile(cx, cy, r, w=0.028, colour=INK):
+    return mark(arc(cx, cy, r, w, 30, 150), colour)
+
+
+def bumps(cx, cy, r, n, depth, phase=0.0):
+    """A round outline with n soft bumps (clouds, manes, flowers)."""
+    return blob(cx, cy, lambda t: r + depth * math.cos(n * t + phase), steps=max(48, n * 8))
+
+
+def scallops(cx, cy, r, n, depth, phase=0.0):
+    """A round outline of n round lobes (clouds, manes, fluffy fur)."""
+    return blob(cx, cy, lambda t: r - depth + depth * 2 * abs(math.cos(n * t / 2 + phase)), steps=max(64, n * 10))
+
+
+def rays(cx, cy, r0, r1, n, w, phase=0.0):
+    out = []
+    for i in range(n):
+        a = phase + 2 * math.pi * i / n
+        out.append(line([(cx + r0 * math.cos(a), cy + r0 * math.sin(a)),
+                         (cx + r1 * math.cos(a), cy + r1 * math.sin(a))], w))
+    return out
+
+
+# ---------------------------------------------------------------- 1 animals
+
+def animals():
+    out = []
+    # cat: pointed ears, whiskers
+    out.append(("cat", [
+        part([poly([(0.2, 0.5), (0.22, 0.14), (0.46, 0.32)]), poly([(0.8, 0.5), (0.78, 0.14), (0.54, 0.32)]),
+              ellipse(0.5, 0.56, 0.33, 0.29)], "#F08A24"),
+        mark([line([(0.5, 0.3), (0.5, 0.4)], 0.03), line([(0.42, 0.31), (0.44, 0.39)], 0.025),
+              line([(0.58, 0.31), (0.56, 0.39)], 0.025)], "#B0561A"),
+        mark([poly([(0.26, 0.34), (0.26, 0.22), (0.37, 0.31)]), poly([(0.74, 0.34), (0.74, 0.22), (0.63, 0.31)])],
+             "#FFC9A0"),
+        *eyes(0.5, 0.52, 0.12, 0.045),
+        mark([poly([(0.46, 0.62), (0.54, 0.62), (0.5, 0.67)]),
+              line([(0.1, 0.6), (0.3, 0.63)], 0.02), line([(0.1, 0.7), (0.3, 0.67)], 0.02),
+              line([(0.9, 0.6), (0.7, 0.63)], 0.02), line([(0.9, 0.7), (0.7, 0.67)], 0.02)], INK)]))
+    # dog: floppy ears, big nose
+    out.append(("dog", [
+        part([ellipse(0.5, 0.52, 0.28, 0.3)], "#E8C192"),
+        part([ellipse(0.22, 0.5, 0.1, 0.24, 15), ellipse(0.78, 0.5, 0.1, 0.24, -15)], "#8A5A3B"),
+        mark(ellipse(0.5, 0.68, 0.15, 0.12), "#F7E3C6"),
+        *eyes(0.5, 0.46, 0.1, 0.042),
+        mark([ellipse(0.5, 0.62, 0.07, 0.05), arc(0.5, 0.66, 0.06, 0.022, 20, 160)], INK),
+        mark(ellipse(0.5, 0.79, 0.045, 0.05), "#FF5A7A")]))
+    # rabbit: long upright ears
+    out.append(("rabbit", [
+        part([ellipse(0.37, 0.25, 0.08, 0.22, -8), ellipse(0.63, 0.25, 0.08, 0.22, 8),
+              ellipse(0.5, 0.64, 0.27, 0.25)], "#ECE6F6"),
+        mark([ellipse(0.37, 0.26, 0.04, 0.16, -8), ellipse(0.63, 0.26, 0.04, 0.16, 8)], "#FF9CC0"),
+        *eyes(0.5, 0.61, 0.11, 0.04),
+        mark(heart(0.5, 0.7, 0.045), "#FF6F9F"),
+        mark([ellipse(0.3, 0.72, 0.05, 0.03), ellipse(0.7, 0.72, 0.05, 0.03)], "#FFC2D6")]))
+    # bear: round ears, pale muzzle
+    out.append(("bear", [
+        part([circle(0.24, 0.28, 0.12), circle(0.76, 0.28, 0.12), circle(0.5, 0.55, 0.32)], "#9B6236"),
+        mark([circle(0.24, 0.28, 0.06), circle(0.76, 0.28, 0.06)], "#D89B6A"),
+        mark(ellipse(0.5, 0.66, 0.14, 0.11), "#E9C29A"),
+        *eyes(0.5, 0.48, 0.12, 0.045),
+        mark([ellipse(0.5, 0.62, 0.06, 0.04), line([(0.5, 0.64), (0.5, 0.71)], 0.02)], INK)]))
+    # pig: wide face, snout with nostrils
+    out.append(("pig", [
+        part([poly([(0.16, 0.36), (0.2, 0.14), (0.38, 0.28)]), poly([(0.84, 0.36), (0.8, 0.14), (0.62, 0.28)]),
+              ellipse(0.5, 0.56, 0.36, 0.28)], "#FF9CB8"),
+        part(ellipse(0.5, 0.64, 0.15, 0.1), "#FF7AA2", 2),
+        mark([ellipse(0.45, 0.64, 0.03, 0.045), ellipse(0.55, 0.64, 0.03, 0.045)], "#A23A62"),
+        *eyes(0.5, 0.45, 0.15, 0.04)]))
+    # panda: black ears and eye patches
+    out.append(("panda", [
+        part([circle(0.24, 0.28, 0.11), circle(0.76, 0.28, 0.11)], "#2D2838"),
+        part(ellipse(0.5, 0.56, 0.33, 0.3), WHITE),
+        mark([ellipse(0.36, 0.52, 0.08, 0.11, 30), ellipse(0.64, 0.52, 0.08, 0.11, -30)], "#2D2838"),
+        mark([circle(0.37, 0.5, 0.03), circle(0.63, 0.5, 0.03)], WHITE),
+        mark([ellipse(0.5, 0.66, 0.05, 0.035), arc(0.5, 0.69, 0.05, 0.02, 20, 160)], "#2D2838")]))
+    # frog: eyes on top of a wide head, broad smile
+    out.append(("frog", [
+        part([circle(0.3, 0.3, 0.12), circle(0.7, 0.3, 0.12), ellipse(0.5, 0.6, 0.4, 0.26)], "#3DBE5C"),
+        mark([circle(0.3, 0.3, 0.075), circle(0.7, 0.3, 0.075)], WHITE),
+        mark([circle(0.3, 0.31, 0.04), circle(0.7, 0.31, 0.04)], INK),
+        mark(arc(0.5, 0.5, 0.24, 0.03, 35, 145), "#1E6B35"),
+        mark([ellipse(0.22, 0.68, 0.06, 0.035), ellipse(0.78, 0.68, 0.06, 0.035)], "#FF9CB8")]))
+    # chick: round yellow bird, beak, tuft, wing
+    out.append(("chick", [
+        part([line([(0.48, 0.2), (0.44, 0.1)], 0.04), line([(0.52, 0.2), (0.58, 0.1)], 0.04),
+              circle(0.5, 0.55, 0.34)], "#FFD23F"),
+        *eyes(0.5, 0.46, 0.12, 0.045),
+        part(poly([(0.4, 0.55), (0.6, 0.55), (0.5, 0.7)]), "#FF7A1C", 2),
+        mark([ellipse(0.28, 0.6, 0.05, 0.03), ellipse(0.72, 0.6, 0.05, 0.03)], "#FF9CB8")]))
+    # penguin: tall dark body, white belly, feet
+    out.append(("penguin", [
+        part([ellipse(0.38, 0.9, 0.09, 0.04), ellipse(0.62, 0.9, 0.09, 0.04)], "#FF9F1C", 2),
+        part([egg(0.5, 0.5, 0.3, 0.4, 0.75), ellipse(0.17, 0.6, 0.07, 0.18, 20), ellipse(0.83, 0.6, 0.07, 0.18, -20)],
+             "#2C3E66"),
+        mark(egg(0.5, 0.56, 0.2, 0.32, 0.7), "#F4F6FF"),
+        *eyes(0.5, 0.38, 0.09, 0.04),
+        part(poly([(0.43, 0.45), (0.57, 0.45), (0.5, 0.54)]), "#FF9F1C", 2)]))
+    # lion: mane of bumps around a round face
+    out.append(("lion", [
+        part(scallops(0.5, 0.52, 0.41, 12, 0.04), "#C8631E"),
+        part(circle(0.5, 0.54, 0.25), "#FFC94D"),
+        *eyes(0.5, 0.5, 0.1, 0.04),
+        mark([poly([(0.44, 0.6), (0.56, 0.6), (0.5, 0.66)]), arc(0.45, 0.66, 0.05, 0.02, 10, 150),
+              arc(0.55, 0.66, 0.05, 0.02, 30, 170)], INK)]))
+    # cow: horns, patches, wide pink muzzle
+    out.append(("cow", [
+        part([poly([(0.22, 0.34), (0.12, 0.14), (0.34, 0.26)]), poly([(0.78, 0.34), (0.88, 0.14), (0.66, 0.26)])],
+             "#F2E2B8"),
+        part([ellipse(0.14, 0.42, 0.1, 0.05, 15), ellipse(0.86, 0.42, 0.1, 0.05, -15), ellipse(0.5, 0.52, 0.3, 0.3)],
+             WHITE),
+        mark([ellipse(0.36, 0.38, 0.1, 0.08, 20), ellipse(0.66, 0.46, 0.06, 0.05)], "#2D2838"),
+        part(ellipse(0.5, 0.72, 0.22, 0.13), "#FFA6BE", 2),
+        mark([ellipse(0.42, 0.72, 0.03, 0.04), ellipse(0.58, 0.72, 0.03, 0.04)], "#A23A62"),
+        *eyes(0.5, 0.5, 0.13, 0.04)]))
+    # mouse: huge round ears, small pointed face
+    out.append(("mouse", [
+        part([circle(0.24, 0.32, 0.19), circle(0.76, 0.32, 0.19)], "#A7ABC9"),
+        mark([circle(0.24, 0.32, 0.12), circle(0.76, 0.32, 0.12)], "#FFB3CC"),
+        part(egg(0.5, 0.62, 0.22, 0.25, 1.0), "#A7ABC9"),
+        *eyes(0.5, 0.58, 0.09, 0.036),
+        mark(circle(0.5, 0.77, 0.04), "#FF5A7A"),
+        mark([line([(0.2, 0.72), (0.38, 0.74)], 0.016), line([(0.8, 0.72), (0.62, 0.74)], 0.016)], INK)]))
+    # fox: tall ears, pointed chin, white cheeks
+    out.append(("fox", [
+        part([poly([(0.16, 0.5), (0.18, 0.08), (0.44, 0.32)]), poly([(0.84, 0.5), (0.82, 0.08), (0.56, 0.32)]),
+              poly([(0.12, 0.4), (0.5, 0.3), (0.88, 0.4), (0.76, 0.64), (0.5, 0.86), (0.24, 0.64)])], "#F26B1D"),
+        mark([poly([(0.22, 0.33), (0.23, 0.17), (0.36, 0.3)]), poly([(0.78, 0.33), (0.77, 0.17), (0.64, 0.3)])],
+             "#3B2A4D"),
+        mark([poly([(0.14, 0.42), (0.44, 0.58), (0.5, 0.86), (0.26, 0.64)]),
+              poly([(0.86, 0.42), (0.56, 0.58), (0.5, 0.86), (0.74, 0.64)])], "#FFF3E2"),
+        *eyes(0.5, 0.48, 0.13, 0.04),
+        mark(ellipse(0.5, 0.8, 0.045, 0.035), INK)]))
+    # owl: ear tufts, big eye discs, beak
+    out.append(("owl", [
+        part([poly([(0.18, 0.34), (0.2, 0.1), (0.4, 0.26)]), poly([(0.82, 0.34), (0.8, 0.1), (0.6, 0.26)]),
+              egg(0.5, 0.56, 0.32, 0.36, 0.85)], "#8C5E9E"),
+        mark(egg(0.5, 0.68, 0.18, 0.22, 0.8), "#D7B8E0"),
+        part([circle(0.36, 0.42, 0.12), circle(0.64, 0.42, 0.12)], "#FFE28A", 2),
+        mark([circle(0.36, 0.42, 0.055), circle(0.64, 0.42, 0.055)], INK),
+        part(poly([(0.45, 0.52), (0.55, 0.52), (0.5, 0.62)]), "#FF9F1C", 2)]))
+    # monkey: side ears, pale heart-shaped face
+    out.append(("monkey", [
+        part([circle(0.16, 0.52, 0.1), circle(0.84, 0.52, 0.1), circle(0.5, 0.5, 0.32)], "#8A5A3B"),
+        mark([circle(0.16, 0.52, 0.05), circle(0.84, 0.52, 0.05)], "#F2C8A0"),
+        mark([circle(0.39, 0.46, 0.12), circle(0.61, 0.46, 0.12), ellipse(0.5, 0.64, 0.22, 0.15)], "#F2C8A0"),
+        *eyes(0.5, 0.46, 0.1, 0.04),
+        mark([smile(0.5, 0.6, 0.1)["parts"][0], circle(0.46, 0.58, 0.015), circle(0.54, 0.58, 0.015)], INK)]))
+    # elephant: wide ears, trunk hanging down
+    out.append(("elephant", [
+        part([ellipse(0.2, 0.46, 0.18, 0.22, -10), ellipse(0.8, 0.46, 0.18, 0.22, 10)], "#7C8CC4"),
+        mark([ellipse(0.2, 0.46, 0.11, 0.15, -10), ellipse(0.8, 0.46, 0.11, 0.15, 10)], "#F2A8C6"),
+        part([ellipse(0.5, 0.44, 0.24, 0.24), line(curve([(0.5, 0.55), (0.5, 0.72), (0.56, 0.86), (0.66, 0.84)]), 0.12)],
+             "#9AA8DA"),
+        *eyes(0.5, 0.42, 0.11, 0.035),
+        mark([ellipse(0.36, 0.56, 0.03, 0.07, 20), ellipse(0.64, 0.56, 0.03, 0.07, -20)], WHITE)]))
+    # sheep: fluffy cloud with a dark face
+    out.append(("sheep", [
+        part(scallops(0.5, 0.5, 0.39, 9, 0.045), "#F6F3EA"),
+        part([ellipse(0.26, 0.48, 0.08, 0.04, 20), ellipse(0.74, 0.48, 0.08, 0.04, -20),
+              egg(0.5, 0.56, 0.17, 0.21, 1.15)], "#4A3B5C", 2),
+        *eyes(0.5, 0.52, 0.07, 0.035, WHITE),
+        mark(arc(0.5, 0.62, 0.05, 0.02, 20, 160), "#FFB3CC")]))
+    # koala: big fluffy ears, large dark nose
+    out.append(("koala", [
+        part([bumps(0.2, 0.38, 0.15, 7, 0.02), bumps(0.8, 0.38, 0.15, 7, 0.02)], "#8F97AF"),
+        mark([circle(0.2, 0.4, 0.08), circle(0.8, 0.4, 0.08)], WHITE),
+        part(ellipse(0.5, 0.58, 0.28, 0.27), "#A7AFC6"),
+        *eyes(0.5, 0.52, 0.12, 0.035),
+        mark(egg(0.5, 0.64, 0.07, 0.1, 1.2), "#2D2838")]))
+    # ladybug: round red shell with spots and a split
+    out.append(("ladybug", [
+        part([circle(0.5, 0.24, 0.14), line([(0.44, 0.14), (0.36, 0.06)], 0.025),
+              line([(0.56, 0.14), (0.64, 0.06)], 0.025)], "#2D2838"),
+        part(circle(0.5, 0.58, 0.34), "#FF3B45"),
+        mark([line([(0.5, 0.26), (0.5, 0.92)], 0.03), circle(0.34, 0.5, 0.065), circle(0.66, 0.5, 0.065),
+              circle(0.32, 0.72, 0.055), circle(0.68, 0.72, 0.055)], "#2D2838"),
+        mark([circle(0.45, 0.22, 0.03), circle(0.55, 0.22, 0.03)], WHITE)]))
+    # deer: branching antlers, tall ears, red-brown face
+    out.append(("deer", [
+        part([line([(0.38, 0.34), (0.28, 0.16), (0.18, 0.1)], 0.05), line([(0.3, 0.2), (0.34, 0.06)], 0.05),
+              line([(0.62, 0.34), (0.72, 0.16), (0.82, 0.1)], 0.05), line([(0.7, 0.2), (0.66, 0.06)], 0.05)],
+             "#E3C07A", 2),
+        part([ellipse(0.22, 0.42, 0.11, 0.05, 25), ellipse(0.78, 0.42, 0.11, 0.05, -25),
+              egg(0.5, 0.58, 0.22, 0.28, 1.2)], "#B8733C"),
+        mark(ellipse(0.5, 0.76, 0.12, 0.1), "#F3D6B0"),
+        *eyes(0.5, 0.54, 0.09, 0.038),
+        mark(ellipse(0.5, 0.72, 0.05, 0.035), INK)]))
+    return out
+
+
+# ---------------------------------------------------------------- 2 fruit
+
+def leaf(cx, cy, length, width, angle):
+    """A pointed leaf from (cx, cy) along `angle` degrees (0 = right, clockwise)."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    pts = []
+    for i in range(13):
+        t = i / 12
+        w = width * math.sin(math.pi * t)
+        pts.append((cx + ux * length * t + nx * w, cy + uy * length * t + ny * w))
+    for i in range(11, 0, -1):
+        t = i / 12
+        w = width * math.sin(math.pi * t)
+        pts.append((cx + ux * length * t - nx * w, cy + uy * length * t - ny * w))
+    return poly(pts)
+
+
+LEAF = "#3DBE5C"
+STEM = "#7A4A2A"
+
+
+def fruit():
+    out = []
+    out.append(("apple", [
+        part([line([(0.5, 0.3), (0.54, 0.12)], 0.05)], STEM, 2),
+        part(leaf(0.54, 0.2, 0.24, 0.08, -30), LEAF, 2),
+        part(blob(0.5, 0.58, lambda t: 0.33 - 0.06 * max(0.0, -math.sin(t)) ** 6 +
+                  0.02 * math.sin(t)), "#F0383F"),
+        mark(ellipse(0.36, 0.46, 0.05, 0.09, 20), "#FFFFFF80")]))
+    out.append(("pear", [
+        part(line([(0.5, 0.22), (0.46, 0.08)], 0.045), STEM, 2),
+        part(closed_curve([(0.5, 0.18), (0.62, 0.26), (0.66, 0.46), (0.78, 0.66), (0.7, 0.88), (0.5, 0.93),
+                           (0.3, 0.88), (0.22, 0.66), (0.34, 0.46), (0.38, 0.26)]), "#B6D84A"),
+        mark(ellipse(0.38, 0.66, 0.04, 0.1, 15), "#FFFFFF70")]))
+    out.append(("banana", [
+        part(line(curve([(0.16, 0.28), (0.24, 0.62), (0.5, 0.8), (0.86, 0.72)]), 0.17), "#FFD23F"),
+        mark([circle(0.15, 0.26, 0.035), circle(0.87, 0.72, 0.035)], "#6B4A1E"),
+        mark(line(curve([(0.24, 0.4), (0.32, 0.62), (0.52, 0.72)]), 0.025), "#E0A800")]))
+    out.append(("cherries", [
+        part([line(curve([(0.3, 0.66), (0.42, 0.36), (0.6, 0.12)]), 0.035),
+              line(curve([(0.7, 0.72), (0.66, 0.4), (0.6, 0.12)]), 0.035)], "#4E8A2E", 2),
+        part(leaf(0.6, 0.13, 0.22, 0.07, 10), LEAF, 2),
+        part([circle(0.3, 0.72, 0.17), circle(0.7, 0.76, 0.16)], "#C8102E"),
+        mark([circle(0.25, 0.67, 0.04), circle(0.65, 0.71, 0.04)], "#FFFFFF90")]))
+    grapes = [circle(0.5 + dx, 0.36 + dy, 0.1) for dx, dy in
+              [(-0.2, 0), (0, 0), (0.2, 0), (-0.1, 0.17), (0.1, 0.17), (-0.2, 0.17), (0.2, 0.17),
+               (0, 0.34), (-0.1, 0.5), (0.1, 0.34), (0.0, 0.5)] if not (abs(dx) > 0.15 and dy > 0.1)]
+    out.append(("grapes", [
+        part(line([(0.5, 0.28), (0.52, 0.08)], 0.04), STEM, 2),
+        part(leaf(0.52, 0.16, 0.26, 0.09, -20), LEAF, 2),
+        part(grapes, "#8A4FD1"),
+        mark([circle(0.5 + dx - 0.03, 0.36 + dy - 0.03, 0.025) for dx, dy in [(-0.2, 0), (0, 0), (0.2, 0),
+                                                                             (-0.1, 0.17), (0.1, 0.17),
+                                                                             (0, 0.34)]], "#FFFFFF90")]))
+    seeds = [ellipse(x, y, 0.014, 0.024) for x, y in
+             [(0.36, 0.44), (0.5, 0.42), (0.64, 0.44), (0.42, 0.56), (0.58, 0.56), (0.5, 0.68), (0.36, 0.6),
+              (0.64, 0.6), (0.46, 0.8), (0.54, 0.8)]]
+    out.append(("strawberry", [
+        part(closed_curve([(0.5, 0.92), (0.3, 0.7), (0.18, 0.46), (0.26, 0.3), (0.5, 0.27), (0.74, 0.3),
+                           (0.82, 0.46), (0.7, 0.7)]), "#F0283C"),
+        mark(seeds, "#FFE27A"),
+        part([leaf(0.5, 0.3, 0.2, 0.06, 200), leaf(0.5, 0.3, 0.2, 0.06, -20), leaf(0.5, 0.3, 0.16, 0.06, 270),
+              leaf(0.5, 0.3, 0.18, 0.06, 150), leaf(0.5, 0.3, 0.18, 0.06, 30)], LEAF, 2)]))
+    out.append(("orange", [
+        part(circle(0.5, 0.5, 0.38), "#FF8A1C"),
+        mark(circle(0.5, 0.5, 0.3), "#FFC060"),
+        mark([line([(0.5 + 0.04 * math.cos(a), 0.5 + 0.04 * math.sin(a)),
+                    (0.5 + 0.28 * math.cos(a), 0.5 + 0.28 * math.sin(a))], 0.025)
+              for a in [2 * math.pi * i / 8 for i in range(8)]] + [circle(0.5, 0.5, 0.05)], "#FFF1D6")]))
+    wedge = [(0.5 + 0.42 * math.cos(math.pi * i / 16), 0.3 + 0.5 * math.sin(math.pi * i / 16)) for i in range(17)]
+    inner = [(0.5 + 0.34 * math.cos(math.pi * i / 16), 0.3 + 0.41 * math.sin(math.pi * i / 16)) for i in range(17)]
+    out.append(("watermelon", [
+        part(poly(wedge), "#2E9E4A"),
+        mark(poly([(0.5 + 0.38 * math.cos(math.pi * i / 16), 0.3 + 0.46 * math.sin(math.pi * i / 16))
+                   for i in range(17)]), "#F4FFE0"),
+        mark(poly(inner), "#FF4A5E"),
+        mark([ellipse(x, y, 0.02, 0.035) for x, y in [(0.34, 0.42), (0.5, 0.5), (0.66, 0.42), (0.42, 0.6),
+                                                        (0.58, 0.6)]], "#2D2838")]))
+    out.append(("lemon", [
+        part(blob(0.5, 0.5, lambda t: 0.3 / math.sqrt((math.cos(t) / 1.25) ** 2 + math.sin(t) ** 2) +
+                  0.07 * abs(math.cos(t)) ** 30, -25, 72),
+             "#FFE83D"),
+        mark(ellipse(0.42, 0.44, 0.1, 0.035, -30), "#FFFFFF90")]))
+    cross = []
+    for row in range(6):
+        for col in range(-3, 4):
+            x, y = 0.5 + 0.09 * col + (0.045 if row % 2 else 0), 0.46 + 0.08 * row
+            if ((x - 0.5) / 0.19) ** 2 + ((y - 0.66) / 0.23) ** 2 < 1:
+                cross.append(poly([(x, y - 0.025), (x + 0.02, y), (x, y + 0.025), (x - 0.02, y)]))
+    out.append(("pineapple", [
+        part([leaf(0.5, 0.42, 0.34, 0.06, 270), leaf(0.5, 0.42, 0.3, 0.06, 240), leaf(0.5, 0.42, 0.3, 0.06, 300),
+              leaf(0.5, 0.42, 0.24, 0.05, 215), leaf(0.5, 0.42, 0.24, 0.05, 325)], "#2E9E4A", 2),
+        part(ellipse(0.5, 0.66, 0.22, 0.27), "#F5B21E"),
+        mark(cross, "#B06A10")]))
+    out.append(("peach", [
+        part(leaf(0.5, 0.26, 0.24, 0.08, -40), LEAF, 2),
+        part(heart(0.5, 0.58, 0.36), "#FFA07A"),
+        mark(line(curve([(0.5, 0.34), (0.46, 0.56), (0.5, 0.8)]), 0.025), "#E0674A"),
+        mark(ellipse(0.34, 0.5, 0.06, 0.1, 20), "#FFFFFF70")]))
+    out.append(("star fruit", [
+        part(star(0.5, 0.52, 0.42, 0.22), "#D6E84A"),
+        mark(star(0.5, 0.52, 0.22, 0.1), "#F4FFB0"),
+        mark(circle(0.5, 0.55, 0.035), "#8AA020")]))
+    out.append(("mango", [
+        part(leaf(0.64, 0.24, 0.22, 0.07, -30), LEAF, 2),
+        part(closed_curve([(0.6, 0.24), (0.8, 0.42), (0.78, 0.7), (0.56, 0.88), (0.3, 0.84), (0.2, 0.62),
+                           (0.32, 0.46), (0.44, 0.3)]), "#FFB13D"),
+        mark(ellipse(0.64, 0.5, 0.06, 0.12, 30), "#FFE08A")]))
+    out.append(("avocado", [
+        part(egg(0.5, 0.55, 0.3, 0.38, 0.62), "#3E7A2A"),
+        mark(egg(0.5, 0.57, 0.23, 0.31, 0.62), "#D9EE8A"),
+        part(circle(0.5, 0.66, 0.13), "#9A5A2A", 2),
+        mark(circle(0.46, 0.62, 0.035), "#FFFFFF70")]))
+    out.append(("kiwi", [
+        part(ellipse(0.5, 0.5, 0.4, 0.32), "#8A6A3A"),
+        mark(ellipse(0.5, 0.5, 0.34, 0.26), "#7ACB3A"),
+        mark(ellipse(0.5, 0.5, 0.12, 0.08), "#F2FAD6"),
+        mark([ellipse(0.5 + 0.2 * math.cos(a), 0.5 + 0.15 * math.sin(a), 0.012, 0.022, math.degrees(a) + 90)
+              for a in [2 * math.pi * i / 12 for i in range(12)]], "#2D2838")]))
+    out.append(("pomegranate", [
+        part(poly([(0.38, 0.26), (0.36, 0.1), (0.44, 0.18), (0.5, 0.06), (0.56, 0.18), (0.64, 0.1),
+                   (0.62, 0.26)]), "#A8182E", 2),
+        part(circle(0.5, 0.58, 0.34), "#D8283E"),
+        mark(arc(0.5, 0.58, 0.24, 0.04, 110, 200), "#FF8A9A")]))
+    out.append(("fig", [
+        part(line([(0.5, 0.2), (0.54, 0.08)], 0.05), "#5E8A2E", 2),
+        part(closed_curve([(0.5, 0.16), (0.6, 0.3), (0.76, 0.56), (0.72, 0.8), (0.5, 0.9), (0.28, 0.8),
+                           (0.24, 0.56), (0.4, 0.3)]), "#6E3A82"),
+        mark([line(curve([(0.5, 0.22), (0.42, 0.5), (0.44, 0.84)]), 0.02),
+              line(curve([(0.5, 0.22), (0.6, 0.5), (0.6, 0.82)]), 0.02)], "#9A62AE"),
+        mark(ellipse(0.36, 0.58, 0.04, 0.09, 10), "#FFFFFF60")]))
+    out.append(("dragon fruit", [
+        part(egg(0.5, 0.56, 0.3, 0.36, 0.85), "#F03C96"),
+        part([leaf(0.3, 0.5, 0.2, 0.05, 200), leaf(0.7, 0.5, 0.2, 0.05, -20), leaf(0.36, 0.74, 0.2, 0.05, 160),
+              leaf(0.64, 0.74, 0.2, 0.05, 20), leaf(0.5, 0.26, 0.2, 0.05, 270), leaf(0.42, 0.26, 0.18, 0.05, 240),
+              leaf(0.58, 0.26, 0.18, 0.05, 300)], "#7AD04A", 2)]))
+    out.append(("persimmon", [
+        part(ellipse(0.5, 0.58, 0.38, 0.28), "#FF6A1C"),
+        part(star(0.5, 0.36, 0.2, 0.08, 4), "#3E8A2E", 2),
+        part(line([(0.5, 0.32), (0.5, 0.2)], 0.04), STEM, 2),
+        mark(ellipse(0.32, 0.56, 0.05, 0.08), "#FFFFFF70")]))
+    out.append(("coconut", [
+        part(circle(0.5, 0.52, 0.37), "#7A4A2A"),
+        mark([line([(0.3, 0.3), (0.38, 0.36)], 0.02), line([(0.7, 0.66), (0.62, 0.6)], 0.02),
+              line([(0.26, 0.6), (0.34, 0.62)], 0.02), line([(0.66, 0.3), (0.6, 0.38)], 0.02)], "#A87A52"),
+        mark([circle(0.42, 0.44, 0.045), circle(0.58, 0.44, 0.045), circle(0.5, 0.58, 0.045)], "#2D1E14")]))
+    return out
+
+
+SETS = {1: animals(), 2: fruit()}
+
+# Each theme's backdrop gradient (top, bottom); the theme list's cards use it too.
+THEMES = {
+    1: {"name": "animals", "sky": ("#7FD0A8", "#2E8C6E")},
+    2: {"name": "fruit", "sky": ("#FFB37A", "#E0573E")},
+    3: {"name": "sweets", "sky": ("#FFB3D9", "#C2569B")},
+    4: {"name": "toys", "sky": ("#8EC5FF", "#3A66D9")},
+    5: {"name": "sea", "sky": ("#5ED3E8", "#1A5BA6")},
+    6: {"name": "vegetables", "sky": ("#C8E07A", "#5E9A2E")},
+    7: {"name": "space", "sky": ("#4B3C9E", "#140F3A")},
+    8: {"name": "sports", "sky": ("#FFD66B", "#E07B22")},
+    9: {"name": "garden", "sky": ("#B9E6A0", "#3F9A6A")},
+}
