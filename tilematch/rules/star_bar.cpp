@@ -48,6 +48,11 @@ void StarBar::addRange(float amount) {
     drainFromHere();
 }
 
+float StarBar::secondsLeft() const {
+    if (draining_) return std::max(0.0f, drainFrom_ * totalTime_ - drainElapsed_);
+    return fill_ * totalTime_;
+}
+
 int StarBar::step(float dt) {
     if (!(dt > 0)) return 0;
     int change = 0;

@@ -33,6 +33,8 @@ class StarBar {
     bool started() const { return started_; }
     bool draining() const { return draining_; }
     float totalTime() const { return totalTime_; }
+    // Seconds until the bar is empty: the running drain's rest, or what a drain from here would take.
+    float secondsLeft() const;
 
   private:
     void drainFromHere();

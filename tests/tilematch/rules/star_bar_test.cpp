@@ -57,6 +57,12 @@ TEST(StarBar, AFullBarDrainsInItsTotalTimeAndAPartOneInItsShare) {
     EXPECT_EQ(bar.fill(), 0);
     EXPECT_FALSE(bar.draining());
 
+    StarBar clock(10);
+    EXPECT_FLOAT_EQ(clock.secondsLeft(), 10);
+    clock.tripleCleared();
+    run(clock, 4);
+    EXPECT_NEAR(clock.secondsLeft(), 6, 0.02f);  // the clock counts down evenly though the fill eases
+
     StarBar half(10);
     half.tripleCleared();
     half.addRange(-0.5f);  // a drain from 0.5 lasts 5 s
