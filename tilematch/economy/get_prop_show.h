@@ -12,11 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/show_toast.h"
-
-struct ZaPi_AwardInfo {
-    int ID = 0;   // 1 undo, 2 hint, 3 shuffle, 4 gold
-    int Num = 0;  // the amount
-};
+#include "tilematch/economy/award_info.h"
 
 class ZaPi_GetPropItem : public eng::Component {
   public:
