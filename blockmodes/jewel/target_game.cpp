@@ -1,5 +1,6 @@
 #include "blockmodes/jewel/target_game.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "blockmodes/classic/rules/classic_clear.h"
 #include "blockmodes/classic/rules/classic_props.h"
 #include "blockmodes/common/block_mode_store.h"
+#include "blockmodes/jewel/rules/jewel_result.h"
 #include "blockmodes/jewel/target_block_item.h"
 #include "blockmodes/jewel/target_game_ui.h"
 #include "blockmodes/jewel/target_global.h"
@@ -298,6 +300,7 @@ void Q5_BTarget_Game::levelRefused() {
 
 void Q5_BTarget_Game::initStage() {
     Q5_BTarget_GameUI* ui = GameUI();
+    Q5_BTarget_Global::storedWinLevel = -1;
     if (!inTutorial(guideIndex)) {
         if (!getLevelConfig([this](const jewel::JewelLevel& level) { levelStart(level); })) levelRefused();
     } else if (const Q5_BNormal_GuideMgr* reader = guide(); reader && guideIndex < guideSteps()) {
@@ -400,6 +403,35 @@ void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     }
     playClear(outcome->clear);
     once(0.5f, [this] { saveGameArchive(); });
+}
+
+// The move is decided when the piece is let go: when it frees the last jewels the level is won now, and is
+// stored now, not when the glide, the jewels' flight and the dialog have played (a kill in between would
+// lose a win the player saw).
+void Q5_BTarget_Game::pieceDropped(const Q5_BNormal_BasketItem& piece, BlockCell landing) {
+    if (inTutorial(guideIndex) || Q5_BTarget_Global::ChallengeMode || !piece.data) return;
+    jewel::JewelGame settled = game_;
+    auto& modelPiece = settled.slot(piece.slot);
+    if (!modelPiece) return;
+    modelPiece->shape = piece.data;
+    modelPiece->star = piece.currentStar();
+    const auto outcome = settled.place(piece.slot, landing);
+    if (!outcome) return;
+    const int freed = outcome->clear.jewelsFreed();
+    const auto& coll = Q5_BTarget_Global::targetColl;
+    if (freed > 0 && coll.cur + flyTargetNum + freed >= coll.total) storeDecidedWin();
+}
+
+void Q5_BTarget_Game::storeDecidedWin() {
+    const int level = Q5_BTarget_Global::curLevel;
+    if (Q5_BTarget_Global::storedWinLevel == level) return;
+    const int unlocked = Q5_BTarget_Global::unlockLevel();
+    const jewel::LevelResult result = jewel::decideLevelResult(1, 1, level, unlocked);
+    if (result.unlockLevel != unlocked)
+        block_store::setString(Q5_BTarget_Global::localKey::UNLOCK_LEVEL, std::to_string(result.unlockLevel));
+    if (result.award > 0) Q5_BLOCK_CoinMgr::add(result.award);
+    Q5_BTarget_Global::storedWinLevel = level;
+    Q5_BTarget_Global::storedWinAward = result.award;
 }
 
 // A jewel still flying from the last step keeps its view until it lands: drawn earlier, the next board

@@ -54,6 +54,9 @@ class Q5_BTarget_Game : public BlockTrayGameOf<jewel::JewelGame, Q5_BTarget_Glob
     void playClear(const jewel::JewelClearPlan& plan);
     void flyTarget(Q5_BTarget_BlockItem* view);
     void checkGameover() override;
+    void pieceDropped(const Q5_BNormal_BasketItem& piece, BlockCell landing) override;
+    // Stores the running level's win (the level and its first-win coins) once, in the move that decides it.
+    void storeDecidedWin();
 
     // Props, hints, stars.
     void switchRotateClick();

@@ -58,6 +58,10 @@ class Q5_BTarget_Global {
     static inline int& stageStarNum = Q5_BNormal_Global::stageStarNum;
     static inline eng::Rect screenRect{};
     static inline TargetColl targetColl;
+    // The win of the running level as the game stored it in the move that decided it (the level and the coins
+    // paid), so the result dialog shows that award and pays nothing more; -1 while no win is stored.
+    static inline int storedWinLevel = -1;
+    static inline int storedWinAward = 0;
     // The daily challenge, shared with the hub's calendar.
     static inline bool& ChallengeMode = Q5_BLOCK_TargetChallenge::ChallengeMode;
     static inline int& curChallDay = Q5_BLOCK_TargetChallenge::curChallDay;

@@ -59,7 +59,11 @@ void Q5_BTarget_Gameover::initPanel() {
     setText("panel/inner/goal/goalNumLab", std::to_string(coll.cur));
     Q5_BLOCK_Global::addTaskNumBat("achieve", "coll_gem_", coll.cur);
     awardNum = result.award;
-    if (won) {
+    if (won && Q5_BTarget_Global::storedWinLevel == Q5_BTarget_Global::curLevel) {
+        // The game stored this win in the move that decided it: show what it paid.
+        awardNum = Q5_BTarget_Global::storedWinAward;
+        Q5_BTarget_Global::curLevel = result.nextLevel;
+    } else if (won) {
         // The won level and its coins are stored together, before anything animates.
         if (result.unlockLevel != Q5_BTarget_Global::unlockLevel())
             block_store::setString(Q5_BTarget_Global::localKey::UNLOCK_LEVEL,
@@ -67,6 +71,7 @@ void Q5_BTarget_Gameover::initPanel() {
         if (awardNum > 0) Q5_BLOCK_CoinMgr::add(awardNum);
         Q5_BTarget_Global::curLevel = result.nextLevel;
     }
+    Q5_BTarget_Global::storedWinLevel = -1;
     classic_sound::play(won ? "win" : "fail");
     if (auto* next = gameObject().find("panel/btns/btnNext")) next->setActive(won);
     if (auto* restart = gameObject().find("panel/btns/btnRestart")) restart->setActive(!won);

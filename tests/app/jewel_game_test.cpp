@@ -83,6 +83,9 @@ class JewelGameProgram : public HubProgramTest {
         frames_ += frames;
     }
     int frames_ = 0;
+    // Every drag made so far as program script lines, and the frame the last one started.
+    std::string dragScript_;
+    int lastDragFrame_ = 0;
 
     bool playUntil(const std::string& dialog);
 
@@ -129,12 +132,17 @@ class JewelGameProgram : public HubProgramTest {
         const eng::Vec2 to =
             toScreen(kBoardLeft + kBoardScale * centreX, kBoardTop + kBoardScale * centreY + kLift);
         eng::UiRuntime::find(world())->script().dragScreen(from, to, 20);
+        // The same drag as a line of a program script (the program replays it on the same seed).
+        lastDragFrame_ = frames_ + 1;
+        const std::string line =
+            "at " + std::to_string(lastDragFrame_) + " drag-at " +
+            std::to_string(static_cast<int>(360 + trayShift - 150 + 150 * slot)) + " 1080 " +
+            std::to_string(static_cast<int>(kBoardLeft + kBoardScale * centreX)) + " " +
+            std::to_string(static_cast<int>(kBoardTop + kBoardScale * centreY + kLift)) + " 20\n";
+        dragScript_ += line;
         // PB_JEWEL_SCRIPT keeps the drags as a program script, to replay the game with screenshots.
         if (const char* keep = std::getenv("PB_JEWEL_SCRIPT"); keep && *keep)
-            std::ofstream(keep, std::ios::app)
-                << "at " << frames_ + 1 << " drag-at " << static_cast<int>(360 + trayShift - 150 + 150 * slot)
-                << " 1080 " << static_cast<int>(kBoardLeft + kBoardScale * centreX) << " "
-                << static_cast<int>(kBoardTop + kBoardScale * centreY + kLift) << " 20\n";
+            std::ofstream(keep, std::ios::app) << line;
         step(24);
     }
 };
@@ -308,6 +316,41 @@ TEST_F(JewelGameProgram, ALevelIsWonByDraggingPiecesAndTheStoreKeepsTheWin) {
     EXPECT_EQ(store.at("KAVUTG_unlock_level"), "1");
     EXPECT_EQ(store.at("Key_Gold"), "70");
     EXPECT_EQ(store.count("KAVUTG_game_archive") ? store.at("KAVUTG_game_archive") : "", "");
+}
+
+// A kill in the frame the winning piece is let go, before the win's dialog shows, keeps the win and its
+// award: the executable replays the moves of an in-process game on the same seed and store.
+TEST_F(JewelGameProgram, AKillRightAfterTheWinningMoveKeepsTheWinAndItsAward) {
+    const program_test::StoreValues seeded{{"Key_Gold", "20"},
+                                           {"KAVUTG_bool_record", R"({"KAVUTG_game_guide":true})"}};
+    seedStore(seeded);
+    startJewel();
+    ASSERT_TRUE(playUntil("gameover"));
+    program_.reset();
+
+    eng::test::TempFolder killed("jewel_kill");
+    const std::filesystem::path data = killed.path() / "data";
+    program_test::seedStore(data, seeded);
+    // A drag of 20 steps lets go 21 frames after it starts; the marker is written in that frame.
+    const std::filesystem::path marker = killed.path() / "let_go.json";
+    const std::filesystem::path script = killed.path() / "script.txt";
+    std::ofstream(script) << dragScript_ << "at " << lastDragFrame_ + 21 << " dump-tree " << marker.string()
+                          << "\n";
+    {
+        program_test::ProgramProcess game({"--headless", "--frames", "100000000", "--scene",
+                                           "Q5_BTarget_Game", "--seed", "7", "--lang", "en", "--data-dir",
+                                           data.string(), "--script", script.string()});
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(program_test::waitForFile(marker, std::chrono::seconds(60)));
+        ASSERT_TRUE(game.kill()) << "the game had ended before it was killed";
+    }
+    const std::filesystem::path dump = killed.path() / "store.json";
+    program_test::ProgramProcess next({"--headless", "--frames", "20", "--scene", "Q5_BLOCK_Home",
+                                       "--data-dir", data.string(), "--dump-store", dump.string()});
+    ASSERT_EQ(next.waitExit(std::chrono::seconds(60)), 0);
+    const auto store = program_test::readStoreDump(dump);
+    EXPECT_EQ(program_test::valueOf(store, "KAVUTG_unlock_level"), "1");
+    EXPECT_EQ(program_test::valueOf(store, "Key_Gold"), "70") << "the first win's award";
 }
 
 // Plays the running level as the level search would until `dialog` opens; false when it never did.
