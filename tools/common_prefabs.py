@@ -8,9 +8,9 @@ Run from the repository root: python3 tools/common_prefabs.py
 """
 import os
 
-from content_kit.anchored import node, rect, stretch
 from content_kit.compose import text
 from content_kit.files import write_json
+from content_kit.widgets import anchor_rect as rect, node, stretch_rect as stretch
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "resources", "common", "prefab")
 
@@ -29,45 +29,45 @@ def write(name, data):
 
 def fitted_label(name="Label", style="button", inset=12):
     """A one-line label filling its parent, shrinking to fit down to 16."""
-    return node(name, {"stretch": True, "offsetMin": [inset, 0], "offsetMax": [-inset, 0]},
-                [text(style, "", bestFit=True, minSize=16, maxSize=36, wrap=False, raycastTarget=False)])
+    return node(name, rect={"stretch": True, "offsetMin": [inset, 0], "offsetMax": [-inset, 0]},
+                components=[text(style, "", bestFit=True, minSize=16, maxSize=36, wrap=False, raycastTarget=False)])
 
 
 def prefabs():
-    write("Mask", node("Mask", stretch(), [image("backdrop")]))
-    write("CloseButton", node("CloseButton", rect((-8, -8), (80, 80), (1, 1), (0.5, 0.5)),
-                              [image("button_round_close"), {"type": "Button", "style": "close"}]))
-    write("DialogWindow", node("DialogWindow", rect((0, 0), (560, 760)), [image("panel")], [
-        node("Ribbon", rect((0, 48), (420, 96), (0.5, 1)), [image("ribbon", raycast=False)],
-             [node("Title", rect((0, 8), (360, 64)),
-                   [text("heading", "", alignment="MiddleCenter", raycastTarget=False)])]),
+    write("Mask", node("Mask", rect=stretch(), components=[image("backdrop")]))
+    write("CloseButton", node("CloseButton", rect=rect((-8, -8), (80, 80), (1, 1), (0.5, 0.5)),
+                              components=[image("button_round_close"), {"type": "Button", "style": "close"}]))
+    write("DialogWindow", node("DialogWindow", rect=rect((0, 0), (560, 760)), components=[image("panel")], children=[
+        node("Ribbon", rect=rect((0, 48), (420, 96), (0.5, 1)), components=[image("ribbon", raycast=False)],
+             children=[node("Title", rect=rect((0, 8), (360, 64)),
+                   components=[text("heading", "", alignment="MiddleCenter", raycastTarget=False)])]),
         {"template": "common/prefab/CloseButton", "name": "BtnClose"},
     ]))
     # The kind ("style" on the instance's Button) gives the sprite and the label's text style.
-    write("Button", node("Button", rect((0, 0), (232, 84)), [image(), {"type": "Button"}], [fitted_label()]))
-    write("RowCard", node("RowCard", rect((0, 0), (600, 120)), [image("card", raycast=False)], [
-        node("Icon", rect((60, 0), (80, 80), (0, 0.5)), [image("icon_coin", raycast=False)]),
-        node("Title", rect((110, 18), (300, 40), (0, 0.5), (0, 0.5)),
-             [text("body_dark", "", alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=28)]),
-        node("Detail", rect((110, -22), (300, 32), (0, 0.5), (0, 0.5)),
-             [text("small_dark", "", alignment="MiddleLeft", bestFit=True, minSize=14, maxSize=22)]),
+    write("Button", node("Button", rect=rect((0, 0), (232, 84)), components=[image(), {"type": "Button"}], children=[fitted_label()]))
+    write("RowCard", node("RowCard", rect=rect((0, 0), (600, 120)), components=[image("card", raycast=False)], children=[
+        node("Icon", rect=rect((60, 0), (80, 80), (0, 0.5)), components=[image("icon_coin", raycast=False)]),
+        node("Title", rect=rect((110, 18), (300, 40), (0, 0.5), (0, 0.5)),
+             components=[text("body_dark", "", alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=28)]),
+        node("Detail", rect=rect((110, -22), (300, 32), (0, 0.5), (0, 0.5)),
+             components=[text("small_dark", "", alignment="MiddleLeft", bestFit=True, minSize=14, maxSize=22)]),
     ]))
-    write("CoinCounter", node("CoinCounter", rect((0, 0), (240, 64)), [image("bar_track", raycast=False)], [
-        node("Icon", rect((-88, 0), (56, 56)), [image("coin", raycast=False)]),
-        node("Amount", rect((24, 0), (160, 52)),
-             [text("coin", "0", alignment="MiddleLeft", raycastTarget=False)]),
+    write("CoinCounter", node("CoinCounter", rect=rect((0, 0), (240, 64)), components=[image("bar_track", raycast=False)], children=[
+        node("Icon", rect=rect((-88, 0), (56, 56)), components=[image("coin", raycast=False)]),
+        node("Amount", rect=rect((24, 0), (160, 52)),
+             components=[text("coin", "0", alignment="MiddleLeft", raycastTarget=False)]),
     ]))
-    write("Badge", node("Badge", rect((0, 0), (40, 40), (1, 1)), [image("badge", raycast=False)], [
-        node("Count", stretch(), [text("badge", "", alignment="MiddleCenter", raycastTarget=False)]),
+    write("Badge", node("Badge", rect=rect((0, 0), (40, 40), (1, 1)), components=[image("badge", raycast=False)], children=[
+        node("Count", rect=stretch(), components=[text("badge", "", alignment="MiddleCenter", raycastTarget=False)]),
     ]))
-    write("Tab", node("Tab", rect((0, 0), (220, 80)), [image("button_secondary"), {"type": "Button"}], [
+    write("Tab", node("Tab", rect=rect((0, 0), (220, 80)), components=[image("button_secondary"), {"type": "Button"}], children=[
         fitted_label(style="button_small"),
         {"template": "common/prefab/Badge", "name": "Dot", "active": False},
     ]))
-    write("ProgressBar", node("ProgressBar", rect((0, 0), (440, 40)), [image("bar_track", raycast=False)], [
-        node("Fill", {"stretch": True, "offsetMin": [4, 4], "offsetMax": [-4, -4]},
-             [image("bar_fill", raycast=False, imageType="Filled", fillMethod="Horizontal", fillAmount=1)]),
-        node("Label", stretch(), [text("small", "", alignment="MiddleCenter", raycastTarget=False)]),
+    write("ProgressBar", node("ProgressBar", rect=rect((0, 0), (440, 40)), components=[image("bar_track", raycast=False)], children=[
+        node("Fill", rect={"stretch": True, "offsetMin": [4, 4], "offsetMax": [-4, -4]},
+             components=[image("bar_fill", raycast=False, imageType="Filled", fillMethod="Horizontal", fillAmount=1)]),
+        node("Label", rect=stretch(), components=[text("small", "", alignment="MiddleCenter", raycastTarget=False)]),
     ]))
 
 

@@ -4,10 +4,9 @@ store configuration, skeleton data, sound descriptions and the hub's sprite shee
 import json
 import os
 
-from content_kit import anchored
-from content_kit.anchored import fit_text as text, label_of, rect, stretch
 from content_kit.files import write_json
-from content_kit.widgets import canvas, click
+from content_kit.widgets import (anchor_rect as rect, canvas, click, fit_label_of as label_of, fit_text as text, node,
+                                 stretch_rect as stretch)
 
 ROOT = "resources/Q5_BLOCK"
 label = label_of("Q5_BLOCK_i18nLabel")
@@ -15,12 +14,6 @@ label = label_of("Q5_BLOCK_i18nLabel")
 
 def write(path, data):
     write_json(os.path.join(ROOT, path), data)
-
-
-def node(name, r=None, comps=None, children=None, active=True):
-    # The hub's templates list the active flag before the rect.
-    n = anchored.node(name, r, comps, children, active)
-    return {"name": n.pop("name"), **({"active": n.pop("active")} if "active" in n else {}), **n}
 
 
 def image(sprite, raycast=False, **extra):
@@ -35,23 +28,23 @@ def button(name, pos, size, sprite, target, method, argument=None, key=None, lab
            children=None, active=True):
     kids = []
     if key:
-        kids.append(node("Label", stretch(), label(key, label_size)))
+        kids.append(node("Label", rect=stretch(), components=label(key, label_size)))
     kids += children or []
-    return node(name, rect(pos, size, anchor), [image(sprite, True), click(target, method, argument)], kids, active)
+    return node(name, rect=rect(pos, size, anchor), components=[image(sprite, True), click(target, method, argument)], children=kids, active=active)
 
 
 def dialog(name, component, panel_size, title_key, panel_children, root_extra=None, close=None):
     """A dialog root with "mask" and "panel"; the panel carries a ribbon title and a close button."""
     comps = [component] if component else []
     comps += root_extra or []
-    kids = [node("Title", rect((0, panel_size[1] / 2 - 6), (440, 104), (0.5, 0.5)), [image("ribbon")],
-                 [node("Text", rect((0, 14), (360, 64)), label(title_key, 40))])]
+    kids = [node("Title", rect=rect((0, panel_size[1] / 2 - 6), (440, 104), (0.5, 0.5)), components=[image("ribbon")],
+                 children=[node("Text", rect=rect((0, 14), (360, 64)), components=label(title_key, 40))])]
     if close:
-        kids.append(node("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)),
-                         [image("button_round_close", True), click(close[0], close[1])]))
-    return node(name, stretch(), comps, [
-        node("mask", stretch(), [image("white", True, color="#000000")]),
-        node("panel", rect((0, 0), panel_size), [image("hub_panel")], kids + panel_children),
+        kids.append(node("btnClose", rect=rect((-24, -24), (76, 76), (1, 1), (1, 1)),
+                         components=[image("button_round_close", True), click(close[0], close[1])]))
+    return node(name, rect=stretch(), components=comps, children=[
+        node("mask", rect=stretch(), components=[image("white", True, color="#000000")]),
+        node("panel", rect=rect((0, 0), panel_size), components=[image("hub_panel")], children=kids + panel_children),
     ])
 
 
@@ -171,13 +164,13 @@ def coin_item():
 
 
 def coin_item_node():
-    return node("coinItem", rect((0, 0), (230, 64)),
-                [image("bar_track"), {"type": "Q5_BLOCK_CoinItem", "numLab": "num", "addBtn": "btnAdd"}], [
-        node("icon", rect((10, 0), (56, 56), (0, 0.5), (0, 0.5)), [image("coin")]),
-        node("num", rect((74, 0), (100, 50), (0, 0.5), (0, 0.5)), [text("0", 32, bold=True, align="MiddleLeft")]),
-        node("btnAdd", rect((-6, 0), (52, 52), (1, 0.5), (1, 0.5)),
-             [image("button_primary", True), click(".", "addClickCall")],
-             [node("plus", rect((0, 0), (34, 34)), [image("icon_plus")])]),
+    return node("coinItem", rect=rect((0, 0), (230, 64)),
+                components=[image("bar_track"), {"type": "Q5_BLOCK_CoinItem", "numLab": "num", "addBtn": "btnAdd"}], children=[
+        node("icon", rect=rect((10, 0), (56, 56), (0, 0.5), (0, 0.5)), components=[image("coin")]),
+        node("num", rect=rect((74, 0), (100, 50), (0, 0.5), (0, 0.5)), components=[text("0", 32, bold=True, align="MiddleLeft")]),
+        node("btnAdd", rect=rect((-6, 0), (52, 52), (1, 0.5), (1, 0.5)),
+             components=[image("button_primary", True), click(".", "addClickCall")],
+             children=[node("plus", rect=rect((0, 0), (34, 34)), components=[image("icon_plus")])]),
     ])
 
 
@@ -185,15 +178,15 @@ def loading_scene():
     write("scene/Loading.json", canvas(
         [{"type": "Q5_BLOCK_Loading", "bar": "barBg/bar", "jumpScene": "Q5_BLOCK_Home",
           "taskTxt": "Q5_BLOCK/config/task"}],
-        [node("Background", stretch(), [image("background")]),
-         node("logo", rect((0, 200), (300, 300)), [image("board")], active=False),
-         node("blocks", rect((0, 120), (360, 240)), None, [
-             node("b%d" % i, rect(((i % 4) * 90 - 135, (i // 4) * -90 + 45), (84, 84)),
-                  [image("block_" + c), {"type": "Q5_BLOCK_TweenAction", "actionType": 1}])
+        [node("Background", rect=stretch(), components=[image("background")]),
+         node("logo", rect=rect((0, 200), (300, 300)), components=[image("board")], active=False),
+         node("blocks", rect=rect((0, 120), (360, 240)), components=None, children=[
+             node("b%d" % i, rect=rect(((i % 4) * 90 - 135, (i // 4) * -90 + 45), (84, 84)),
+                  components=[image("block_" + c), {"type": "Q5_BLOCK_TweenAction", "actionType": 1}])
              for i, c in enumerate(["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"])]),
-         node("barBg", rect((0, 260), (520, 40), (0.5, 0)), [image("bar_track")], [
-             node("bar", stretch(), [image("bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0.1)])]),
-         node("tip", rect((0, 320), (520, 50), (0.5, 0)), label("loading", 30))]))
+         node("barBg", rect=rect((0, 260), (520, 40), (0.5, 0)), components=[image("bar_track")], children=[
+             node("bar", rect=stretch(), components=[image("bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0.1)])]),
+         node("tip", rect=rect((0, 320), (520, 50), (0.5, 0)), components=label("loading", 30))]))
 
 
 def home_scene():
@@ -203,42 +196,42 @@ def home_scene():
              ("btnSudoku", "sudoku", "home_sudoku", "button_primary", "mode_sudoku")]
     game_btns = []
     for i, (name, arg, key, sprite, icon) in enumerate(modes):
-        game_btns.append(node(name, rect((0, 187 - i * 125), (520, 110)),
-                              [image(sprite, True), click(".", "btnCall", arg),
+        game_btns.append(node(name, rect=rect((0, 187 - i * 125), (520, 110)),
+                              components=[image(sprite, True), click(".", "btnCall", arg),
                                {"type": "Q5_BLOCK_TweenAction", "actionType": 1}] if i == 0 else
-                              [image(sprite, True), click(".", "btnCall", arg)], [
-            node("icon", rect((40, 4), (72, 72), (0, 0.5), (0, 0.5)), [image(icon)]),
-            node("Label", rect((40, 4), (360, 80)), label(key, 40))]))
+                              [image(sprite, True), click(".", "btnCall", arg)], children=[
+            node("icon", rect=rect((40, 4), (72, 72), (0, 0.5), (0, 0.5)), components=[image(icon)]),
+            node("Label", rect=rect((40, 4), (360, 80)), components=label(key, 40))]))
     assist = [("btnTask", "taskPage", "home_task", "hub_task", True),
               ("btnSign", "signPage", "home_sign", "hub_sign", True),
               ("btnStore", "storePage", "home_store", "hub_store", False),
               ("btnMore", "moreGame", "home_more", "hub_more", False)]
     assist_nodes = []
     for i, (name, arg, key, icon, dot) in enumerate(assist):
-        kids = [node("icon", rect((0, 16), (76, 76)), [image(icon)]),
-                node("Label", rect((0, -48), (136, 40)), label(key, 24))]
+        kids = [node("icon", rect=rect((0, 16), (76, 76)), components=[image(icon)]),
+                node("Label", rect=rect((0, -48), (136, 40)), components=label(key, 24))]
         if dot:
-            kids.append(node("dot", rect((-8, -8), (36, 36), (1, 1), (1, 1)), [image("badge")], active=False))
-        assist_nodes.append(node(name, rect((-255 + i * 170, 0), (150, 150)),
-                                 [image("button_secondary", True), click(".", "btnCall", arg)], kids))
-    deco = [node("d%d" % i, rect((-210 + i * 60, 0), (56, 56)), [image("block_" + c)])
+            kids.append(node("dot", rect=rect((-8, -8), (36, 36), (1, 1), (1, 1)), components=[image("badge")], active=False))
+        assist_nodes.append(node(name, rect=rect((-255 + i * 170, 0), (150, 150)),
+                                 components=[image("button_secondary", True), click(".", "btnCall", arg)], children=kids))
+    deco = [node("d%d" % i, rect=rect((-210 + i * 60, 0), (56, 56)), components=[image("block_" + c)])
             for i, c in enumerate(["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"])]
     write("scene/Home.json", canvas(
         [{"type": "Q5_BLOCK_Home", "assistBtns": "btns", "GameBtns": "GameBtns", "moreBtn": "btns/btnMore"}],
-        [node("Background", stretch(), [image("background")]),
-         node("logo", rect((0, -260), (400, 200), (0.5, 1)), [image("board")], active=False),
-         node("deco", rect((0, -150), (480, 60), (0.5, 1)), None, deco),
-         node("board", rect((0, -275), (600, 170), (0.5, 1)), [image("board")], [
-             node("row%d" % r, rect((0, 32 - r * 62), (540, 56)), None, [
-                 node("c%d" % c, rect((-240 + c * 60, 0), (56, 56)),
-                      [image(["block_cyan", "cell_empty", "block_yellow", "block_pink"][(r * 3 + c) % 4])])
+        [node("Background", rect=stretch(), components=[image("background")]),
+         node("logo", rect=rect((0, -260), (400, 200), (0.5, 1)), components=[image("board")], active=False),
+         node("deco", rect=rect((0, -150), (480, 60), (0.5, 1)), components=None, children=deco),
+         node("board", rect=rect((0, -275), (600, 170), (0.5, 1)), components=[image("board")], children=[
+             node("row%d" % r, rect=rect((0, 32 - r * 62), (540, 56)), components=None, children=[
+                 node("c%d" % c, rect=rect((-240 + c * 60, 0), (56, 56)),
+                      components=[image(["block_cyan", "cell_empty", "block_yellow", "block_pink"][(r * 3 + c) % 4])])
                  for c in range(9)]) for r in range(2)]),
          coin_counter("coinShowItem", (24, -56)),
-         node("btnSetting", rect((-24, -56), (84, 84), (1, 1), (1, 0.5)),
-              [image("button_round_settings", True), click(".", "btnCall", "setting")]),
-         node("GameBtns", rect((0, 33), (560, 520)), [{"type": "CanvasGroup"}], game_btns),
-         node("btns", rect((0, 140), (700, 160), (0.5, 0)), None, assist_nodes),
-         node("age", rect((80, 320), (104, 124), (0, 0), (0.5, 0.5)))]))
+         node("btnSetting", rect=rect((-24, -56), (84, 84), (1, 1), (1, 0.5)),
+              components=[image("button_round_settings", True), click(".", "btnCall", "setting")]),
+         node("GameBtns", rect=rect((0, 33), (560, 520)), components=[{"type": "CanvasGroup"}], children=game_btns),
+         node("btns", rect=rect((0, 140), (700, 160), (0.5, 0)), components=None, children=assist_nodes),
+         node("age", rect=rect((80, 320), (104, 124), (0, 0), (0.5, 0.5)))]))
 
 
 # ---------------------------------------------------------------- dialogs
@@ -248,13 +241,13 @@ def setting_dialog():
     for i, (key, icon, field) in enumerate([("setting_music", "icon_music", "musicSwitch"),
                                             ("setting_sound", "icon_sound", "effectSwitch"),
                                             ("setting_vibrate", "icon_vibrate", "shakeSwitch")]):
-        rows.append(node(field, rect((0, -170 - i * 120), (520, 100), (0.5, 1)), None, [
-            node("icon", rect((20, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon, color="#3A86FF")]),
-            node("Label", rect((100, 0), (220, 60), (0, 0.5), (0, 0.5)),
-                 label(key, 34, color="#1B1F4A", align="MiddleLeft", outline=False)),
-            node("switch", rect((-110, 0), (180, 72), (1, 0.5), (0.5, 0.5)),
-                 [image("switch_on", True), click(".", "switchClick", str(i))], [
-                node("knob", rect((60, 4), (56, 56)), [image("knob")])])]))
+        rows.append(node(field, rect=rect((0, -170 - i * 120), (520, 100), (0.5, 1)), components=None, children=[
+            node("icon", rect=rect((20, 0), (64, 64), (0, 0.5), (0, 0.5)), components=[image(icon, color="#3A86FF")]),
+            node("Label", rect=rect((100, 0), (220, 60), (0, 0.5), (0, 0.5)),
+                 components=label(key, 34, color="#1B1F4A", align="MiddleLeft", outline=False)),
+            node("switch", rect=rect((-110, 0), (180, 72), (1, 0.5), (0.5, 0.5)),
+                 components=[image("switch_on", True), click(".", "switchClick", str(i))], children=[
+                node("knob", rect=rect((60, 4), (56, 56)), components=[image("knob")])])]))
     btns = [button("btnContinue", (0, -560), (400, 96), "button_primary", ".", "continueGame",
                    key="btn_continue", anchor=(0.5, 1)),
             button("btnRestart", (-105, -680), (190, 90), "button_secondary", ".", "restartGame",
@@ -268,11 +261,11 @@ def setting_dialog():
             "effectSwitch": ["panel/effectSwitch/switch", "panel/effectSwitch/switch/knob"],
             "shakeSwitch": ["panel/shakeSwitch/switch", "panel/shakeSwitch/switch/knob"],
             "on_sf": "switch_on", "off_sf": "switch_off"}
-    d = dialog("setting", comp, (600, 900), "setting_music", rows + [node("btns", stretch(), None, btns)],
+    d = dialog("setting", comp, (600, 900), "setting_music", rows + [node("btns", rect=stretch(), components=None, children=btns)],
                close=(".", "continueGame"))
     # The title is the localised picture "set".
-    d["children"][1]["children"][0] = node("title", rect((0, -70), (300, 90), (0.5, 1)),
-                                           [image("ribbon"), {"type": "Q5_BLOCK_i18nSprite", "key": "set"}])
+    d["children"][1]["children"][0] = node("title", rect=rect((0, -70), (300, 90), (0.5, 1)),
+                                           components=[image("ribbon"), {"type": "Q5_BLOCK_i18nSprite", "key": "set"}])
     # Switch clicks reach the dialog root from panel/<row>/switch.
     for row in rows:
         row["children"][2]["components"][1]["onClick"][0]["target"] = "."
@@ -289,36 +282,36 @@ def more_dialog():
     kids = []
     for i, (arg, key, sprite, icon) in enumerate(games):
         col, row = i % 2, i // 2
-        kids.append(node("btn_" + arg, rect((-128 + col * 256, -170 - row * 130), (240, 112), (0.5, 1)),
-                         [image(sprite, True), click(".", "btnCall", arg)], [
-            node("icon", rect((22, 4), (52, 52), (0, 0.5), (0, 0.5)), [image(icon)]),
-            node("Label", rect((30, 4), (150, 60)), label(key, 28))]))
+        kids.append(node("btn_" + arg, rect=rect((-128 + col * 256, -170 - row * 130), (240, 112), (0.5, 1)),
+                         components=[image(sprite, True), click(".", "btnCall", arg)], children=[
+            node("icon", rect=rect((22, 4), (52, 52), (0, 0.5), (0, 0.5)), components=[image(icon)]),
+            node("Label", rect=rect((30, 4), (150, 60)), components=label(key, 28))]))
     write("prefab/moreGameDia.json", dialog("moreGameDia", {"type": "Q5_BLOCK_MoreGameDia"}, (600, 720),
                                             "more_title", kids, close=(".", "closeDia")))
 
 
 def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children, height=1080):
     """A page of two tabbed scrolling lists on a panel `height` tall (short lists take a shorter one)."""
-    tabs = node("tabs", rect((0, -140), (540, 90), (0.5, 1)), None, [
-        node("tabclick1", rect((-135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "1")],
-             [node("Label", stretch(), label(tab_keys[0], 30))]),
-        node("tabclick2", rect((135, 0), (260, 84)), [image("tab_off", True), click(".", "tabClick", "2")],
-             [node("Label", stretch(), label(tab_keys[1], 30))]),
-        node("btnTab1", rect((-135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[0], 30))]),
-        node("btnTab2", rect((135, 0), (260, 84)), [image("tab_on")], [node("Label", stretch(), label(tab_keys[1], 30))],
+    tabs = node("tabs", rect=rect((0, -140), (540, 90), (0.5, 1)), components=None, children=[
+        node("tabclick1", rect=rect((-135, 0), (260, 84)), components=[image("tab_off", True), click(".", "tabClick", "1")],
+             children=[node("Label", rect=stretch(), components=label(tab_keys[0], 30))]),
+        node("tabclick2", rect=rect((135, 0), (260, 84)), components=[image("tab_off", True), click(".", "tabClick", "2")],
+             children=[node("Label", rect=stretch(), components=label(tab_keys[1], 30))]),
+        node("btnTab1", rect=rect((-135, 0), (260, 84)), components=[image("tab_on")], children=[node("Label", rect=stretch(), components=label(tab_keys[0], 30))]),
+        node("btnTab2", rect=rect((135, 0), (260, 84)), components=[image("tab_on")], children=[node("Label", rect=stretch(), components=label(tab_keys[1], 30))],
              active=False),
         # The red dots come last, so the open tab's face never covers its own dot.
-        node("dot1", rect((-24, 23), (30, 30)), [image("badge")], active=False),
-        node("dot2", rect((246, 23), (30, 30)), [image("badge")], active=False)])
+        node("dot1", rect=rect((-24, 23), (30, 30)), components=[image("badge")], active=False),
+        node("dot2", rect=rect((246, 23), (30, 30)), components=[image("badge")], active=False)])
 
     def scroll(n):
-        return node("scroll%d" % n, rect((0, -90), (600, height - 220)),
-                    [{"type": "ScrollRect", "content": "panel/scroll%d/viewport/content" % n,
+        return node("scroll%d" % n, rect=rect((0, -90), (600, height - 220)),
+                    components=[{"type": "ScrollRect", "content": "panel/scroll%d/viewport/content" % n,
                       "viewport": "panel/scroll%d/viewport" % n, "horizontal": False,
-                      "vertical": True}], [
-            node("viewport", stretch(), [image("white", True, color="#FFFFFF00"), {"type": "Mask"}], [
-                node("content", rect((0, 0), (600, 860), (0.5, 1), (0.5, 1)),
-                     [{"type": "CanvasGroup"},
+                      "vertical": True}], children=[
+            node("viewport", rect=stretch(), components=[image("white", True, color="#FFFFFF00"), {"type": "Mask"}], children=[
+                node("content", rect=rect((0, 0), (600, 860), (0.5, 1), (0.5, 1)),
+                     components=[{"type": "CanvasGroup"},
                       {"type": "VerticalLayoutGroup", "spacing": -36, "childAlignment": "UpperCenter",
                        "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                        "childForceExpandHeight": False, "padding": [0, 0, 0, 0]},
@@ -328,46 +321,46 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children, heig
             "contentAchieve": "panel/scroll2/viewport/content", "btnTab1": "panel/tabs/btnTab1",
             "btnTab2": "panel/tabs/btnTab2", "scrolls": ["panel/scroll1", "panel/scroll2"]}
     comp.update(extra_comp)
-    root = node(name, stretch(), [comp], [
-        node("mask", stretch(), [image("white", True, color="#00000099")]),
+    root = node(name, rect=stretch(), components=[comp], children=[
+        node("mask", rect=stretch(), components=[image("white", True, color="#00000099")]),
         # Low enough that the title ribbon clears the coin counter above it.
-        node("panel", rect((0, -40), (660, height)), [image("hub_panel")], [
-            node("Title", rect((0, height // 2 - 6), (440, 104)), [image("ribbon")],
-                 [node("Text", rect((0, 14), (360, 64)), label(title, 40))]),
-            node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
-                 [image("button_round_close", True), click(".", "closePage")]),
+        node("panel", rect=rect((0, -40), (660, height)), components=[image("hub_panel")], children=[
+            node("Title", rect=rect((0, height // 2 - 6), (440, 104)), components=[image("ribbon")],
+                 children=[node("Text", rect=rect((0, 14), (360, 64)), components=label(title, 40))]),
+            node("btnClose", rect=rect((-16, -16), (76, 76), (1, 1), (1, 1)),
+                 components=[image("button_round_close", True), click(".", "closePage")]),
             tabs, scroll(1), scroll(2)] + extra_children)])
     return root
 
 
 def award_cell(name, icon_path_parent=True):
     """An award: a round tile with its picture at bg/icon and its amount at num/Text."""
-    return node(name, rect((0, 0), (120, 120), (0, 0.5), (0, 0.5)), None, [
-        node("bg", rect((0, 10), (100, 100)), [image("circle", color="#DDE2F7")],
-             [node("icon", rect((0, 0), (72, 72)), [image("icon_coin")])]),
-        node("num", rect((0, -48), (84, 36)), [image("amount_pill")],
-             [node("Text", stretch(), [text("0", 26, bold=True)])])], active=False)
+    return node(name, rect=rect((0, 0), (120, 120), (0, 0.5), (0, 0.5)), components=None, children=[
+        node("bg", rect=rect((0, 10), (100, 100)), components=[image("circle", color="#DDE2F7")],
+             children=[node("icon", rect=rect((0, 0), (72, 72)), components=[image("icon_coin")])]),
+        node("num", rect=rect((0, -48), (84, 36)), components=[image("amount_pill")],
+             children=[node("Text", rect=stretch(), components=[text("0", 26, bold=True)])])], active=False)
 
 
 def task_page():
-    write("prefab/item/taskItem.json", node("taskItem", rect((0, 0), (760, 190)),
-        [image("row_card"), {"type": "Q5_BLOCK_TaskItem", "taskIcon": "icon", "desc": "desc", "proNum": "pro",
+    write("prefab/item/taskItem.json", node("taskItem", rect=rect((0, 0), (760, 190)),
+        components=[image("row_card"), {"type": "Q5_BLOCK_TaskItem", "taskIcon": "icon", "desc": "desc", "proNum": "pro",
                              "btnGet": "btnGet", "btnGeted": "btnGeted", "btnUnGet": "btnUnGet",
-                             "awardItem": "awards/awardItem", "awardBox": "awards"}], [
-        node("icon", rect((30, 0), (96, 96), (0, 0.5), (0, 0.5)), [image("task_login")]),
+                             "awardItem": "awards/awardItem", "awardBox": "awards"}], children=[
+        node("icon", rect=rect((30, 0), (96, 96), (0, 0.5), (0, 0.5)), components=[image("task_login")]),
         # Wide enough that the longer English tasks keep the same type size as the rest.
-        node("desc", rect((150, 58), (430, 50), (0, 0.5), (0, 0.5)),
-             [text("", 32, "#1B1F4A", True, "MiddleLeft", outline=False)]),
-        node("pro", rect((-40, 58), (120, 44), (1, 0.5), (1, 0.5)),
-             [text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
+        node("desc", rect=rect((150, 58), (430, 50), (0, 0.5), (0, 0.5)),
+             components=[text("", 32, "#1B1F4A", True, "MiddleLeft", outline=False)]),
+        node("pro", rect=rect((-40, 58), (120, 44), (1, 0.5), (1, 0.5)),
+             components=[text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
         # Below the description, so the award tiles never cover its descenders.
-        node("awards", rect((150, -28), (320, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
-        node("btnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)),
-             [image("button_primary", True), click(".", "getClick")], [node("Label", stretch(), label("btn_claim", 30))]),
-        node("btnGeted", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), [image("button_disabled")],
-             [node("Label", stretch(), label("btn_claimed", 28))], active=False),
-        node("btnUnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), [image("button_secondary")],
-             [node("Label", stretch(), label("btn_unfinished", 26))], active=False)], active=False))
+        node("awards", rect=rect((150, -28), (320, 120), (0, 0.5), (0, 0.5)), components=None, children=[award_cell("awardItem")]),
+        node("btnGet", rect=rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)),
+             components=[image("button_primary", True), click(".", "getClick")], children=[node("Label", rect=stretch(), components=label("btn_claim", 30))]),
+        node("btnGeted", rect=rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), components=[image("button_disabled")],
+             children=[node("Label", rect=stretch(), components=label("btn_claimed", 28))], active=False),
+        node("btnUnGet", rect=rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), components=[image("button_secondary")],
+             children=[node("Label", rect=stretch(), components=label("btn_unfinished", 26))], active=False)], active=False))
     write("prefab/taskPage.json", list_page("taskPage", "Q5_BLOCK_TaskPage", "task_title",
                                             ("task_tab_day", "task_tab_achieve"),
                                             {"taskItem": "panel/rowTemplate"},
@@ -376,29 +369,29 @@ def task_page():
 
 
 def store_page():
-    write("prefab/item/storeItem.json", node("storeItem", rect((0, 0), (760, 190)),
-        [image("row_card"), {"type": "Q5_BLOCK_StoreItem", "itemValue": "value"}], [
-        node("coin", rect((40, 0), (110, 110), (0, 0.5), (0, 0.5)), [image("coin")]),
-        node("value", rect((180, 0), (240, 80), (0, 0.5), (0, 0.5)),
-             [text("+0", 52, "#E09A12", True, "MiddleLeft", outline=False)]),
-        node("btnVideo", rect((-30, 0), (230, 96), (1, 0.5), (1, 0.5)),
-             [image("button_primary", True), click(".", "VideoClick", "btnVideo")], [
-            node("icon", rect((24, 0), (44, 44), (0, 0.5), (0, 0.5)), [image("icon_play")]),
-            node("Label", rect((26, 0), (150, 60)), label("store_free", 32))])], active=False))
-    write("prefab/item/exchangeItem.json", node("exchangeItem", rect((0, 0), (760, 190)),
-        [image("row_card"), {"type": "Q5_BLOCK_StoreItem", "priceLab": "btnBuy/price", "hasLab": "has/num",
-                             "awardItem": "awards/awardItem", "awardBox": "awards"}], [
-        node("awards", rect((40, 6), (340, 120), (0, 0.5), (0, 0.5)), None, [award_cell("awardItem")]),
-        node("has", rect((-270, 50), (200, 40), (1, 0.5), (1, 0.5)), None, [
+    write("prefab/item/storeItem.json", node("storeItem", rect=rect((0, 0), (760, 190)),
+        components=[image("row_card"), {"type": "Q5_BLOCK_StoreItem", "itemValue": "value"}], children=[
+        node("coin", rect=rect((40, 0), (110, 110), (0, 0.5), (0, 0.5)), components=[image("coin")]),
+        node("value", rect=rect((180, 0), (240, 80), (0, 0.5), (0, 0.5)),
+             components=[text("+0", 52, "#E09A12", True, "MiddleLeft", outline=False)]),
+        node("btnVideo", rect=rect((-30, 0), (230, 96), (1, 0.5), (1, 0.5)),
+             components=[image("button_primary", True), click(".", "VideoClick", "btnVideo")], children=[
+            node("icon", rect=rect((24, 0), (44, 44), (0, 0.5), (0, 0.5)), components=[image("icon_play")]),
+            node("Label", rect=rect((26, 0), (150, 60)), components=label("store_free", 32))])], active=False))
+    write("prefab/item/exchangeItem.json", node("exchangeItem", rect=rect((0, 0), (760, 190)),
+        components=[image("row_card"), {"type": "Q5_BLOCK_StoreItem", "priceLab": "btnBuy/price", "hasLab": "has/num",
+                             "awardItem": "awards/awardItem", "awardBox": "awards"}], children=[
+        node("awards", rect=rect((40, 6), (340, 120), (0, 0.5), (0, 0.5)), components=None, children=[award_cell("awardItem")]),
+        node("has", rect=rect((-270, 50), (200, 40), (1, 0.5), (1, 0.5)), components=None, children=[
             # The label ends where the count starts.
-            node("Label", rect((0, 0), (140, 40), (0, 0.5), (0, 0.5)),
-                 label("store_owned", 24, color="#1B1F4A", align="MiddleRight", outline=False, params=[" "])),
-            node("num", rect((146, 0), (50, 40), (0, 0.5), (0, 0.5)),
-                 [text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])]),
-        node("btnBuy", rect((-30, -10), (230, 96), (1, 0.5), (1, 0.5)),
-             [image("button_secondary", True), click(".", "coinClick")], [
-            node("icon", rect((24, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("coin")]),
-            node("price", rect((30, 0), (120, 60)), [text("0", 36, bold=True)])])], active=False))
+            node("Label", rect=rect((0, 0), (140, 40), (0, 0.5), (0, 0.5)),
+                 components=label("store_owned", 24, color="#1B1F4A", align="MiddleRight", outline=False, params=[" "])),
+            node("num", rect=rect((146, 0), (50, 40), (0, 0.5), (0, 0.5)),
+                 components=[text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])]),
+        node("btnBuy", rect=rect((-30, -10), (230, 96), (1, 0.5), (1, 0.5)),
+             components=[image("button_secondary", True), click(".", "coinClick")], children=[
+            node("icon", rect=rect((24, 0), (48, 48), (0, 0.5), (0, 0.5)), components=[image("coin")]),
+            node("price", rect=rect((30, 0), (120, 60)), components=[text("0", 36, bold=True)])])], active=False))
     counter = coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))
     write("prefab/storePage.json", list_page("storePage", "Q5_BLOCK_StorePage", "store_title",
                                              ("store_tab_gift", "store_tab_exchange"),
@@ -415,34 +408,34 @@ def store_page():
 
 
 def sign_page():
-    write("prefab/item/dayItem.json", node("dayItem", rect((0, 0), (104, 104), (0, 1), (0.5, 0.5)),
-        [image("day_cell", True), {"type": "Button"}], [
-        node("Image", rect((0, 0), (112, 112)), [image("day_choose")], active=False),
-        node("dayNum", rect((0, 0), (90, 60)), [text("1", 40, "#1B1F4A", True, outline=False)]),
-        node("finish", rect((26, -26), (48, 48)), [image("icon_check", color="#3DDC84")], active=False)], active=False))
+    write("prefab/item/dayItem.json", node("dayItem", rect=rect((0, 0), (104, 104), (0, 1), (0.5, 0.5)),
+        components=[image("day_cell", True), {"type": "Button"}], children=[
+        node("Image", rect=rect((0, 0), (112, 112)), components=[image("day_choose")], active=False),
+        node("dayNum", rect=rect((0, 0), (90, 60)), components=[text("1", 40, "#1B1F4A", True, outline=False)]),
+        node("finish", rect=rect((26, -26), (48, 48)), components=[image("icon_check", color="#3DDC84")], active=False)], active=False))
     # Weekday initials from Sunday, in the player's language.
-    week = [node("w%d" % i, rect((75 + i * 120, -20), (110, 40), (0, 1)),
-                 label("weekday_%d" % i, 30, "#7E83A8", outline=False)) for i in range(7)]
-    root = node("signPage", stretch(), [
+    week = [node("w%d" % i, rect=rect((75 + i * 120, -20), (110, 40), (0, 1)),
+                 components=label("weekday_%d" % i, 30, "#7E83A8", outline=False)) for i in range(7)]
+    root = node("signPage", rect=stretch(), components=[
         {"type": "Q5_BLOCK_SignPage", "daysContent": "panel/days", "curMonth": "panel/month",
-         "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], [
-        node("mask", stretch(), [image("white", True, color="#00000099")]),
+         "dayItem": "panel/dayTemplate", "goBtn": "panel/btnGo", "box": "box"}], children=[
+        node("mask", rect=stretch(), components=[image("white", True, color="#00000099")]),
         # Tall enough for six weeks of days and no more.
-        node("panel", rect((0, -40), (680, 940)), [image("hub_panel")], [
-            node("Title", rect((0, 464), (460, 104)), [image("ribbon")],
-                 [node("Text", rect((0, 14), (380, 64)), label("sign_title", 40))]),
-            node("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)),
-                 [image("button_round_close", True), click(".", "btnCall", "back")]),
-            node("month", rect((0, -92), (400, 56), (0.5, 1)), [text("", 40, "#3A86FF", True, outline=False)]),
-            dict(node("week", rect((-319, -138), (840, 40), (0.5, 1), (0, 1)), None, week), scale=0.76),
-            node("days", rect((-319, -125), (840, 720), (0.5, 1), (0, 1)), [{"type": "CanvasGroup"}]),
+        node("panel", rect=rect((0, -40), (680, 940)), components=[image("hub_panel")], children=[
+            node("Title", rect=rect((0, 464), (460, 104)), components=[image("ribbon")],
+                 children=[node("Text", rect=rect((0, 14), (380, 64)), components=label("sign_title", 40))]),
+            node("btnClose", rect=rect((-16, -16), (76, 76), (1, 1), (1, 1)),
+                 components=[image("button_round_close", True), click(".", "btnCall", "back")]),
+            node("month", rect=rect((0, -92), (400, 56), (0.5, 1)), components=[text("", 40, "#3A86FF", True, outline=False)]),
+            dict(node("week", rect=rect((-319, -138), (840, 40), (0.5, 1), (0, 1)), components=None, children=week), scale=0.76),
+            node("days", rect=rect((-319, -125), (840, 720), (0.5, 1), (0, 1)), components=[{"type": "CanvasGroup"}]),
             {"template": "Q5_BLOCK/prefab/item/dayItem", "name": "dayTemplate", "active": False},
-            node("tip", rect((0, 190), (560, 50), (0.5, 0)),
-                 label("sign_award", 26, color="#7E83A8", outline=False)),
-            node("btnGo", rect((0, 70), (300, 100), (0.5, 0)),
-                 [image("button_primary", True), click(".", "btnCall", "chall")],
-                 [node("Label", stretch(), label("sign_go", 40))])]),
-        node("box", rect((250, -400), (110, 110)), [image("gift_box", True), click(".", "btnCall", "box")]),
+            node("tip", rect=rect((0, 190), (560, 50), (0.5, 0)),
+                 components=label("sign_award", 26, color="#7E83A8", outline=False)),
+            node("btnGo", rect=rect((0, 70), (300, 100), (0.5, 0)),
+                 components=[image("button_primary", True), click(".", "btnCall", "chall")],
+                 children=[node("Label", rect=stretch(), components=label("sign_go", 40))])]),
+        node("box", rect=rect((250, -400), (110, 110)), components=[image("gift_box", True), click(".", "btnCall", "box")]),
         coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))])
     # Seven columns of 120 fit a 680-wide panel when the grid is scaled.
     for child in root["children"][1]["children"]:
@@ -452,44 +445,44 @@ def sign_page():
 
 
 def gift_dialogs():
-    write("prefab/openGift.json", node("openGift", stretch(), [
+    write("prefab/openGift.json", node("openGift", rect=stretch(), components=[
         {"type": "Q5_BLOCK_OpenGift", "giftAnima": "box", "mask": "mask", "btnGet": "btnGet", "btnVideo": "btnVideo",
-         "awardItem": "awardItem", "iconsf": ["coin", "prop_singleCube", "prop_rotateCube"]}], [
-        node("mask", stretch(), [image("white", True, color="#000000"), {"type": "CanvasGroup"}]),
-        node("title", rect((0, 460), (460, 104)), [image("ribbon")],
-             [node("Text", rect((0, 14), (380, 64)), label("gift_title", 40))]),
-        node("box", rect((0, 0), (360, 360)), [{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/gift"}]),
-        node("awardItem", rect((0, 0), (120, 150)), None, [
-            node("Image", rect((0, 20), (100, 100)), [image("coin")]),
-            node("Text", rect((0, -50), (140, 50)), [text("x1", 36, bold=True)])], active=False),
-        node("btnGet", rect((0, -300), (320, 100)), [image("button_secondary", True), click(".", "getClick")],
-             [node("Label", stretch(), label("btn_claim", 36))]),
-        node("btnVideo", rect((0, -420), (360, 104)), [image("button_primary", True), click(".", "videoClick", "btnVideo"),
-                                                       {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], [
-            node("icon", rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("icon_play")]),
-            node("Label", rect((24, 0), (240, 70)), label("btn_double", 36)),
+         "awardItem": "awardItem", "iconsf": ["coin", "prop_singleCube", "prop_rotateCube"]}], children=[
+        node("mask", rect=stretch(), components=[image("white", True, color="#000000"), {"type": "CanvasGroup"}]),
+        node("title", rect=rect((0, 460), (460, 104)), components=[image("ribbon")],
+             children=[node("Text", rect=rect((0, 14), (380, 64)), components=label("gift_title", 40))]),
+        node("box", rect=rect((0, 0), (360, 360)), components=[{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/gift"}]),
+        node("awardItem", rect=rect((0, 0), (120, 150)), components=None, children=[
+            node("Image", rect=rect((0, 20), (100, 100)), components=[image("coin")]),
+            node("Text", rect=rect((0, -50), (140, 50)), components=[text("x1", 36, bold=True)])], active=False),
+        node("btnGet", rect=rect((0, -300), (320, 100)), components=[image("button_secondary", True), click(".", "getClick")],
+             children=[node("Label", rect=stretch(), components=label("btn_claim", 36))]),
+        node("btnVideo", rect=rect((0, -420), (360, 104)), components=[image("button_primary", True), click(".", "videoClick", "btnVideo"),
+                                                       {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], children=[
+            node("icon", rect=rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), components=[image("icon_play")]),
+            node("Label", rect=rect((24, 0), (240, 70)), components=label("btn_double", 36)),
             video_mask()])]))
     write("prefab/awardDia.json", dialog("awardDia", {"type": "Q5_BLOCK_AwardDia", "content": "panel/content",
                                                       "awardItem": "panel/awardItem", "btnSure": "panel/btnSure",
                                                       "btnAgain": "panel/btnAgain", "btnClose": "panel/btnClose"},
                                          (600, 620), "award_title", [
-        node("content", rect((0, 60), (520, 200)),
-             [{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
+        node("content", rect=rect((0, 60), (520, 200)),
+             components=[{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
                "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                "childForceExpandHeight": False}]),
-        node("awardItem", rect((0, 0), (130, 170)), None, [
-            node("bg", rect((0, 20), (120, 120)), [image("circle", color="#DDE2F7")]),
-            node("icon", rect((0, 20), (84, 84)), [image("coin")]),
-            node("num", rect((0, -60), (130, 46)), [text("0", 36, "#1B1F4A", True, outline=False)])], active=False),
+        node("awardItem", rect=rect((0, 0), (130, 170)), components=None, children=[
+            node("bg", rect=rect((0, 20), (120, 120)), components=[image("circle", color="#DDE2F7")]),
+            node("icon", rect=rect((0, 20), (84, 84)), components=[image("coin")]),
+            node("num", rect=rect((0, -60), (130, 46)), components=[text("0", 36, "#1B1F4A", True, outline=False)])], active=False),
         button("btnSure", (0, -200), (320, 100), "button_primary", ".", "closeDia", key="btn_ok",
                active=False),
-        node("btnAgain", rect((0, -200), (360, 104)),
-             [image("button_primary", True), click(".", "videoClick", "panel/btnAgain"),
-              {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], [
-            node("icon", rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), [image("icon_play")]),
-            node("Label", rect((24, 0), (250, 70)), label("btn_claim_again", 34)), video_mask()], active=False),
-        node("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)),
-             [image("button_round_close", True), click(".", "closeDia")], active=False)]))
+        node("btnAgain", rect=rect((0, -200), (360, 104)),
+             components=[image("button_primary", True), click(".", "videoClick", "panel/btnAgain"),
+              {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], children=[
+            node("icon", rect=rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), components=[image("icon_play")]),
+            node("Label", rect=rect((24, 0), (250, 70)), components=label("btn_claim_again", 34)), video_mask()], active=False),
+        node("btnClose", rect=rect((-24, -24), (76, 76), (1, 1), (1, 1)),
+             components=[image("button_round_close", True), click(".", "closeDia")], active=False)]))
 
 
 def video_mask():
@@ -501,57 +494,57 @@ def video_mask_item():
 
 
 def video_mask_node():
-    return node("videoBtnMask", stretch(), [image("white", True, color="#1B1F4AA0"),
-                                            {"type": "Q5_BLOCK_VideoBtnMask", "pro": "pro", "time": 4}], [
-        node("pro", stretch(), [image("white", color="#FFFFFF55", imageType="Filled", fillMethod="Horizontal",
+    return node("videoBtnMask", rect=stretch(), components=[image("white", True, color="#1B1F4AA0"),
+                                            {"type": "Q5_BLOCK_VideoBtnMask", "pro": "pro", "time": 4}], children=[
+        node("pro", rect=stretch(), components=[image("white", color="#FFFFFF55", imageType="Filled", fillMethod="Horizontal",
                                       fillAmount=1)])], active=False)
 
 
 def mode_dialogs():
     # The revive offer and the best-score banner the block modes open; their components come with the modes.
     write("prefab/revive2.json", dialog("revive2", {"type": "Q5_BNormal_Revive2"}, (600, 860), "revive_title", [
-        node("desc", rect((0, 230), (520, 90)), label("revive_desc", 28, color="#1B1F4A", outline=False)),
-        node("timer", rect((0, 60), (200, 200)), [image("circle", color="#DDE2F7")], [
-            node("timePro", stretch(), [image("circle", color="#FF5A5F", imageType="Filled", fillMethod="Radial360",
+        node("desc", rect=rect((0, 230), (520, 90)), components=label("revive_desc", 28, color="#1B1F4A", outline=False)),
+        node("timer", rect=rect((0, 60), (200, 200)), components=[image("circle", color="#DDE2F7")], children=[
+            node("timePro", rect=stretch(), components=[image("circle", color="#FF5A5F", imageType="Filled", fillMethod="Radial360",
                                               fillAmount=1)]),
-            node("timeNum", rect((0, 0), (160, 120)), [text("5", 80, bold=True)])]),
-        node("scoreLab", rect((0, -90), (400, 70)), [text("0", 52, "#3A86FF", True, outline=False)]),
-        node("btnVideo", rect((0, -190), (380, 100)),
-             [image("button_primary", True), click(".", "videoRevive", "panel/btnVideo")],
-             [node("Label", stretch(), label("revive_video", 32)), video_mask()]),
-        node("btnCoin", rect((0, -295), (380, 90)), [image("button_secondary", True), click(".", "coinRevive")],
-             [node("Label", stretch(), label("revive_coin", 28))]),
-        node("btnCancel", rect((0, -380), (300, 60)),
-             [image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
-             [node("Label", stretch(), label("no_thanks", 26, color="#7E83A8", outline=False))])]))
-    write("prefab/bestScoreAnima.json", node("bestScoreAnima", stretch(), None, [
-        node("anima", rect((0, 120), (500, 300)), [{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/bestScore"},
+            node("timeNum", rect=rect((0, 0), (160, 120)), components=[text("5", 80, bold=True)])]),
+        node("scoreLab", rect=rect((0, -90), (400, 70)), components=[text("0", 52, "#3A86FF", True, outline=False)]),
+        node("btnVideo", rect=rect((0, -190), (380, 100)),
+             components=[image("button_primary", True), click(".", "videoRevive", "panel/btnVideo")],
+             children=[node("Label", rect=stretch(), components=label("revive_video", 32)), video_mask()]),
+        node("btnCoin", rect=rect((0, -295), (380, 90)), components=[image("button_secondary", True), click(".", "coinRevive")],
+             children=[node("Label", rect=stretch(), components=label("revive_coin", 28))]),
+        node("btnCancel", rect=rect((0, -380), (300, 60)),
+             components=[image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
+             children=[node("Label", rect=stretch(), components=label("no_thanks", 26, color="#7E83A8", outline=False))])]))
+    write("prefab/bestScoreAnima.json", node("bestScoreAnima", rect=stretch(), components=None, children=[
+        node("anima", rect=rect((0, 120), (500, 300)), components=[{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/bestScore"},
                                                    {"type": "Q5_BLOCK_TweenAction", "actionType": 17}]),
-        node("Label", rect((0, 120), (500, 100)), label("new_best", 64, color="#FFD23F"))]))
+        node("Label", rect=rect((0, 120), (500, 100)), components=label("new_best", 64, color="#FFD23F"))]))
 
 
 def others():
-    write("prefab/other/curtain.json", node("curtain", stretch(), [
-        {"type": "Q5_BLOCK_Curtain", "shader": "shader", "curtainSke": "ske"}], [
-        node("shader", stretch(), [image("white", True, color="#00000001")]),
-        node("ske", rect((0, 0), (720, 1280)), [{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/curtain"}])],
+    write("prefab/other/curtain.json", node("curtain", rect=stretch(), components=[
+        {"type": "Q5_BLOCK_Curtain", "shader": "shader", "curtainSke": "ske"}], children=[
+        node("shader", rect=stretch(), components=[image("white", True, color="#00000001")]),
+        node("ske", rect=rect((0, 0), (720, 1280)), components=[{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/curtain"}])],
         active=True))
     write("prefab/other/coinAnima.json", {"name": "Q5_TRUDO_CoinAnima", "layer": "UI", "rect": {"size": [720, 1280]},
         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20},
                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                         "referenceResolution": [720, 1280], "matchWidthOrHeight": 0}],
-        "children": [node("Canvas2", stretch(), [{"type": "Q5_BLOCK_CoinAnima", "coinItem": "Canvas2/wrap/coin"}], [
-            node("wrap", stretch(), None, [node("coin", rect((0, 0), (56, 56)), [image("coin")], active=False)])])]})
-    write("prefab/item/figer.json", node("figer", rect((0, 0), (120, 150), (0.5, 0.5), (0.2, 0.9)), [
+        "children": [node("Canvas2", rect=stretch(), components=[{"type": "Q5_BLOCK_CoinAnima", "coinItem": "Canvas2/wrap/coin"}], children=[
+            node("wrap", rect=stretch(), components=None, children=[node("coin", rect=rect((0, 0), (56, 56)), components=[image("coin")], active=False)])])]})
+    write("prefab/item/figer.json", node("figer", rect=rect((0, 0), (120, 150), (0.5, 0.5), (0.2, 0.9)), components=[
         {"type": "Q5_BLOCK_FigerAction", "anima": "."},
         {"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/finger"}], active=False))
-    write("prefab/item/blockItem.json", node("blockItem", rect((0, 0), (72, 72)), [
+    write("prefab/item/blockItem.json", node("blockItem", rect=rect((0, 0), (72, 72)), components=[
         image("block_blue"), {"type": "CanvasGroup"},
         {"type": "Q5_BLOCK_BlockItem", "sp_normal": "block_blue", "sp_dark": "button_disabled", "sp_light": "block_yellow",
-         "icon": ".", "cang": "."}], [node("flash", stretch(), [image("white", color="#FFFFFF80")], active=False)]))
-    write("prefab/item/comboText.json", node("comboText", rect((0, 0), (300, 100)), [
-        {"type": "CanvasGroup"}, {"type": "Q5_BLOCK_ComboText", "comboText": "text", "comboCang": "."}], [
-        node("text", rect((0, 0), (300, 100)), [text("+0", 64, "#FFD23F", True)])]))
+         "icon": ".", "cang": "."}], children=[node("flash", rect=stretch(), components=[image("white", color="#FFFFFF80")], active=False)]))
+    write("prefab/item/comboText.json", node("comboText", rect=rect((0, 0), (300, 100)), components=[
+        {"type": "CanvasGroup"}, {"type": "Q5_BLOCK_ComboText", "comboText": "text", "comboCang": "."}], children=[
+        node("text", rect=rect((0, 0), (300, 100)), components=[text("+0", 64, "#FFD23F", True)])]))
 
 
 # ---------------------------------------------------------------- data

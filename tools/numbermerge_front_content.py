@@ -10,9 +10,9 @@ import json
 import os
 
 from content_kit import compose as c
-from content_kit.anchored import fit_text as text, label_of, node, rect, stretch
 from content_kit.files import update_label_tables, write_json as write
-from content_kit.widgets import canvas, click, image
+from content_kit.widgets import (anchor_rect as rect, canvas, click, fit_label_of as label_of, fit_text as text, image,
+                                 node, stretch_rect as stretch)
 
 MAIN = "Q5_3_2048_Main"
 COMRES = "Q5_3_2048_ComRes"
@@ -25,7 +25,7 @@ def press():
 
 
 def blocker(name, active=False):
-    return node(name, stretch(), [image("white", True, color="#00000000")], active=active)
+    return node(name, rect=stretch(), components=[image("white", True, color="#00000000")], active=active)
 
 
 def skeleton(data, animation=None, loop=False):
@@ -37,14 +37,14 @@ def skeleton(data, animation=None, loop=False):
 
 
 def coin_counter(name, pos, coin_name, with_add=False):
-    children = [node(coin_name, rect((-78, 0), (56, 56)), [image("coin")]),
-                node("coinNum", rect((16, 0), (140, 48)), [text("0", 34, "#FFE9A8", True, "MiddleCenter")])]
-    return node(name, rect(pos, (230, 68)), [image("merge_front_pill")], children)
+    children = [node(coin_name, rect=rect((-78, 0), (56, 56)), components=[image("coin")]),
+                node("coinNum", rect=rect((16, 0), (140, 48)), components=[text("0", 34, "#FFE9A8", True, "MiddleCenter")])]
+    return node(name, rect=rect(pos, (230, 68)), components=[image("merge_front_pill")], children=children)
 
 
 def round_button(name, pos, sprite, target, method, argument=None, size=96, extra=None):
     comps = [image(sprite, True), click(target, method, argument), press()]
-    return node(name, rect(pos, (size, size)), comps, extra)
+    return node(name, rect=rect(pos, (size, size)), components=comps, children=extra)
 
 
 def close_button(pos, target, method):
@@ -53,12 +53,12 @@ def close_button(pos, target, method):
 
 
 def title_ribbon(key, pos=(0, 0), width=460):
-    return node("title", rect(pos, (width, 104)), [image("ribbon")],
-                [node("lable", rect((0, 8), (width - 140, 64)), label(key, 40))])
+    return node("title", rect=rect(pos, (width, 104)), components=[image("ribbon")],
+                children=[node("lable", rect=rect((0, 8), (width - 140, 64)), components=label(key, 40))])
 
 
 def coin_burst():
-    return node("coinBoomTemplate", rect((0, 0), (140, 140)), [image("merge_front_burst"), {"type": "CanvasGroup"}],
+    return node("coinBoomTemplate", rect=rect((0, 0), (140, 140)), components=[image("merge_front_burst"), {"type": "CanvasGroup"}],
                 active=False)
 
 
@@ -67,27 +67,27 @@ def coin_burst():
 def loading_scene():
     tiles = []
     for i, colour in enumerate(["merge_front_tile_2", "merge_front_tile_4", "merge_front_tile_8", "merge_front_tile_16"]):
-        tiles.append(node("tile%d" % i, rect((-186 + 124 * i, 0), (112, 112)), [image(colour)]))
-    bar = node("barRoot", rect((0, -330), (780, 150)), None, [
-        node("track", rect((0, 0), (780, 64)), [image("merge_front_bar_track")]),
-        node("barMask", rect((-390, 0), (0, 150), pivot=(0, 0.5)), [{"type": "RectMask2D"}], [
-            node("fill", rect((0, 0), (780, 64), (0, 0.5), (0, 0.5)), [image("merge_front_bar_fill")])]),
+        tiles.append(node("tile%d" % i, rect=rect((-186 + 124 * i, 0), (112, 112)), components=[image(colour)]))
+    bar = node("barRoot", rect=rect((0, -330), (780, 150)), components=None, children=[
+        node("track", rect=rect((0, 0), (780, 64)), components=[image("merge_front_bar_track")]),
+        node("barMask", rect=rect((-390, 0), (0, 150), pivot=(0, 0.5)), components=[{"type": "RectMask2D"}], children=[
+            node("fill", rect=rect((0, 0), (780, 64), (0, 0.5), (0, 0.5)), components=[image("merge_front_bar_fill")])]),
     ])
     bar["scale"] = 0.75
-    fan = node("fanNode", rect((0, -190), (200, 200)), None, [
-        node("fenshan", rect((0, 0), (150, 150)), [image("merge_front_fan")]),
-        node("Text", rect((0, 0), (560, 80)), label("loading_ready", 44, "#FFE9A8")),
+    fan = node("fanNode", rect=rect((0, -190), (200, 200)), components=None, children=[
+        node("fenshan", rect=rect((0, 0), (150, 150)), components=[image("merge_front_fan")]),
+        node("Text", rect=rect((0, 0), (560, 80)), components=label("loading_ready", 44, "#FFE9A8")),
     ])
     fan["children"][1]["scale"] = 0
     return canvas([
         {"type": "Q5_3_2048_loading", "barMask": "barRoot/barMask"},
         {"type": "Q5_3_2048_LoadingBar", "fanNode": "fanNode", "barMask": "barRoot/barMask"},
     ], [
-        node("bg", stretch(), [image("background")]),
-        node("glow", rect((0, 260), (720, 720)), [image("merge_front_glow")]),
-        node("logo", rect((0, 300), (520, 140)), None, tiles),
-        node("name", rect((0, 150), (620, 90)), label("menu_title", 60, "#FFFFFF")),
-        node("hint", rect((0, -440), (600, 50)), label("loading_hint", 26, "#C9CCF2", False)),
+        node("bg", rect=stretch(), components=[image("background")]),
+        node("glow", rect=rect((0, 260), (720, 720)), components=[image("merge_front_glow")]),
+        node("logo", rect=rect((0, 300), (520, 140)), components=None, children=tiles),
+        node("name", rect=rect((0, 150), (620, 90)), components=label("menu_title", 60, "#FFFFFF")),
+        node("hint", rect=rect((0, -440), (600, 50)), components=label("loading_hint", 26, "#C9CCF2", False)),
         fan, bar,
     ])
 
@@ -107,19 +107,19 @@ def mode_button(i):
     x = -160 if i % 2 == 0 else 160
     y = 150 if i < 2 else -150
     children = [
-        node("saoguang", rect((0, 0), (300, 270)), [skeleton("shine")]),
-        node("icon", rect((0, 40), (170, 130)), [skeleton("mode%d" % (i + 1))]),
-        node("name", rect((0, -64), (260, 52)), label(key, 34)),
-        node("best", rect((0, -106), (260, 36)), None, [
-            node("crown", rect((-70, 0), (36, 30)), [image("merge_front_crown")]),
-            node("value", rect((24, 0), (140, 36)), [text("0", 28, "#FFE9A8", True, "MiddleLeft")])]),
-        node("dingwei", rect((-116, 108), (64, 64)), [image("merge_front_marker")], active=False),
+        node("saoguang", rect=rect((0, 0), (300, 270)), components=[skeleton("shine")]),
+        node("icon", rect=rect((0, 40), (170, 130)), components=[skeleton("mode%d" % (i + 1))]),
+        node("name", rect=rect((0, -64), (260, 52)), components=label(key, 34)),
+        node("best", rect=rect((0, -106), (260, 36)), components=None, children=[
+            node("crown", rect=rect((-70, 0), (36, 30)), components=[image("merge_front_crown")]),
+            node("value", rect=rect((24, 0), (140, 36)), components=[text("0", 28, "#FFE9A8", True, "MiddleLeft")])]),
+        node("dingwei", rect=rect((-116, 108), (64, 64)), components=[image("merge_front_marker")], active=False),
     ]
     if i != 2:
-        children.append(node("soon", rect((80, 106), (120, 40)), [image("merge_front_soon")],
-                             [node("lable", stretch(), label("mode_soon", 20))]))
-    return node("btn%d" % (i + 1), rect((x, y), (300, 270)),
-                [image(sprite, True), click(".", "clickBtn", ident)], children)
+        children.append(node("soon", rect=rect((80, 106), (120, 40)), components=[image("merge_front_soon")],
+                             children=[node("lable", rect=stretch(), components=label("mode_soon", 20))]))
+    return node("btn%d" % (i + 1), rect=rect((x, y), (300, 270)),
+                components=[image(sprite, True), click(".", "clickBtn", ident)], children=children)
 
 
 # Faint tiles drifting behind the menu, each a small sprite so fading them blends little of the screen.
@@ -130,35 +130,35 @@ PATTERN = [((-300, 560), 86, 12), ((276, 470), 100, -16), ((-318, -40), 72, -8),
 def pattern_tiles():
     out = []
     for k, (pos, size, rot) in enumerate(PATTERN):
-        n = node("tile%d" % k, rect(pos, (size, size)), [image("merge_front_pattern_tile")])
+        n = node("tile%d" % k, rect=rect(pos, (size, size)), components=[image("merge_front_pattern_tile")])
         n["rotation"] = rot
         out.append(n)
     return out
 
 
 def menu_scene():
-    panel_btn = lambda name, x, sprite, arg, key: node(name, rect((x, 0), (150, 150)), None, [
+    panel_btn = lambda name, x, sprite, arg, key: node(name, rect=rect((x, 0), (150, 150)), components=None, children=[
         round_button("btn", (0, 16), sprite, ".", "onLayerBtnClick", arg, 112),
-        node("lable", rect((0, -62), (150, 40)), label(key, 28))])
+        node("lable", rect=rect((0, -62), (150, 40)), components=label(key, 28))])
     toggles = [
         round_button("soundBtn", (180, 0), "button_round_sound", ".", "onSoundEvent", size=84,
-                     extra=[node("xiegang", rect((0, 4), (70, 70)), [image("merge_front_slash")], active=False)]),
+                     extra=[node("xiegang", rect=rect((0, 4), (70, 70)), components=[image("merge_front_slash")], active=False)]),
         round_button("shakeBtn", (280, 0), "button_round_vibrate", ".", "onShakeEvent", size=84,
-                     extra=[node("xiegang", rect((0, 4), (70, 70)), [image("merge_front_slash")], active=False)]),
+                     extra=[node("xiegang", rect=rect((0, 4), (70, 70)), components=[image("merge_front_slash")], active=False)]),
     ]
     decorations = [
-        node("deco1", rect((-250, 450), (120, 120)), [skeleton("deco", None)], active=False),
-        node("deco2", rect((250, 470), (120, 120)), [skeleton("deco", None)], active=False),
-        node("deco3", rect((0, 560), (120, 120)), [skeleton("deco", None)], active=False),
+        node("deco1", rect=rect((-250, 450), (120, 120)), components=[skeleton("deco", None)], active=False),
+        node("deco2", rect=rect((250, 470), (120, 120)), components=[skeleton("deco", None)], active=False),
+        node("deco3", rect=rect((0, 560), (120, 120)), components=[skeleton("deco", None)], active=False),
     ]
-    menu = node("menuNode", stretch(), None, [
-        node("top", rect((0, 580), (720, 90)), None, [coin_counter("coinNode", (-220, 0), "coin")] + toggles),
-        node("decor", stretch(), None, decorations),
-        node("title", rect((0, 430), (640, 200)), None, [
-            node("logo", rect((0, 30), (560, 130)), [image("merge_front_logo")]),
-            node("name", rect((0, -62), (600, 64)), label("menu_title", 48, "#FFE9A8"))]),
-        node("modes", rect((0, 0), (720, 600)), None, [mode_button(i) for i in range(4)]),
-        node("panels", rect((0, -410), (720, 160)), None, [
+    menu = node("menuNode", rect=stretch(), components=None, children=[
+        node("top", rect=rect((0, 580), (720, 90)), components=None, children=[coin_counter("coinNode", (-220, 0), "coin")] + toggles),
+        node("decor", rect=stretch(), components=None, children=decorations),
+        node("title", rect=rect((0, 430), (640, 200)), components=None, children=[
+            node("logo", rect=rect((0, 30), (560, 130)), components=[image("merge_front_logo")]),
+            node("name", rect=rect((0, -62), (600, 64)), components=label("menu_title", 48, "#FFE9A8"))]),
+        node("modes", rect=rect((0, 0), (720, 600)), components=None, children=[mode_button(i) for i in range(4)]),
+        node("panels", rect=rect((0, -410), (720, 160)), components=None, children=[
             panel_btn("daily", -200, "merge_front_round_daily", "daily", "menu_daily"),
             panel_btn("task", 0, "merge_front_round_task", "task", "menu_task"),
             panel_btn("shop", 200, "merge_front_round_shop", "shop", "menu_shop")]),
@@ -172,10 +172,10 @@ def menu_scene():
          "btnNode": ["menuNode/modes/btn%d" % (i + 1) for i in range(4)],
          "btns": ["menuNode/top/soundBtn", "menuNode/top/shakeBtn"]},
     ], [
-        node("bg", stretch(), [image("background")]),
-        node("bejing", stretch(), [{"type": "CanvasGroup"}], pattern_tiles()),
-        node("bejing1", stretch(), [{"type": "CanvasGroup"}], [
-            node("glow", rect((0, 330), (560, 560)), [image("merge_front_glow")])]),
+        node("bg", rect=stretch(), components=[image("background")]),
+        node("bejing", rect=stretch(), components=[{"type": "CanvasGroup"}], children=pattern_tiles()),
+        node("bejing1", rect=stretch(), components=[{"type": "CanvasGroup"}], children=[
+            node("glow", rect=rect((0, 330), (560, 560)), components=[image("merge_front_glow")])]),
         menu,
         blocker("cover"),
     ])
@@ -192,10 +192,10 @@ def reward_items(coins, hammers, swaps, wide):
     step = 90 if wide else 66
     x0 = -step * (len(items) - 1) / 2
     for k, (sprite, n) in enumerate(items):
-        out.append(node("award%d" % (k + 1), rect((x0 + step * k, 8), (56, 56)),
-                        [image(sprite if sprite == "coin" else "merge_front_prop_dot")],
-                        ([node("icon", rect((0, 0), (40, 40)), [image(sprite)])] if sprite != "coin" else []) +
-                        [node("num", rect((0, -42), (80, 30)), [text(str(n), 24, INK, True, outline=False)])]))
+        out.append(node("award%d" % (k + 1), rect=rect((x0 + step * k, 8), (56, 56)),
+                        components=[image(sprite if sprite == "coin" else "merge_front_prop_dot")],
+                        children=([node("icon", rect=rect((0, 0), (40, 40)), components=[image(sprite)])] if sprite != "coin" else []) +
+                        [node("num", rect=rect((0, -42), (80, 30)), components=[text(str(n), 24, INK, True, outline=False)])]))
     return out
 
 
@@ -209,46 +209,46 @@ def day_frame(i):
         pos = (-240 + 160 * (i - 4), -100)
     else:
         pos = (160, -100)
-    cell = node("day", rect((0, 0), (w, h)), [image("merge_front_day_wide" if wide else "merge_front_day")], [
-        node("faguang", rect((0, 0), (w + 24, h + 24)), [image("merge_front_day_glow_wide" if wide else "merge_front_day_glow"),
+    cell = node("day", rect=rect((0, 0), (w, h)), components=[image("merge_front_day_wide" if wide else "merge_front_day")], children=[
+        node("faguang", rect=rect((0, 0), (w + 24, h + 24)), components=[image("merge_front_day_glow_wide" if wide else "merge_front_day_glow"),
                                                          {"type": "CanvasGroup"}], active=False),
-        node("dayLabel", rect((0, 64), (w - 20, 36)), label("daily_day", 24, INK, True, outline=False,
+        node("dayLabel", rect=rect((0, 64), (w - 20, 36)), components=label("daily_day", 24, INK, True, outline=False,
                                                           params=[str(i + 1)])),
-        node("awards", rect((0, -6), (w, 120)), None, reward_items(coins, hammers, swaps, wide)),
-        node("cover", stretch(), [image("merge_front_day_cover_wide" if wide else "merge_front_day_cover")], active=False),
-        node("duigou", rect((0, 0), (96, 96)), [image("merge_front_tick")], active=False),
+        node("awards", rect=rect((0, -6), (w, 120)), components=None, children=reward_items(coins, hammers, swaps, wide)),
+        node("cover", rect=stretch(), components=[image("merge_front_day_cover_wide" if wide else "merge_front_day_cover")], active=False),
+        node("duigou", rect=rect((0, 0), (96, 96)), components=[image("merge_front_tick")], active=False),
     ])
-    return node("frame%d" % (i + 1), rect(pos, (w, h)), [{"type": "CanvasGroup"}], [cell])
+    return node("frame%d" % (i + 1), rect=rect(pos, (w, h)), components=[{"type": "CanvasGroup"}], children=[cell])
 
 
 def daily_panel():
-    body = node("layerNode", rect((0, -20), (660, 760)), None, [
-        node("window", rect((0, 0), (660, 760)), [image("merge_front_card")]),
+    body = node("layerNode", rect=rect((0, -20), (660, 760)), components=None, children=[
+        node("window", rect=rect((0, 0), (660, 760)), components=[image("merge_front_card")]),
         title_ribbon("daily_title", (0, 380)),
         close_button((300, 350), ".", "closeBtn"),
-        node("days", rect((0, 100), (660, 400)), None, [day_frame(i) for i in range(7)]),
-        node("sign_in", rect((0, -250), (300, 110)), [image("merge_front_stamp")],
-             [node("lable", rect((0, 0), (260, 70)), label("daily_signed", 40, "#FF5A5F", outline=False))],
+        node("days", rect=rect((0, 100), (660, 400)), components=None, children=[day_frame(i) for i in range(7)]),
+        node("sign_in", rect=rect((0, -250), (300, 110)), components=[image("merge_front_stamp")],
+             children=[node("lable", rect=rect((0, 0), (260, 70)), components=label("daily_signed", 40, "#FF5A5F", outline=False))],
              active=False),
         c.instance("anniu", c.BUTTON, rect((-150, -250), (260, 96)),
                    [{"type": "Button", "style": "primary", "onClick": click(".", "onClickGetAward", "get")["onClick"]},
                     press()],
                    {"Label": {"components": [label("daily_get", 36)[1]]}}),
-        node("anniu2", rect((150, -250), (260, 96)), [image("merge_front_button_gold", True), click(".", "onClickGetAward", "video"), press()],
-             [node("icon", rect((-84, 4), (48, 48)), [image("icon_video")]),
-              node("lable", rect((24, 4), (170, 60)), label("daily_double", 32))]),
-        node("coverLayer", stretch(), [image("white", True, color="#00000000")], active=False),
+        node("anniu2", rect=rect((150, -250), (260, 96)), components=[image("merge_front_button_gold", True), click(".", "onClickGetAward", "video"), press()],
+             children=[node("icon", rect=rect((-84, 4), (48, 48)), components=[image("icon_video")]),
+              node("lable", rect=rect((24, 4), (170, 60)), components=label("daily_double", 32))]),
+        node("coverLayer", rect=stretch(), components=[image("white", True, color="#00000000")], active=False),
     ])
     comp = {"type": "Q5_3_2048_DailyLayer", "bg": "bg", "bgOpacity": 150, "window": "layerNode", "popType": "None",
             "dayNode": ["layerNode/days/frame%d/day" % (i + 1) for i in range(7)],
             "layerNode": "layerNode", "coinNode": "coinNode",
             "spriteArr": ["merge_front_day_taken", "merge_front_day_today"],
             "coinBoom": "coinBoomTemplate"}
-    return node("Q5_3_2048_DailyLayer", stretch(), [comp], [
+    return node("Q5_3_2048_DailyLayer", rect=stretch(), components=[comp], children=[
         c.mask("bg"),
-        node("coinNode", rect((-200, 560), (230, 68)), [image("merge_front_pill")], [
-            node("jinbi", rect((-78, 0), (56, 56)), [image("coin")]),
-            node("coinNum", rect((16, 0), (140, 48)), [text("0", 34, "#FFE9A8", True)])]),
+        node("coinNode", rect=rect((-200, 560), (230, 68)), components=[image("merge_front_pill")], children=[
+            node("jinbi", rect=rect((-78, 0), (56, 56)), components=[image("coin")]),
+            node("coinNum", rect=rect((16, 0), (140, 48)), components=[text("0", 34, "#FFE9A8", True)])]),
         body, coin_burst()])
 
 
@@ -256,31 +256,31 @@ def daily_panel():
 
 def list_panel(name, comp, title_key, tab_keys, tab_colours, row_template, extra_children=()):
     def scroll(n):
-        return node("scroll%d" % n, rect(((n - 1) * 1000, -206), (620, 900), pivot=(0.5, 1)),
-                    [{"type": "ScrollRect", "content": "shopLayer/totalNode/scroll%d/viewport/content" % n,
+        return node("scroll%d" % n, rect=rect(((n - 1) * 1000, -206), (620, 900), pivot=(0.5, 1)),
+                    components=[{"type": "ScrollRect", "content": "shopLayer/totalNode/scroll%d/viewport/content" % n,
                       "viewport": "shopLayer/totalNode/scroll%d/viewport" % n,
-                      "horizontal": False, "vertical": True}], [
-            node("viewport", stretch(), [image("white", True, color="#FFFFFF00"), {"type": "Mask"}], [
-                node("content", rect((0, 0), (620, 900), (0.5, 1), (0.5, 1)),
-                     [{"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter",
+                      "horizontal": False, "vertical": True}], children=[
+            node("viewport", rect=stretch(), components=[image("white", True, color="#FFFFFF00"), {"type": "Mask"}], children=[
+                node("content", rect=rect((0, 0), (620, 900), (0.5, 1), (0.5, 1)),
+                     components=[{"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter",
                        "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                        "childForceExpandHeight": False, "padding": [0, 0, 8, 8]},
                       {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])])])
 
     def tab(n, key):
         chosen = n == 1
-        return node("taoCan" if n == 1 else "duiHuan", rect((-150 + 300 * (n - 1), -150), (280, 76)),
-                    [image("merge_front_tab", True, color=tab_colours[0] if chosen else tab_colours[2]),
+        return node("taoCan" if n == 1 else "duiHuan", rect=rect((-150 + 300 * (n - 1), -150), (280, 76)),
+                    components=[image("merge_front_tab", True, color=tab_colours[0] if chosen else tab_colours[2]),
                      click(".", "onChooseLayerBtn", "taoCan" if n == 1 else "duiHuan")],
-                    [node("lable", rect((0, 2), (250, 56)), [text("", 32, tab_colours[1] if chosen else tab_colours[3], True, outline=False),
+                    children=[node("lable", rect=rect((0, 2), (250, 56)), components=[text("", 32, tab_colours[1] if chosen else tab_colours[3], True, outline=False),
                                                             {"type": "Q5_3_2048_ComRes_i18nLabel", "key": key}])])
 
-    layer = node("shopLayer", rect((0, 470), (660, 0)), None, [
-        node("bg", rect((0, 0), (660, 1110), pivot=(0.5, 1)), [image("merge_front_card")]),
+    layer = node("shopLayer", rect=rect((0, 470), (660, 0)), components=None, children=[
+        node("bg", rect=rect((0, 0), (660, 1110), pivot=(0.5, 1)), components=[image("merge_front_card")]),
         title_ribbon(title_key, (0, 0)),
         close_button((300, -30), ".", "closeBtn"),
         tab(1, tab_keys[0]), tab(2, tab_keys[1]),
-        node("totalNode", rect((0, 0), (0, 0)), None, [scroll(1), scroll(2)] + list(extra_children)),
+        node("totalNode", rect=rect((0, 0), (0, 0)), components=None, children=[scroll(1), scroll(2)] + list(extra_children)),
     ])
     comp = dict(comp)
     comp.update({"bg": "bg", "bgOpacity": 150, "window": "shopLayer", "popType": "Scale",
@@ -290,22 +290,22 @@ def list_panel(name, comp, title_key, tab_keys, tab_colours, row_template, extra
                  "ContentNode": ["shopLayer/totalNode/scroll1/viewport/content",
                                  "shopLayer/totalNode/scroll2/viewport/content"],
                  "coverLayer": "coverLayer", "coinNode": "coinNode", "coinBoom": "coinBoomTemplate"})
-    return node(name, stretch(), [comp], [
+    return node(name, rect=stretch(), components=[comp], children=[
         c.mask("bg"),
         layer,
-        node("coinNode", rect((-200, 590), (230, 68)), [image("merge_front_pill")], [
-            node("coin", rect((-78, 0), (56, 56)), [image("coin")]),
-            node("coinNum", rect((16, 0), (140, 48)), [text("0", 34, "#FFE9A8", True)])]),
-        node("rows", rect((0, 0), (0, 0)), None, [row_template]),
-        node("coverLayer", stretch(), [image("white", True, color="#00000000")], active=False),
+        node("coinNode", rect=rect((-200, 590), (230, 68)), components=[image("merge_front_pill")], children=[
+            node("coin", rect=rect((-78, 0), (56, 56)), components=[image("coin")]),
+            node("coinNum", rect=rect((16, 0), (140, 48)), components=[text("0", 34, "#FFE9A8", True)])]),
+        node("rows", rect=rect((0, 0), (0, 0)), components=None, children=[row_template]),
+        node("coverLayer", rect=stretch(), components=[image("white", True, color="#00000000")], active=False),
         coin_burst(),
     ])
 
 
 def award_slot(n, x, sprite):
-    return node(str(n), rect((x, 0), (104, 44)), None, [
-        node("Image", rect((-32, 0), (40, 40)), [image(sprite)]),
-        node("num", rect((26, 0), (72, 32)), [text("x0", 22, INK, True, "MiddleLeft", outline=False)])])
+    return node(str(n), rect=rect((x, 0), (104, 44)), components=None, children=[
+        node("Image", rect=rect((-32, 0), (40, 40)), components=[image(sprite)]),
+        node("num", rect=rect((26, 0), (72, 32)), components=[text("x0", 22, INK, True, "MiddleLeft", outline=False)])])
 
 
 def task_row():
@@ -313,28 +313,28 @@ def task_row():
     layouts = {0: ["coin"], 1: ["badge_hammer"], 2: ["coin", "badge_hammer"], 3: ["coin", "badge_hammer", "badge_shuffle"]}
     for kind, sprites in layouts.items():
         slots = [award_slot(k + 1, -110 + 112 * k, s) for k, s in enumerate(sprites)]
-        groups.append(node("award_%d" % kind, rect((0, 0), (312, 44)), None, slots, active=kind == 0))
-    panl = node("panl", stretch(), [image("card")], [
-        node("iconBg", rect((-236, 0), (104, 104)), [image("merge_front_task_bg")]),
-        node("icon", rect((-236, 0), (88, 88)), [image("merge_front_task_login")]),
-        node("tip", rect((-24, 40), (300, 40)), label("task_login", 28, INK, True, "MiddleLeft", outline=False)),
-        node("toolNode", rect((-24, 2), (300, 34)),
-             [{"type": "HorizontalLayoutGroup", "spacing": 2, "childAlignment": "MiddleLeft",
+        groups.append(node("award_%d" % kind, rect=rect((0, 0), (312, 44)), components=None, children=slots, active=kind == 0))
+    panl = node("panl", rect=stretch(), components=[image("card")], children=[
+        node("iconBg", rect=rect((-236, 0), (104, 104)), components=[image("merge_front_task_bg")]),
+        node("icon", rect=rect((-236, 0), (88, 88)), components=[image("merge_front_task_login")]),
+        node("tip", rect=rect((-24, 40), (300, 40)), components=label("task_login", 28, INK, True, "MiddleLeft", outline=False)),
+        node("toolNode", rect=rect((-24, 2), (300, 34)),
+             components=[{"type": "HorizontalLayoutGroup", "spacing": 2, "childAlignment": "MiddleLeft",
                "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
-               "childForceExpandHeight": False}], [
-            node("overNum", rect((0, 0), (60, 34)), [text("0", 26, "#3A86FF", True, "MiddleRight", outline=False)]),
-            node("slash", rect((0, 0), (16, 34)), [text("/", 26, "#7E83A8", True, outline=False)]),
-            node("allNum", rect((0, 0), (60, 34)), [text("1", 26, "#7E83A8", True, "MiddleLeft", outline=False)])]),
-        node("anniu", rect((212, 0), (150, 72)), [image("merge_front_button_white", True), {"type": "Button"}, press()],
-             [node("lable", rect((0, 3), (130, 48)), label("get", 30))]),
+               "childForceExpandHeight": False}], children=[
+            node("overNum", rect=rect((0, 0), (60, 34)), components=[text("0", 26, "#3A86FF", True, "MiddleRight", outline=False)]),
+            node("slash", rect=rect((0, 0), (16, 34)), components=[text("/", 26, "#7E83A8", True, outline=False)]),
+            node("allNum", rect=rect((0, 0), (60, 34)), components=[text("1", 26, "#7E83A8", True, "MiddleLeft", outline=False)])]),
+        node("anniu", rect=rect((212, 0), (150, 72)), components=[image("merge_front_button_white", True), {"type": "Button"}, press()],
+             children=[node("lable", rect=rect((0, 3), (130, 48)), components=label("get", 30))]),
     ])
-    award = node("awardNode", rect((-20, -40), (312, 44)), None, groups)
-    return node("taskBarTemplate", rect((0, 0), (600, 150)),
-                [{"type": "Q5_3_2048_TaskBar", "panlNode": "rows/taskBarTemplate/panl",
+    award = node("awardNode", rect=rect((-20, -40), (312, 44)), components=None, children=groups)
+    return node("taskBarTemplate", rect=rect((0, 0), (600, 150)),
+                components=[{"type": "Q5_3_2048_TaskBar", "panlNode": "rows/taskBarTemplate/panl",
                   "awardNode": "rows/taskBarTemplate/awardNode",
                   "iconBg": ["merge_front_task_bg", "merge_front_task_bg_done"],
                   "awardTex": ["badge_hammer", "badge_shuffle"]}],
-                [panl, award], active=False)
+                children=[panl, award], active=False)
 
 
 def task_panel():
@@ -345,46 +345,46 @@ def task_panel():
 
 def shop_row():
     def tool(n, x, sprite, pic=False):
-        children = [node("toolPic" if pic else "pic", rect((0, 0), (64, 64)), [image(sprite)]),
-                    node("num", rect((0, -42), (120, 34)), [text("x0", 28, INK, True, outline=False)])]
-        return node("tool%d" % n, rect((x, 0), (110, 110)), None, children)
+        children = [node("toolPic" if pic else "pic", rect=rect((0, 0), (64, 64)), components=[image(sprite)]),
+                    node("num", rect=rect((0, -42), (120, 34)), components=[text("x0", 28, INK, True, outline=False)])]
+        return node("tool%d" % n, rect=rect((x, 0), (110, 110)), components=None, children=children)
 
-    kinds = node("awardKind", rect((-130, 0), (330, 120)), None, [
-        node("kind1", stretch(), None, [tool(1, -20, "merge_front_coin_pile")]),
-        node("kind2", stretch(), None, [tool(1, -70, "coin"), tool(2, 20, "badge_hammer"), tool(3, 110, "badge_shuffle")],
+    kinds = node("awardKind", rect=rect((-130, 0), (330, 120)), components=None, children=[
+        node("kind1", rect=stretch(), components=None, children=[tool(1, -20, "merge_front_coin_pile")]),
+        node("kind2", rect=stretch(), components=None, children=[tool(1, -70, "coin"), tool(2, 20, "badge_hammer"), tool(3, 110, "badge_shuffle")],
              active=False),
-        node("kind3", stretch(), None, [tool(1, -20, "badge_hammer", pic=True)], active=False),
+        node("kind3", rect=stretch(), components=None, children=[tool(1, -20, "badge_hammer", pic=True)], active=False),
     ])
-    buttons = node("btnKind", rect((190, -6), (190, 80)), None, [
-        node("btn0", rect((0, 0), (190, 80)),
-             [image("button_primary", True), {"type": "Button"}, press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": 0}],
-             [node("icon", rect((-58, 4), (44, 44)), [image("icon_video")]),
-              node("num", rect((24, 4), (110, 50)), label("shop_free", 30)),
-              node("bao", rect((80, 34), (56, 40)), [image("merge_front_hot")], active=False)]),
-        node("btn2", rect((0, 0), (190, 80)),
-             [image("merge_front_button_white", True), {"type": "Button"}, press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": 2}],
-             [node("icon", rect((-56, 4), (40, 40)), [image("coin")]),
-              node("num", rect((22, 4), (112, 50)), [text("0", 32, "#FFFFFF", True)]),
-              node("bao", rect((80, 34), (56, 40)), [image("merge_front_hot")],
-                   [node("lable", stretch(), label("shop_hot", 18))], active=False)], active=False),
+    buttons = node("btnKind", rect=rect((190, -6), (190, 80)), components=None, children=[
+        node("btn0", rect=rect((0, 0), (190, 80)),
+             components=[image("button_primary", True), {"type": "Button"}, press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": 0}],
+             children=[node("icon", rect=rect((-58, 4), (44, 44)), components=[image("icon_video")]),
+              node("num", rect=rect((24, 4), (110, 50)), components=label("shop_free", 30)),
+              node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")], active=False)]),
+        node("btn2", rect=rect((0, 0), (190, 80)),
+             components=[image("merge_front_button_white", True), {"type": "Button"}, press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": 2}],
+             children=[node("icon", rect=rect((-56, 4), (40, 40)), components=[image("coin")]),
+              node("num", rect=rect((22, 4), (112, 50)), components=[text("0", 32, "#FFFFFF", True)]),
+              node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")],
+                   children=[node("lable", rect=stretch(), components=label("shop_hot", 18))], active=False)], active=False),
     ])
-    stock = node("toolNode", rect((190, 46), (190, 30)),
-                 [{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
+    stock = node("toolNode", rect=rect((190, 46), (190, 30)),
+                 components=[{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
                    "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
-                   "childForceExpandHeight": False}], [
-        node("own", rect((0, 0), (90, 30)), label("shop_have", 22, "#7E83A8", True, "MiddleRight", outline=False)),
-        node("num", rect((0, 0), (60, 30)), [text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])], active=False)
-    tip = node("tip", rect((-224, 52), (150, 36), pivot=(0.5, 0.5)), [image("merge_front_tag")],
-               [node("lable", rect((-6, 1), (120, 30)), label("shop_tip_free", 22))], active=False)
-    return node("shopBarTemplate", rect((0, 0), (600, 140)),
-                [{"type": "Q5_3_2048_ShopBar", "toolTex": ["badge_hammer", "badge_shuffle"]}],
-                [node("bgKuang", rect((0, 0), (600, 140)), [image("card", color="#FFFFFF")]), kinds,
+                   "childForceExpandHeight": False}], children=[
+        node("own", rect=rect((0, 0), (90, 30)), components=label("shop_have", 22, "#7E83A8", True, "MiddleRight", outline=False)),
+        node("num", rect=rect((0, 0), (60, 30)), components=[text("0", 24, "#3A86FF", True, "MiddleLeft", outline=False)])], active=False)
+    tip = node("tip", rect=rect((-224, 52), (150, 36), pivot=(0.5, 0.5)), components=[image("merge_front_tag")],
+               children=[node("lable", rect=rect((-6, 1), (120, 30)), components=label("shop_tip_free", 22))], active=False)
+    return node("shopBarTemplate", rect=rect((0, 0), (600, 140)),
+                components=[{"type": "Q5_3_2048_ShopBar", "toolTex": ["badge_hammer", "badge_shuffle"]}],
+                children=[node("bgKuang", rect=rect((0, 0), (600, 140)), components=[image("card", color="#FFFFFF")]), kinds,
                  buttons, stock, tip], active=False)
 
 
 def shop_panel():
-    notice = node("dikuang", rect((0, -140), (600, 56)), [image("merge_front_notice")],
-                  [node("lable", rect((0, 0), (560, 44)), label("shop_novideo", 24, "#FFFFFF"))], active=False)
+    notice = node("dikuang", rect=rect((0, -140), (600, 56)), components=[image("merge_front_notice")],
+                  children=[node("lable", rect=rect((0, 0), (560, 44)), components=label("shop_novideo", 24, "#FFFFFF"))], active=False)
     return list_panel("Q5_3_2048_Shopping", {"type": "Q5_3_2048_Shopping", "shopBar": "rows/shopBarTemplate"},
                       "shop_title", ("shop_tab1", "shop_tab2"), ("#2d82b2", "#FFFFFF", "#00446b", "#A9C6DB"),
                       shop_row(), [notice])
