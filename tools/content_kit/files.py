@@ -28,3 +28,10 @@ def update_label_tables(folder, labels):
         for key, texts in labels.items():
             table[key] = texts[index]
         write_json(path, dict(sorted(table.items())))
+
+
+def write_template(path, tree, compact=False):
+    """Writes a template (or a document holding none, unchanged) with a style named on each of its texts and
+    buttons that names none (content_kit.styles)."""
+    from content_kit.styles import name_styles
+    write_json(path, name_styles(tree), compact)

@@ -127,7 +127,8 @@ TEST_F(StyleTest, CodeAppliesStylesByName) {
     EXPECT_EQ(countMentions(log, "nope"), 1);
 }
 
-// The shipped style file: clean, and every button style names a sprite and a label style that exist.
+// The shipped style file: clean, and every button style names a sprite and a label style that exist (or
+// none: a picture or card button keeps its own).
 TEST(SharedStyles, LoadCleanAndNameSpritesAndTextStylesThatExist) {
     test::LogCapture log;
     Resources resources(fs::path(TEST_SOURCE_DIR) / "resources");
@@ -144,7 +145,9 @@ TEST(SharedStyles, LoadCleanAndNameSpritesAndTextStylesThatExist) {
     for (const char* name : {"primary", "secondary", "danger"})
         EXPECT_NE(sheet.button(name), nullptr) << name;
     for (const auto& [name, look] : sheet.buttons()) {
-        EXPECT_TRUE(sprites.sprites.contains(look.sprite)) << name << ": " << look.sprite;
+        if (!look.sprite.empty()) {
+            EXPECT_TRUE(sprites.sprites.contains(look.sprite)) << name << ": " << look.sprite;
+        }
         if (!look.label.empty()) {
             EXPECT_NE(sheet.text(look.label), nullptr) << name;
         }
