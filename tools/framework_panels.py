@@ -7,7 +7,7 @@ Texts come in both languages (VoskarSDK_LangText picks one when the object wakes
 import os
 
 from content_kit import compose as c
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.widgets import anchor_rect as rect, node, stretch_rect as stretch
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "resources", "VoskarSDK", "prefab")
@@ -45,7 +45,7 @@ def switch(name, pos, path, is_on=True):
 
 
 def write(path, data):
-    write_json(os.path.join(ROOT, path + ".json"), data)
+    write_template(os.path.join(ROOT, path + ".json"), data)
 
 
 def setting_row(name, y, icon, zh, en, control):
