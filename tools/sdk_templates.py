@@ -4,7 +4,7 @@ overlay and the demonstration scenes). Run from the repository root; the output 
 import json
 import os
 
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.widgets import canvas
 
 ROOT = os.path.join("resources", "VoskarSDK")
@@ -81,7 +81,7 @@ def backdrop_root(name, components, children):
 
 
 def write(path, description):
-    write_json(os.path.join(ROOT, path + ".json"), description)
+    write_template(os.path.join(ROOT, path + ".json"), description)
 
 
 def yinsi_confirm():
@@ -280,7 +280,7 @@ def main_scene():
 
 
 def write_to(root, path, description):
-    write_json(os.path.join(root, path), description)
+    write_template(os.path.join(root, path), description)
 
 
 def renamed_types(node, names):
