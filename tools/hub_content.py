@@ -4,7 +4,7 @@ store configuration, skeleton data, sound descriptions and the hub's sprite shee
 import json
 import os
 
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.widgets import (anchor_rect as rect, canvas, click, fit_label_of as label_of, fit_text as text, node,
                                  stretch_rect as stretch)
 
@@ -13,7 +13,7 @@ label = label_of("Q5_BLOCK_i18nLabel")
 
 
 def write(path, data):
-    write_json(os.path.join(ROOT, path), data)
+    write_template(os.path.join(ROOT, path), data)
 
 
 def image(sprite, raycast=False, **extra):
