@@ -6,7 +6,7 @@ the output under resources/ is committed.
 """
 import os
 
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.widgets import anchor_rect as rect, click, image, node
 
 MODES = [
@@ -68,7 +68,7 @@ def page(prefix, label_type):
 
 
 def write(path, value):
-    write_json(os.path.join("resources", path + ".json"), value)
+    write_template(os.path.join("resources", path + ".json"), value)
 
 
 def main():
