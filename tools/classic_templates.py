@@ -5,7 +5,7 @@ Run from the repository root; the output under resources/ is committed.
 """
 import os
 
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
                                  text)
 
@@ -272,7 +272,7 @@ def guide():
 
 
 def write(path, value):
-    write_json(os.path.join("resources", path + ".json"), value)
+    write_template(os.path.join("resources", path + ".json"), value)
 
 
 def main():
