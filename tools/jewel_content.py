@@ -10,7 +10,7 @@ import json
 import os
 
 from classic_templates import award_rows, board_cells, end_masks, guide_tip, hud_button, mode_helpers, star_bar
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.synth import tone
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
                                  text)
@@ -346,7 +346,7 @@ SOUNDS = {
 
 
 def write(path, value):
-    write_json(os.path.join("resources", path + ".json"), value)
+    write_template(os.path.join("resources", path + ".json"), value)
 
 
 def main():
