@@ -7,7 +7,7 @@ import json
 import os
 
 from content_kit import synth, widgets
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.widgets import canvas, dialog_coin_counter, image, label_of, node, rect, stretch, text
 
 ROOT = "Q5_BPuzzle"
@@ -241,7 +241,7 @@ def sounds():
 
 
 def write(path, value, compact=False):
-    write_json(os.path.join("resources", path + ".json"), value, compact)
+    write_template(os.path.join("resources", path + ".json"), value, compact)
 
 
 def main():
