@@ -7,7 +7,7 @@ from the C++ generator tools/savewood_levels.cpp.
 """
 import json
 import os
-from content_kit.files import write_json
+from content_kit.files import write_template
 from content_kit.synth import note
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
                                  text)
@@ -338,7 +338,7 @@ def guide():
 
 
 def write(path, value):
-    write_json(os.path.join("resources", ROOT, path + ".json"), value)
+    write_template(os.path.join("resources", ROOT, path + ".json"), value)
 
 
 def main():
