@@ -10,7 +10,7 @@ import json
 import os
 
 from content_kit import widgets
-from content_kit.files import update_label_tables, write_json as write_file
+from content_kit.files import update_label_tables, write_json as write_file, write_template
 from content_kit.widgets import canvas, click as button, image, label_of, node, stretch
 
 BOARD = "Q5_3_2048_3"
@@ -676,7 +676,7 @@ def main():
 
     def write(path, data):
         (comres_templates if COMRES in path else board_templates).append(data)
-        write_file(path, data)
+        write_template(path, data)
 
     write(os.path.join("resources", BOARD, "scene", "Q5_3_2048_3_Game.json"), scene())
     prefabs = os.path.join("resources", BOARD, "prefabs", "Prefabs")
