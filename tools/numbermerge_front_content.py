@@ -10,7 +10,7 @@ import json
 import os
 
 from content_kit import compose as c
-from content_kit.files import update_label_tables, write_json as write
+from content_kit.files import update_label_tables, write_template as write
 from content_kit.widgets import (anchor_rect as rect, canvas, click, fit_label_of as label_of, fit_text as text, image,
                                  node, stretch_rect as stretch)
 
