@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/material.h"
 #include "engine/ui/physics_raycaster_2d.h"
 
 namespace {
@@ -81,6 +82,8 @@ void registerColourBlockScene(eng::World& world) {
             .method("ClickQuestionButton", &Q5_H_BlockColor_BGPanel::ClickQuestionButton)
             .method("ClickSettingButton", &Q5_H_BlockColor_BGPanel::ClickSettingButton);
     }
+    eng::defineMaterial(colour_views::kGreyMaterial,
+                        eng::Material{eng::Color::white(), true, eng::BlendMode::Alpha});
     world.setLayerName(colour_views::kWorldLayer, colour_views::kWorldLayerName);
     world.registerScene(kColourBlockScene, buildScene);
 }
