@@ -75,6 +75,9 @@ eng::Routine Q5_H_BlockColor_ColorItemControler::MoveLerp(int x, int y, float ti
 
 void Q5_H_BlockColor_ColorItemControler::Drop(int x, int y, float time) {
     rename(x, y);
+    // A slide still under way (the rise's last frame) gives way: one motion at a time.
+    if (slide_) stopRoutine(slide_);
+    slide_ = 0;
     if (mType != colourblock::ColorItemType::Empty) Q5_H_BlockColor_MusicManager::play("block_move");
     tweener = eng::tweenMove(gameObject().handle(), colour_views::PosOffSet(x, y), time)
                   .setEase(eng::Ease::OutBounce);

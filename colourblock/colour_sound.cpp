@@ -15,7 +15,7 @@ void Q5_H_BlockColor_MusicManager::awake() {
 }
 
 void Q5_H_BlockColor_MusicManager::start() {
-    common_btn = std::string(kClipRoot) + "click";
+    common_btn = "Q5_H_BlockColor/AudioClip/click";
     auto& store = VoskarSDK_StorageMgr::GetInstance();
     isPlayAudio = store.GetBool("Key_Sound", true, false) ? 1 : 0;
     isShake = store.GetBool("Key_Vibrate", true, false) ? 1 : 0;

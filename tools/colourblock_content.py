@@ -25,9 +25,11 @@ COLOURS = {
 # sheet's palette too).
 PALETTE = {"cb_" + name: c["fill"] for name, c in COLOURS.items()}
 PALETTE["cb_gray"] = "#A7ABC9"
-# Where the game looks its cell pictures up: a single cell's by colour, a bar's by colour and joint.
-COLOR_ITEM_UI = "Q5_H_BlockColor/ColorItemUI/"
-BORDER_ITEM_UI = "Q5_H_BlockColor/BorderItemUI/"
+# Where the game looks its cell pictures up: a single cell's by colour, a bar's by colour and joint. In the
+# sheet they are the game's own ("ColorItemUI/blue"); the game names them with its prefix.
+GAME = "Q5_H_BlockColor/"
+COLOR_ITEM_UI = "ColorItemUI/"
+BORDER_ITEM_UI = "BorderItemUI/"
 L, R, U, D = 1, 2, 4, 8
 JOINTS = [0, R, L | R, L, U, U | D, D, U | R, L | R | U, L | U, U | R | D, L | R | D, L | U | D, D | R,
           L | R | U | D, L | D]
@@ -262,7 +264,7 @@ def cell_template(name, sprite_name, order, collider):
 
 def select_cell_template():
     return world("BorderSelectColorItem", components=[{"type": "Q5_H_BlockColor_BorderSelectItemController"}],
-                 children=[world("Square", components=[sprite(COLOR_ITEM_UI + "blue", (0.35, 0.35), 2)]),
+                 children=[world("Square", components=[sprite(GAME + COLOR_ITEM_UI + "blue", (0.35, 0.35), 2)]),
                            world("ItemDeathAnimation", active=False,
                                  components=[sprite("cb_ring", (0.4, 0.4), 4, "#FF5A5F")])])
 
@@ -425,10 +427,10 @@ def templates():
         "scene/Background": back_canvas(),
         "scene/Canvas": main_canvas(),
         "scene/Canvas2": second_canvas(),
-        "ColorItem": cell_template("ColorItem", COLOR_ITEM_UI + "blue", 0, False),
+        "ColorItem": cell_template("ColorItem", GAME + COLOR_ITEM_UI + "blue", 0, False),
         # The template of the select cell type; no flow makes a cell of that type.
-        "ColorSelectItem": cell_template("ColorSelectItem", COLOR_ITEM_UI + "blue", 2, False),
-        "BorderColorItem": cell_template("BorderColorItem", BORDER_ITEM_UI + "blue_1", 0, False),
+        "ColorSelectItem": cell_template("ColorSelectItem", GAME + COLOR_ITEM_UI + "blue", 2, False),
+        "BorderColorItem": cell_template("BorderColorItem", GAME + BORDER_ITEM_UI + "blue_1", 0, False),
         # Board slots: the hover collider only; the board picture shows the empty cells.
         "EmptyItem": world("EmptyItem", layer="ColorItem", components=[
             {"type": "Q5_H_BlockColor_ColorItemControler"}, {"type": "BoxCollider2D", "size": [0.55, 0.55]}]),
