@@ -154,6 +154,8 @@ bool Program::start() {
     // The tile-match game's theme pictures (tile faces, backdrops, theme cards) are drawn by its home, map and
     // game scenes alike.
     sprites_->loadSheetFile(root + "/ZaPi/faces.json");
+    // The shell's pictures (maps, level page, tasks, check-in) are shared as well.
+    sprites_->loadSheetFile(root + "/ZaPi/sprites_shell.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

@@ -13,6 +13,7 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite_baker.h"
 #include "engine/gfx/sprite_library.h"
+#include "engine/gfx/sprite_sheet.h"
 #include "gfx_test_support.h"
 
 namespace eng {
@@ -33,6 +34,20 @@ std::vector<std::string> gamesWithSheets() {
     }
     std::sort(games.begin(), games.end());
     return games;
+}
+
+// The extra sheets a game folder carries beside its own (sprites_<area>.json), loaded as shared sheets.
+std::vector<fs::path> extraSheets() {
+    std::vector<fs::path> sheets;
+    for (const auto& folder : fs::directory_iterator(resourceRoot())) {
+        if (!folder.is_directory()) continue;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("sprites_") && name.ends_with(".json")) sheets.push_back(entry.path());
+        }
+    }
+    std::sort(sheets.begin(), sheets.end());
+    return sheets;
 }
 
 class ContactSheetTest : public ::testing::Test {
@@ -66,6 +81,18 @@ TEST_F(ContactSheetTest, EverySpriteOfEverySheetLoadsCleanAndShows) {
             if (library->gameSheet().sprites.empty())
                 problems.push_back(game + "/sprites.json has no sprite");
             for (const auto& [name, desc] : library->gameSheet().sprites) all.push_back(&desc);
+            libraries.push_back(std::move(library));
+        }
+        for (const fs::path& extra : extraSheets()) {
+            auto library = std::make_unique<SpriteLibrary>(*renderer, font);
+            library->loadGame(resourceRoot().string(), "");
+            const auto before = library->sharedSheet().sprites.size();
+            if (!library->loadSheetFile(extra.string()) || library->sharedSheet().sprites.size() == before)
+                problems.push_back(extra.string() + " has no sprite");
+            const auto own = loadSpriteSheetFile(extra.string(), &library->sharedSheet());
+            const auto& shared = library->sharedSheet().sprites;
+            for (const auto& entry : own.sprites)
+                if (auto it = shared.find(entry.first); it != shared.end()) all.push_back(&it->second);
             libraries.push_back(std::move(library));
         }
         problems.insert(problems.end(), log.lines.begin(), log.lines.end());
