@@ -1,0 +1,42 @@
+#include "framework/kit/rules/grant.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace kit {
+
+bool Grant::empty() const {
+    return coins <= 0 &&
+           std::none_of(items.begin(), items.end(), [](const auto& item) { return item.second > 0; });
+}
+
+Grant& Grant::operator+=(const Grant& other) {
+    coins += std::max(0, other.coins);
+    for (const auto& [kind, count] : other.items)
+        if (count > 0) items[kind] += count;
+    return *this;
+}
+
+Payout::Payout(Wallet wallet) : wallet_(std::move(wallet)) {}
+
+bool Payout::pay(std::string_view part, const Grant& grant) {
+    if (grant.empty() || parts_.contains(part)) return false;
+    parts_.emplace(part);
+    if (grant.coins > 0 && wallet_.addCoins) wallet_.addCoins(grant.coins);
+    for (const auto& [kind, count] : grant.items) {
+        if (count <= 0) continue;
+        if (wallet_.addItem)
+            wallet_.addItem(kind, count);
+        else
+            eng::logWarn("grant ", part, ": no place for ", count, " ", kind, "; only its coins are paid");
+    }
+    total_ += grant;
+    return true;
+}
+
+bool Payout::paid(std::string_view part) const {
+    return parts_.contains(part);
+}
+
+}  // namespace kit
