@@ -6,8 +6,43 @@
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
+#include "hub/q5_block_records.h"
 
 namespace hub_payout {
+
+kit::Wallet wallet() {
+    return {[](int coins) { Q5_BLOCK_CoinMgr::add(coins); },
+            [](std::string_view kind, int count) { Q5_BLOCK_Global::getPropNumByKey(kind, count); }};
+}
+
+kit::Grant grantOf(const std::vector<taskAwardItem>& awards) {
+    kit::Grant grant;
+    for (const auto& a : awards) {
+        if (a.type == "coin")
+            grant.coins += a.value;
+        else
+            grant.items[a.type] += a.value;
+    }
+    return grant;
+}
+
+kit::Grant grantOf(const std::vector<starGoalItemAward>& awards) {
+    kit::Grant grant;
+    for (const auto& a : awards) {
+        if (a.type == 1) grant.coins += a.value;
+        if (a.type == 2 && !a.key.empty()) grant.items[a.key] += a.value;
+    }
+    return grant;
+}
+
+kit::Grant coins(int num) {
+    return kit::Grant{.coins = num, .items = {}};
+}
+
+void store(const kit::Grant& grant) {
+    kit::Payout(wallet()).pay("grant", grant);
+}
 
 std::string addCoinText(int num) {
     std::string text = Q5_BLOCK_i18nMgr::getString("add_coin", I18nParams{std::to_string(num), std::nullopt});
@@ -19,7 +54,7 @@ void payCoins(int num, eng::GameObject* from, eng::GameObject* to, std::function
         if (done) done();
         return;
     }
-    Q5_BLOCK_CoinMgr::add(num);
+    store(coins(num));
     flyPaidCoins(num, from, to, std::move(done));
 }
 

@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/kit/rules/award_summary.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 void Q5_BLOCK_AwardDia::start() {
@@ -83,12 +83,7 @@ void Q5_BLOCK_AwardDia::videoClick(const std::string& target) {
             auto* dia = self.get();
             if (!dia || dia->doubled) return;
             dia->doubled = true;
-            for (const auto& a : dia->itemData) {
-                if (a.type == "coin")
-                    Q5_BLOCK_CoinMgr::add(a.value);
-                else
-                    Q5_BLOCK_Global::getPropNumByKey(a.type, a.value);
-            }
+            hub_payout::store(hub_payout::grantOf(dia->itemData));
             dia->itemData = doubledAwards(dia->itemData);  // our own copy: the configuration keeps its values
             hub_services::eventGameDot("video_award_double_finish");
             dia->initPanel();

@@ -12,7 +12,6 @@
 #include "hub/block_mode_links.h"
 #include "hub/hub_payout.h"
 #include "hub/hub_services.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 void Q5_BLOCK_OpenGift::start() {
@@ -185,12 +184,7 @@ void Q5_BLOCK_OpenGift::videoClick(const std::string& target) {
 }
 
 void storeGiftAwards(const std::vector<starGoalItemAward>& awards) {
-    int coins = 0;
-    for (const auto& a : awards) {
-        if (a.type == 2 && !a.key.empty()) Q5_BLOCK_Global::getPropNumByKey(a.key, a.value);
-        if (a.type == 1) coins += a.value;
-    }
-    if (coins > 0) Q5_BLOCK_CoinMgr::add(coins);
+    hub_payout::store(hub_payout::grantOf(awards));
 }
 
 void openPaidGift(std::vector<starGoalItemAward> awards, std::string coinTargetPath,

@@ -14,7 +14,6 @@
 #include "hub/hub_payout.h"
 #include "hub/hub_prefs.h"
 #include "hub/hub_services.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 #include "hub/q5_block_open_gift.h"
 
@@ -46,7 +45,7 @@ void Q5_BLOCK_SignPage::settleChallenge() {
         // The win and its coins are stored before the gift plays, so quitting now loses nothing.
         entry->isGet = true;
         Q5_BLOCK_Global::setChallengeLevels(levels);
-        Q5_BLOCK_CoinMgr::add(awardNum);
+        hub_payout::store(hub_payout::coins(awardNum));
         Q5_BLOCK_Global::addTaskNumBat("achieve", "sign_times_", 1);
         eng::Handle<Q5_BLOCK_SignPage> self = handleAs<Q5_BLOCK_SignPage>();
         Q5_BLOCK_Global::showUiPrefabCommon("openGift", true,

@@ -63,9 +63,9 @@ void Q5_BLOCK_StoreItem::coinClick() {
         return;
     }
     Q5_BLOCK_CoinMgr::add(-itemData.price);
-    for (const auto& a : itemData.gift) {
-        if (a.type != "coin") Q5_BLOCK_Global::getPropNumByKey(a.type, a.value);
-    }
+    kit::Grant props = hub_payout::grantOf(itemData.gift);
+    props.coins = 0;  // a bundle bought with coins pays its props
+    hub_payout::store(props);
     auto awards = itemData.gift;
     Q5_BLOCK_Global::showUiPrefabCommon("awardDia", true, [awards](eng::GameObject& dialog) {
         if (auto* dia = dialog.getComponent<Q5_BLOCK_AwardDia>()) dia->itemData = awards;

@@ -10,10 +10,10 @@
 #include "framework/kit/rules/task_progress.h"
 #include "framework/timer.h"
 #include "hub/award_row.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_award_dia.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 // ---- row ----
@@ -68,12 +68,7 @@ void Q5_BLOCK_TaskItem::getClick() {
         return;
     }
     // Marked first, then paid: a second press finds the task claimed.
-    for (const auto& a : itemData.award) {
-        if (a.type == "coin")
-            Q5_BLOCK_CoinMgr::add(a.value);
-        else
-            Q5_BLOCK_Global::getPropNumByKey(a.type, a.value);
-    }
+    hub_payout::store(hub_payout::grantOf(itemData.award));
     if (auto* b = btnGet.get()) b->setActive(false);
     if (auto* b = btnGeted.get()) b->setActive(true);
     auto awards = itemData.award;

@@ -10,7 +10,6 @@
 #include "framework/timer.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 
 void BlockResultDialog::setText(const std::string& path, const std::string& text) {
     if (auto* object = gameObject().find(path))
@@ -112,8 +111,8 @@ void BlockResultDialog::pulseCoin() {
     }
 }
 
-void BlockResultDialog::storeAward(int coins) {
-    if (coins > 0) Q5_BLOCK_CoinMgr::add(coins);
+void BlockResultDialog::storeAward(std::string_view part, int coins) {
+    payout_.pay(part, hub_payout::coins(coins));
 }
 
 void BlockResultDialog::flyStoredAward(std::function<void()> call, bool evenWhenNone) {

@@ -6,7 +6,10 @@
 // its buttons go.
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "framework/kit/rules/grant.h"
+#include "hub/hub_payout.h"
 #include "hub/q5_block_dia_base.h"
 
 namespace eng {
@@ -44,9 +47,10 @@ class BlockResultDialog : public Q5_BLOCK_DiaBase {
     // The award rolls from its single to its doubled amount.
     void rollDoubledAward();
     void pulseCoin();
-    // Stores `coins` in the balance now: a reward is kept before its dialog or flight shows, so a kill at
-    // any moment after this loses nothing.
-    static void storeAward(int coins);
+    // Stores `coins` in the balance now as `part` ("award", "video") of this dialog's payout: a reward is
+    // kept before its dialog or flight shows, so a kill at any moment after this loses nothing, and a part
+    // is paid once however often its path runs.
+    void storeAward(std::string_view part, int coins);
     // The stored award (awardNum x mult) flies from the award row to "coinShowItem/icon", with the sound and
     // the "add_coin" toast; then `call`. Pays nothing: the coins were stored when they were won. An award of
     // 0 goes on at once unless `evenWhenNone` (the nine-grid flies and toasts its 0 too).
@@ -57,4 +61,7 @@ class BlockResultDialog : public Q5_BLOCK_DiaBase {
     virtual std::string videoEvent() const = 0;
     // The video was watched: mult is 2.
     virtual void awardDoubled() = 0;
+
+  private:
+    kit::Payout payout_{hub_payout::wallet()};
 };

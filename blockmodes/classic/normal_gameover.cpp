@@ -47,7 +47,7 @@ void Q5_BNormal_Gameover::initPanel() {
     // The award is fixed and stored with the best at once (the saved game is erased in the same frame), so
     // a kill during the animation loses nothing and leaving pays nothing twice.
     awardNum = classic::gameOverAward(Q5_BNormal_Global::curScore);
-    storeAward(awardNum);
+    storeAward("award", awardNum);
     const auto record = Q5_BNormal_Global::goalStar();
     const int needed = Q5_BNormal_GameUI::starGoalConfig.empty()
                            ? 6
@@ -82,7 +82,7 @@ std::string Q5_BNormal_Gameover::videoEvent() const {
 }
 
 void Q5_BNormal_Gameover::awardDoubled() {
-    storeAward(awardNum);
+    storeAward("video", awardNum);
     setText("panel/award/value", eng::cat("+", awardNum * mult));
     if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
 }

@@ -19,7 +19,6 @@
 #include "framework/timer.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 namespace {
@@ -68,7 +67,7 @@ void Q5_BTarget_Gameover::initPanel() {
         if (result.unlockLevel != Q5_BTarget_Global::unlockLevel())
             block_store::setString(Q5_BTarget_Global::localKey::UNLOCK_LEVEL,
                                    std::to_string(result.unlockLevel));
-        if (awardNum > 0) Q5_BLOCK_CoinMgr::add(awardNum);
+        storeAward("award", awardNum);
         Q5_BTarget_Global::curLevel = result.nextLevel;
     }
     Q5_BTarget_Global::storedWinLevel = -1;
@@ -97,7 +96,7 @@ std::string Q5_BTarget_Gameover::videoEvent() const {
 
 void Q5_BTarget_Gameover::awardDoubled() {
     // The doubled part is stored at once too.
-    if (awardNum > 0) Q5_BLOCK_CoinMgr::add(awardNum);
+    storeAward("video", awardNum);
     rollDoubledAward();
     if (auto* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
 }

@@ -44,7 +44,7 @@ void Q5_BSudoku_Gameover::initPanel() {
     // Fixed now, not after the reveal: leaving while the numbers roll pays the whole award.
     awardNum = ninegrid::gameOverAward(Q5_BSudoku_Global::curScore);
     // Stored now, in the frame that erases the saved game: a kill while the dialog shows loses nothing.
-    storeAward(awardNum);
+    storeAward("award", awardNum);
     const auto record = Q5_BSudoku_Global::addGoalStar(0);
     const auto& goals = Q5_BNormal_GameUI::starGoalConfig;
     const int needed =
@@ -67,7 +67,7 @@ std::string Q5_BSudoku_Gameover::videoEvent() const {
 }
 
 void Q5_BSudoku_Gameover::awardDoubled() {
-    storeAward(awardNum);
+    storeAward("video", awardNum);
     rollDoubledAward();
     if (auto* p2 = gameObject().find("panel/panel/p2")) {
         auto hide = p2->handle();

@@ -16,7 +16,6 @@
 #include "framework/timer.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 namespace {
@@ -35,7 +34,7 @@ void Q5_BPuzzle_Gameover::start() {
         Q5_BPuzzle_Global::setClearedLevel(record.highest);
         awardNum = record.award;
         // Paid now; the flight on leaving only shows it.
-        Q5_BLOCK_CoinMgr::add(awardNum);
+        payout_.pay("award", hub_payout::coins(awardNum));
     }
     puzzle_sound::play("win");
     Q5_BPuzzle_Global::curLevel = level + 1;
@@ -155,7 +154,7 @@ void Q5_BPuzzle_Gameover::btnCall(const std::string& type) {
                 const int before = awardNum;
                 awardNum = puzzle::videoAward(awardNum);
                 // The extra coins are stored before they roll up.
-                Q5_BLOCK_CoinMgr::add(awardNum - before);
+                payout_.pay("video", hub_payout::coins(awardNum - before));
                 rollAward(static_cast<float>(before), static_cast<float>(awardNum), 1.0f, {});
                 if (eng::GameObject* p2 = gameObject().find("panel/panel/p2")) p2->setActive(false);
                 readyHide = false;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "framework/kit/rules/grant.h"
+#include "hub/hub_payout.h"
 #include "hub/q5_block_dia_base.h"
 
 class Q5_BPuzzle_Gameover : public Q5_BLOCK_DiaBase {
@@ -27,4 +29,5 @@ class Q5_BPuzzle_Gameover : public Q5_BLOCK_DiaBase {
     void setAward(int value);
     void rollAward(float from, float to, float time, std::function<void()> done);
     bool videoDone_ = false;
+    kit::Payout payout_{hub_payout::wallet()};
 };

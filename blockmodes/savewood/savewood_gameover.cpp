@@ -15,7 +15,6 @@
 #include "framework/timer.h"
 #include "hub/hub_payout.h"
 #include "hub/hub_services.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 namespace {
@@ -120,7 +119,7 @@ void Q5_BSaveWood_Gameover::btnCall(const std::string& type) {
                 const int before = awardNum;
                 awardNum = before * kVideoFactor;
                 // The extra coins are stored with the video's success, not when the dialog is left.
-                Q5_BLOCK_CoinMgr::add(awardNum - before);
+                payout_.pay("video", hub_payout::coins(awardNum - before));
                 savewood_sound::play("result_add_score");
                 if (eng::GameObject* row = btns.get())
                     if (eng::GameObject* video = row->find("btnVideo")) video->setActive(false);

@@ -7,6 +7,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "framework/kit/rules/grant.h"
+#include "hub/hub_payout.h"
 
 namespace eng {
 class SkeletalAnimation;
@@ -35,4 +37,5 @@ class Q5_BSaveWood_Gameover : public eng::Component {
     void showButtons(bool withVideo);
     bool completed_ = false;
     bool firstClear_ = false;
+    kit::Payout payout_{hub_payout::wallet()};  // the video's extra (the win itself is settled by the game)
 };

@@ -6,7 +6,7 @@
 #include "blockmodes/savewood/rules/wood_level.h"
 #include "engine/core/log.h"
 #include "framework/storage_mgr.h"
-#include "hub/q5_block_coin_mgr.h"
+#include "hub/hub_payout.h"
 
 void Q5_BSaveWood_Global::init() {
     propConfig.clear();
@@ -69,7 +69,7 @@ std::optional<SettledWin> g_settledWin;
 int Q5_BSaveWood_Global::settleWin(int level, int award) {
     if (g_settledWin && g_settledWin->level == level) return g_settledWin->paid;
     const int paid = storeCleared(level) ? award : 0;
-    if (paid > 0) Q5_BLOCK_CoinMgr::add(paid);
+    hub_payout::store(hub_payout::coins(paid));
     g_settledWin = SettledWin{level, paid};
     return paid;
 }
