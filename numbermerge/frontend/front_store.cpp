@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "engine/core/log.h"
 #include "framework/coin_data.h"
+#include "framework/kit/rules/grant.h"
 #include "framework/kit/rules/whole_date.h"
 #include "framework/storage_mgr.h"
 
@@ -40,9 +42,18 @@ void addInt(std::string_view key, int amount) {
 }
 
 void storeGrant(const Grant& grant) {
-    if (grant.coins > 0) VoskarSDK_CoinData::AddCoin(grant.coins);
-    if (grant.hammers != 0) addInt(kHammerKey, grant.hammers);
-    if (grant.swaps != 0) addInt(kSwapKey, grant.swaps);
+    kit::Wallet wallet{[](int coins) { VoskarSDK_CoinData::AddCoin(coins); },
+                       [](std::string_view kind, int count) {
+                           if (kind == "hammer")
+                               addInt(kHammerKey, count);
+                           else if (kind == "swap")
+                               addInt(kSwapKey, count);
+                           else
+                               eng::logWarn("number merge: no stock for ", count, " ", kind);
+                       }};
+    kit::Payout(std::move(wallet))
+        .pay("grant",
+             kit::Grant{.coins = grant.coins, .items = {{"hammer", grant.hammers}, {"swap", grant.swaps}}});
 }
 
 }  // namespace merge_front

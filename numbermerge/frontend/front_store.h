@@ -41,7 +41,8 @@ void writeBool(std::string_view key, bool value);
 // Adds to a stock or counter, saturating instead of overflowing.
 void addInt(std::string_view key, int amount);
 
-// Coins to the shared balance, props to their stocks, in this frame's store commit.
+// Coins to the shared balance, props to their stocks, in this frame's store commit (through the kit's
+// grant: nothing of a count below one is stored).
 void storeGrant(const Grant& grant);
 
 }  // namespace merge_front
