@@ -7,6 +7,7 @@
 #include "bubble/bubble_module.h"
 #include "bubble/game_manager.h"
 #include "bubble/game_ui.h"
+#include "bubble/home_page.h"
 #include "bubble/panels.h"
 #include "bubble/prop_button.h"
 #include "bubble/touch_manager.h"
@@ -22,6 +23,7 @@ void defineComponents() {
     using namespace bubble;
     defineI18nComponents<Q5_07_MoTaVe_i18nLabel, Q5_07_MoTaVe_i18nSprite>("Q5_07_MoTaVe");
     registerBubblePanels();
+    registerHomeComponents();
     eng::defineComponent<Q5_07_MoTaVe_Loading>("Q5_07_MoTaVe_Loading")
         .field("speed", &Q5_07_MoTaVe_Loading::speed);
     eng::defineComponent<Q5_07_MoTaVe_ballItem>("Q5_07_MoTaVe_ballItem")
@@ -67,6 +69,10 @@ void registerBubbleScenes(eng::World& world) {
         // Before the scene's first frame is drawn, so its pictures come from the module's sheet.
         bubble_module::setUp();
         VoskarSDK_InstantiateCameraCanvas(w, "Q5_07_MoTaVe/scene/Q5_07_MoTaVe_Loading");
+    });
+    world.registerScene(bubble_module::kHomeScene, [](eng::World& w) {
+        bubble_module::setUp(false);
+        VoskarSDK_InstantiateCameraCanvas(w, "Q5_07_MoTaVe/scene/Q5_07_MoTaVe_Home");
     });
     world.registerScene(bubble_module::kGameScene, [](eng::World& w) {
         // The module is set up again for this world (its sheet and sounds); the level to play is the stored

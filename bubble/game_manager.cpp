@@ -7,6 +7,7 @@
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_module.h"
 #include "bubble/game_ui.h"
+#include "bubble/guides.h"
 #include "bubble/prop_button.h"
 #include "bubble/prop_stock.h"
 #include "bubble/rules/module_values.h"
@@ -293,6 +294,7 @@ void Q5_07_MoTaVe_GameManager::boardInPlace() {
     syncTray(true);
     if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->showUI();
     isGameStart = true;
+    Q5_07_MoTaVe_GuideManager::ShowGuide(std::to_string(curLV));
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -363,6 +365,7 @@ bool Q5_07_MoTaVe_GameManager::shootBall(const std::vector<Vec2>& path, int drop
     settling_ = true;
     if (touch) touch->canOperate = false;
     bubble_module::play("shootbubble");
+    Q5_07_MoTaVe_GuideManager::act("shot");
     auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
     if (ui) ui->setResidueBallNum(rules_->residueBallNum);
     if (!view) view = takeView(ballPa_.get());

@@ -18,9 +18,6 @@
 class Q5_H_BlockColor_ScorePanel;
 class Q5_H_BlockColor_BorderParentController;
 class Q5_H_BlockColor_ResetPanel;
-class Q5_H_BlockColor_CenterAreaController;
-class Q5_H_BlockColor_SelectAreaController;
-class Q5_H_BlockColor_HolderController;
 
 class Q5_H_BlockColor_GameManager : public eng::Component {
   public:
@@ -53,10 +50,9 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
 
     colourblock::Board board;
     colourblock::Tray tray;
-    // The held piece (none between presses), the ghost (a bar under "GhostParent") and its cells, and the
-    // placed piece's cells.
+    // The held piece (none between presses), the ghost's opacity, the ghost's and the placed piece's cells.
     eng::Handle<Q5_H_BlockColor_BorderParentController> selectItem;
-    eng::Handle<eng::GameObject> ghostColor;
+    float ghostColor = 0.5f;
     std::vector<eng::Handle<eng::GameObject>> ghostChildList;
     std::vector<eng::Handle<eng::GameObject>> selectToCenterList;
     // The cell views by slot.
@@ -69,18 +65,14 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     // Pointer input of a piece (Q5_H_BlockColor_ColorItemDrag).
     void pickUp(Q5_H_BlockColor_BorderParentController& piece);
     void hoverAt(eng::Vec3 pointerWorld);
-    // Places the held piece on the ghost or puts it in the hold slot; false when it goes home instead.
-    bool release();
+    void release(Q5_H_BlockColor_BorderParentController& piece);
     // The ghost for a hovered cell: its column and its row plus 2.
     void CreateGhostByArray(int xCurrent, int yRowMax);
     void cancelGhost();
     bool hasGhost() const { return !ghostChildList.empty(); }
     std::optional<int> ghostRow() const { return ghostRow_; }
     void SelectColorDropWithArray();
-    bool SetItemHolder();
-
-    // Starts the turn of the latest placement, once: the first of its cells to land calls it.
-    void BeginMatch();
+    void SetItemHolder();
 
     void SetIsOpenPanel(bool open) { IsOpenPanel = open; }
     // The snapshot of the settled game (the finished one after game over).
@@ -98,8 +90,6 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
 
   private:
     void CreateOnStart();
-    // The three areas' records and the score.
-    void saveAreas(int score);
     void CreateAllEmpty();
     void buildBoardViews(bool rising = false);
     void buildPieceViews();
@@ -116,7 +106,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     void bestScoreAndVoice();
     void explodeView(eng::GameObject& view, eng::Color tint);
 
-    eng::Routine playTurn(colourblock::TurnSteps steps, colourblock::TurnReport report);
+    eng::Routine BeginMatch(colourblock::TurnSteps steps, colourblock::TurnReport report, float firstFall);
     eng::Routine playClear(const colourblock::TurnStep& step);
     eng::Routine DeleteData();
     eng::Routine startRows();
@@ -130,14 +120,8 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     int settledScore_ = 0;          // the score once the running turn is done
     int heldSource_ = -1;
     std::optional<int> ghostRow_;
-    colourblock::TurnSteps pendingSteps_;  // the settled turn of the latest placement, until it plays
-    colourblock::TurnReport pendingReport_;
     std::array<eng::Handle<eng::GameObject>, colourblock::kSelectSlots + 1> pieceViews_{};
-    eng::Handle<eng::GameObject> colorCenterParent, colorSelectParent, ghostParent, holderAreaParent,
-        holderSprite_, mask_;
+    eng::Handle<eng::GameObject> centerPanel_, selectPanel_, ghostParent_, holderArea_, holderSprite_, mask_;
     eng::Handle<eng::GameObject> slots_, effects_, juChiObj_, juChi_, deathX_, lianJi_, newBest_, resetPanel_;
     eng::Handle<Q5_H_BlockColor_ScorePanel> scorePanel_;
-    eng::Handle<Q5_H_BlockColor_CenterAreaController> centerArea_;
-    eng::Handle<Q5_H_BlockColor_SelectAreaController> selectArea_;
-    eng::Handle<Q5_H_BlockColor_HolderController> holder_;
 };

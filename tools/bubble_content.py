@@ -252,7 +252,8 @@ def hud_sprites():
 
 def sheet():
     sprites = {}
-    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites()):
+    from bubble_shell_content import shell_sprites  # the home scene's and shell panels' pictures
+    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), shell_sprites()):
         sprites.update(part)
     return {"sprites": sprites}
 

@@ -21,6 +21,7 @@ for generator in \
     numbermerge_sounds numbermerge_content numbermerge_front_content \
     colourblock_sounds colourblock_content \
     bubble_content \
+    bubble_shell_content \
     tilematch_faces \
     tilematch_shell_content; do
   python3 "tools/$generator.py" > /dev/null

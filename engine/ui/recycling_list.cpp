@@ -92,4 +92,23 @@ void RecyclingList::update() {
     }
 }
 
+void RecyclingList::showFrom(int first) {
+    const int window = static_cast<int>(objects_.size());
+    if (window == 0) return;
+    const int lastStart =
+        std::max(0, (linesFor(layout_.count, layout_.perLine) - window / layout_.perLine) * layout_.perLine);
+    first = std::clamp(first / layout_.perLine * layout_.perLine, 0, lastStart);
+    for (int slot = 0; slot < window; ++slot) {
+        GameObject* object = objects_[static_cast<std::size_t>(slot)].get();
+        if (!object) continue;
+        // The index of the window's turn that this slot stands for: its place modulo the window.
+        const int index = first + ((slot - first) % window + window) % window;
+        object->setActive(index < layout_.count);
+        if (index >= layout_.count) continue;
+        indices_[static_cast<std::size_t>(slot)] = index;
+        place(*object, index);
+        if (bind_) bind_(*object, index);
+    }
+}
+
 }  // namespace eng

@@ -50,6 +50,10 @@ class RecyclingList {
     // Moves the objects that left the band, each by at most one window a call (a long fling takes a few
     // frames); objects that would pass either end of the list stay where they are.
     void update();
+    // Puts the window at once on the items from `first` on (kept inside the list), each object on the item
+    // of its own turn in the window, as update keeps them; for a jump far along the list, where update would
+    // take a call per window.
+    void showFrom(int first);
 
     const std::vector<Handle<GameObject>>& objects() const { return objects_; }
     // The item object `slot` stands for now.

@@ -70,6 +70,43 @@ std::optional<TutorialStep> parseStep(const nlohmann::json& json, std::string& f
         }
         step.fingerOffset = {offset[0].get<float>(), offset[1].get<float>()};
     }
+    auto number = [&](const char* key, float& out) {
+        if (!json.contains(key)) return true;
+        if (!json[key].is_number()) {
+            fault = eng::cat("\"", key, "\" is not a number");
+            return false;
+        }
+        out = json[key].get<float>();
+        return true;
+    };
+    auto pair = [&](const char* key, auto&& use) {
+        if (!json.contains(key)) return true;
+        const auto& value = json[key];
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+            fault = eng::cat("\"", key, "\" is not a pair of numbers");
+            return false;
+        }
+        use(value[0].get<float>(), value[1].get<float>());
+        return true;
+    };
+    if (!number("feather", step.holeFeather) || !number("radius", step.holeRadius) ||
+        !pair("at",
+              [&](float x, float y) {
+                  step.holeCenter = eng::Vec2{x, y};
+              }) ||
+        !pair("size",
+              [&](float x, float y) {
+                  step.holeSize = {x, y};
+              }) ||
+        !pair("shrink", [&](float scale, float seconds) {
+            step.holeShrinkFrom = scale;
+            step.holeShrinkTime = seconds;
+        }))
+        return std::nullopt;
+    if (step.holeFeather < 0 || step.holeRadius < 0 || step.holeShrinkTime < 0) {
+        fault = "has a negative feather, radius or shrink time";
+        return std::nullopt;
+    }
     if (step.endsOn.empty()) {
         fault = "\"endsOn\" is empty";
         return std::nullopt;
@@ -146,12 +183,14 @@ void TutorialRunner::show(int index) {
     if (!target && !step.target.empty())
         eng::logWarn("tutorial step ", index, ": no target ", step.target,
                      "; the step shows no hole or finger");
-    if (step.hole && target && !mask_) makeMask();
+    const bool hole = step.hole && (target || step.holeCenter);
+    if (hole && !mask_) makeMask();
     if (eng::HoleMask* mask = mask_.get()) {
-        mask->gameObject().setActive(step.hole && target);
+        mask->gameObject().setActive(hole);
         mask->gameObject().transform().setAsLastSibling();
         mask->shape = step.holeShape;
-        if (step.hole && target) mask->setHoleAround(*target, step.holePadding);
+        mask->feather = step.holeFeather;
+        if (hole) placeHole(step, target);
     }
     if (target && step.finger != FingerGesture::None && hooks_.showFinger)
         hooks_.showFinger(
@@ -194,7 +233,36 @@ void TutorialRunner::finish() {
     if (hooks_.finished) hooks_.finished();
 }
 
+void TutorialRunner::placeHole(const TutorialStep& step, eng::GameObject* target) {
+    eng::HoleMask* mask = mask_.get();
+    if (!mask) return;
+    if (movedCenter_ || step.holeCenter) {
+        // The root's space and the mask's are the same: the mask fills the root.
+        eng::Vec2 center = movedCenter_ ? *movedCenter_ : *step.holeCenter;
+        float radius = movedCenter_ ? movedRadius_ : step.holeRadius;
+        mask->holeCenter = center;
+        mask->holeSize =
+            step.holeShape == eng::HoleShape::Circle ? eng::Vec2{2 * radius, 2 * radius} : step.holeSize;
+    } else if (target) {
+        mask->setHoleAround(*target, step.holePadding);
+    }
+    if (step.holeShrinkTime > 0 && shrinkClock_ < step.holeShrinkTime) {
+        float t = shrinkClock_ / step.holeShrinkTime;
+        float scale = step.holeShrinkFrom + (1 - step.holeShrinkFrom) * t;
+        mask->holeSize = mask->holeSize * scale;
+    }
+}
+
+void TutorialRunner::setHole(eng::Vec2 center, float radius) {
+    if (step_ < 0) return;
+    movedCenter_ = center;
+    movedRadius_ = radius;
+    placeHole(script_.steps[static_cast<std::size_t>(step_)], nullptr);
+}
+
 void TutorialRunner::clearStep() {
+    shrinkClock_ = 0;
+    movedCenter_.reset();
     if (eng::HoleMask* mask = mask_.get()) mask->gameObject().setActive(false);
     if (step_ >= 0) {
         if (hooks_.hideFinger) hooks_.hideFinger();
@@ -208,8 +276,8 @@ void TutorialRunner::lateUpdate() {
     const TutorialStep& step = script_.steps[static_cast<std::size_t>(step_)];
     eng::HoleMask* mask = mask_.get();
     if (!step.hole || !mask) return;
-    if (eng::GameObject* target = resolve(step.target, step.targetObject))
-        mask->setHoleAround(*target, step.holePadding);
+    shrinkClock_ += world().time().unscaledDeltaTime;
+    placeHole(step, resolve(step.target, step.targetObject));
 }
 
 void TutorialRunner::onDestroy() {

@@ -37,6 +37,16 @@ struct TutorialStep {
     bool hole = false;  // dim everything but a hole around the target
     eng::HoleShape holeShape = eng::HoleShape::Rect;
     float holePadding = 0;
+    float holeFeather = 0;  // soft edge of the cut-out, in units
+    // A hole placed from code instead of around the target: its centre in the root's local space and, for a
+    // circle, its radius (a rect takes holeSize). The target, when there is one, still gets the finger and
+    // the tap.
+    std::optional<eng::Vec2> holeCenter{};
+    float holeRadius = 0;
+    eng::Vec2 holeSize{};
+    // The hole opens from this scale of its size to the full size over holeShrinkTime seconds (1: at once).
+    float holeShrinkFrom = 1;
+    float holeShrinkTime = 0;
     FingerGesture finger = FingerGesture::None;
     eng::Vec2 fingerOffset{};  // added to the finger's end
     bool fingerLockY = false;
@@ -50,7 +60,8 @@ struct TutorialScript {
 };
 
 // {"flag": "...", "steps": [{"target": "Canvas/x", "hole": "circle"|"rect"|false, "padding": 10,
-//   "finger": "tap"|"drag"|"none", "dragTo": "...", "offset": [x, y], "text": "key", "endsOn": "tap"}]}.
+//   "finger": "tap"|"drag"|"none", "dragTo": "...", "offset": [x, y], "text": "key", "endsOn": "tap",
+//   "feather": 16, "at": [x, y], "radius": 80, "size": [w, h], "shrink": [scale, seconds]}]}.
 // A bad field logs one line naming `source` and the step; the script is refused.
 std::optional<TutorialScript> parseTutorialScript(const nlohmann::json& json, std::string_view source);
 
@@ -77,6 +88,9 @@ class TutorialRunner : public eng::Component {
     bool running() const { return step_ >= 0; }
     int step() const { return step_; }
     int steps() const { return static_cast<int>(script_.steps.size()); }
+    // Moves the current step's hole from code (root-local centre; a circle's radius, a rect keeps its size),
+    // as a game does when what it points at is not an object of its own.
+    void setHole(eng::Vec2 center, float radius);
     // The dimming overlay, made under the root for the first step with a hole.
     eng::HoleMask* mask() const { return mask_.get(); }
 
@@ -89,6 +103,7 @@ class TutorialRunner : public eng::Component {
     void makeMask();
     void finish();
     void clearStep();
+    void placeHole(const TutorialStep& step, eng::GameObject* target);
     eng::GameObject* resolve(const std::string& path, const eng::Handle<eng::GameObject>& object) const;
 
     TutorialScript script_;
@@ -96,7 +111,10 @@ class TutorialRunner : public eng::Component {
     eng::Handle<eng::GameObject> root_;
     eng::Handle<eng::HoleMask> mask_;
     int step_ = -1;
-    int serial_ = 0;  // tells a tap listener of an ended step from the current one
+    int serial_ = 0;         // tells a tap listener of an ended step from the current one
+    float shrinkClock_ = 0;  // seconds since the current step's hole began to open
+    std::optional<eng::Vec2> movedCenter_;
+    float movedRadius_ = 0;
 };
 
 }  // namespace kit

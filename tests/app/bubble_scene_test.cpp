@@ -317,8 +317,8 @@ TEST_F(BubbleScene, ALevelThatCannotBeBuiltLeavesForHomeWithALogLine) {
     broken.rec = {1, 2, 3};
     manager->playLevel(broken);
     EXPECT_TRUE(log.contains("cannot be played"));
-    // The module has no home of its own in this build: the hub's home.
-    EXPECT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+    // The module's own home with its level map.
+    EXPECT_TRUE(stepUntilScene("Q5_07_MoTaVe_Home"));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "colourblock/colour_parts.h"
 #include "colourblock/colour_views.h"
 #include "colourblock/game_manager.h"
-#include "colourblock/item_drag.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
 #include "colourblock/score_panel.h"
@@ -56,13 +55,7 @@ class ColourScene : public HubProgramTest {
         ASSERT_TRUE(p) << "no piece at " << source;
         manager->pickUp(*p);
         for (const eng::Vec3& at : path) manager->hoverAt(at);
-        letGo(*p);
-    }
-
-    // As the finger lifts: placed, held, or home again.
-    void letGo(Q5_H_BlockColor_BorderParentController& p) {
-        if (manager->release()) return;
-        if (auto* drag = p.getComponent<Q5_H_BlockColor_ColorItemDrag>()) drag->ResetObj();
+        manager->release(*p);
     }
 
     static eng::Vec3 cellCentre(int x, int y) { return colour_views::PosOffSet(x, y); }
@@ -105,7 +98,7 @@ TEST_F(ColourScene, TheHoveredHalfAndRowChooseTheGhost) {
         EXPECT_EQ(manager->canPut, c.ghost.has_value());
         manager->cancelGhost();
         manager->hoverAt(cellCentre(0, 13));  // outside the play area
-        letGo(*p);
+        manager->release(*p);
     }
     EXPECT_EQ(manager->tray.SelectColorNum, 2) << "no release above placed anything";
 }
@@ -199,7 +192,7 @@ TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
 
     auto greyed = [&] {
         for (auto* sprite : find("Game/CenterPanel")->getComponentsInChildren<eng::SpriteRenderer>())
-            if (sprite->material == colour_views::kGreyMaterial) return true;
+            if (sprite->material == "Grey") return true;
         return false;
     };
     auto resultShown = [&] { return find("Canvas/BG/ResetPanel")->activeSelf(); };

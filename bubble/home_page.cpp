@@ -1,0 +1,437 @@
+#include "bubble/home_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bubble/bubble_i18n.h"
+#include "bubble/bubble_module.h"
+#include "bubble/bubble_video.h"
+#include "bubble/coin_fly.h"
+#include "bubble/guides.h"
+#include "bubble/home_map.h"
+#include "bubble/panels.h"
+#include "bubble/rules/module_values.h"
+#include "bubble/rules/stored_records.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/owned_call.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/coin_data.h"
+#include "framework/event_center.h"
+#include "framework/storage_mgr.h"
+#include "framework/timer.h"
+#include "framework/ui_manager.h"
+#include "hub/q5_block_global.h"
+
+namespace bubble {
+
+namespace {
+
+void setText(eng::GameObject* object, const std::string& value) {
+    if (!object) return;
+    if (auto* text = object->getComponent<eng::Text>()) text->setText(value);
+}
+
+void setActive(eng::GameObject& root, std::string_view path, bool on) {
+    if (eng::GameObject* child = root.find(path)) child->setActive(on);
+}
+
+std::string levelTitle(int level) {
+    return bubble_text::get("level", {std::to_string(level), std::nullopt});
+}
+
+int storedTempLV() {
+    return parseTempLV(VoskarSDK_StorageMgr::GetInstance().GetString(kKeyTempLV, "1"));
+}
+
+}  // namespace
+
+void openLevelPanel(int level) {
+    VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_levelPage>(
+        Q5_07_MoTaVe_PanelValue::levelPanel, [level](Q5_07_MoTaVe_levelPage& page) { page.init(level); });
+}
+
+void Q5_07_MoTaVe_coinLabel::update() {
+    long long coins = VoskarSDK_CoinData::coin();
+    if (coins == shown_) return;
+    shown_ = coins;
+    if (auto* text = gameObject().getComponent<eng::Text>()) text->setText(std::to_string(coins));
+}
+
+// ---------------------------------------------------------------- sliding buttons
+
+void Q5_07_MoTaVe_homePageBtnAni::awake() {
+    showPosVal = gameObject().transform().localPosition();
+    hidePosVal = showPosVal + eng::Vec3{0, 200, 0};
+}
+
+void Q5_07_MoTaVe_homePageBtnAni::show(bool isShow) {
+    eng::killTweensOf(gameObject());
+    eng::Vec3 to = isShow ? showPosVal : hidePosVal;
+    float distance = (to - gameObject().transform().localPosition()).length();
+    if (distance < 0.01f) return;
+    eng::tweenLocalMove(gameObject().handle(), to, distance / 500).setEase(eng::Ease::Linear);
+}
+
+// ---------------------------------------------------------------- the home controller
+
+Q5_07_MoTaVe_HomePage* Q5_07_MoTaVe_HomePage::instance = nullptr;
+
+void Q5_07_MoTaVe_HomePage::awake() {
+    instance = this;
+}
+
+void Q5_07_MoTaVe_HomePage::start() {
+    int level = storedTempLV();
+    Q5_07_MoTaVe_GlobalValue::goLV = level;
+    setText(gameObject().find("bottom/btn_start/lab_level"), levelTitle(level));
+    for (const char* path : {"top/btn_home", "top/gold", "top/btn_set", "top/btn_shop", "bottom/starBox"})
+        if (eng::GameObject* button = gameObject().find(path))
+            if (auto* slide = button->getComponent<Q5_07_MoTaVe_homePageBtnAni>())
+                scrollHideBtns.push_back(slide->handleAs<Q5_07_MoTaVe_homePageBtnAni>());
+    DoStartBtnAni();
+    listener_ = VoskarSDK_Action<bool>::bind(this, &Q5_07_MoTaVe_HomePage::showBtn);
+    auto& events = VoskarSDK_EventCenter::GetInstance();
+    events.AddEventListener<bool>(Q5_07_MoTaVe_scrollViewBase::kDragStart, listener_);
+    events.AddEventListener<bool>(Q5_07_MoTaVe_scrollViewBase::kDragOver, listener_);
+}
+
+void Q5_07_MoTaVe_HomePage::onDestroy() {
+    auto& events = VoskarSDK_EventCenter::GetInstance();
+    events.RemoveEventListener<bool>(Q5_07_MoTaVe_scrollViewBase::kDragStart, listener_);
+    events.RemoveEventListener<bool>(Q5_07_MoTaVe_scrollViewBase::kDragOver, listener_);
+    if (instance == this) instance = nullptr;
+}
+
+void Q5_07_MoTaVe_HomePage::showBtn(bool isShow) {
+    for (auto& button : scrollHideBtns)
+        if (auto* slide = button.get()) slide->show(isShow);
+}
+
+void Q5_07_MoTaVe_HomePage::DoStartBtnAni() {
+    eng::GameObject* button = gameObject().find("bottom/btn_start");
+    if (!button) return;
+    auto handle = button->handle();
+    auto pulse = eng::sequence();
+    for (float scale : {1.048f, 1.0f, 0.952f, 1.0f})
+        pulse.append(eng::tweenScale(handle, scale, 1.0f / 3).setEase(eng::Ease::Linear));
+    pulse.setLoops(-1);
+}
+
+void Q5_07_MoTaVe_HomePage::ButtonClick(const std::string& eventName) {
+    if (leaving_) return;
+    if (eventName == "startGame") {
+        bubble_module::play("ButtonClick");
+        leaving_ = true;
+        Q5_07_MoTaVe_GlobalValue::goLV = storedTempLV();
+        bubble_module::JumpScene(bubble_module::kGameScene);
+    } else if (eventName == "set") {
+        bubble_module::play("ButtonClick");
+        VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_PausePanel>(Q5_07_MoTaVe_PanelValue::set);
+    } else if (eventName == "openShop") {
+        VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_shopPanel>(
+            Q5_07_MoTaVe_PanelValue::shopPanel);
+    } else if (eventName == "home") {
+        bubble_module::play("ButtonClick");
+        leaving_ = true;
+        Q5_BLOCK_Global::JumpScene(bubble_module::kHubHome, true);
+    }
+}
+
+// ---------------------------------------------------------------- the star chest
+
+Q5_07_MoTaVe_starBox* Q5_07_MoTaVe_starBox::instance = nullptr;
+
+void Q5_07_MoTaVe_starBox::awake() {
+    instance = this;
+}
+
+void Q5_07_MoTaVe_starBox::start() {
+    starTarget = std::max(1, Q5_07_MoTaVe_ConfigManager::GetSuccessBoxConfig().starTarget);
+    refresh();
+}
+
+void Q5_07_MoTaVe_starBox::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Q5_07_MoTaVe_starBox::refresh() {
+    starBoxNum = std::max(0, VoskarSDK_StorageMgr::GetInstance().GetInt(kKeyStarBoxNum, 0));
+    canOpen = starBoxNum >= starTarget;
+    eng::GameObject& box = gameObject();
+    if (eng::GameObject* fill = box.find("bar/fill"))
+        if (auto* image = fill->getComponent<eng::UiImage>())
+            image->fill.amount =
+                std::min(1.0f, static_cast<float>(starBoxNum) / static_cast<float>(starTarget));
+    setText(box.find("bar/lab_value"),
+            std::to_string(std::min(starBoxNum, starTarget)) + "/" + std::to_string(starTarget));
+    setActive(box, "glow", canOpen);
+    setActive(box, "ready", canOpen);
+    eng::GameObject* chest = box.find("chest");
+    if (!chest) return;
+    eng::killTweensOf(*chest);
+    chest->transform().setLocalRotation(0);
+    if (canOpen) {
+        // A full chest rocks to say it can be opened.
+        auto rock = eng::sequence();
+        for (float angle : {8.0f, -8.0f, 6.0f, -6.0f, 0.0f})
+            rock.append(eng::tweenLocalRotate(chest->handle(), angle, 0.08f).setEase(eng::Ease::Linear));
+        rock.appendInterval(1.2f);
+        rock.setLoops(-1);
+    }
+}
+
+void Q5_07_MoTaVe_starBox::onTap() {
+    if (!canOpen) return;
+    bubble_module::play("ButtonClick");
+    VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_getBoxAwardPanel>(
+        Q5_07_MoTaVe_PanelValue::getBoxAwardPanel,
+        [](Q5_07_MoTaVe_getBoxAwardPanel& panel) { panel.init2(); });
+}
+
+// ---------------------------------------------------------------- the level panel
+
+void Q5_07_MoTaVe_levelPage::onShow() {
+    VoskarSDK_BasePanel::onShow();
+    bubble_module::play("wing");
+}
+
+void Q5_07_MoTaVe_levelPage::init(int lv) {
+    curLv = lv;
+    eng::GameObject& root = gameObject();
+    setText(root.find("Window/ribbon/title"), levelTitle(lv));
+    int stars = 0;
+    if (auto* map = Q5_07_MoTaVe_scrollViewBase::instance) {
+        auto it = map->unlockLVInfo.find(lv);
+        if (it != map->unlockLVInfo.end() && it->second.isUnlock)
+            stars = std::clamp(it->second.starNum, 0, 3);
+    }
+    for (int i = 0; i < 3; ++i) setActive(root, "Window/starPa/s" + std::to_string(i) + "/on", i < stars);
+    bool boss = Q5_07_MoTaVe_ConfigManager::JudgeIsBossLv(lv);
+    setActive(root, "Window/bossBg", boss);
+    setActive(root, "Window/normalBg", !boss);
+    setActive(root, "Window/bossTip", boss);
+}
+
+void Q5_07_MoTaVe_levelPage::buttonCallback(const std::string& id) {
+    if (isCosedOv) return;
+    if (id == "close") {
+        bubble_module::play("close");
+        isCosedOv = true;
+        hideSelf();
+    } else if (id == "start") {
+        bubble_module::play("ButtonClick");
+        isCosedOv = true;
+        Q5_07_MoTaVe_GlobalValue::goLV = curLv;
+        bubble_module::JumpScene(bubble_module::kGameScene);
+    }
+}
+
+// ---------------------------------------------------------------- the chest's award
+
+void Q5_07_MoTaVe_getBoxAwardPanel::init2() {
+    goldAward = std::max(0, static_cast<int>(Q5_07_MoTaVe_ConfigManager::GetSuccessBoxConfig().awardGold));
+    videoDoule = 2;
+    std::string amount = "x";
+    amount += std::to_string(goldAward);
+    setText(gameObject().find("Window/lab_num"), amount);
+    setText(gameObject().find("Window/btn_video/lab"),
+            bubble_text::get("VideoGetx2") + " " + std::to_string(goldAward * videoDoule));
+}
+
+void Q5_07_MoTaVe_getBoxAwardPanel::pay(int coins) {
+    isGot = true;
+    auto& store = VoskarSDK_StorageMgr::GetInstance();
+    // The chest's stars and the coins are settled before anything flies: closing the panel or leaving the
+    // scene mid-flight keeps the payment, and a second press finds isGot set.
+    store.SetInt(kKeyStarBoxNum, 0);
+    VoskarSDK_CoinData::AddCoin(coins);
+    if (auto* box = Q5_07_MoTaVe_starBox::instance) box->refresh();
+    eng::GameObject* from = gameObject().find("Window/goldImg");
+    eng::GameObject* to = gameObject().world().find("Canvas/top/gold/icon");
+    if (!from || !to) {
+        hideSelf();
+        return;
+    }
+    auto self = handleAs<Q5_07_MoTaVe_getBoxAwardPanel>();
+    bubble_coins::fly(
+        *from, *to,
+        [self] {
+            if (auto* panel = self.get())
+                VoskarSDKTimer::Once(
+                    0.2f,
+                    [self] {
+                        if (auto* p = self.get()) p->hideSelf();
+                    },
+                    &panel->gameObject());
+        },
+        [] { bubble_module::play("coin"); });
+}
+
+void Q5_07_MoTaVe_getBoxAwardPanel::buttonCallBack(const std::string& id) {
+    if (id == "openShop") {
+        bubble_module::play("ButtonClick");
+        VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_shopPanel>(
+            Q5_07_MoTaVe_PanelValue::shopPanel);
+        return;
+    }
+    if (isGot) return;
+    if (id == "close") {
+        // Closing takes nothing: the chest stays full for later.
+        bubble_module::play("close");
+        isGot = true;
+        hideSelf();
+    } else if (id == "get") {
+        bubble_module::play("ButtonClick");
+        pay(goldAward);
+    } else if (id == "video") {
+        bubble_module::play("ButtonClick");
+        bubble_video::show(*this, "StarBox", eng::bindTo(*this, [this] {
+            if (!isGot) pay(goldAward * videoDoule);
+        }));
+    }
+}
+
+// ---------------------------------------------------------------- the coin shop
+
+Q5_07_MoTaVe_shopPanel* Q5_07_MoTaVe_shopPanel::instance = nullptr;
+
+void Q5_07_MoTaVe_shopPanel::onCreated() {
+    instance = this;
+    VoskarSDK_BasePanel::onCreated();
+}
+
+void Q5_07_MoTaVe_shopPanel::start() {
+    bubble_module::play("OpenShop");
+    setData();
+}
+
+void Q5_07_MoTaVe_shopPanel::onDestroyed() {
+    if (instance == this) instance = nullptr;
+    VoskarSDK_BasePanel::onDestroyed();
+}
+
+void Q5_07_MoTaVe_shopPanel::setData() {
+    eng::GameObject* pattern = itemPre.get();
+    eng::GameObject* parent = itemPa.get();
+    if (!pattern || !parent) return;
+    pattern->setActive(false);
+    auto rows = Q5_07_MoTaVe_ConfigManager::GetShopConfig();
+    int shown = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].spendType != "video") continue;
+        eng::GameObject* entry = gameObject().world().clone(pattern, parent);
+        if (!entry) continue;
+        entry->setActive(true);
+        entry->transform().setLocalPosition({0, 170.0f - 170.0f * static_cast<float>(shown), 0});
+        ++shown;
+        if (auto* item = entry->getComponent<Q5_07_MoTaVe_shopItem>()) {
+            item->init(rows[i]);
+            item->showAni2(static_cast<int>(i));
+        }
+    }
+}
+
+void Q5_07_MoTaVe_shopPanel::buttonCallBack(const std::string& id) {
+    if (id != "close") return;
+    bubble_module::play("close");
+    hideSelf();
+}
+
+void Q5_07_MoTaVe_shopItem::init(const Q5_07_MoTaVe_Str_shopConfig& row) {
+    auto award = row.getAward.find("gold");
+    gold = award == row.getAward.end()
+               ? 0
+               : std::max(0, award->second) * static_cast<int>(Q5_07_MoTaVe_GlobalValue::Base_Gold);
+    eng::GameObject& entry = gameObject();
+    auto icon = row.getAwardIcon.find("gold");
+    if (icon != row.getAwardIcon.end())
+        if (eng::GameObject* img = entry.find("img_icon"))
+            if (auto* image = img->getComponent<eng::UiImage>()) image->setSprite(icon->second);
+    if (eng::GameObject* des = entry.find("lab_des"))
+        if (auto* label = des->getComponent<Q5_07_MoTaVe_i18nLabel>()) label->setI18n_string(row.des);
+    setText(entry.find("lab_gold"), std::to_string(gold));
+    setActive(entry, "hot", row.isHot);
+}
+
+void Q5_07_MoTaVe_shopItem::showAni2(int index) {
+    auto handle = gameObject().handle();
+    VoskarSDKTimer::Once(
+        0.1f * static_cast<float>(index),
+        [handle] {
+            eng::GameObject* entry = handle.get();
+            if (!entry) return;
+            entry->transform().setLocalScale({0.5f, 0.5f, 1});
+            auto pop = eng::sequence();
+            pop.append(eng::tweenScale(handle, 1.1f, 0.2f).setEase(eng::Ease::Linear))
+                .append(eng::tweenScale(handle, 1.0f, 0.1f).setEase(eng::Ease::Linear));
+        },
+        &gameObject());
+}
+
+void Q5_07_MoTaVe_shopItem::awake() {
+    // Entries are clones of the panel's pattern: their video button is wired here.
+    if (eng::GameObject* video = gameObject().find("btn_video"))
+        if (auto* button = video->getComponent<eng::Button>())
+            button->addListener(eng::bindTo(*this, [this] { ButtonClick("video"); }));
+}
+
+void Q5_07_MoTaVe_shopItem::ButtonClick(const std::string& eventName) {
+    if (eventName != "video") return;
+    bubble_module::play("ButtonClick");
+    int coins = gold;
+    bubble_video::show(*this, "ShopGetGold", eng::bindTo(*this, [this, coins] {
+        // Paid at once; the flight only shows it.
+        VoskarSDK_CoinData::AddCoin(coins);
+        eng::GameObject* to =
+            Q5_07_MoTaVe_shopPanel::instance ? Q5_07_MoTaVe_shopPanel::instance->goldObj.get() : nullptr;
+        if (to) bubble_coins::fly(gameObject(), *to, {}, [] { bubble_module::play("coin"); });
+    }));
+}
+
+// ---------------------------------------------------------------- registration
+
+void registerHomeComponents() {
+    eng::defineComponent<Q5_07_MoTaVe_coinLabel>("Q5_07_MoTaVe_coinLabel");
+    registerGuideComponents();
+    eng::defineComponent<Q5_07_MoTaVe_homePageBtnAni>("Q5_07_MoTaVe_homePageBtnAni");
+    eng::defineComponent<Q5_07_MoTaVe_HomePage>("Q5_07_MoTaVe_HomePage")
+        .method("ButtonClick", &Q5_07_MoTaVe_HomePage::ButtonClick);
+    eng::defineComponent<Q5_07_MoTaVe_starBox>("Q5_07_MoTaVe_starBox")
+        .method("onTap", &Q5_07_MoTaVe_starBox::onTap);
+    eng::defineComponent<Q5_07_MoTaVe_levelItem>("Q5_07_MoTaVe_levelItem")
+        .method("onTap", &Q5_07_MoTaVe_levelItem::onTap);
+    eng::defineComponent<Q5_07_MoTaVe_scrollViewItem>("Q5_07_MoTaVe_scrollViewItem");
+    eng::defineComponent<Q5_07_MoTaVe_scrollViewBase>("Q5_07_MoTaVe_scrollViewBase")
+        .field("content", &Q5_07_MoTaVe_scrollViewBase::content)
+        .field("pagePattern", &Q5_07_MoTaVe_scrollViewBase::pagePattern)
+        .field("intervalY", &Q5_07_MoTaVe_scrollViewBase::intervalY);
+    eng::defineComponent<Q5_07_MoTaVe_shopItem>("Q5_07_MoTaVe_shopItem")
+        .method("ButtonClick", &Q5_07_MoTaVe_shopItem::ButtonClick);
+    {
+        auto def = eng::defineComponent<Q5_07_MoTaVe_levelPage>("Q5_07_MoTaVe_levelPage");
+        VoskarSDK_BasePanelFields(def);
+        def.method("buttonCallback", &Q5_07_MoTaVe_levelPage::buttonCallback);
+    }
+    {
+        auto def = eng::defineComponent<Q5_07_MoTaVe_getBoxAwardPanel>("Q5_07_MoTaVe_getBoxAwardPanel");
+        VoskarSDK_BasePanelFields(def);
+        def.method("buttonCallBack", &Q5_07_MoTaVe_getBoxAwardPanel::buttonCallBack);
+    }
+    {
+        auto def = eng::defineComponent<Q5_07_MoTaVe_shopPanel>("Q5_07_MoTaVe_shopPanel");
+        VoskarSDK_BasePanelFields(def);
+        def.field("itemPre", &Q5_07_MoTaVe_shopPanel::itemPre)
+            .field("itemPa", &Q5_07_MoTaVe_shopPanel::itemPa)
+            .field("goldObj", &Q5_07_MoTaVe_shopPanel::goldObj)
+            .method("buttonCallBack", &Q5_07_MoTaVe_shopPanel::buttonCallBack);
+    }
+}
+
+}  // namespace bubble

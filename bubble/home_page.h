@@ -1,0 +1,131 @@
+#pragma once
+// The bubble shooter's home scene around the level map: the home controller (start, settings, shop, back
+// to the hub), the buttons that slide away while the map is dragged, the star chest that fills with the
+// stars of won levels, and the shell's panels: the level panel, the box-award panel and the coin shop.
+// Every reward is stored before its coin flight plays and is paid once.
+#include <string>
+#include <vector>
+
+#include "bubble/rules/level_file.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "framework/base_panel.h"
+#include "framework/callback.h"
+
+namespace eng {
+class Text;
+}
+
+namespace bubble {
+
+// A label showing the shared coin balance.
+class Q5_07_MoTaVe_coinLabel : public eng::Component {
+  protected:
+    void update() override;
+
+  private:
+    long long shown_ = -1;
+};
+
+// Opens "levelPanel" for a level (a tap on an open map node).
+void openLevelPanel(int level);
+
+class Q5_07_MoTaVe_homePageBtnAni : public eng::Component {
+  public:
+    eng::Vec3 showPosVal, hidePosVal;
+    // Slides to its place (shown) or 200 units above it, at 500 units a second.
+    void show(bool isShow);
+
+  protected:
+    void awake() override;
+};
+
+class Q5_07_MoTaVe_HomePage : public eng::Component {
+  public:
+    static Q5_07_MoTaVe_HomePage* instance;
+    std::vector<eng::Handle<Q5_07_MoTaVe_homePageBtnAni>> scrollHideBtns;
+
+    void ButtonClick(const std::string& eventName);
+    void showBtn(bool isShow);
+    void hideStartBtn(bool) {}
+    void DoStartBtnAni();
+
+  protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    VoskarSDK_Action<bool> listener_;
+    bool leaving_ = false;
+};
+
+// The star chest: stars of won levels fill it toward the configured target; a full chest glows and opens the
+// award panel. Its stars and the coins are settled together when the award is taken.
+class Q5_07_MoTaVe_starBox : public eng::Component {
+  public:
+    static Q5_07_MoTaVe_starBox* instance;
+    int starBoxNum = 0;
+    int starTarget = 20;
+    bool canOpen = false;
+
+    void refresh();
+    void onTap();
+
+  protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+};
+
+class Q5_07_MoTaVe_levelPage : public VoskarSDK_BasePanel {
+  public:
+    int curLv = 1;
+    bool isCosedOv = false;
+    void init(int lv);
+    void buttonCallback(const std::string& id);
+    void onShow() override;
+};
+
+// The box award, chest form: the configured coins, twice as many for a video.
+class Q5_07_MoTaVe_getBoxAwardPanel : public VoskarSDK_BasePanel {
+  public:
+    int goldAward = 0;
+    int videoDoule = 2;
+    bool isGot = false;
+    void init2();
+    void buttonCallBack(const std::string& id);
+
+  private:
+    // Stores the coins and empties the chest, then flies the coins and closes once they landed.
+    void pay(int coins);
+};
+
+class Q5_07_MoTaVe_shopItem : public eng::Component {
+  public:
+    int gold = 0;
+    void init(const Q5_07_MoTaVe_Str_shopConfig& row);
+    void showAni2(int index);
+    void ButtonClick(const std::string& eventName);
+
+  protected:
+    void awake() override;
+};
+
+class Q5_07_MoTaVe_shopPanel : public VoskarSDK_BasePanel {
+  public:
+    static Q5_07_MoTaVe_shopPanel* instance;
+    eng::Handle<eng::GameObject> itemPre, itemPa, goldObj;
+    void setData();
+    void buttonCallBack(const std::string& id);
+    void onCreated() override;
+    void onDestroyed() override;
+
+  protected:
+    void start() override;
+};
+
+// The home scene's component types for templates.
+void registerHomeComponents();
+
+}  // namespace bubble
