@@ -20,6 +20,10 @@ for generator in \
     puzzle_levels puzzle_templates savewood_templates \
     numbermerge_sounds numbermerge_content numbermerge_front_content \
     colourblock_sounds colourblock_content \
-    bubble_content tilematch_content; do
+    bubble_content \
+    bubble_shell_content \
+    tilematch_content \
+    tilematch_faces \
+    tilematch_shell_content; do
   python3 "tools/$generator.py" > /dev/null
 done
