@@ -8,6 +8,7 @@
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/props.h"
 #include "bubble/rules/stored_records.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "framework/audio_mgr.h"
@@ -68,4 +69,13 @@ void bubble_module::goHome() {
 
 void bubble_module::play(std::string_view sound) {
     VoskarSDK_AudioMgr::GetInstance().PlayAudio(sound);
+}
+
+void bubble_module::PlayAni(eng::SkeletalAnimation* skeleton, std::string_view name, bool loop,
+                            bool toSetupPose) {
+    if (!skeleton) return;
+    if (toSetupPose) skeleton->setToSetupPose();
+    skeleton->clearTracks();
+    skeleton->setAnimation(0, name, loop);
+    skeleton->showCurrentPose();
 }

@@ -4,6 +4,10 @@
 // counter starts again at every change).
 #include <string_view>
 
+namespace eng {
+class SkeletalAnimation;
+}
+
 namespace bubble_module {
 inline constexpr const char* kGameName = "Q5_07_MoTaVe";
 inline constexpr const char* kGameScene = "Q5_07_MoTaVe_Game";
@@ -20,4 +24,6 @@ void JumpScene(std::string_view scene);
 void goHome();
 // Plays one of the module's sounds.
 void play(std::string_view sound);
+// Plays a skeleton's animation on track 0, from its setup pose when `toSetupPose`.
+void PlayAni(eng::SkeletalAnimation* skeleton, std::string_view name, bool loop, bool toSetupPose = true);
 }  // namespace bubble_module

@@ -46,6 +46,7 @@ void defineComponents() {
     eng::defineComponent<Q5_07_MoTaVe_gameUIManager>("Q5_07_MoTaVe_gameUIManager")
         .field("bombCycle", &Q5_07_MoTaVe_gameUIManager::bombCycle)
         .field("isShowDownAniInJump", &Q5_07_MoTaVe_gameUIManager::isShowDownAniInJump)
+        .field("isShouldShowBallEffect", &Q5_07_MoTaVe_gameUIManager::isShouldShowBallEffect)
         .method("buttonCallBack", &Q5_07_MoTaVe_gameUIManager::buttonCallBack);
     eng::defineComponent<Q5_07_MoTaVe_propBtn>("Q5_07_MoTaVe_propBtn")
         .field("propType2",

@@ -13,6 +13,7 @@
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
 #include "bubble/touch_manager.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/owned_call.h"
@@ -277,7 +278,14 @@ void Q5_07_MoTaVe_GameManager::playLevel(const Q5_07_MoTaVe_Stct_levelData& leve
 }
 
 void Q5_07_MoTaVe_GameManager::buildBoard() {
-    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->hideUI();
+    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) {
+        ui->hideUI();
+        // The glass top (broken by the last win) stands again over the board coming in.
+        if (isDoMoveAni) {
+            if (auto* glass = ui->topEndShowObj()) glass->setTimeScale(1);
+            ui->topEndShowObjDoAni("stand", false);
+        }
+    }
     int rows = std::max(0, rules_->gridManager.lineCount() - 1);
     // The board starts wholly above the top edge and slides down into place.
     float from =
@@ -292,9 +300,20 @@ void Q5_07_MoTaVe_GameManager::buildBoard() {
 void Q5_07_MoTaVe_GameManager::boardInPlace() {
     boardReady_ = true;
     syncTray(true);
-    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->showUI();
-    isGameStart = true;
-    Q5_07_MoTaVe_GuideManager::ShowGuide(std::to_string(curLV));
+    auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
+    if (!ui) {
+        isGameStart = true;
+        Q5_07_MoTaVe_GuideManager::ShowGuide(std::to_string(curLV));
+        return;
+    }
+    ui->showUI();
+    // Play begins (or the level's guide shows) once the front ball has made its entrance.
+    int attempt = startsReported_;
+    ui->showShootBall(eng::bindTo(*this, [this, attempt] {
+        if (attempt != startsReported_) return;
+        isGameStart = true;
+        Q5_07_MoTaVe_GuideManager::ShowGuide(std::to_string(curLV));
+    }));
 }
 
 // ---------------------------------------------------------------- scrolling

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bubble/ball_art.h"
+#include "bubble/ball_item.h"
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_module.h"
 #include "bubble/bubble_video.h"
@@ -14,6 +15,8 @@
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
 #include "bubble/touch_manager.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/owned_call.h"
@@ -77,10 +80,100 @@ void Q5_07_MoTaVe_gameUIManager::awake() {
         if (eng::GameObject* range = root->find("GameManager/shouldMoveObj/rangePa"))
             rangePa_ = range->handle();
     }
+    topEndShowObj_ = handle("topEndPa/topEndShowPa/topEndShowObj");
+    showBallSke_ = handle("showBallSke");
+    showBallEffect_ = handle("showBallEffect");
+    addBtnSke_ = handle("downMoveObj/addBallBtnObj/addBtnSke");
+    ballAddAniSke_ = handle("ballAddAniSke");
     if (addBallBtnObj_) {
         addTenLogoPos_ = addBallBtnObj_->transform().anchoredPosition();
         addBallBtnObj_->transform().setLocalScale({0, 0, 1});
     }
+    auto self = handleAs<Q5_07_MoTaVe_gameUIManager>();
+    // The extra-shots button (its skin "10" set in the scene) pulses three times, then wiggles once, for as
+    // long as the scene lives.
+    if (auto* ske = addBtnSke_ ? addBtnSke_->getComponent<eng::SkeletalAnimation>() : nullptr) {
+        ske->state().addCompleteListener([self](eng::TrackEntry& entry) {
+            auto* ui = self.get();
+            // A hidden button rests; showing it starts the cycle again.
+            if (!ui || !ui->addBallBtnObjStatue) return;
+            if (entry.animationName() == "animation1") {
+                ui->addBannBtnAni();
+                return;
+            }
+            ui->addBannBtnAniTimes += 1;
+            auto* skeleton = ui->addBtnSke_->getComponent<eng::SkeletalAnimation>();
+            bubble_module::PlayAni(skeleton, ui->addBannBtnAniTimes <= 2 ? "animation" : "animation1", false);
+        });
+    }
+    if (auto* glass = topEndShowObj())
+        glass->state().addCompleteListener([self](eng::TrackEntry& entry) {
+            if (auto* ui = self.get()) ui->onGlassAniComplete(entry.animationName());
+        });
+}
+
+eng::SkeletalAnimation* Q5_07_MoTaVe_gameUIManager::topEndShowObj() const {
+    return topEndShowObj_ ? topEndShowObj_->getComponent<eng::SkeletalAnimation>() : nullptr;
+}
+
+void Q5_07_MoTaVe_gameUIManager::topEndShowObjDoAni(const std::string& ani, bool isLoop) {
+    bubble_module::PlayAni(topEndShowObj(), ani, isLoop);
+}
+
+void Q5_07_MoTaVe_gameUIManager::addBannBtnAni() {
+    addBannBtnAniTimes = 0;
+    if (addBtnSke_)
+        bubble_module::PlayAni(addBtnSke_->getComponent<eng::SkeletalAnimation>(), "animation", false);
+}
+
+void Q5_07_MoTaVe_gameUIManager::showShootBall(std::function<void()> resovel) {
+    auto ballStep = [this, resovel = std::move(resovel)] {
+        auto* manager = Q5_07_MoTaVe_GameManager::instance;
+        Q5_07_MoTaVe_ballItem* front = manager ? manager->launcherView() : nullptr;
+        if (!front) {
+            if (resovel) resovel();
+            return;
+        }
+        float s = Q5_07_MoTaVe_GlobalValue::ballScal;
+        eng::killTweens(front->sortInd);
+        front->initScale = 0;
+        front->transform().setLocalScale({0, 0, 1});
+        auto target = front->gameObject().handle();
+        eng::sequence()
+            .append(eng::tweenScale(target, 1.3f * s, 0.2f))
+            .append(eng::tweenScale(target, s, 0.2f))
+            .appendCallback(eng::bindTo(
+                *this,
+                [target, s, resovel] {
+                    if (auto* view = target ? target->getComponent<Q5_07_MoTaVe_ballItem>() : nullptr)
+                        view->initScale = s;
+                    if (resovel) resovel();
+                }))
+            .setTarget(gameObject().handle());
+    };
+    if (!isShouldShowBallEffect) {
+        ballStep();
+        return;
+    }
+    isShouldShowBallEffect = false;
+    // The front ball waits unseen while the launcher's entrance plays.
+    if (auto* manager = Q5_07_MoTaVe_GameManager::instance)
+        if (auto* front = manager->launcherView()) {
+            eng::killTweens(front->sortInd);
+            front->transform().setLocalScale({0, 0, 1});
+        }
+    if (showBallEffect_)
+        if (auto* effect = showBallEffect_->getComponent<eng::ParticleEmitter>()) effect->play();
+    once(0.5f, [this, ballStep] {
+        bubble_module::play("elements show");
+        if (showBallSke_) {
+            showBallSke_->setActive(true);
+            bubble_module::PlayAni(showBallSke_->getComponent<eng::SkeletalAnimation>(), "animation", false);
+            float s = 0.77f * Q5_07_MoTaVe_GlobalValue::scal;
+            showBallSke_->transform().setLocalScale({s, s, 1});
+        }
+        once(0.3f, ballStep);
+    });
 }
 
 void Q5_07_MoTaVe_gameUIManager::onDestroy() {
@@ -320,10 +413,13 @@ void Q5_07_MoTaVe_gameUIManager::showAddBallBtnObj(bool isShow, bool isGameEnd) 
             addBallBtnObj_->transform().setLocalScale({0, 0, 1});
             auto& g = groupOf(*addBallBtnObj_);
             g.alpha = 0;
+            float scal = Q5_07_MoTaVe_GlobalValue::scal;
             eng::sequence()
-                .append(eng::tweenScale(addBallBtnObj_, 1.2f, 0.2f))
+                .append(eng::tweenScale(addBallBtnObj_, 1.2f * scal, 0.2f))
                 .join(eng::tweenFade(g.handleAs<eng::CanvasGroup>(), 1, 0.2f))
-                .append(eng::tweenScale(addBallBtnObj_, 1, 0.2f));
+                .append(eng::tweenScale(addBallBtnObj_, scal, 0.2f))
+                .appendCallback(eng::bindTo(*this, [this] { addBannBtnAni(); }))
+                .setTarget(addBallBtnObj_);
         });
         return;
     }
@@ -342,6 +438,13 @@ void Q5_07_MoTaVe_gameUIManager::addBallAni(int num, std::function<void()> resov
     if (manager && manager->shootBallPosInfo_ && !manager->shootBallPosInfo_->children().empty())
         target = manager->shootBallPosInfo_->child(0)->transform().anchoredPosition();
     if (addBallHeightLight_) addBallHeightLight_->transform().setAnchoredPosition(target);
+    if (ballAddAniSke_) {
+        ballAddAniSke_->setActive(true);
+        if (auto* ske = ballAddAniSke_->getComponent<eng::SkeletalAnimation>()) {
+            ske->setSkin("skin_" + std::to_string(num));
+            bubble_module::PlayAni(ske, "animation2", false);
+        }
+    }
     auto arrived = std::make_shared<int>(0);
     auto done = std::make_shared<std::function<void()>>(std::move(resovel));
     for (int i = 0; i < num; ++i) {
@@ -602,10 +705,60 @@ void Q5_07_MoTaVe_gameUIManager::ShowGameParticle(bool isShow) {
 
 // ---------------------------------------------------------------- the won level's end
 
+const std::vector<Q5_07_MoTaVe_gameUIManager::skeInfoStr>& Q5_07_MoTaVe_gameUIManager::glassBreakTable() {
+    static const std::vector<skeInfoStr> table{{"stone", -2, -43},
+                                               {"stone", -223, 69},
+                                               {"stone", 248, 36},
+                                               {"stoneAndYanwu", 73, 51},
+                                               {"stoneAndYanwu", -295, 42},
+                                               {"stoneAndYanwu", 304, -15},
+                                               {"stoneAndYanwu", -106.355f, -48},
+                                               {"stoneAndYanwu", 150, -74},
+                                               {"yanwu", -89, 56},
+                                               {"yanwu", -259, -55},
+                                               {"yanwu", 167, -3}};
+    return table;
+}
+
+void Q5_07_MoTaVe_gameUIManager::makeGlassBreakObjects() {
+    // Made once a scene beside the glass top's holder, and replayed at every win.
+    auto* glass = topEndShowObj();
+    if (!topEndShowObjAni_.empty() || !glass) return;
+    eng::GameObject* holder = glass->gameObject().parent();
+    eng::GameObject* layer = holder ? holder->parent() : nullptr;
+    if (!layer) return;
+    float baseY = glass->transform().anchoredPosition().y + holder->transform().anchoredPosition().y;
+    for (const skeInfoStr& row : glassBreakTable()) {
+        eng::GameObject* piece = world().createObject(row.name);
+        piece->setLayer(gameObject().layer());
+        piece->transform().setParent(&layer->transform(), false);
+        piece->transform().setLocalScale({1, 1, 1});
+        piece->transform().setAnchoredPosition({row.x, row.y + baseY});
+        piece->transform().setSizeDelta(glass->transform().size());
+        auto* ske = piece->addComponent<eng::SkeletalAnimation>();
+        ske->setData(glass->state().dataPtr());
+        // The copy shows its stones and smoke, not a second pane.
+        ske->initialSkin = "debris";
+        ske->setSkin("debris");
+        piece->setActive(false);
+        topEndShowObjAni_.push_back(piece->handle());
+    }
+}
+
 void Q5_07_MoTaVe_gameUIManager::shootResidualBall(int curLV) {
+    makeGlassBreakObjects();
+    auto sequence = std::make_shared<EndSequence>();
+    sequence->curLV = curLV;
+    endSequence_ = sequence;
     int n = residueBallNum_;
-    float stayTime = 0.1f;
     float countDown = n >= 25 ? 0.44f : 0;
+    if (auto* glass = topEndShowObj()) {
+        glass->setTimeScale(1.3f);
+        topEndShowObjDoAni("doudong", false);
+    } else {
+        // Without a glass top the level still goes on once its shake would have ended.
+        once(0.5f, [this] { breakGlass(); });
+    }
     auto* manager = Q5_07_MoTaVe_GameManager::instance;
     if (n > 0) {
         float bonus = static_cast<float>(Q5_07_MoTaVe_GameRules::residualBonus(n));
@@ -613,7 +766,7 @@ void Q5_07_MoTaVe_gameUIManager::shootResidualBall(int curLV) {
         if (manager) manager->rules().score += static_cast<int>(bonus);
         judgeCanAdd();
         if (curStarInd_ < 3 && score > static_cast<float>(starScore[static_cast<size_t>(curStarInd_)]))
-            stayTime = 0.3f;
+            sequence->stayTime = 0.3f;
         eng::killTweens(kScoreTween);
         if (countDown > 0) {
             eng::tweenValue(n, 0, countDown, [this](int v) {
@@ -627,12 +780,62 @@ void Q5_07_MoTaVe_gameUIManager::shootResidualBall(int curLV) {
             setScoreTween(score);
         }
     }
-    bubble_module::play("guoguan");
+    float stayTime = sequence->stayTime;
     once(countDown + stayTime, [this, curLV] { gameEnd(curLV, true); });
     once(countDown, [this, stayTime] {
         if (topObj_) eng::tweenFade(groupOf(*topObj_).handleAs<eng::CanvasGroup>(), 0, stayTime + 0.1f);
     });
-    once(countDown + stayTime + 0.6f, [] {
+}
+
+void Q5_07_MoTaVe_gameUIManager::onGlassAniComplete(const std::string& animation) {
+    auto sequence = endSequence_;
+    if (!sequence || !sequence->canDoAniCallBack || animation != "doudong") return;
+    sequence->shakeTimes += 1;
+    if (sequence->shakeTimes < 2) {
+        topEndShowObjDoAni("doudong", false);
+        return;
+    }
+    breakGlass();
+}
+
+void Q5_07_MoTaVe_gameUIManager::breakGlass() {
+    auto sequence = endSequence_;
+    if (!sequence || !sequence->canDoAniCallBack) return;
+    sequence->canDoAniCallBack = false;
+    shakeCamera();
+    bubble_module::play("guoguan");
+    topEndShowObjDoAni("fangda", false);
+    if (auto* glass = topEndShowObj()) glass->setTimeScale(1.2f);
+    float lastSmoke = 0;
+    for (const auto& piece : topEndShowObjAni_) {
+        if (!piece) continue;
+        const std::string& name = piece->name();
+        float delay = 0;
+        const char* animation = nullptr;
+        if (name == "stone") {
+            delay = kit::cosmeticRandom().rangeF(0, 0.3f);
+            animation = "shitou";
+        } else if (name == "yanwu") {
+            delay = kit::cosmeticRandom().rangeF(0.5f, 0.9f);
+            animation = "yanwu";
+            lastSmoke = std::max(lastSmoke, delay);
+        } else if (name == "stoneAndYanwu") {
+            delay = kit::cosmeticRandom().rangeF(0, 0.2f);
+            animation = "shitou+yanwu";
+        } else {
+            continue;
+        }
+        auto start = [piece, animation] {
+            if (!piece) return;
+            piece->setActive(true);
+            bubble_module::PlayAni(piece->getComponent<eng::SkeletalAnimation>(), animation, false);
+        };
+        if (delay > 0)
+            once(delay, start);
+        else
+            start();
+    }
+    once(std::max(0.0f, lastSmoke - 0.5f), [] {
         if (auto* m = Q5_07_MoTaVe_GameManager::instance) m->goNextLv();
     });
 }

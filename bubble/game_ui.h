@@ -5,6 +5,7 @@
 // flash rows, burns), praise tips with a free prop, flying prop icons and added shots, and the won level's
 // end: the shots left turned into points, the level record, then the next level.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+
+namespace eng {
+class SkeletalAnimation;
+class ParticleEmitter;
+}  // namespace eng
 
 namespace bubble {
 
@@ -24,6 +30,8 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
 
     int bombCycle = 2;
     bool isShowDownAniInJump = false;
+    // The shooter's first-appearance burst plays once in the scene (the scene sets it).
+    bool isShouldShowBallEffect = false;
     bool topUIShowOver = false;
     bool actOver = false;
     bool addBallBtnObjStatue = false;
@@ -33,6 +41,16 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     int acturllyStarInd = 0;
     std::vector<int> starScore;
     int playingEncourage = 0;
+    // Plays of the extra-shots button's pulse since its wiggle.
+    int addBannBtnAniTimes = 0;
+
+    // One effect of the glass top's break: a copy of its skeleton placed along it.
+    struct skeInfoStr {
+        const char* name;
+        float x, y;
+    };
+    // Stones and smoke of the break, in the order they are made.
+    static const std::vector<skeInfoStr>& glassBreakTable();
 
     // Opens a panel of the module by name, over the scene's canvas.
     static void openPanel(const std::string& name);
@@ -41,6 +59,14 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     void hideUI();
     void showUI();
     void showSetAni(bool isShow);
+    // The front ball of the shooter shows; the first time in the scene after its entrance burst. `resovel`
+    // runs once it is shown (play may begin).
+    void showShootBall(std::function<void()> resovel);
+    // The glass top plays `ani` from its setup pose.
+    void topEndShowObjDoAni(const std::string& ani, bool isLoop);
+    void shakeCamera() {}
+    // The extra-shots button's pulse starts again (three pulses, a wiggle, and again).
+    void addBannBtnAni();
     void showTop();
     void hideTop();
 
@@ -74,11 +100,16 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     // false cancels a touch in progress (a panel or tip opens over the game); true when it closes.
     void ShowGameParticle(bool isShow);
 
+    // The won level's end: the shots left become points while the glass top shakes twice and breaks; the
+    // record step follows the count-down, the next level the break.
     void shootResidualBall(int curLV);
     // The won level's record: stars, the next level unlocked, "newestLV", the star box's stars.
     void gameEnd(int curLV, bool isSuccess);
 
     Q5_07_MoTaVe_propBtn* propButton(BallType kind) const;
+    eng::GameObject* settingsButton() const { return btnSet_.get(); }
+    eng::SkeletalAnimation* topEndShowObj() const;
+    const std::vector<eng::Handle<eng::GameObject>>& topEndShowObjAni() const { return topEndShowObjAni_; }
 
   protected:
     void awake() override;
@@ -93,6 +124,19 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     void judgeCanAdd();
     void doTweenScoreAni();
     void once(float delay, std::function<void()> call);
+    void makeGlassBreakObjects();
+    void onGlassAniComplete(const std::string& animation);
+    void breakGlass();
+
+    // One won level's end sequence; the glass top's completions act on the running one only.
+    struct EndSequence {
+        int curLV = 0;
+        float stayTime = 0.1f;
+        int shakeTimes = 0;
+        bool canDoAniCallBack = true;
+    };
+    std::shared_ptr<EndSequence> endSequence_;
+    std::vector<eng::Handle<eng::GameObject>> topEndShowObjAni_;
 
     int residueBallNum_ = 0;
     float scoreTween_ = 0;
@@ -102,7 +146,8 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     eng::Vec2 addTenLogoPos_;
     eng::Handle<eng::GameObject> topObj_, topFadeObj_, downMoveObj_, btnSet_, labLevel_, labScore_,
         scoreFill_, labShoot_, starPa_, starBoardPa_, addBallBtnObj_, addBallPa_, addBallHeightLight_,
-        flyItemPa_, encouragePa_, bossLog_, effectPa_, rangePa_;
+        flyItemPa_, encouragePa_, bossLog_, effectPa_, rangePa_, topEndShowObj_, showBallSke_,
+        showBallEffect_, addBtnSke_, ballAddAniSke_;
 };
 
 }  // namespace bubble

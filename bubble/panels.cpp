@@ -112,7 +112,39 @@ void Q5_07_MoTaVe_PausePanel::onCreated() {
     }
 }
 
+void Q5_07_MoTaVe_PausePanel::_customShow() {
+    ShowBtnSetInPanel(true);
+    Q5_07_MoTaVe_Panel::_customShow();
+}
+
+void Q5_07_MoTaVe_PausePanel::_customClose() {
+    ShowBtnSetInPanel(false);
+    Q5_07_MoTaVe_Panel::_customClose();
+}
+
+void Q5_07_MoTaVe_PausePanel::ShowBtnSetInPanel(bool isShow) {
+    auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
+    eng::GameObject* button = ui ? ui->settingsButton() : nullptr;
+    if (!button) return;
+    if (isShow) {
+        if (btn_setParent || !button->parent()) return;
+        btn_setParent = button->parent()->handle();
+        btn_setLocalPos = button->transform().anchoredPosition();
+        btn_setSiblingIndex = button->transform().siblingIndex();
+        button->transform().setParent(&transform(), true);
+        return;
+    }
+    eng::GameObject* parent = btn_setParent.get();
+    btn_setParent = {};
+    if (!parent || button->parent() == parent) return;
+    button->transform().setParent(&parent->transform(), false);
+    button->transform().setAnchoredPosition(btn_setLocalPos);
+    button->transform().setSiblingIndex(btn_setSiblingIndex);
+}
+
 void Q5_07_MoTaVe_PausePanel::onDestroyed() {
+    // A panel that goes without its closing (the scene changing) still gives the button back.
+    ShowBtnSetInPanel(false);
     if (instance == this) instance = nullptr;
     Q5_07_MoTaVe_Panel::onDestroyed();
 }
@@ -264,8 +296,8 @@ void Q5_07_MoTaVe_buyPropPanel::init(BallType kind, eng::Handle<Q5_07_MoTaVe_pro
     propType = kind;
     Q5_07_MoTaVe_Strct_prop row = Q5_07_MoTaVe_propData::getPropInfo(kind);
     curPropSpeed = bubble_props::price(kind);
-    if (auto* name = img_name.get()) name->setText(bubble_text::get(row.nameImgUrl));
-    if (auto* des = img_des.get()) des->setText(bubble_text::get(row.desImgUrl));
+    if (auto* name = img_name.get()) name->setI18n_string(row.nameImgUrl);
+    if (auto* des = img_des.get()) des->setI18n_string(row.desImgUrl);
     if (auto* gold = lab_gold.get()) gold->setText(std::to_string(curPropSpeed));
     if (auto* gold = lab_gold2.get())
         gold->setText(

@@ -5,8 +5,10 @@
 // is open. Rewards are granted before a panel closes or anything flies.
 #include <string>
 
+#include "bubble/bubble_i18n.h"
 #include "bubble/rules/props.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/ui/template_fields.h"
 #include "framework/base_panel.h"
 
@@ -35,10 +37,22 @@ class Q5_07_MoTaVe_PausePanel : public Q5_07_MoTaVe_Panel {
     eng::Handle<eng::Toggle> tog_sound, tog_mus, tog_vibrate;
     bool isHasClose = false;
 
+    // The in-game pause button while it is borrowed: its own parent, place and order there.
+    eng::Handle<eng::GameObject> btn_setParent;
+    eng::Vec2 btn_setLocalPos;
+    int btn_setSiblingIndex = 0;
+
     void onCreated() override;
     void onDestroyed() override;
     void buttonCallBack(const std::string& id);
     void ClosePanel();
+    // true: the in-game pause button moves above this panel, where it stays on screen and a second tap on
+    // it closes the pause; false gives it back. Nothing without an in-game screen (the home's settings).
+    void ShowBtnSetInPanel(bool isShow);
+
+  protected:
+    void _customShow() override;
+    void _customClose() override;
 };
 
 class Q5_07_MoTaVe_failPanel : public Q5_07_MoTaVe_Panel {
@@ -78,7 +92,9 @@ class Q5_07_MoTaVe_residueTenPanel : public Q5_07_MoTaVe_Panel {
 
 class Q5_07_MoTaVe_buyPropPanel : public Q5_07_MoTaVe_Panel {
   public:
-    eng::Handle<eng::Text> img_name, img_des, lab_gold, lab_gold2;
+    // The prop's name and description are localised pictures.
+    eng::Handle<Q5_07_MoTaVe_i18nSprite> img_name, img_des;
+    eng::Handle<eng::Text> lab_gold, lab_gold2;
     eng::Handle<eng::UiImage> img_icon;
     eng::Handle<eng::GameObject> goldObj, btn_sure;
     BallType propType = BallType::none;

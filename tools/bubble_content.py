@@ -6,8 +6,10 @@ module's zh and en label tables.
 
 Run from the repository root; the output under resources/Q5_07_MoTaVe/ is committed.
 """
+import json
 import math
 import os
+import sys
 
 from content_kit.files import update_label_tables, write_json
 from content_kit.synth import arpeggio, noise, tone, write_clips
@@ -196,7 +198,7 @@ def effect_sprites():
 def hud_sprites():
     panel_fill = {"type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}
     return {
-        # The whole screen's fixed parts in one opaque picture (top bar, glass edge, board, bottom panel): one
+        # The whole screen's fixed parts in one opaque picture (top bar, board, bottom panel): one
         # copy a frame, and no clear under it.
         "bubble_screen": {"size": [720, 1280], "scale": "fixed", "layers": [
             {"shape": "rect", "fill": "#1A1E5A"},
@@ -204,8 +206,6 @@ def hud_sprites():
             {"shape": "rect", "box": [0, 0.07812, 0.004, 0.72969], "fill": "#3A3F9A"},
             {"shape": "rect", "box": [0.996, 0.07812, 0.004, 0.72969], "fill": "#3A3F9A"},
             {"shape": "rect", "box": [0, 0.00000, 1, 0.07812], "fill": {"type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}},
-            {"shape": "rect", "box": [0, 0.07812, 1, 0.01562], "fill": {"type": "linear", "angle": 90, "stops": ["#E6FBFF", "#8ED8F8"]}},
-            {"shape": "rect", "box": [0, 0.09219, 1, 0.00313], "fill": "#FFFFFF"},
             {"shape": "roundRect", "radius": 28, "box": [0, 0.85156, 1, 0.17188], "fill": {
                 "type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}},
             {"shape": "rect", "box": [0.04, 0.85156, 0.92, 0.00156], "fill": "#6C70D8"}]},
@@ -250,10 +250,48 @@ def hud_sprites():
     }
 
 
+def glass_sprites():
+    glass = {"type": "linear", "angle": 90, "stops": ["#F2FDFFF0", "#B5E9FBE0", "#8ED8F8E8"]}
+    out = {
+        # The glass top the balls hang from: a pane across the board with its bright lower edge and streaks.
+        "glass_top": {"size": [720, 24], "scale": "fixed", "layers": [
+            {"shape": "rect", "fill": glass},
+            {"shape": "rect", "box": [0, 0.8, 1, 0.2], "fill": "#FFFFFF"},
+            {"shape": "rect", "box": [0, 0, 1, 0.1], "fill": "#FFFFFF90"}] + [
+            {"shape": "rect", "box": [x, 0.12, 0.012, 0.66], "rotate": 28, "fill": "#FFFFFFA0"}
+            for x in (0.08, 0.1, 0.31, 0.55, 0.57, 0.8)]},
+        "glass_crack": {"size": [720, 24], "scale": "fixed", "layers": [
+            {"shape": "rect", "box": [x, 0.1, 0.004, 0.8], "rotate": r, "fill": "#FFFFFF"}
+            for x, r in ((0.12, 35), (0.14, -40), (0.33, 20), (0.36, -30), (0.5, 45), (0.52, -15),
+                         (0.68, 30), (0.7, -35), (0.88, 25), (0.9, -45))]},
+        "glass_shine": sprite([{"shape": "ellipse", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
+                                                              "stops": ["#FFFFFFF0", "#FFFFFF00"]}}], 64),
+        "glass_stone": sprite([{"shape": "path", "points": [[0.2, 0.05], [0.75, 0], [1, 0.45], [0.7, 1], [0.1, 0.85],
+                                                            [0, 0.35]],
+                                "fill": {"type": "linear", "angle": 70, "stops": ["#F2FDFF", "#8ED8F8", "#4FA8D8"]},
+                                "stroke": {"color": "#FFFFFF", "width": 2}}], 48),
+        "glass_smoke": sprite([{"shape": "circle", "box": [0.1, 0.25, 0.5, 0.5], "fill": "#E8ECFF"},
+                               {"shape": "circle", "box": [0.4, 0.2, 0.5, 0.55], "fill": "#F4F6FF"},
+                               {"shape": "circle", "box": [0.25, 0.05, 0.5, 0.5], "fill": "#FFFFFF"}], 96),
+        "fx_spark": sprite([{"shape": "star", "points": 4, "innerRatio": 0.3, "fill": "#FFFFFF"}], 32),
+    }
+    for n in shot_counts():
+        out["addball_num_%d" % n] = {"size": [96, 56], "layers": [
+            {"shape": "glyph", "text": "+%d" % n, "offset": [0, 3], "fill": "#1B1F4A80"},
+            {"shape": "glyph", "text": "+%d" % n, "fill": "#FFFFFF"}]}
+    return out
+
+
+def shot_counts():
+    """Added shots the game announces: 5 and 10, and the revive's shots of the configuration."""
+    with open(os.path.join(ROOT, "config", "gameSystemConfig")) as f:
+        return sorted({5, 10, json.load(f)["giveBallNum"]})
+
+
 def sheet():
     sprites = {}
     from bubble_shell_content import shell_sprites  # the home scene's and shell panels' pictures
-    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), shell_sprites()):
+    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), glass_sprites(), shell_sprites()):
         sprites.update(part)
     return {"sprites": sprites}
 
@@ -340,15 +378,32 @@ def game_scene():
         prop_button("bombPropBtn", (-140, -572), 14, "big_zhadan"),
         prop_button("firePropBtn", (140, -572), 15, "big_huoqiu"),
         prop_button("flashPropBtn", (270, -572), 5, "big_shandianqiu"),
-        node("addBallBtnObj", (285, -420), (132, 84), [image("bubble_plus", raycast=True), {"type": "CanvasGroup"},
+        node("addBallBtnObj", (285, -420), (132, 84), [image("white", raycast=True, color="#FFFFFF00"),
+                                                      {"type": "CanvasGroup"},
                                                       {"type": "Button", "onClick": [
                                                           {"target": "gameUI", "method": "buttonCallBack",
                                                            "argument": "addBallTen"}]}], [
-            node("video", (-40, 2), (40, 40), [image("icon_video")]),
-            node("lab", (18, 2), (80, 50), [text("+10", 32, bold=True, fit=18)])]),
+            node("addBtnSke", (0, 0), (132, 84), [{"type": "SkeletalAnimation",
+                                                   "data": GAME + "/skeletons/addBallBtn", "skin": "10",
+                                                   "animation": "animation"}])]),
     ])
-    ui = node("gameUI", (0, 0), (720, 1280), [{"type": GAME + "_gameUIManager"}], [
-        top, down,
+    # The glass top sits on the board's upper edge; its stones and smoke are made beside its holder.
+    glass = node("topEndPa", (0, 0), (0, 0), children=[
+        node("topEndShowPa", (0, 0), (0, 0), children=[
+            node("topEndShowObj", (0, 528), (720, 24), [{"type": "SkeletalAnimation",
+                                                         "data": GAME + "/skeletons/glassTop",
+                                                         "animation": "stand"}])])])
+    ui = node("gameUI", (0, 0), (720, 1280), [{"type": GAME + "_gameUIManager", "isShouldShowBallEffect": True}], [
+        glass, top, down,
+        node("showBallEffect", (0, -470), (0, 0), [{"type": "ParticleEmitter", "sprite": "fx_spark", "playOnAwake": False,
+                                                   "burstCount": 26, "duration": 0.6, "lifetime": [0.45, 0.8],
+                                                   "speed": [160, 320], "spread": 360, "gravity": [0, -260],
+                                                   "startSize": [22, 36], "endSize": 4, "startColor": "#FFF3A0",
+                                                   "endColor": "#FFD23F00", "maxParticles": 40}]),
+        node("showBallSke", (0, -470), (200, 200), [{"type": "SkeletalAnimation",
+                                                     "data": GAME + "/skeletons/launcherShow"}], active=False),
+        node("ballAddAniSke", (0, -400), (150, 150), [{"type": "SkeletalAnimation",
+                                                       "data": GAME + "/skeletons/addShots"}], active=False),
         node("addBallPa", (0, 0), (0, 0)),
         node("addBallHeightLight", (0, -470), (110, 110), [image("circle", color="#FFFFFF00")]),
         node("flyItemPa", (0, 0), (0, 0)),
@@ -369,6 +424,135 @@ def loading_scene():
                                                    fillAmount=0)])]),
         node("lab_jindu", (0, -350), (200, 40), [text("0%", 28, outline=False)]),
     ])
+
+
+# ---------------------------------------------------------------- skeletons
+
+def keys(frames, curve=None):
+    out = []
+    for t, v in frames:
+        k = {"time": t, "value": v}
+        if curve:
+            k["curve"] = curve
+        out.append(k)
+    return out
+
+
+STONES = [("stone%d" % i, x, y) for i, (x, y) in enumerate(((-30, 4), (0, -6), (28, 2), (-12, 10), (16, 12)))]
+SMOKES = [("smoke%d" % i, x, y) for i, (x, y) in enumerate(((-26, 0), (24, 6)))]
+
+
+def finished(skeleton):
+    """Every part shows in the setup pose (a key's alpha multiplies it), so each animation hides the parts
+    it does not move: they keep alpha 0 from its first frame to its end, which the part then holds."""
+    names = [p["name"] for p in skeleton["parts"]]
+    for animation in skeleton["animations"].values():
+        for name in names:
+            if name not in animation["parts"]:
+                animation["parts"][name] = {"alpha": keys([(0, 0)])}
+    return skeleton
+
+
+def glass_skeleton():
+    """The glass top over the board: "stand" at a level start, "doudong" a shake, "fangda" the pane bursting;
+    "shitou", "yanwu" and "shitou+yanwu" play on copies placed along it (falling stones, smoke puffs), which
+    wear the skin "debris"."""
+    parts = [{"name": "glass", "sprite": "glass_top", "size": [720, 24]},
+             {"name": "crack", "sprite": "glass_crack", "size": [720, 24]},
+             {"name": "shine", "sprite": "glass_shine", "size": [140, 34], "position": [-420, 0]}]
+    parts += [{"name": n, "sprite": "glass_stone", "size": [30, 26], "position": [x, y], "rotation": x * 3}
+              for n, x, y in STONES]
+    parts += [{"name": n, "sprite": "glass_smoke", "size": [110, 96], "position": [x, y]} for n, x, y in SMOKES]
+    hide_glass = {}
+
+    def stones(delay=0):
+        out = {}
+        for i, (n, x, y) in enumerate(STONES):
+            dx = (x / 30.0) * 70 + (i - 2) * 8
+            out[n] = {"alpha": keys([(0, 0), (delay, 1), (delay + 0.55, 1), (delay + 0.8, 0)]),
+                      "move": keys([(0, [0, 0]), (delay, [0, 0]), (delay + 0.2, [dx * 0.5, 28 - i * 4]),
+                                    (delay + 0.8, [dx, -220 - i * 30])], "easeIn"),
+                      "rotate": keys([(0, 0), (delay + 0.8, 240 if i % 2 else -240)])}
+        return out
+
+    def smoke(delay=0):
+        return {n: {"alpha": keys([(0, 0), (delay, 0.85), (delay + 0.9, 0)]),
+                    "scale": keys([(0, [0.4, 0.4]), (delay, [0.4, 0.4]), (delay + 0.9, [1.7, 1.5])], "easeOut"),
+                    "move": keys([(0, [0, 0]), (delay + 0.9, [x * 0.6, 30])])}
+                for n, x, y in SMOKES}
+
+    both = dict(stones(), **smoke(0.1))
+    both.update(hide_glass)
+    # The glass top itself never shows the stones and smoke; the copies along it show nothing else.
+    debris = {"glass": "", "crack": "", "shine": ""}
+    debris.update({n: "glass_stone" for n, x, y in STONES})
+    debris.update({n: "glass_smoke" for n, x, y in SMOKES})
+    skins = {"default": {n: "" for n, x, y in STONES + SMOKES}, "debris": debris}
+    return finished({"parts": parts, "skins": skins, "animations": {
+        "stand": {"duration": 0.5, "parts": {
+            "glass": {"alpha": keys([(0, 0), (0.2, 1)]), "scale": keys([(0, [1, 0.4]), (0.25, [1, 1.2]), (0.4, [1, 1])])},
+            "shine": {"alpha": keys([(0, 0), (0.15, 1), (0.5, 0)]), "move": keys([(0, [0, 0]), (0.5, [840, 0])])}}},
+        "doudong": {"duration": 0.32, "parts": {
+            "glass": {"move": keys([(0, [0, 0]), (0.05, [-7, 2]), (0.1, [7, -2]), (0.16, [-6, 1]), (0.22, [5, -1]),
+                                    (0.27, [-3, 0]), (0.32, [0, 0])])},
+            "crack": {"alpha": keys([(0, 0), (0.1, 0.7), (0.32, 0.5)]),
+                      "move": keys([(0, [0, 0]), (0.05, [-7, 2]), (0.1, [7, -2]), (0.16, [-6, 1]), (0.22, [5, -1]),
+                                    (0.27, [-3, 0]), (0.32, [0, 0])])}}},
+        "fangda": {"duration": 0.35, "parts": {
+            "glass": {"alpha": keys([(0, 1), (0.1, 1), (0.35, 0)]), "scale": keys([(0, [1, 1]), (0.35, [1.06, 2.2])], "easeOut")},
+            "crack": {"alpha": keys([(0, 1), (0.35, 0)]), "scale": keys([(0, [1, 1]), (0.35, [1.06, 2.2])], "easeOut")}}},
+        "shitou": {"duration": 0.8, "parts": dict(stones(), **hide_glass)},
+        "yanwu": {"duration": 0.9, "parts": dict(smoke(), **hide_glass)},
+        "shitou+yanwu": {"duration": 1.0, "parts": both},
+    }})
+
+
+def launcher_skeleton():
+    """The shooter's first appearance: a ring opening around the launcher and rays turning out of it."""
+    parts = [{"name": "ring", "sprite": "fx_ring", "size": [200, 200]}]
+    parts += [{"name": "ray%d" % i, "sprite": "white", "size": [14, 150], "rotation": i * 45,
+               "color": "#FFE27A"} for i in range(8)]
+    rays = {"ray%d" % i: {"alpha": keys([(0, 0), (0.1, 0.9), (0.55, 0)]),
+                          "scale": keys([(0, [0.3, 0.2]), (0.55, [1, 1.3])], "easeOut")} for i in range(8)}
+    rays["ring"] = {"alpha": keys([(0, 1), (0.6, 0)]), "scale": keys([(0, 0.2), (0.6, 1.3)], "easeOut")}
+    return finished({"parts": parts, "animations": {"animation": {"duration": 0.6, "parts": rays}}})
+
+
+def add_ball_skeleton():
+    """The extra-shots button: skin "10" shows its count; "animation" is a soft pulse played three times,
+    "animation1" a wiggle with a light sweeping over it."""
+    parts = [{"name": "glow", "sprite": "glass_shine", "size": [190, 130], "alpha": 0.35, "color": "#FFD23F"},
+             {"name": "body", "sprite": "bubble_plus", "size": [132, 84]},
+             {"name": "video", "parent": "body", "sprite": "icon_video", "size": [40, 40], "position": [-40, 2]},
+             {"name": "num", "parent": "body", "sprite": "addball_num_10", "size": [80, 48], "position": [18, 2]},
+             {"name": "shine", "parent": "body", "sprite": "glass_shine", "size": [36, 90], "position": [-60, 0],
+              "rotation": -20}]
+    return finished({"parts": parts,
+            "skins": {"10": {"num": "addball_num_10"}, "5": {"num": "addball_num_5"}},
+            "animations": {
+                "animation": {"duration": 0.7, "parts": {
+                    "shine": {"alpha": keys([(0, 0)])}, "video": {}, "num": {},
+                    "body": {"scale": keys([(0, [1, 1]), (0.2, [1.08, 0.94]), (0.4, [0.97, 1.04]), (0.7, [1, 1])], "ease")},
+                    "glow": {"alpha": keys([(0, 1), (0.3, 2.2), (0.7, 1)]),
+                             "scale": keys([(0, [1, 1]), (0.3, [1.12, 1.12]), (0.7, [1, 1])])}}},
+                "animation1": {"duration": 0.8, "parts": {
+                    "body": {"rotate": keys([(0, 0), (0.1, -8), (0.2, 8), (0.3, -6), (0.4, 5), (0.5, 0)])},
+                    "shine": {"alpha": keys([(0, 0), (0.1, 1), (0.7, 1), (0.8, 0)]),
+                              "move": keys([(0, [0, 0]), (0.8, [120, 0])])},
+                    "glow": {}, "video": {}, "num": {}}}}})
+
+
+def add_shots_skeleton(counts):
+    """The announcement of added shots over the shooter: skin "skin_N" shows "+N"; "animation2" pops it up."""
+    parts = [{"name": "burst", "sprite": "fx_ring", "size": [150, 150]},
+             {"name": "num", "sprite": "addball_num_10", "size": [120, 70]}]
+    return finished({"parts": parts,
+            "skins": {"skin_%d" % n: {"num": "addball_num_%d" % n} for n in counts},
+            "animations": {"animation2": {"duration": 0.9, "parts": {
+                "burst": {"alpha": keys([(0, 0.9), (0.4, 0)]), "scale": keys([(0, 0.3), (0.4, 1.4)], "easeOut")},
+                "num": {"alpha": keys([(0, 0), (0.1, 1), (0.7, 1), (0.9, 0)]),
+                        "scale": keys([(0, 0.3), (0.18, 1.25), (0.3, 1)]),
+                        "move": keys([(0, [0, 0]), (0.3, [0, 30]), (0.9, [0, 70])])}}}}})
 
 
 # ---------------------------------------------------------------- pooled templates
@@ -509,8 +693,11 @@ def few_panel():
 def buy_prop_panel():
     p = panel(GAME + "_buyPropPanel", "buyPropPanel", (600, 640), [
         node("img_icon", (0, 150), (140, 140), [image("big_wannengqiu")]),
-        node("img_name", (0, 50), (520, 56), [text("", 40, "#1B1F4A", bold=True, outline=False, fit=20)]),
-        node("img_des", (0, -20), (520, 80), [text("", 28, "#5A5F8C", outline=False, fit=14)]),
+        # The prop's name and description pictures, chosen when the panel opens for a prop.
+        node("img_name", (0, 50), (176, 68), [image("white"),
+                                              {"type": GAME + "_i18nSprite"}]),
+        node("img_des", (0, -20), (354, 43), [image("white"),
+                                             {"type": GAME + "_i18nSprite"}]),
         node("lab_gold2", (0, -82), (400, 40), [text("", 24, "#5A5F8C", outline=False, fit=12)]),
         node("goldObj", (0, -158), (300, 96), [{"type": "CanvasGroup"}], [
             node("btn_sure", (0, 0), (300, 96), [image("button_primary", raycast=True),
@@ -592,7 +779,51 @@ SOUNDS = {
 }
 
 
+# Localised pictures of the module (texts drawn as pictures, zh and en), baked by tools/bake_pictures.cpp into
+# resources/Q5_07_MoTaVe/i18n/res/sprite/<language>/. Styles: prop names and descriptions sit on the white
+# buy-prop card, titles on a ribbon, the decline lines as quiet links under a video button.
+PICTURE_STYLES = {
+    "name": {"size": 44, "bold": True, "color": "#2B2F77", "outline": "#FFFFFF", "outlineWidth": 3,
+             "padding": [12, 4]},
+    "des": {"size": 28, "bold": False, "color": "#5A5F8C", "maxWidth": 500, "padding": [8, 4]},
+    "title": {"size": 44, "bold": True, "color": "#FFFFFF", "outline": "#1B1F4A", "outlineWidth": 3,
+              "padding": [12, 4]},
+    "offer": {"size": 32, "bold": True, "color": "#E09A12", "outline": "#FFFFFF", "outlineWidth": 3,
+              "maxWidth": 500, "padding": [8, 4]},
+    "link": {"size": 28, "bold": True, "color": "#8A8FB8", "padding": [16, 8]},
+}
+PICTURES = {
+    "TaZu_universalName": ("name", "彩虹球", "Rainbow Ball"),
+    "TaZu_bombName": ("name", "炸弹", "Bomb"),
+    "TaZu_flashlName": ("name", "闪电球", "Lightning Ball"),
+    "TaZu_fireName": ("name", "火球", "Fireball"),
+    "TaZu_universalDes": ("des", "能和任何颜色的球一起消除", "Clears together with balls of any colour"),
+    "TaZu_bombDes": ("des", "炸掉落点周围两圈的球", "Blasts two rings of balls around where it lands"),
+    "TaZu_lightDes": ("des", "消除落点所在的两行球", "Clears the two rows of balls where it lands"),
+    "TaZu_fireBallDes": ("des", "烧掉飞行路线上的所有球", "Burns every ball along its path"),
+    "TaZu_GoldAward": ("title", "金币奖励", "Coin Reward"),
+    "TaZu_LuckyProps": ("title", "幸运道具", "Lucky Prop"),
+    "TaZu_GetReward": ("title", "领取奖励", "Claim Reward"),
+    "TaZu_50bei": ("offer", "看视频领取50倍金币", "Watch a video for 50× the coins"),
+    "TaZu_gold5": ("link", "只领5金币", "Just take 5 coins"),
+    "TaZu_noThanks": ("link", "不用了，谢谢", "No, thanks"),
+    "TaZu_GetGet": ("link", "直接领取", "Just claim it"),
+}
+
+
+def pictures():
+    out = []
+    for name, (style, zh, en) in PICTURES.items():
+        for language, value in (("zh", zh), ("en", en)):
+            out.append(dict(PICTURE_STYLES[style], path=language + "/" + name, text=value))
+    return {"pictures": out}
+
+
 def main():
+    if "--pictures" in sys.argv:
+        # For the picture baker: tools/regenerate_content.sh pipes this into bake_pictures.
+        json.dump(pictures(), sys.stdout, ensure_ascii=False, indent=1)
+        return
     write_json(os.path.join(ROOT, "sprites.json"), sheet())
     write_json(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
     write_json(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
@@ -605,6 +836,10 @@ def main():
         write_json(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
     write_json(os.path.join(ROOT, "prefab", "other", "toastNode.json"),
                {"template": "VoskarSDK/prefab/other/toastNode"})
+    counts = shot_counts()
+    for name, skeleton in (("glassTop", glass_skeleton()), ("launcherShow", launcher_skeleton()),
+                           ("addBallBtn", add_ball_skeleton()), ("addShots", add_shots_skeleton(counts))):
+        write_json(os.path.join(ROOT, "skeletons", name + ".json"), skeleton)
     update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)
     write_clips(os.path.join(ROOT, "audio"), SOUNDS)
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
-cmake --build "$build" --target savewood_levels jewel_levels bubble_levels tilematch_layouts > /dev/null
+cmake --build "$build" --target savewood_levels jewel_levels bubble_levels tilematch_layouts bake_pictures > /dev/null
 "$build/tools/savewood_levels"
 "$build/blockmodes/jewel_levels" --jobs "$(nproc)"
 "$build/tools/bubble_levels" . "$(nproc)"
@@ -22,8 +22,9 @@ for generator in \
     colourblock_sounds colourblock_content \
     bubble_content \
     bubble_shell_content \
-    tilematch_content \
     tilematch_faces \
     tilematch_shell_content; do
   python3 "tools/$generator.py" > /dev/null
 done
+# Localised pictures: texts drawn with the engine's own font and text painter.
+python3 tools/bubble_content.py --pictures | "$build/tools/bake_pictures" resources/Q5_07_MoTaVe/i18n/res/sprite > /dev/null

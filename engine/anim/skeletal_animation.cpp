@@ -52,6 +52,11 @@ void SkeletalAnimation::setToSetupPose() {
     showPose();
 }
 
+void SkeletalAnimation::showCurrentPose() {
+    state_.apply(pose_);
+    showPose();
+}
+
 void SkeletalAnimation::initialize() {
     state_.clearTracks();
     skin_.clear();

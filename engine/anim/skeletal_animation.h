@@ -47,6 +47,9 @@ class SkeletalAnimation : public Component {
     void clearTrack(int track) { state_.clearTrack(track); }
     // Puts every part in its setup pose now (running tracks pose them again on the next update).
     void setToSetupPose();
+    // Poses the parts from the current tracks now, without advancing them: an animation set this frame then
+    // shows its first pose in this frame's drawing rather than the setup pose.
+    void showCurrentPose();
     // Back to a fresh start: tracks cleared, setup pose, the initial skin applied again.
     void initialize();
 

@@ -13,7 +13,8 @@ void I18nSprite::setI18n_string(std::string path) {
 }
 
 void I18nSprite::setSprite() {
-    if (isDestroyed() || !i18n_widgets::hasImage(gameObject())) return;
+    // An image not yet given a picture name keeps what it shows, and does not choose the language early.
+    if (isDestroyed() || i8n_string.empty() || !i18n_widgets::hasImage(gameObject())) return;
     if (auto picture = catalogue_.getSprite(i8n_string)) i18n_widgets::showPicture(gameObject(), *picture);
 }
 

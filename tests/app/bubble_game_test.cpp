@@ -58,10 +58,10 @@ TEST_F(BubbleProgram, AKillAfterAWonLevelKeepsItsRecordOnceAndTheNextStartOpensT
     const std::filesystem::path marker = dir() / "won.json";
     std::string script = kIntoTheGame;
     script +=
-        "at 103 drag-at 360 960 829 938 12\n"
-        "at 213 drag-at 360 960 829 938 12\n"
-        "at 323 drag-at 360 960 805 883 12\n"
-        "at 520 dump-store " +
+        "at 163 drag-at 360 960 829 938 12\n"
+        "at 273 drag-at 360 960 829 938 12\n"
+        "at 383 drag-at 360 960 805 883 12\n"
+        "at 580 dump-store " +
         marker.string() + "\n";
     ASSERT_TRUE(runAndKillAfter(script, marker));
     EXPECT_EQ(program_test::readStoreDump(marker)["Q5_07_MoTaVestarBoxNum"], "3");

@@ -1,11 +1,14 @@
 // The bubble game scene driven through its aim input on boards written here: where an aimed shot lands,
 // what a clear and a drop score, the won level's record, the lost level's offers and the prop payments.
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bubble/aim_line.h"
 #include "bubble/ball_item.h"
+#include "bubble/bubble_i18n.h"
 #include "bubble/game_manager.h"
 #include "bubble/game_ui.h"
 #include "bubble/panels.h"
@@ -13,6 +16,9 @@
 #include "bubble/prop_stock.h"
 #include "bubble/rules/stored_records.h"
 #include "bubble/touch_manager.h"
+#include "engine/anim/skeletal_animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "framework/coin_data.h"
 #include "framework/global_value.h"
 #include "framework/storage_mgr.h"
@@ -354,6 +360,145 @@ TEST_F(BubbleScene, ALoadedPropShowsItsReachWhileAimingAndHidesItOnRelease) {
             EXPECT_GE(shown(), c.marks) << static_cast<int>(c.kind);
         touch->CancelTouchInPanelOpen();
         EXPECT_EQ(shown(), 0) << static_cast<int>(c.kind);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The animation names a skeleton starts, one entry per play, while `frames` frames run.
+std::vector<std::string> playsOf(eng::SkeletalAnimation* skeleton, int frames,
+                                 const std::function<void()>& step, const std::function<bool()>& stop = {}) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    int id = skeleton->state().addStartListener(
+        [names](eng::TrackEntry& entry) { names->push_back(entry.animationName()); });
+    for (int i = 0; i < frames && !(stop && stop()); ++i) step();
+    skeleton->state().removeListener(id);
+    return *names;
+}
+
+TEST_F(BubbleScene, AWonLevelShakesTheGlassTwiceThenBreaksItBeforeTheNextLevelStarts) {
+    play(board({row(0, {"1", "1"}), row(1, {"2"})}), 8, {1, 2}, {10, 20, 100000});
+    manager->curLV = 1;
+    auto* glass = ui->topEndShowObj();
+    ASSERT_TRUE(glass);
+    Vec2 target = cellCentre(0, 2);
+    aim({target.x, target.y + manager->boardY()});
+    release();
+    int level = manager->curLV;
+    // Until the next level starts, the glass only shakes twice and breaks.
+    std::vector<std::string> plays = playsOf(
+        glass, 600, [this] { steps(1); }, [&] { return manager->curLV != level; });
+    EXPECT_EQ(plays, (std::vector<std::string>{"doudong", "doudong", "fangda"}));
+    EXPECT_EQ(manager->curLV, level + 1);
+    // The stones and smoke: made once, in the table's order, each shown playing its own animation.
+    const auto& pieces = ui->topEndShowObjAni();
+    const auto& table = Q5_07_MoTaVe_gameUIManager::glassBreakTable();
+    ASSERT_EQ(pieces.size(), table.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ASSERT_TRUE(pieces[i]);
+        EXPECT_EQ(pieces[i]->name(), table[i].name);
+        EXPECT_TRUE(pieces[i]->activeSelf()) << i;
+        std::string expected = std::string(table[i].name) == "stone"   ? "shitou"
+                               : std::string(table[i].name) == "yanwu" ? "yanwu"
+                                                                       : "shitou+yanwu";
+        EXPECT_EQ(pieces[i]->getComponent<eng::SkeletalAnimation>()->currentAnimationName(), expected) << i;
+    }
+    // The next level's board comes in under a whole glass again.
+    EXPECT_EQ(playsOf(glass, 30, [this] { steps(1); }).front(), "stand");
+}
+
+TEST_F(BubbleScene, PausingLiftsThePauseButtonAboveThePanelAndItsSecondTapClosesIt) {
+    play(board({row(0, {"1", "1", "3"})}), 5, {2});
+    eng::GameObject* button = ui->settingsButton();
+    ASSERT_TRUE(button && button->parent());
+    eng::GameObject* home = button->parent();
+    eng::Vec2 place = button->transform().anchoredPosition();
+    int order = button->transform().siblingIndex();
+    eng::Vec3 onScreen = button->transform().position();
+    ui->buttonCallBack("pause");
+    steps(20);
+    auto* pause = VoskarSDK_UIManager::GetInstance().GetPanel<Q5_07_MoTaVe_PausePanel>("pausePanel");
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(button->parent(), &pause->gameObject());
+    eng::Vec3 lifted = button->transform().position();
+    EXPECT_NEAR(lifted.x, onScreen.x, 0.01f);
+    EXPECT_NEAR(lifted.y, onScreen.y, 0.01f);
+    button->getComponent<eng::Button>()->click();
+    steps(40);
+    EXPECT_FALSE(panelOpen("pausePanel"));
+    EXPECT_EQ(button->parent(), home);
+    EXPECT_EQ(button->transform().anchoredPosition(), place);
+    EXPECT_EQ(button->transform().siblingIndex(), order);
+}
+
+TEST_F(BubbleScene, TheExtraShotsButtonPulsesThreeTimesThenWiggles) {
+    play(board({row(0, {"1", "1", "3"})}), 5, {2});
+    eng::GameObject* skeleton = find("Canvas/gameUI/downMoveObj/addBallBtnObj/addBtnSke");
+    ASSERT_TRUE(skeleton);
+    auto* ske = skeleton->getComponent<eng::SkeletalAnimation>();
+    EXPECT_EQ(ske->skin(), "10");
+    ui->showAddBallBtnObj(true, false);
+    std::vector<std::string> plays = playsOf(ske, 400, [this] { steps(1); });
+    plays.resize(std::min<size_t>(plays.size(), 9));
+    EXPECT_EQ(plays,
+              (std::vector<std::string>{"animation", "animation", "animation", "animation1", "animation",
+                                        "animation", "animation", "animation1", "animation"}));
+    // Hidden, it rests.
+    ui->showAddBallBtnObj(false, false);
+    steps(60);
+    EXPECT_TRUE(playsOf(ske, 120, [this] { steps(1); }).empty());
+}
+
+TEST_F(BubbleScene, TheLaunchersEntranceHoldsTheFirstShotOnlyAtTheScenesFirstLevel) {
+    start("Q5_07_MoTaVe_Game");
+    steps(2);
+    manager = Q5_07_MoTaVe_GameManager::instance;
+    ui = Q5_07_MoTaVe_gameUIManager::instance;
+    ASSERT_TRUE(manager && ui);
+    auto framesToPlay = [&] {
+        for (int i = 0; i < 600 && !manager->boardReady(); ++i) steps(1);
+        auto* front = manager->launcherView();
+        EXPECT_TRUE(front && front->transform().localScale().x == 0) << "the front ball waits unseen";
+        EXPECT_FALSE(manager->shootBall({{0, -470}, {0, 300}}, 5)) << "no shot before the entrance";
+        int frames = 0;
+        for (; frames < 600 && !manager->isGameStart; ++frames) steps(1);
+        return frames;
+    };
+    int first = framesToPlay();
+    EXPECT_GE(first, 60);  // the burst (0.5 s), the ring (0.3 s), the ball's pop (0.4 s)
+    EXPECT_LE(first, 80);
+    manager->gameStart();
+    int again = framesToPlay();
+    EXPECT_GE(again, 20);  // the ball's pop alone
+    EXPECT_LE(again, 30);
+}
+
+TEST_F(BubbleScene, TheBuyPropPanelShowsThePropsNameAndDescriptionAsPicturesOfTheLanguage) {
+    play(board({row(0, {"1", "1", "3"})}), 5, {2});
+    for (const char* language : {"zh", "en"}) {
+        Q5_07_MoTaVe_i18nMgr::setLanguage(language);
+        for (BallType kind :
+             {BallType::universalBall, BallType::bomb, BallType::fireBall, BallType::flashBallBeProactive}) {
+            Q5_07_MoTaVe_gameUIManager::openPanel("buyPropPanel");
+            auto* panel =
+                VoskarSDK_UIManager::GetInstance().GetPanel<Q5_07_MoTaVe_buyPropPanel>("buyPropPanel");
+            ASSERT_TRUE(panel);
+            panel->init(kind, {});
+            Q5_07_MoTaVe_Strct_prop row = Q5_07_MoTaVe_propData::getPropInfo(kind);
+            for (auto [image, name] : {std::pair{panel->img_name.get(), row.nameImgUrl},
+                                       std::pair{panel->img_des.get(), row.desImgUrl}}) {
+                ASSERT_TRUE(image) << name;
+                EXPECT_EQ(image->gameObject().getComponent<eng::UiImage>()->sprite,
+                          eng::cat("Q5_07_MoTaVe/i18n/res/sprite/", language, "/", name));
+                eng::Vec2 size = image->transform().size();
+                EXPECT_GT(size.x, 0) << name;
+                EXPECT_LE(size.x, 540) << name << " fits the panel";
+            }
+            panel->buttonCallBack("close");
+            steps(30);
+        }
     }
 }
 
