@@ -35,6 +35,8 @@ struct Context {
     }
     // A size, width or radius kept within [low, high], with one line when it was not.
     float within(float value, float low, float high, std::string_view key) const {
+        // The name is put together only for the line about a value out of range: sheets hold thousands.
+        if (value >= low && value <= high) return value;
         return clampedToRange<float>(value, low, high,
                                      cat("sprites ", source, ": ", sprite, ": \"", key, "\""));
     }
