@@ -8,7 +8,7 @@ Run from the repository root: python3 tools/common_prefabs.py
 """
 import os
 
-from content_kit.compose import text
+from content_kit.compose import BUTTON_LABEL_TEXT, text
 from content_kit.files import write_json
 from content_kit.widgets import anchor_rect as rect, node, stretch_rect as stretch
 
@@ -29,8 +29,9 @@ def write(name, data):
 
 def fitted_label(name="Label", style="button", inset=12):
     """A one-line label filling its parent, shrinking to fit down to 16."""
+    fields = {key: value for key, value in BUTTON_LABEL_TEXT.items() if key != "style"}
     return node(name, rect={"stretch": True, "offsetMin": [inset, 0], "offsetMax": [-inset, 0]},
-                components=[text(style, "", bestFit=True, minSize=16, maxSize=36, wrap=False, raycastTarget=False)])
+                components=[text(style, "", **fields)])
 
 
 def prefabs():

@@ -23,6 +23,10 @@ BADGE = PREFAB + "Badge"
 TAB = PREFAB + "Tab"
 PROGRESS_BAR = PREFAB + "ProgressBar"
 
+# The Text of the Button prefab's Label (tools/common_prefabs.py writes it; instances override what differs).
+BUTTON_LABEL_TEXT = {"style": "button", "bestFit": True, "minSize": 16, "maxSize": 36, "wrap": False,
+                     "raycastTarget": False}
+
 # The type scale of the house look: title 56, heading 40, button 36, body 28, small 22; HUD numbers 44-64.
 TYPE_SCALE = {"title": 56, "heading": 40, "button": 36, "body": 28, "small": 22, "hud_small": 44, "hud": 52,
               "hud_big": 64}
@@ -93,9 +97,34 @@ def button(name, rect, kind, texts=None, label=None, on_click=None, label_style=
     return instance(name, BUTTON, rect, [button_component], overrides or None)
 
 
-def close_button(name, rect=None, on_click=None):
+def drawn_button(name, rect, sprite, button_component, label_text=None, label_component=None, label_rect=None,
+                 components=(), children=None, active=True):
+    """A Button prefab instance drawn with `sprite` (a screen's own button picture), calling through
+    `button_component`; its Label shows `label_text` (a Text component: only where it differs from the prefab's
+    label is written) with `label_component` (the module's label) in `label_rect` (the whole button when
+    None). The kind comes from the sprite and the label's style, so the kind never restyles the label."""
+    from content_kit.styles import button_kind, styled_text
+    overrides = None
+    label_style = None
+    if label_text is not None:
+        text = styled_text(label_text)
+        label_style = text["style"]
+        drawn = {"alignment": "MiddleCenter", **BUTTON_LABEL_TEXT}  # a Text's own default alignment
+        label = {key: value for key, value in text.items()
+                 if key not in ("type", "text") and drawn.get(key) != value}
+        label["rect"] = label_rect or {"stretch": True}
+        if label_component is not None:
+            label["components"] = [label_component]
+        overrides = {"Label": label}
+    styled_button = dict(button_component)
+    styled_button["style"] = button_kind(sprite, label_style)
+    comps = [{"type": "Image", "sprite": sprite}, styled_button] + list(components)
+    return instance(name, BUTTON, rect, comps, overrides, children, active)
+
+
+def close_button(name, rect=None, on_click=None, active=True):
     comps = [{"type": "Button", "onClick": on_click}] if on_click else None
-    return instance(name, CLOSE_BUTTON, rect, comps)
+    return instance(name, CLOSE_BUTTON, rect, comps, active=active)
 
 
 def coin_counter(name, rect, amount_components=None):

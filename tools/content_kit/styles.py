@@ -158,13 +158,18 @@ def _first_text(n):
 def _button_kind(n):
     sprite = next((c.get("sprite", "") for c in n.get("components", []) if c.get("type") == "Image"), "")
     label = _first_text(n)
-    if "close" in sprite and label is None:
-        return "close"
     if not sprite or label == "template":
         return "card" if label is not None else "icon"
-    if label is None:
+    return button_kind(sprite, None if label is None else label.get("style", ""))
+
+
+def button_kind(sprite, label_style):
+    """The kind of a button drawn with `sprite` whose first text has the style `label_style` (None: no text).
+    A kind that names a label style is only given to a button whose label already has it."""
+    if "close" in sprite and label_style is None:
+        return "close"
+    if label_style is None:
         return "icon"
-    label_style = label.get("style")
     colour = ("danger" if any(w in sprite for w in ("red", "danger")) else
               "secondary" if any(w in sprite for w in ("blue", "secondary")) else
               "disabled" if any(w in sprite for w in ("grey", "gray", "disabled")) else "primary")
@@ -176,12 +181,13 @@ def _button_kind(n):
 
 
 def name_styles(n):
-    """Names styles throughout the template tree `n` (in place, texts before their buttons); returns it."""
+    """Names styles throughout the template tree `n` (in place, texts before their buttons); returns it. An
+    instance's own components are left as written: its template names their styles."""
     if not isinstance(n, dict):
         return n
     for child in n.get("children", []):
         name_styles(child)
-    comps = n.get("components")
+    comps = None if "template" in n else n.get("components")
     if comps:
         n["components"] = [styled_text(c) if c.get("type") == "Text" else c for c in comps]
         for c in n["components"]:
