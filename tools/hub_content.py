@@ -4,6 +4,7 @@ store configuration, skeleton data, sound descriptions and the hub's sprite shee
 import json
 import os
 
+from content_kit import compose as c
 from content_kit.files import write_template
 from content_kit.widgets import (anchor_rect as rect, canvas, click, fit_label_of as label_of, fit_text as text, node,
                                  stretch_rect as stretch)
@@ -26,11 +27,22 @@ def image(sprite, raycast=False, **extra):
 
 def button(name, pos, size, sprite, target, method, argument=None, key=None, label_size=34, anchor=(0.5, 0.5),
            children=None, active=True):
-    kids = []
     if key:
-        kids.append(node("Label", rect=stretch(), components=label(key, label_size)))
-    kids += children or []
-    return node(name, rect=rect(pos, size, anchor), components=[image(sprite, True), click(target, method, argument)], children=kids, active=active)
+        return labelled(name, rect(pos, size, anchor), sprite, click(target, method, argument), key, label_size,
+                        children=children, active=active)
+    return node(name, rect=rect(pos, size, anchor), components=[image(sprite, True), click(target, method, argument)],
+                children=children, active=active)
+
+
+def labelled(name, r, sprite, call, key, size, label_rect=None, components=(), children=None, active=True,
+             **label_fields):
+    """A button of the shared Button prefab in the hub's own picture, its Label showing `key`."""
+    fitted, key_label = label(key, size, **label_fields)
+    return c.drawn_button(name, r, sprite, call, fitted, key_label, label_rect, components, children, active)
+
+
+def close_button(name, r, target, method, argument=None, active=True):
+    return c.close_button(name, r, click(target, method, argument)["onClick"], active)
 
 
 def dialog(name, component, panel_size, title_key, panel_children, root_extra=None, close=None):
@@ -40,8 +52,7 @@ def dialog(name, component, panel_size, title_key, panel_children, root_extra=No
     kids = [node("Title", rect=rect((0, panel_size[1] / 2 - 6), (440, 104), (0.5, 0.5)), components=[image("ribbon")],
                  children=[node("Text", rect=rect((0, 14), (360, 64)), components=label(title_key, 40))])]
     if close:
-        kids.append(node("btnClose", rect=rect((-24, -24), (76, 76), (1, 1), (1, 1)),
-                         components=[image("button_round_close", True), click(close[0], close[1])]))
+        kids.append(close_button("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)), close[0], close[1]))
     return node(name, rect=stretch(), components=comps, children=[
         node("mask", rect=stretch(), components=[image("white", True, color="#000000")]),
         node("panel", rect=rect((0, 0), panel_size), components=[image("hub_panel")], children=kids + panel_children),
@@ -327,8 +338,7 @@ def list_page(name, comp_type, title, tab_keys, extra_comp, extra_children, heig
         node("panel", rect=rect((0, -40), (660, height)), components=[image("hub_panel")], children=[
             node("Title", rect=rect((0, height // 2 - 6), (440, 104)), components=[image("ribbon")],
                  children=[node("Text", rect=rect((0, 14), (360, 64)), components=label(title, 40))]),
-            node("btnClose", rect=rect((-16, -16), (76, 76), (1, 1), (1, 1)),
-                 components=[image("button_round_close", True), click(".", "closePage")]),
+            close_button("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)), ".", "closePage"),
             tabs, scroll(1), scroll(2)] + extra_children)])
     return root
 
@@ -355,8 +365,8 @@ def task_page():
              components=[text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
         # Below the description, so the award tiles never cover its descenders.
         node("awards", rect=rect((150, -28), (320, 120), (0, 0.5), (0, 0.5)), components=None, children=[award_cell("awardItem")]),
-        node("btnGet", rect=rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)),
-             components=[image("button_primary", True), click(".", "getClick")], children=[node("Label", rect=stretch(), components=label("btn_claim", 30))]),
+        labelled("btnGet", rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), "button_primary", click(".", "getClick"),
+                 "btn_claim", 30),
         node("btnGeted", rect=rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), components=[image("button_disabled")],
              children=[node("Label", rect=stretch(), components=label("btn_claimed", 28))], active=False),
         node("btnUnGet", rect=rect((-30, -34), (190, 84), (1, 0.5), (1, 0.5)), components=[image("button_secondary")],
@@ -424,17 +434,15 @@ def sign_page():
         node("panel", rect=rect((0, -40), (680, 940)), components=[image("hub_panel")], children=[
             node("Title", rect=rect((0, 464), (460, 104)), components=[image("ribbon")],
                  children=[node("Text", rect=rect((0, 14), (380, 64)), components=label("sign_title", 40))]),
-            node("btnClose", rect=rect((-16, -16), (76, 76), (1, 1), (1, 1)),
-                 components=[image("button_round_close", True), click(".", "btnCall", "back")]),
+            close_button("btnClose", rect((-16, -16), (76, 76), (1, 1), (1, 1)), ".", "btnCall", "back"),
             node("month", rect=rect((0, -92), (400, 56), (0.5, 1)), components=[text("", 40, "#3A86FF", True, outline=False)]),
             dict(node("week", rect=rect((-319, -138), (840, 40), (0.5, 1), (0, 1)), components=None, children=week), scale=0.76),
             node("days", rect=rect((-319, -125), (840, 720), (0.5, 1), (0, 1)), components=[{"type": "CanvasGroup"}]),
             {"template": "Q5_BLOCK/prefab/item/dayItem", "name": "dayTemplate", "active": False},
             node("tip", rect=rect((0, 190), (560, 50), (0.5, 0)),
                  components=label("sign_award", 26, color="#7E83A8", outline=False)),
-            node("btnGo", rect=rect((0, 70), (300, 100), (0.5, 0)),
-                 components=[image("button_primary", True), click(".", "btnCall", "chall")],
-                 children=[node("Label", rect=stretch(), components=label("sign_go", 40))])]),
+            labelled("btnGo", rect((0, 70), (300, 100), (0.5, 0)), "button_primary", click(".", "btnCall", "chall"),
+                     "sign_go", 40)]),
         node("box", rect=rect((250, -400), (110, 110)), components=[image("gift_box", True), click(".", "btnCall", "box")]),
         coin_counter("coinShowItem", (24, -56), (0, 1), (0, 0.5))])
     # Seven columns of 120 fit a 680-wide panel when the grid is scaled.
@@ -455,12 +463,11 @@ def gift_dialogs():
         node("awardItem", rect=rect((0, 0), (120, 150)), components=None, children=[
             node("Image", rect=rect((0, 20), (100, 100)), components=[image("coin")]),
             node("Text", rect=rect((0, -50), (140, 50)), components=[text("x1", 36, bold=True)])], active=False),
-        node("btnGet", rect=rect((0, -300), (320, 100)), components=[image("button_secondary", True), click(".", "getClick")],
-             children=[node("Label", rect=stretch(), components=label("btn_claim", 36))]),
-        node("btnVideo", rect=rect((0, -420), (360, 104)), components=[image("button_primary", True), click(".", "videoClick", "btnVideo"),
-                                                       {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], children=[
+        labelled("btnGet", rect((0, -300), (320, 100)), "button_secondary", click(".", "getClick"), "btn_claim", 36),
+        labelled("btnVideo", rect((0, -420), (360, 104)), "button_primary", click(".", "videoClick", "btnVideo"),
+                 "btn_double", 36, label_rect=rect((24, 0), (240, 70)),
+                 components=[{"type": "Q5_BLOCK_TweenAction", "actionType": 2}], children=[
             node("icon", rect=rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), components=[image("icon_play")]),
-            node("Label", rect=rect((24, 0), (240, 70)), components=label("btn_double", 36)),
             video_mask()])]))
     write("prefab/awardDia.json", dialog("awardDia", {"type": "Q5_BLOCK_AwardDia", "content": "panel/content",
                                                       "awardItem": "panel/awardItem", "btnSure": "panel/btnSure",
@@ -476,13 +483,12 @@ def gift_dialogs():
             node("num", rect=rect((0, -60), (130, 46)), components=[text("0", 36, "#1B1F4A", True, outline=False)])], active=False),
         button("btnSure", (0, -200), (320, 100), "button_primary", ".", "closeDia", key="btn_ok",
                active=False),
-        node("btnAgain", rect=rect((0, -200), (360, 104)),
-             components=[image("button_primary", True), click(".", "videoClick", "panel/btnAgain"),
-              {"type": "Q5_BLOCK_TweenAction", "actionType": 2}], children=[
+        labelled("btnAgain", rect((0, -200), (360, 104)), "button_primary", click(".", "videoClick", "panel/btnAgain"),
+                 "btn_claim_again", 34, label_rect=rect((24, 0), (250, 70)),
+                 components=[{"type": "Q5_BLOCK_TweenAction", "actionType": 2}], children=[
             node("icon", rect=rect((30, 0), (48, 48), (0, 0.5), (0, 0.5)), components=[image("icon_play")]),
-            node("Label", rect=rect((24, 0), (250, 70)), components=label("btn_claim_again", 34)), video_mask()], active=False),
-        node("btnClose", rect=rect((-24, -24), (76, 76), (1, 1), (1, 1)),
-             components=[image("button_round_close", True), click(".", "closeDia")], active=False)]))
+            video_mask()], active=False),
+        close_button("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)), ".", "closeDia", active=False)]))
 
 
 def video_mask():
@@ -509,11 +515,9 @@ def mode_dialogs():
                                               fillAmount=1)]),
             node("timeNum", rect=rect((0, 0), (160, 120)), components=[text("5", 80, bold=True)])]),
         node("scoreLab", rect=rect((0, -90), (400, 70)), components=[text("0", 52, "#3A86FF", True, outline=False)]),
-        node("btnVideo", rect=rect((0, -190), (380, 100)),
-             components=[image("button_primary", True), click(".", "videoRevive", "panel/btnVideo")],
-             children=[node("Label", rect=stretch(), components=label("revive_video", 32)), video_mask()]),
-        node("btnCoin", rect=rect((0, -295), (380, 90)), components=[image("button_secondary", True), click(".", "coinRevive")],
-             children=[node("Label", rect=stretch(), components=label("revive_coin", 28))]),
+        labelled("btnVideo", rect((0, -190), (380, 100)), "button_primary",
+                 click(".", "videoRevive", "panel/btnVideo"), "revive_video", 32, children=[video_mask()]),
+        labelled("btnCoin", rect((0, -295), (380, 90)), "button_secondary", click(".", "coinRevive"), "revive_coin", 28),
         node("btnCancel", rect=rect((0, -380), (300, 60)),
              components=[image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
              children=[node("Label", rect=stretch(), components=label("no_thanks", 26, color="#7E83A8", outline=False))])]))
