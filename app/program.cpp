@@ -50,6 +50,7 @@
 #include "numbermerge/merge_scene.h"
 #include "platform/platform_setup.h"
 #include "platform/sdk_settings.h"
+#include "tilematch/tilematch_scene.h"
 
 #ifndef PB_RESOURCE_DIR
 #define PB_RESOURCE_DIR "resources"
@@ -214,6 +215,7 @@ bool Program::start() {
     registerNumberMergeFrontScenes(*world_);
     registerSudokuScene(*world_);
     registerBubbleScenes(*world_);
+    registerTileMatchScenes(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

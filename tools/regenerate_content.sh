@@ -22,6 +22,7 @@ for generator in \
     colourblock_sounds colourblock_content \
     bubble_content \
     bubble_shell_content \
+    tilematch_content \
     tilematch_faces \
     tilematch_shell_content; do
   python3 "tools/$generator.py" > /dev/null

@@ -663,6 +663,10 @@ bool World::hasScene(std::string_view name) const {
     return sceneRegistry_.count(std::string(name)) > 0;
 }
 
+void World::unregisterScene(std::string_view name) {
+    sceneRegistry_.erase(std::string(name));
+}
+
 std::vector<std::string> World::sceneNames() const {
     std::vector<std::string> names;
     for (const auto& [name, builder] : sceneRegistry_) names.push_back(name);

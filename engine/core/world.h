@@ -139,6 +139,8 @@ class World {
     // ---- scenes ----
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // Forgets a scene's builder (a build without that scene, for tests); unknown names do nothing.
+    void unregisterScene(std::string_view name);
     // Every registered scene, sorted.
     std::vector<std::string> sceneNames() const;
     // Switches at the end of this frame; onLoaded runs after the new scene is built, before it starts.

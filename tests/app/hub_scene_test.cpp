@@ -83,6 +83,7 @@ TEST_F(HubScenes, ModeButtonsWithoutTheirSceneStayHomeAndPagesOpenUnderTheCanvas
     start();
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
     eng::test::LogCapture log;
+    world().unregisterScene("ZaPi_Loading");  // a build without the tile-match game
     home(world())->btnCall("moreGame");
     steps(3);
     auto* more = find("Canvas/moreGameDia");
@@ -141,7 +142,7 @@ TEST_F(HubScenes, MoreGamesButtonsStopTheSoundAndStayWhenTheirGameIsMissing) {
 TEST_F(HubScenes, AGameNotBuiltYetSaysSoAndOpensOnceItsSceneIsThere) {
     start();
     ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
-    ASSERT_FALSE(world().hasScene("ZaPi_Loading")) << "the tile match is not in this build yet";
+    world().unregisterScene("ZaPi_Loading");  // a build without the tile-match game
     std::vector<std::string> toasts;
     Q5_BLOCK_ServiceHooks::showToast = [&](const std::string& text) { toasts.push_back(text); };
     home(world())->btnCall("moreGame");

@@ -1,0 +1,73 @@
+#include "tilematch/tilematch_scene.h"
+
+#include <string>
+
+#include "engine/anim/skeletal_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/ui/template_fields.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/scene_canvas.h"
+#include "tilematch/economy/scheduler.h"
+#include "tilematch/economy/zapi_i18n.h"
+#include "tilematch/level/level_manager.h"
+#include "tilematch/shell/curtain.h"
+#include "tilematch/shell/globe_val.h"
+#include "tilematch/shell/loading.h"
+#include "tilematch/shell/module_start.h"
+#include "tilematch/shell/write_config_manager.h"
+
+namespace {
+
+// The game scene's mount points; each owner's template "ZaPi/prefab/mount/<name>" is placed in it when
+// this build has it.
+constexpr const char* kMounts[] = {"GameUI", "ThemeRight", "GuideRoot"};
+
+void defineComponents() {
+    defineI18nComponents<ZaPi_i18nLabel, ZaPi_i18nSprite>("ZaPi");
+    eng::defineComponent<ZaPi_writeConfigManager>("ZaPi_writeConfigManager");
+    eng::defineComponent<ZaPi_SchedulerMgr>("ZaPi_SchedulerMgr");
+    eng::defineComponent<ZaPi_Curtain>("ZaPi_Curtain")
+        .field("shader", &ZaPi_Curtain::shader)
+        .field("curtainSke", &ZaPi_Curtain::curtainSke);
+    eng::defineComponent<ZaPi_Loading>("ZaPi_Loading")
+        .field("sli_value", &ZaPi_Loading::sli_value)
+        .field("lab_valu", &ZaPi_Loading::lab_valu)
+        .field("logo", &ZaPi_Loading::logo)
+        .field("speed", &ZaPi_Loading::speed);
+    eng::defineComponent<ZaPi_LevelManager>("ZaPi_LevelManager")
+        .field("isTest", &ZaPi_LevelManager::isTest)
+        .field("test_mapID", &ZaPi_LevelManager::test_mapID)
+        .field("test_level", &ZaPi_LevelManager::test_level);
+}
+
+void buildGame(eng::World& world) {
+    zapi_module::ensureStarted();
+    eng::GameObject* root = VoskarSDK_InstantiateCameraCanvas(world, "ZaPi/scene/ZaPi_Game");
+    if (!root) return;
+    root->addComponent<ZaPi_SchedulerMgr>();
+    for (const char* mount : kMounts) {
+        eng::GameObject* holder = root->find(mount);
+        std::string path = std::string("ZaPi/prefab/mount/") + mount;
+        if (holder && world.resources().exists(path, {".json"})) world.instantiate(path, holder);
+    }
+}
+
+}  // namespace
+
+void registerTileMatchScenes(eng::World& world) {
+    static bool defined = false;
+    if (!defined) {
+        defined = true;
+        defineComponents();
+    }
+    world.registerScene(ZaPi_GlobeSceneVal::loading, [](eng::World& w) {
+        // The start-up runs as the scene is built, before its template loads, so the template's sprites and
+        // labels come from the module's folder.
+        zapi_module::startUp();
+        VoskarSDK_InstantiateCameraCanvas(w, "ZaPi/scene/ZaPi_Loading");
+    });
+    world.registerScene(ZaPi_GlobeSceneVal::game, buildGame);
+}
