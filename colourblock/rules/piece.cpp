@@ -84,7 +84,7 @@ Piece CreateSelectItem(int modeIndex, int currentScore, eng::Random& random) {
     return piece;
 }
 
-int weightedChoice(const std::vector<int>& rate, int total, eng::Random& random) {
+int rand(const std::vector<int>& rate, int total, eng::Random& random) {
     int r = random.range(1, total + 1);
     int sum = 0;
     for (size_t k = 0; k < rate.size(); ++k) {
@@ -97,9 +97,9 @@ int weightedChoice(const std::vector<int>& rate, int total, eng::Random& random)
 int chooseMode(int currentScore, eng::Random& random) {
     int group = 0;
     if (currentScore >= kTwoColourScore)
-        group = weightedChoice(weight2, 100, random);
+        group = rand(weight2, 100, random);
     else if (currentScore >= 200)
-        group = weightedChoice(weight1, 100, random);
+        group = rand(weight1, 100, random);
     switch (group) {
         case 2:
             return random.range(6, 10);

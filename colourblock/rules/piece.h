@@ -37,7 +37,7 @@ Piece pieceShape(int mode);
 Piece CreateSelectItem(int modeIndex, int currentScore, eng::Random& random);
 
 // Weighted choice: r uniform in 1..total; the first index whose running sum is above r, else 0.
-int weightedChoice(const std::vector<int>& rate, int total, eng::Random& random);
+int rand(const std::vector<int>& rate, int total, eng::Random& random);
 
 // The shape mode of a new piece for the score (group draw from 200 points, then the mode draw).
 int chooseMode(int currentScore, eng::Random& random);

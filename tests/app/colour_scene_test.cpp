@@ -11,6 +11,7 @@
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
 #include "colourblock/score_panel.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/ui/sprite_renderer.h"
 #include "tests/app/hub_fixture.h"
 
@@ -229,6 +230,33 @@ TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
     EXPECT_EQ(eng::preferences().getInt("CurrentScore", -1), 0);
 }
 
+TEST_F(ColourScene, TheSettlementShowsInThePlayersLanguageRestsLoopingAndFoldsAwayOnRestart) {
+    struct Case {
+        const char* language;
+        const char* skin;
+    } cases[] = {{"zh", "CH"}, {"en", "EN"}};
+    for (const Case& c : cases) {
+        startWith(Board(), Tray());
+        manager->language = c.language;
+        eng::GameObject* panel = find("Canvas/BG/ResetPanel");
+        panel->setActive(true);
+        auto* reset = panel->getComponent<Q5_H_BlockColor_ResetPanel>();
+        reset->ShowInfo();
+        auto* show =
+            find("Canvas/BG/ResetPanel/BG/JieSuanSkeletonGraphic")->getComponent<eng::SkeletalAnimation>();
+        ASSERT_TRUE(show);
+        EXPECT_EQ(show->skin(), c.skin) << c.language;
+        EXPECT_EQ(show->currentAnimationName(), "start1");
+        steps(60);
+        EXPECT_EQ(show->currentAnimationName(), "start2") << "the entrance gives way to the resting loop";
+        EXPECT_TRUE(show->state().current(0)->loop());
+        reset->ResetGame();
+        EXPECT_EQ(show->currentAnimationName(), "start3");
+        steps(20);
+        EXPECT_FALSE(panel->activeSelf()) << "hidden 0.15 s after the restart";
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -248,6 +276,39 @@ TEST_F(ColourScene, ViewColoursAreTheSheetPalettes) {
         EXPECT_FLOAT_EQ(shown.r, expected.r) << name;
         EXPECT_FLOAT_EQ(shown.g, expected.g) << name;
         EXPECT_FLOAT_EQ(shown.b, expected.b) << name;
+    }
+}
+
+TEST_F(ColourScene, ABoardScanGroupAfterThePiecesOwnPlaysTheComboInThePlayersLanguage) {
+    // A yellow pair onto (1, 1) clears four yellows; the green falling to (0, 0) completes a row of greens,
+    // the turn's second group and the first of the board scan.
+    Board board;
+    board.setSingle(0, 0, ItemColor::Yellow);
+    board.setSingle(0, 1, ItemColor::Yellow);
+    board.setSingle(0, 2, ItemColor::Green);
+    board.setSingle(1, 0, ItemColor::Green);
+    board.setSingle(2, 0, ItemColor::Green);
+    Tray tray;
+    tray.select[0] = coloured(1, ItemColor::Yellow);
+    tray.SelectColorNum = 1;
+    for (const auto& [language, skin] : {std::pair{"zh", "lianji2"}, std::pair{"en", "combox2"}}) {
+        startWith(board, tray);
+        manager->language = language;
+        eng::GameObject* effect = find("Canvas2/LianJi/LianJIEffect");
+        ASSERT_TRUE(effect);
+        eng::Vec3 at = cellCentre(2, 3);
+        at.x -= 0.12f;
+        drag(0, {at});
+        int frame = 0;
+        while (!effect->activeInHierarchy() && frame < 400) {
+            steps(1);
+            ++frame;
+        }
+        ASSERT_LT(frame, 400) << "no combo in " << language;
+        auto* show = effect->getComponent<eng::SkeletalAnimation>();
+        EXPECT_EQ(show->skin(), skin);
+        EXPECT_EQ(show->currentAnimationName(), "lianji");
+        EXPECT_EQ(manager->lianJiNum, 2);
     }
 }
 
