@@ -12,14 +12,18 @@
 #include "numbermerge/frontend/daily_sign_rules.h"
 #include "numbermerge/frontend/front_links.h"
 #include "numbermerge/frontend/front_panels.h"
+#include "numbermerge/frontend/rendering_width.h"
 
 namespace {
 
 void pop(eng::GameObject* node, float up, float hold, float back) {
     if (!node) return;
     auto h = node->handle();
-    eng::sequence().setTarget(h).append(eng::tweenScale(h, up, 0.5f)).appendInterval(hold).append(
-        eng::tweenScale(h, 1.0f, back));
+    eng::sequence()
+        .setTarget(h)
+        .append(eng::tweenScale(h, up, 0.5f))
+        .appendInterval(hold)
+        .append(eng::tweenScale(h, 1.0f, back));
 }
 
 void fadeGroup(eng::GameObject* node, float to, float duration) {
@@ -70,7 +74,8 @@ void Q5_3_2048_DailyLayer::showDailyInfo() {
             guangIndex = VoskarSDKTimer::Forever(
                 [tick, glowHandle] {
                     if (auto* g = glowHandle.get())
-                        if (auto* group = g->getComponent<eng::CanvasGroup>()) group->alpha = (*tick % 2 == 0) ? 0.0f : 1.0f;
+                        if (auto* group = g->getComponent<eng::CanvasGroup>())
+                            group->alpha = (*tick % 2 == 0) ? 0.0f : 1.0f;
                     ++*tick;
                 },
                 0.01f, 0.8f, 0, &gameObject());
@@ -81,7 +86,8 @@ void Q5_3_2048_DailyLayer::showDailyInfo() {
 void Q5_3_2048_DailyLayer::takenLook(std::size_t i) {
     eng::GameObject* day = i < dayNode.size() ? dayNode[i].get() : nullptr;
     if (!day) return;
-    if (auto* image = day->getComponent<eng::UiImage>(); image && !spriteArr.empty()) image->setSprite(spriteArr[0]);
+    if (auto* image = day->getComponent<eng::UiImage>(); image && !spriteArr.empty())
+        image->setSprite(spriteArr[0]);
     if (auto* cover = day->find("cover")) cover->setActive(true);
     if (auto* tick = day->find("duigou")) tick->setActive(true);
 }
@@ -122,7 +128,8 @@ void Q5_3_2048_DailyLayer::layerAction() {
                         }
                         if (*m == 5) {
                             pop(body("closeBtn"), 1.2f, 0.3f, 0.5f);
-                            bool noVideo = !VoskarSDK_GlobalValue::isOpenVedio && !VoskarSDK_GlobalValue::isTestVideo;
+                            bool noVideo =
+                                !VoskarSDK_GlobalValue::isOpenVedio && !VoskarSDK_GlobalValue::isTestVideo;
                             eng::GameObject* plain = body("anniu");
                             eng::GameObject* video = body("anniu2");
                             if (noVideo) {
@@ -176,8 +183,8 @@ void Q5_3_2048_DailyLayer::loopAction(eng::GameObject* actionNode) {
 void Q5_3_2048_DailyLayer::start() {
     merge_front::playModuleSound("youxi_reward");
     merge_front::showCoinBalance(coinNode.get());
-    if (eng::Screen::width() < 720) {
-        float s = static_cast<float>(eng::Screen::width()) / 720.0f;
+    if (merge_front::renderingWidth() < 720) {
+        float s = static_cast<float>(merge_front::renderingWidth()) / 720.0f;
         gameObject().transform().setLocalScale({s, s, s});
     }
     ShowMe();
@@ -232,14 +239,15 @@ void Q5_3_2048_DailyLayer::addAward(const merge_front::Grant& grant) {
     if (auto* cover = body("coverLayer")) cover->setActive(true);
     int coins = grant.coins;
     merge_front::showAwardTip(gameObject(), grant, eng::bindTo(*this, [this, coins] {
-        float delay = 0.3f;
-        eng::GameObject* target = coinNode ? coinNode->find("jinbi") : nullptr;
-        if (coins > 0 && target) {
-            merge_front::flyCoins(*this, *target, [this] { coinsArrived(); });
-            delay = 1.5f;
-        }
-        VoskarSDKTimer::Once(delay, eng::bindTo(*this, [this] { afterAward(); }), &gameObject());
-    }));
+                                  float delay = 0.3f;
+                                  eng::GameObject* target = coinNode ? coinNode->find("jinbi") : nullptr;
+                                  if (coins > 0 && target) {
+                                      merge_front::flyCoins(*this, *target, [this] { coinsArrived(); });
+                                      delay = 1.5f;
+                                  }
+                                  VoskarSDKTimer::Once(delay, eng::bindTo(*this, [this] { afterAward(); }),
+                                                       &gameObject());
+                              }));
 }
 
 void Q5_3_2048_DailyLayer::coinsArrived() {
@@ -271,24 +279,26 @@ void Q5_3_2048_DailyLayer::closeBtn() {
         if (node) node->setActive(false);
     squeeze(body("title"));
     auto n = std::make_shared<int>(0);
-    VoskarSDKTimer::Forever(
-        eng::bindTo(*this,
-                    [this, n] {
-                        squeeze(frameOf(static_cast<std::size_t>(*n)));
-                        if (*n == merge_front::kDailyDays - 1) {
-                            squeeze(body("anniu"));
-                            squeeze(body("anniu2"));
-                            VoskarSDKTimer::Once(0.2f, eng::bindTo(*this, [this] {
-                                                     if (callBack) {
-                                                         auto done = std::move(callBack);
-                                                         callBack = nullptr;
-                                                         done();
-                                                     }
-                                                     CloseMe();
-                                                 }),
-                                                 &gameObject());
-                        }
-                        ++*n;
-                    }),
-        0.1f, 0.05f, merge_front::kDailyDays, &gameObject());
+    VoskarSDKTimer::Forever(eng::bindTo(*this,
+                                        [this, n] {
+                                            squeeze(frameOf(static_cast<std::size_t>(*n)));
+                                            if (*n == merge_front::kDailyDays - 1) {
+                                                squeeze(body("anniu"));
+                                                squeeze(body("anniu2"));
+                                                VoskarSDKTimer::Once(
+                                                    0.2f,
+                                                    eng::bindTo(*this,
+                                                                [this] {
+                                                                    if (callBack) {
+                                                                        auto done = std::move(callBack);
+                                                                        callBack = nullptr;
+                                                                        done();
+                                                                    }
+                                                                    CloseMe();
+                                                                }),
+                                                    &gameObject());
+                                            }
+                                            ++*n;
+                                        }),
+                            0.1f, 0.05f, merge_front::kDailyDays, &gameObject());
 }

@@ -23,6 +23,7 @@
 #include "numbermerge/frontend/q5_3_2048_loading.h"
 #include "numbermerge/frontend/q5_3_2048_shopping.h"
 #include "numbermerge/frontend/q5_3_2048_task_layer.h"
+#include "numbermerge/frontend/rendering_width.h"
 #include "numbermerge/merge_config.h"
 #include "numbermerge/merge_data.h"
 #include "numbermerge/merge_keys.h"
@@ -57,8 +58,8 @@ void Q5_3_2048_MainSence::prepareScene() {
 }
 
 void Q5_3_2048_MainSence::awake() {
-    if (eng::Screen::width() < 720) {
-        float s = static_cast<float>(eng::Screen::width()) / 720.0f;
+    if (merge_front::renderingWidth() < 720) {
+        float s = static_cast<float>(merge_front::renderingWidth()) / 720.0f;
         if (auto* menu = gameObject().find("menuNode")) menu->transform().setLocalScale({s, s, s});
     }
 }

@@ -62,10 +62,17 @@ class HubProgramTest : public ::testing::Test {
         options.lang = "en";
         options.seed = 7;
         options.hostSettings = std::move(host);
+        options.width = screenWidth_;
+        options.height = screenHeight_;
         program_ = std::make_unique<app::Program>(options);
         ASSERT_TRUE(program_->start());
     }
     eng::World& world() { return program_->world(); }
+    // The frame the next start() opens (0: the mode's default).
+    void setScreen(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
     void steps(int frames, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) world().step(dt);
     }
@@ -87,4 +94,5 @@ class HubProgramTest : public ::testing::Test {
 
     eng::test::TempFolder data_;
     std::unique_ptr<app::Program> program_;
+    int screenWidth_ = 0, screenHeight_ = 0;
 };

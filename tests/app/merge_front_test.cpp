@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/sys/clock.h"
+#include "engine/sys/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -53,6 +54,23 @@ class MergeFrontProgram : public HubProgramTest {
     int stored(const char* key) { return eng::preferences().getInt(key); }
     std::string gold() { return pref("Key_Gold"); }
 };
+
+TEST_F(MergeFrontProgram, ANarrowScreenShowsTheMenuAndTheDailyPanelThroughTheCanvasAlone) {
+    // The canvas already fits 720 units to a 540-pixel frame; a second scale would shrink them to 56 %.
+    setScreen(540, 960);
+    startMenu();
+    ASSERT_EQ(eng::Screen::width(), 540);
+    EXPECT_FLOAT_EQ(find("Canvas/menuNode")->transform().localScale().x, 1.0f);
+    press("Canvas/menuNode/panels/daily/btn");
+    steps(2);
+    int daily = 0;
+    for (const auto& child : find("Canvas")->children()) {
+        if (!child->hasComponent<Q5_3_2048_DailyLayer>()) continue;
+        ++daily;
+        EXPECT_FLOAT_EQ(child->transform().localScale().x, 1.0f) << child->name();
+    }
+    EXPECT_EQ(daily, 1);
+}
 
 TEST_F(MergeFrontProgram, AModeStillToComeSaysSoInThePlayersLanguage) {
     startMenu();
