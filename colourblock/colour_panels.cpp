@@ -5,6 +5,7 @@
 #include "colourblock/colour_sound.h"
 #include "colourblock/game_manager.h"
 #include "colourblock/score_panel.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
@@ -74,10 +75,17 @@ void Q5_H_BlockColor_ResetPanel::update() {
 
 void Q5_H_BlockColor_ResetPanel::ShowInfo() {
     colourPanelShow(gameObject());
-    if (eng::GameObject* ribbon = jieSuanAnima.get()) {
-        ribbon->setActive(true);
-        ribbon->transform().setLocalScale({0.3f, 0.3f, 1});
-        eng::tweenScale(ribbon->handle(), 1.0f, 0.3f).setEase(eng::Ease::OutBack);
+    if (eng::GameObject* anima = jieSuanAnima.get()) {
+        anima->setActive(true);
+        if (auto* ske = anima->getComponent<eng::SkeletalAnimation>()) {
+            const auto* m = manager();
+            ske->setSkin(m && m->language == "zh" ? "CH" : "EN");
+            ske->setAnimation(0, "start1", false)->onComplete([h = anima->handle()](eng::TrackEntry&) {
+                if (eng::GameObject* o = h.get())
+                    if (auto* s = o->getComponent<eng::SkeletalAnimation>())
+                        s->setAnimation(0, "start2", true);
+            });
+        }
     }
     Q5_H_BlockColor_MusicManager::play("jiesuan");
     invoke([this] { ShowText(); }, 0.29f);
@@ -96,6 +104,8 @@ void Q5_H_BlockColor_ResetPanel::ShowText() {
 void Q5_H_BlockColor_ResetPanel::ResetGame() {
     eng::logInfo("重开游戏");
     if (auto* m = manager()) m->RebuildData();
+    if (eng::GameObject* anima = jieSuanAnima.get())
+        if (auto* ske = anima->getComponent<eng::SkeletalAnimation>()) ske->setAnimation(0, "start3", false);
     invoke([this] { HideObj(); }, 0.15f);
 }
 

@@ -1,18 +1,96 @@
 #include "colourblock/colour_parts.h"
 
+#include <algorithm>
 #include <string>
 
+#include "colourblock/colour_snapshot.h"
+#include "colourblock/colour_sound.h"
 #include "colourblock/colour_views.h"
+#include "colourblock/game_manager.h"
+#include "colourblock/rules/board_record.h"
+#include "colourblock/rules/tray_record.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
+#include "engine/sys/data_folder.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/kit/rules/flight_plan.h"
+
+void Q5_H_BlockColor_ColorItemControler::awake() {
+    if (eng::GameObject* square = gameObject().find("Square"))
+        if (auto* sprite = square->getComponent<eng::SpriteRenderer>())
+            mSprite = sprite->handleAs<eng::SpriteRenderer>();
+}
+
+void Q5_H_BlockColor_ColorItemControler::rename(int x, int y) {
+    gameObject().setName(std::to_string(x) + ":" + std::to_string(y));
+}
 
 void Q5_H_BlockColor_ColorItemControler::Init(int x, int y, colourblock::ColorItemType type) {
     mX = x;
     mY = y;
     mType = type;
     if (type == colourblock::ColorItemType::Empty) mColor = colourblock::ItemColor::Empty;
-    gameObject().setName(std::to_string(x) + ":" + std::to_string(y));
+    rename(x, y);
+}
+
+void Q5_H_BlockColor_ColorItemControler::SetColor(colourblock::ItemColor color) {
+    const std::string name = colour_views::colorDic(color);
+    if (auto* sprite = mSprite.get(); sprite && !name.empty()) {
+        sprite->gameObject().setActive(true);
+        sprite->sprite = name;
+    }
+}
+
+void Q5_H_BlockColor_ColorItemControler::SetColorAndSprite(colourblock::ItemColor color, int index) {
+    auto* sprite = mSprite.get();
+    if (!sprite) return;
+    std::string name = index == 0 ? std::string() : colour_views::jointSprite(color, index);
+    sprite->gameObject().setActive(!name.empty());
+    if (!name.empty()) sprite->sprite = std::move(name);
+}
+
+void Q5_H_BlockColor_ColorItemControler::Move(int x, int y, float time) {
+    rename(x, y);
+    if (slide_) stopRoutine(slide_);
+    tweener.kill();
+    slide_ = startRoutine(MoveLerp(x, y, time));
+}
+
+eng::Routine Q5_H_BlockColor_ColorItemControler::MoveLerp(int x, int y, float time) {
+    const eng::Vec3 start = transform().position();
+    const eng::Vec3 end = colour_views::PosOffSet(x, y);
+    float elapsed = 0;
+    while (elapsed < time) {
+        const float t = std::clamp(elapsed / time, 0.0f, 1.0f);
+        transform().setPosition(start + (end - start) * t);
+        co_await eng::nextFrame();
+        elapsed += world().time().deltaTime;
+    }
+    transform().setPosition(end);
+    slide_ = 0;
+}
+
+void Q5_H_BlockColor_ColorItemControler::Drop(int x, int y, float time) {
+    rename(x, y);
+    // A slide still under way (the rise's last frame) gives way: one motion at a time.
+    if (slide_) stopRoutine(slide_);
+    slide_ = 0;
+    if (mType != colourblock::ColorItemType::Empty) Q5_H_BlockColor_MusicManager::play("block_move");
+    tweener = eng::tweenMove(gameObject().handle(), colour_views::PosOffSet(x, y), time)
+                  .setEase(eng::Ease::OutBounce);
+}
+
+void Q5_H_BlockColor_ColorItemControler::SelectBorderDrop(int x, int y, float time) {
+    rename(x, y);
+    if (mType != colourblock::ColorItemType::Empty) Q5_H_BlockColor_MusicManager::play("block_move");
+    eng::tweenMove(gameObject().handle(), colour_views::PosOffSet(x, y), time)
+        .setEase(eng::Ease::OutBounce)
+        .onComplete([] {
+            if (auto* manager = Q5_H_BlockColor_GameManager::Instance) manager->BeginMatch();
+        });
 }
 
 void Q5_H_BlockColor_ColorItemControler::InitBorderGhost(int x, int y, bool transparent,
@@ -72,4 +150,82 @@ void Q5_H_BlockColor_BorderParentController::SetChildSpriteLayer(int layer) {
 
 void Q5_H_BlockColor_BorderParentController::ResetChildSpriteLayer() {
     SetChildSpriteLayer(oriChildLayer);
+}
+
+// ---------------------------------------------------------------- the area savers
+
+namespace {
+bool savedNone(const std::string& text) {
+    return text.empty() || text == "[]";
+}
+}  // namespace
+
+void Q5_H_BlockColor_CenterAreaController::awake() {
+    path = eng::dataFolder().string() + "/CenterAreaDatajson.txt";
+}
+
+void Q5_H_BlockColor_CenterAreaController::ObjectToJson(const colourblock::Board& board) {
+    colorItemList = colourblock::boardRecords(board);
+    eng::preferences().setString(colour_snapshot::kCenterArea, colourblock::recordsToJson(colorItemList));
+}
+
+bool Q5_H_BlockColor_CenterAreaController::JsonToObject(std::optional<colourblock::Board>& board) const {
+    board.reset();
+    const std::string text = eng::preferences().getString(colour_snapshot::kCenterArea);
+    if (savedNone(text)) {
+        eng::logInfo("中心区域文件获取失败");
+        return true;
+    }
+    board = colourblock::boardFromJson(text);
+    return board.has_value();  // the board's reader logged why not
+}
+
+void Q5_H_BlockColor_SelectAreaController::awake() {
+    path = eng::dataFolder().string() + "/SelectAreaDatajson.txt";
+}
+
+void Q5_H_BlockColor_SelectAreaController::ObjectToJson(const colourblock::Tray& tray) {
+    auto& prefs = eng::preferences();
+    prefs.setInt(colour_snapshot::kSelectColorNum, tray.SelectColorNum);
+    eng::logInfo("选择区域数量：", tray.SelectColorNum);
+    colorParentList = colourblock::selectAreaRecords(tray);
+    prefs.setString(colour_snapshot::kSelectArea, colourblock::recordsToJson(colorParentList));
+}
+
+bool Q5_H_BlockColor_SelectAreaController::JsonToObject(colourblock::Tray& tray) const {
+    auto& prefs = eng::preferences();
+    const std::string text = prefs.getString(colour_snapshot::kSelectArea);
+    if (savedNone(text))
+        eng::logInfo("选择区域文件获取失败");
+    else
+        eng::logInfo("选择区域文件:", text);
+    colourblock::Tray read;
+    if (!colourblock::trayFromJson(text, prefs.getInt(colour_snapshot::kSelectColorNum, 0), "", read))
+        return false;
+    tray.select = std::move(read.select);
+    tray.SelectColorNum = read.SelectColorNum;
+    return true;
+}
+
+void Q5_H_BlockColor_HolderController::start() {
+    if (eng::GameObject* area = world().find("Game/HolderArea")) holderArea = area->handle();
+}
+
+void Q5_H_BlockColor_HolderController::ObjectToJson(const colourblock::Tray& tray) {
+    colorParentList = colourblock::holderAreaRecords(tray);
+    const std::string holderList = colourblock::recordsToJson(colorParentList);
+    eng::logInfo("holderList:", holderList);
+    eng::preferences().setString(colour_snapshot::kHolderArea, holderList);
+}
+
+bool Q5_H_BlockColor_HolderController::JsonToObject(colourblock::Tray& tray) const {
+    const std::string text = eng::preferences().getString(colour_snapshot::kHolderArea);
+    if (savedNone(text))
+        eng::logInfo("暂存区域文件获取失败");
+    else
+        eng::logInfo("暂存区域文件:", text);
+    colourblock::Tray read;
+    if (!colourblock::trayFromJson("", 0, text, read)) return false;
+    tray.hold = std::move(read.hold);
+    return true;
 }

@@ -1,12 +1,23 @@
 #pragma once
 // The small components of the colour-block scene: a board cell, a piece cell, a piece (or bar) object, the
-// hold slot's touch area, the play-area mask and the two area savers' anchors.
+// savers of the board, the select area and the hold slot, and the play-area mask.
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "colourblock/rules/board.h"
+#include "colourblock/rules/records.h"
+#include "colourblock/rules/tray.h"
 #include "colourblock/rules/types.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/tween/tween.h"
+
+namespace eng {
+class SpriteRenderer;
+}
 
 // One square cell in world space: an empty slot (with the hover collider) or a coloured cell.
 class Q5_H_BlockColor_ColorItemControler : public eng::Component {
@@ -18,9 +29,23 @@ class Q5_H_BlockColor_ColorItemControler : public eng::Component {
     int MSpriteIndex = 0;
     bool isClear = false;
     bool isMatch = false;
+    eng::Handle<eng::SpriteRenderer> mSprite;  // the child "Square"'s sprite
+    eng::TweenRef tweener;                     // the last fall started by Drop
 
     // Column, row and type, and the object named "column:row".
     void Init(int x, int y, colourblock::ColorItemType type);
+    // The plain sprite of the colour; a colour without one (Gray, Empty) leaves the sprite as it is.
+    void SetColor(colourblock::ItemColor color);
+    // The joint sprite of the colour and index; the sprite object is hidden where there is none.
+    void SetColorAndSprite(colourblock::ItemColor color, int index);
+    // Slides linearly to the centre of (x, y) over `time`, stopping a slide or fall under way where it is.
+    void Move(int x, int y, float time);
+    eng::Routine MoveLerp(int x, int y, float time);
+    // Falls to the centre of (x, y) with a bounce ("block_move" for a coloured cell); the fall is
+    // remembered so a later Move stops it.
+    void Drop(int x, int y, float time);
+    // A placed piece's cell: falls like Drop and, landed, starts the turn (the first to land starts it).
+    void SelectBorderDrop(int x, int y, float time);
     // A cell of a bar or of the ghost: also its joint index and colour (a hole, index 0, is Empty), and
     // whether it is drawn half transparent.
     void InitBorderGhost(int x, int y, bool isTra, colourblock::ColorItemType type, int index,
@@ -35,6 +60,13 @@ class Q5_H_BlockColor_ColorItemControler : public eng::Component {
     const char* ClearSelf();
     static const char* RandomAnima();
     bool isTra = false;
+
+  protected:
+    void awake() override;
+
+  private:
+    void rename(int x, int y);
+    int slide_ = 0;  // the running MoveLerp, 0 for none
 };
 
 // One cell of a piece waiting in the select area or the hold slot.
@@ -86,7 +118,48 @@ class Q5_H_BlockColor_BorderParentController : public eng::Component {
     void ResetChildSpriteLayer();
 };
 
-class Q5_H_BlockColor_HolderController : public eng::Component {};
+// The savers of the three areas, one on each area's object: each writes its records into the preferences
+// store and reads them back. A text that does not read back whole is refused (false, one log line), and
+// the caller then starts a new game.
+class Q5_H_BlockColor_CenterAreaController : public eng::Component {
+  public:
+    std::vector<colourblock::Q5_H_BlockColor_ColorItem> colorItemList;  // the records written last
+    std::string path;  // a file beside the store, kept for the record; nothing reads it
+
+    // The board under "CenterAreaDatajson".
+    void ObjectToJson(const colourblock::Board& board);
+    // The stored board into `board` (left empty when nothing is saved: new rows follow).
+    bool JsonToObject(std::optional<colourblock::Board>& board) const;
+
+  protected:
+    void awake() override;
+};
+
+class Q5_H_BlockColor_SelectAreaController : public eng::Component {
+  public:
+    std::vector<colourblock::Q5_H_BlockColor_BorderParentItem> colorParentList;  // written last
+    std::string path;                                                            // as the board's
+
+    // The piece count under "selectColorNum" and the select area's pieces under "SelectAreaDatajson".
+    void ObjectToJson(const colourblock::Tray& tray);
+    // The stored pieces and count into the tray's select area (left empty when nothing is saved).
+    bool JsonToObject(colourblock::Tray& tray) const;
+
+  protected:
+    void awake() override;
+};
+
+class Q5_H_BlockColor_HolderController : public eng::Component {
+  public:
+    std::vector<colourblock::Q5_H_BlockColor_BorderParentItem> colorParentList;  // written last
+    eng::Handle<eng::GameObject> holderArea;  // "Game/HolderArea": a held piece is its child
+
+    // The held piece (none or one) under "HolderAreaDataJson".
+    void ObjectToJson(const colourblock::Tray& tray);
+    bool JsonToObject(colourblock::Tray& tray) const;
+
+  protected:
+    void start() override;
+};
+
 class Q5_H_BlockColor_MaskController : public eng::Component {};
-class Q5_H_BlockColor_CenterAreaController : public eng::Component {};
-class Q5_H_BlockColor_SelectAreaController : public eng::Component {};

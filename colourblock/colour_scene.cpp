@@ -13,9 +13,12 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/gfx/sprite_library.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/material.h"
 #include "engine/ui/physics_raycaster_2d.h"
+#include "engine/ui/ui_runtime.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ constexpr float kCameraY = 0.1f;
 
 void buildScene(eng::World& world) {
     Q5_H_BlockColor_i18nMgr::checkInit();
+    // The game's own pictures ("Q5_H_BlockColor/ColorItemUI/blue") from the first frame on.
+    if (auto* ui = eng::UiRuntime::find(world))
+        if (ui->services().sprites) ui->services().sprites->setGame(Q5_H_BlockColor_GameManager::kGameName);
     eng::GameObject* eye = world.createObject("Main Camera");
     eye->setTag("MainCamera");
     eye->transform().setPosition({0, kCameraY, -10});
@@ -81,6 +87,8 @@ void registerColourBlockScene(eng::World& world) {
             .method("ClickQuestionButton", &Q5_H_BlockColor_BGPanel::ClickQuestionButton)
             .method("ClickSettingButton", &Q5_H_BlockColor_BGPanel::ClickSettingButton);
     }
+    eng::defineMaterial(colour_views::kGreyMaterial,
+                        eng::Material{eng::Color::white(), true, eng::BlendMode::Alpha});
     world.setLayerName(colour_views::kWorldLayer, colour_views::kWorldLayerName);
     world.registerScene(kColourBlockScene, buildScene);
 }

@@ -15,6 +15,7 @@ void Q5_H_BlockColor_MusicManager::awake() {
 }
 
 void Q5_H_BlockColor_MusicManager::start() {
+    common_btn = "Q5_H_BlockColor/AudioClip/click";
     auto& store = VoskarSDK_StorageMgr::GetInstance();
     isPlayAudio = store.GetBool("Key_Sound", true, false) ? 1 : 0;
     isShake = store.GetBool("Key_Vibrate", true, false) ? 1 : 0;
@@ -26,9 +27,11 @@ void Q5_H_BlockColor_MusicManager::onDestroy() {
 
 void Q5_H_BlockColor_MusicManager::AudioPlay(std::string_view clip, float vol) {
     if (isPlayAudio != 1 || clip.empty()) return;
-    eng::GameObject* holder = world().createObject("sound_" + std::string(clip), &gameObject());
+    const size_t slash = clip.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? clip : clip.substr(slash + 1);
+    eng::GameObject* holder = world().createObject("sound_" + std::string(name), &gameObject());
     auto* source = holder->addComponent<eng::AudioSourceComponent>();
-    source->setClipPath("Q5_H_BlockColor/AudioClip/" + std::string(clip));
+    source->setClipPath(std::string(clip));
     source->setVolume(vol);
     source->play();
     world().destroy(holder, source->clipLength() + 0.1f);
@@ -39,8 +42,8 @@ void Q5_H_BlockColor_MusicManager::Shake() {
     eng::audioService().haptics().pulse(eng::HapticStrength::Light);
 }
 
-void Q5_H_BlockColor_MusicManager::play(std::string_view clip, float vol) {
-    if (Instance) Instance->AudioPlay(clip, vol);
+void Q5_H_BlockColor_MusicManager::play(std::string_view name, float vol) {
+    if (Instance) Instance->AudioPlay(std::string(kClipRoot) + std::string(name), vol);
 }
 
 void Q5_H_BlockColor_MusicManager::shake() {

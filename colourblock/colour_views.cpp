@@ -16,7 +16,7 @@ namespace colour_views {
 using namespace colourblock;
 
 namespace {
-constexpr const char* kSpritePrefix = "cb_";
+constexpr const char* kPalettePrefix = "cb_";
 constexpr const char* kSheetPath = "Q5_H_BlockColor/sprites";
 const char* const kColourWords[] = {"blue", "yellow", "green", "red", "gray"};
 
@@ -47,7 +47,7 @@ eng::Color colourOf(ItemColor color) {
     // The sheet's palette is the one place the colours are written ("cb_blue", ...); gray stands for any
     // other value.
     const int index = std::min(static_cast<int>(color), static_cast<int>(ItemColor::Gray));
-    const std::string name = std::string(kSpritePrefix) + kColourWords[index];
+    const std::string name = std::string(kPalettePrefix) + kColourWords[index];
     eng::World* world = eng::World::currentOrNull();
     auto sheet = world ? world->resources().loadJson(kSheetPath) : nullptr;
     if (sheet && sheet->is_object()) {
@@ -76,34 +76,61 @@ const std::vector<std::string>& jointSprites() {
     return ordered;
 }
 
-std::string plainSprite(ItemColor color) {
-    const int c = static_cast<int>(color);
-    if (c < 0 || c >= kPlayColours) return {};
-    return std::string(kSpritePrefix) + kColourWords[c];
+std::string colorDic(ItemColor color) {
+    switch (color) {
+        case ItemColor::Blue:
+            return "Q5_H_BlockColor/ColorItemUI/blue";
+        case ItemColor::Green:
+            return "Q5_H_BlockColor/ColorItemUI/green";
+        case ItemColor::Red:
+            return "Q5_H_BlockColor/ColorItemUI/red";
+        case ItemColor::Yellow:
+            return "Q5_H_BlockColor/ColorItemUI/yellow";
+        default:
+            return {};
+    }
+}
+
+const char* TypeDic(ColorItemType type) {
+    switch (type) {
+        case ColorItemType::Normal:
+            return colorItemPre;
+        case ColorItemType::Empty:
+            return emptyItemPre;
+        case ColorItemType::Select:
+            return "Q5_H_BlockColor/ColorSelectItem";
+        case ColorItemType::BorderNormal:
+            return borderParentPre;
+        case ColorItemType::BorderSelect:
+            return borderSelectParentPre;
+    }
+    return emptyItemPre;
 }
 
 std::string jointSprite(ItemColor color, int index) {
     std::string name = GetSpriteByColorAndIndex(jointSprites(), color, index);
-    return name.empty() ? name : kSpritePrefix + name;
+    return name.empty() ? name : kBorderItemUI + name;
 }
 
 std::string spriteFor(const Cell& cell) {
     if (cell.type == ColorItemType::BorderNormal) return jointSprite(cell.color, cell.spriteIndex);
-    if (cell.type == ColorItemType::Normal) return plainSprite(cell.color);
+    if (cell.type == ColorItemType::Normal) return colorDic(cell.color);
     return {};
 }
 
 void reskin(eng::GameObject& view, const Cell& cell) {
-    if (auto* item = view.getComponent<Q5_H_BlockColor_ColorItemControler>()) {
-        item->mType = cell.type;
-        item->mColor = cell.color;
-        item->MSpriteIndex = cell.spriteIndex;
+    auto* item = view.getComponent<Q5_H_BlockColor_ColorItemControler>();
+    if (!item) return;
+    item->mType = cell.type;
+    item->mColor = cell.color;
+    item->MSpriteIndex = cell.spriteIndex;
+    if (cell.type == ColorItemType::BorderNormal) {
+        item->SetColorAndSprite(cell.color, cell.spriteIndex);
+    } else if (cell.type == ColorItemType::Normal) {
+        item->SetColor(cell.color);
+    } else if (auto* square = item->mSprite.get()) {
+        square->gameObject().setActive(false);
     }
-    eng::SpriteRenderer* square = squareOf(view);
-    if (!square) return;
-    std::string sprite = spriteFor(cell);
-    square->gameObject().setActive(!sprite.empty());
-    if (!sprite.empty()) square->sprite = std::move(sprite);
 }
 
 eng::GameObject* makeCellView(eng::World& world, eng::GameObject& parent, const Cell& cell, int x, int y,

@@ -17,11 +17,13 @@ namespace colour_views {
 
 inline constexpr float kPitch = 0.55f;
 
-// The templates of a bar's (and the ghost's) cell, a single cell, a free empty cell, a piece and its cells.
+// The templates of a bar's (and the ghost's) cell, a single cell, a free empty cell, a piece, a bar and a
+// piece's cells.
 inline constexpr const char* borderItemPre = "Q5_H_BlockColor/BorderColorItem";
 inline constexpr const char* colorItemPre = "Q5_H_BlockColor/ColorItem";
 inline constexpr const char* emptyItemPre = "Q5_H_BlockColor/EmptyItem";
 inline constexpr const char* borderSelectParentPre = "Q5_H_BlockColor/BorderSelectColorParent";
+inline constexpr const char* borderParentPre = "Q5_H_BlockColor/BorderColorParent";
 inline constexpr const char* selectItemPre = "Q5_H_BlockColor/BorderSelectColorItem";
 inline constexpr float kDragScale = 1.57f;  // a held piece's cells as large as the board's
 
@@ -37,10 +39,19 @@ void putOnLayers(eng::GameObject& root);
 eng::Vec3 PosOffSet(int x, int y, float width = kPitch);
 eng::Color colourOf(colourblock::ItemColor color);
 
-// The ordered joint sprite list of the loaded sheet (see joint_sprites.h).
+// The template of each cell type: a single cell, an empty cell, a select cell (no flow makes one), a bar (a
+// placed piece, the ghost) and a piece.
+const char* TypeDic(colourblock::ColorItemType type);
+
+// The joint sprites of bars and pieces are the sprites of this folder, "<colour>_<n>".
+inline constexpr const char* kBorderItemUI = "Q5_H_BlockColor/BorderItemUI/";
+// Game over draws the board with this material: the cells' own pictures in grey.
+inline constexpr const char* kGreyMaterial = "Q5_H_BlockColor/UI_SpriteGrey";
+// The ordered joint sprite list of the folder (see joint_sprites.h).
 const std::vector<std::string>& jointSprites();
-// The plain sprite of a single cell or the joint sprite of a bar or piece cell; empty for none.
-std::string plainSprite(colourblock::ItemColor color);
+// The plain sprite of a single cell (none for Gray and Empty) or the joint sprite of a bar or piece cell;
+// empty for none.
+std::string colorDic(colourblock::ItemColor color);
 std::string jointSprite(colourblock::ItemColor color, int index);
 std::string spriteFor(const colourblock::Cell& cell);
 

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
+#include "engine/sys/language.h"
 #include "engine/sys/quit.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
@@ -31,6 +32,8 @@ void setActive(const eng::Handle<eng::GameObject>& object, bool active) {
     if (eng::GameObject* o = object.get()) o->setActive(active);
 }
 
+constexpr float kGhostAlpha = 0.5f;
+
 }  // namespace
 
 void Q5_H_BlockColor_GameManager::awake() {
@@ -51,47 +54,66 @@ int Q5_H_BlockColor_GameManager::currentScore() const {
 
 void Q5_H_BlockColor_GameManager::start() {
     eng::GameObject& self = gameObject();
-    centerPanel_ = handleOf(self.find("CenterPanel"));
-    selectPanel_ = handleOf(self.find("SelectPanel"));
-    ghostParent_ = handleOf(self.find("GhostParent"));
-    holderArea_ = handleOf(self.find("HolderArea"));
+    colorCenterParent = handleOf(self.find("CenterPanel"));
+    colorSelectParent = handleOf(self.find("SelectPanel"));
+    ghostParent = handleOf(self.find("GhostParent"));
+    holderAreaParent = handleOf(self.find("HolderArea"));
     holderSprite_ = handleOf(self.find("holderSprite"));
     mask_ = handleOf(self.find("Mask"));
+    auto componentOf = [](const eng::Handle<eng::GameObject>& object, auto& handle) {
+        using C = std::remove_pointer_t<decltype(handle.get())>;
+        if (eng::GameObject* o = object.get())
+            if (auto* c = o->getComponent<C>()) handle = c->template handleAs<C>();
+    };
+    componentOf(colorCenterParent, centerArea_);
+    componentOf(colorSelectParent, selectArea_);
+    componentOf(holderSprite_, holder_);
     effects_ = handleOf(self.find("Effects"));
     juChiObj_ = handleOf(self.find("JuChiObj"));
     juChi_ = handleOf(world().find("DangerEffect/JuChi"));
     deathX_ = handleOf(world().find("DangerEffect/DeathX"));
-    lianJi_ = handleOf(world().find("Canvas2/LianJi"));
-    newBest_ = handleOf(world().find("Canvas2/NewBestAnima"));
+    lianJi_ = handleOf(world().find("Canvas2/LianJi/LianJIEffect"));
+    newBest_ = handleOf(world().find("Canvas2/NewBestAnima/NewBestSkeletonAnimation"));
     resetPanel_ = handleOf(world().find("Canvas/BG/ResetPanel"));
     if (eng::GameObject* score = world().find("Canvas/BG/ScorePanel"))
         if (auto* panel = score->getComponent<Q5_H_BlockColor_ScorePanel>())
             scorePanel_ = panel->handleAs<Q5_H_BlockColor_ScorePanel>();
-    setActive(lianJi_, false);
+    for (const auto* effect : {&lianJi_, &newBest_})
+        if (eng::GameObject* o = effect->get())
+            if (eng::GameObject* holder = o->parent()) holder->setActive(false);
     setActive(juChi_, false);
-    setActive(newBest_, false);
     setActive(resetPanel_, false);
-    if (!centerPanel_ || !selectPanel_ || !holderArea_ || !scorePanel_)
+    if (!colorCenterParent || !colorSelectParent || !holderAreaParent || !scorePanel_)
         eng::logError("colour-block scene is missing its board, select area, hold slot or score panel");
 
     board = Board(tuning);
     daDianIndex = eng::preferences().getInt(colour_snapshot::kPlayIndex, 1);
     VoskarSDKManager::GetInstance().DotGameStart(kGameName, daDianIndex);
-    Q5_H_BlockColor_i18nMgr::checkInit();
-    language = Q5_H_BlockColor_i18nMgr::language() == "zh" ? "zh" : "en";
+    language = eng::systemLanguage().find("Chinese") != std::string::npos ? "zh" : "en";
     JuChiUp();
     invoke([this] { CreateOnStart(); }, 1.0f);
 }
 
 void Q5_H_BlockColor_GameManager::CreateOnStart() {
     CreateAllEmpty();
-    colour_snapshot::Restored restored = colour_snapshot::restore();
+    // Board, select area, hold slot; a snapshot that does not read back whole is dropped as a whole.
+    std::optional<Board> restoredBoard;
+    Tray restoredTray;
+    auto* center = centerArea_.get();
+    auto* select = selectArea_.get();
+    auto* holder = holder_.get();
+    if (!center || !select || !holder || !center->JsonToObject(restoredBoard) ||
+        !select->JsonToObject(restoredTray) || !holder->JsonToObject(restoredTray)) {
+        restoredBoard.reset();
+        restoredTray = Tray{};
+    }
     // An empty select area is refilled whether or not a piece waits in the hold slot: the held piece alone
     // would leave nothing to place once it is used, and no refill would ever come.
-    const bool selectEmpty = restored.tray.SelectColorNum <= 0;
-    tray = std::move(restored.tray);
-    if (restored.board) {
-        board = std::move(*restored.board);
+    const bool selectEmpty = restoredTray.SelectColorNum <= 0;
+    tray = std::move(restoredTray);
+    const bool restored = restoredBoard.has_value();
+    if (restoredBoard) {
+        board = std::move(*restoredBoard);
     } else {
         board = Board(tuning);
         board.CreateInit(eng::random());
@@ -102,7 +124,7 @@ void Q5_H_BlockColor_GameManager::CreateOnStart() {
         tray.CreateSelectBorder(currentScore(), eng::random());
     }
     settledScore_ = currentScore();
-    buildBoardViews(!restored.board);
+    buildBoardViews(!restored);
     buildPieceViews();
     showDanger(board, true);
     ready_ = true;
@@ -152,7 +174,7 @@ void Q5_H_BlockColor_GameManager::clearBoardViews() {
 
 void Q5_H_BlockColor_GameManager::buildBoardViews(bool rising) {
     clearBoardViews();
-    eng::GameObject* parent = centerPanel_.get();
+    eng::GameObject* parent = colorCenterParent.get();
     if (!parent) return;
     for (int x = 0; x < xColumn; ++x)
         for (int y = 0; y < yRow; ++y) {
@@ -177,8 +199,8 @@ void Q5_H_BlockColor_GameManager::reskinAll(const Board& shown) {
                 setView(x, y, nullptr);
             } else if (view) {
                 colour_views::reskin(*view, cell);
-            } else if (!cell.empty() && centerPanel_) {
-                setView(x, y, colour_views::makeCellView(world(), *centerPanel_.get(), cell, x, y, y));
+            } else if (!cell.empty() && colorCenterParent) {
+                setView(x, y, colour_views::makeCellView(world(), *colorCenterParent.get(), cell, x, y, y));
             }
         }
 }
@@ -194,7 +216,7 @@ void Q5_H_BlockColor_GameManager::buildPieceViews() {
         }
         if (view) continue;
         const bool held = k == kHoldSlot;
-        eng::GameObject* parent = held ? holderArea_.get() : selectPanel_.get();
+        eng::GameObject* parent = held ? holderAreaParent.get() : colorSelectParent.get();
         if (!parent) continue;
         eng::Vec3 place = held ? eng::Vec3{1.9f, -3.79f, 0} : eng::Vec3{k * 1.1f - 1.9f, -3.79f, 0};
         eng::GameObject* object = colour_views::makePiece(world(), *parent, *piece, k, place);
@@ -239,14 +261,17 @@ void Q5_H_BlockColor_GameManager::hoverAt(eng::Vec3 pointer) {
     if (eng::GameObject* hold = holderSprite_.get())
         if (auto* area = hold->getComponent<eng::Collider2D>())
             overHold = area->overlapPoint({pointer.x, pointer.y});
-    canHolder = overHold && tray.canHold(heldSource_);
+    // The hold slot takes a piece while its area holds none.
+    const auto* holder = holder_.get();
+    const eng::GameObject* area = holder ? holder->holderArea.get() : nullptr;
+    canHolder = overHold && isSelect && (!area || area->children().empty()) && tray.canHold(heldSource_);
     if (eng::GameObject* hold = holderSprite_.get())
         if (eng::GameObject* on = hold->find("on")) on->setActive(canHolder);
 }
 
 void Q5_H_BlockColor_GameManager::destroyGhost() {
-    for (auto& cell : ghostChildList)
-        if (eng::GameObject* o = cell.get()) world().destroy(o);
+    if (eng::GameObject* ghost = ghostColor.get()) world().destroy(ghost);
+    ghostColor = {};
     ghostChildList.clear();
     ghostRow_.reset();
 }
@@ -269,9 +294,15 @@ void Q5_H_BlockColor_GameManager::CreateGhostByArray(int xCurrent, int yRowMax) 
     selectY = aim.selectY;
     const std::optional<int> landing = colourblock::ghostRow(board, *piece, aim);
     destroyGhost();
-    if (landing && ghostParent_) {
-        for (eng::GameObject* cell : colour_views::CreateDragBorder(world(), *ghostParent_.get(), *piece,
-                                                                    selectX, *landing, ghostColor))
+    eng::GameObject* ghost =
+        landing && ghostParent
+            ? colour_views::spawn(world(), colour_views::TypeDic(ColorItemType::BorderNormal),
+                                  ghostParent.get())
+            : nullptr;
+    if (ghost) {
+        ghostColor = ghost->handle();
+        for (eng::GameObject* cell :
+             colour_views::CreateDragBorder(world(), *ghost, *piece, selectX, *landing, kGhostAlpha))
             ghostChildList.push_back(cell->handle());
         ghostRow_ = landing;
         canPut = true;
@@ -293,27 +324,24 @@ void Q5_H_BlockColor_GameManager::resetHeld() {
     cancelGhost();
 }
 
-void Q5_H_BlockColor_GameManager::release(Q5_H_BlockColor_BorderParentController& piece) {
-    if (IsOpenPanel) return;
+bool Q5_H_BlockColor_GameManager::release() {
+    if (IsOpenPanel) return true;
+    bool used = false;
     if (canPut && hasGhost() && !onMatch) {
         SelectColorDropWithArray();
+        used = true;
     } else if (canHolder) {
-        SetItemHolder();
-    } else {
-        eng::GameObject& object = piece.gameObject();
-        piece.ResetChildSpriteLayer();
-        eng::tweenLocalMove(object.handle(), piece.oriPos, 0.15f);
-        eng::tweenScale(object.handle(), piece.oriScale, 0.15f);
-        Q5_H_BlockColor_MusicManager::play("block_return");
+        used = SetItemHolder();
     }
     resetHeld();
+    return used;
 }
 
-void Q5_H_BlockColor_GameManager::SetItemHolder() {
+bool Q5_H_BlockColor_GameManager::SetItemHolder() {
     const int source = heldSource_;
     eng::GameObject* object = pieceViews_[static_cast<size_t>(source)].get();
-    if (!object || !holderArea_ || !tray.moveToHold(source, currentScore(), eng::random())) return;
-    object->transform().setParent(&holderArea_.get()->transform());
+    if (!object || !holderAreaParent || !tray.moveToHold(source, currentScore(), eng::random())) return false;
+    object->transform().setParent(&holderAreaParent.get()->transform());
     object->transform().setPosition({1.9f, -3.79f, -1});
     object->transform().setLocalScale({1, 1, 1});
     if (auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>()) {
@@ -326,6 +354,7 @@ void Q5_H_BlockColor_GameManager::SetItemHolder() {
     pieceViews_[static_cast<size_t>(source)] = {};
     canHolder = false;
     buildPieceViews();
+    return true;
 }
 
 void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
@@ -348,24 +377,17 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
     if (eng::GameObject* o = pieceViews_[static_cast<size_t>(source)].get()) world().destroy(o);
     pieceViews_[static_cast<size_t>(source)] = {};
 
-    // The piece's cells stand where it was aimed and fall onto the ghost.
+    // The piece's cells stand where it was aimed and fall onto the ghost; the first to land starts the turn.
     const float fall = fallTime(tuning, selectY - landing);
     selectToCenterList.clear();
-    if (eng::GameObject* parent = centerPanel_.get()) {
-        std::vector<eng::GameObject*> cells =
-            colour_views::CreateDragBorder(world(), *parent, piece, selectX, selectY, 1);
-        for (size_t k = 0; k < cells.size() && k < placed.size(); ++k) {
-            setView(placed[k].x, placed[k].y, cells[k]);
-            selectToCenterList.push_back(cells[k]->handle());
-            eng::tweenMove(cells[k]->handle(), colour_views::PosOffSet(placed[k].x, placed[k].y), fall)
-                .setEase(eng::Ease::OutBounce);
-        }
-    }
-    Q5_H_BlockColor_MusicManager::play("block_move");
+    std::vector<eng::GameObject*> cells;
+    if (eng::GameObject* parent = colorCenterParent.get())
+        cells = colour_views::CreateDragBorder(world(), *parent, piece, selectX, selectY, 1);
     destroyGhost();
 
-    TurnSteps steps;
-    TurnReport report = resolveTurn(board, placed, eng::random(), &steps);
+    pendingSteps_.clear();
+    pendingReport_ = resolveTurn(board, placed, eng::random(), &pendingSteps_);
+    const TurnReport& report = pendingReport_;
     settledScore_ = score + report.points;
     gameOverPending_ = report.gameOver;
     // The best score and the settled (or finished) game are stored before the turn plays out.
@@ -374,10 +396,27 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
     if (report.gameOver) {
         colour_snapshot::saveFinished(0);
     } else {
-        colour_snapshot::save(board, tray, settledScore_);
+        saveAreas(settledScore_);
     }
     buildPieceViews();
-    startRoutine(BeginMatch(std::move(steps), report, fall));
+    int falling = 0;
+    for (size_t k = 0; k < cells.size() && k < placed.size(); ++k) {
+        setView(placed[k].x, placed[k].y, cells[k]);
+        selectToCenterList.push_back(cells[k]->handle());
+        if (auto* item = cells[k]->getComponent<Q5_H_BlockColor_ColorItemControler>()) {
+            item->SelectBorderDrop(placed[k].x, placed[k].y, fall);
+            ++falling;
+        }
+    }
+    if (falling == 0) BeginMatch();  // nothing to land: the turn starts at once
+}
+
+void Q5_H_BlockColor_GameManager::BeginMatch() {
+    if (currentMatchIndex >= matchIndex) return;
+    ++currentMatchIndex;
+    eng::logInfo("开始匹配");
+    startRoutine(playTurn(std::move(pendingSteps_), pendingReport_));
+    pendingSteps_.clear();
 }
 
 void Q5_H_BlockColor_GameManager::SaveObjectToJson() {
@@ -385,7 +424,14 @@ void Q5_H_BlockColor_GameManager::SaveObjectToJson() {
     if (gameOverPending_ || !tray.isCreateSelect)
         colour_snapshot::saveFinished(0);
     else
-        colour_snapshot::save(board, tray, settledScore_);
+        saveAreas(settledScore_);
+}
+
+void Q5_H_BlockColor_GameManager::saveAreas(int score) {
+    if (auto* center = centerArea_.get()) center->ObjectToJson(board);
+    if (auto* select = selectArea_.get()) select->ObjectToJson(tray);
+    if (auto* holder = holder_.get()) holder->ObjectToJson(tray);
+    eng::preferences().setInt(colour_snapshot::kCurrentScore, score);
 }
 
 void Q5_H_BlockColor_GameManager::Quit() {

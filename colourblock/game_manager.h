@@ -18,6 +18,9 @@
 class Q5_H_BlockColor_ScorePanel;
 class Q5_H_BlockColor_BorderParentController;
 class Q5_H_BlockColor_ResetPanel;
+class Q5_H_BlockColor_CenterAreaController;
+class Q5_H_BlockColor_SelectAreaController;
+class Q5_H_BlockColor_HolderController;
 
 class Q5_H_BlockColor_GameManager : public eng::Component {
   public:
@@ -50,9 +53,10 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
 
     colourblock::Board board;
     colourblock::Tray tray;
-    // The held piece (none between presses), the ghost's opacity, the ghost's and the placed piece's cells.
+    // The held piece (none between presses), the ghost (a bar under "GhostParent") and its cells, and the
+    // placed piece's cells.
     eng::Handle<Q5_H_BlockColor_BorderParentController> selectItem;
-    float ghostColor = 0.5f;
+    eng::Handle<eng::GameObject> ghostColor;
     std::vector<eng::Handle<eng::GameObject>> ghostChildList;
     std::vector<eng::Handle<eng::GameObject>> selectToCenterList;
     // The cell views by slot.
@@ -65,14 +69,18 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     // Pointer input of a piece (Q5_H_BlockColor_ColorItemDrag).
     void pickUp(Q5_H_BlockColor_BorderParentController& piece);
     void hoverAt(eng::Vec3 pointerWorld);
-    void release(Q5_H_BlockColor_BorderParentController& piece);
+    // Places the held piece on the ghost or puts it in the hold slot; false when it goes home instead.
+    bool release();
     // The ghost for a hovered cell: its column and its row plus 2.
     void CreateGhostByArray(int xCurrent, int yRowMax);
     void cancelGhost();
     bool hasGhost() const { return !ghostChildList.empty(); }
     std::optional<int> ghostRow() const { return ghostRow_; }
     void SelectColorDropWithArray();
-    void SetItemHolder();
+    bool SetItemHolder();
+
+    // Starts the turn of the latest placement, once: the first of its cells to land calls it.
+    void BeginMatch();
 
     void SetIsOpenPanel(bool open) { IsOpenPanel = open; }
     // The snapshot of the settled game (the finished one after game over).
@@ -90,6 +98,8 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
 
   private:
     void CreateOnStart();
+    // The three areas' records and the score.
+    void saveAreas(int score);
     void CreateAllEmpty();
     void buildBoardViews(bool rising = false);
     void buildPieceViews();
@@ -106,7 +116,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     void bestScoreAndVoice();
     void explodeView(eng::GameObject& view, eng::Color tint);
 
-    eng::Routine BeginMatch(colourblock::TurnSteps steps, colourblock::TurnReport report, float firstFall);
+    eng::Routine playTurn(colourblock::TurnSteps steps, colourblock::TurnReport report);
     eng::Routine playClear(const colourblock::TurnStep& step);
     eng::Routine DeleteData();
     eng::Routine startRows();
@@ -120,8 +130,14 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     int settledScore_ = 0;          // the score once the running turn is done
     int heldSource_ = -1;
     std::optional<int> ghostRow_;
+    colourblock::TurnSteps pendingSteps_;  // the settled turn of the latest placement, until it plays
+    colourblock::TurnReport pendingReport_;
     std::array<eng::Handle<eng::GameObject>, colourblock::kSelectSlots + 1> pieceViews_{};
-    eng::Handle<eng::GameObject> centerPanel_, selectPanel_, ghostParent_, holderArea_, holderSprite_, mask_;
+    eng::Handle<eng::GameObject> colorCenterParent, colorSelectParent, ghostParent, holderAreaParent,
+        holderSprite_, mask_;
     eng::Handle<eng::GameObject> slots_, effects_, juChiObj_, juChi_, deathX_, lianJi_, newBest_, resetPanel_;
     eng::Handle<Q5_H_BlockColor_ScorePanel> scorePanel_;
+    eng::Handle<Q5_H_BlockColor_CenterAreaController> centerArea_;
+    eng::Handle<Q5_H_BlockColor_SelectAreaController> selectArea_;
+    eng::Handle<Q5_H_BlockColor_HolderController> holder_;
 };

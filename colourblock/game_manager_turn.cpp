@@ -12,6 +12,7 @@
 #include "colourblock/colour_views.h"
 #include "colourblock/game_manager.h"
 #include "colourblock/score_panel.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -50,6 +51,12 @@ void popIn(eng::GameObject& object, float from = 0.6f) {
     object.transform().setLocalScale({from, from, 1});
     eng::tweenScale(object.handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);
     if (auto* group = object.getComponent<eng::CanvasGroup>()) group->alpha = 1;
+}
+
+// A skeleton under its holder: both shown.
+void showWithParent(eng::GameObject& object) {
+    if (eng::GameObject* parent = object.parent()) parent->setActive(true);
+    object.setActive(true);
 }
 
 }  // namespace
@@ -122,12 +129,7 @@ eng::Routine Q5_H_BlockColor_GameManager::playClear(const TurnStep& step) {
     if (auto* panel = scorePanel_.get()) panel->ShowCenterAreaScore(currentCenterScore);
 }
 
-eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport report, float firstFall) {
-    co_await eng::waitSeconds(firstFall);
-    if (currentMatchIndex < matchIndex) {
-        ++currentMatchIndex;
-        eng::logInfo("开始匹配");
-    }
+eng::Routine Q5_H_BlockColor_GameManager::playTurn(TurnSteps steps, TurnReport report) {
     lianJiNum = 0;
     for (const TurnStep& step : steps) {
         switch (step.kind) {
@@ -151,12 +153,10 @@ eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport
                         const CellMove& m = *moves[k];
                         setView(m.to.x, m.to.y, view);
                         eng::killTweensOf(*view);
-                        eng::tweenMove(view->handle(), colour_views::PosOffSet(m.to.x, m.to.y),
-                                       fallTime(tuning, m.from.y - m.to.y))
-                            .setEase(eng::Ease::OutBounce);
+                        if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>())
+                            item->Drop(m.to.x, m.to.y, fallTime(tuning, m.from.y - m.to.y));
                     }
                 }
-                Q5_H_BlockColor_MusicManager::play("block_move");
                 co_await eng::waitSeconds(step.seconds);
                 break;
             }
@@ -166,9 +166,8 @@ eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport
                         if (eng::GameObject* view = viewAt(x, y)) {
                             setView(x, y, nullptr);
                             setView(x, y + 1, view);
-                            eng::killTweensOf(*view);
-                            eng::tweenMove(view->handle(), colour_views::PosOffSet(x, y + 1), tuning.FillTime)
-                                .setEase(eng::Ease::Linear);
+                            if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>())
+                                item->Move(x, y + 1, tuning.FillTime);
                         }
                 MoveWhole(step.after, 0);
                 Q5_H_BlockColor_MusicManager::play("new_floor");
@@ -198,34 +197,28 @@ eng::Routine Q5_H_BlockColor_GameManager::BeginMatch(TurnSteps steps, TurnReport
 
 void Q5_H_BlockColor_GameManager::MoveWhole(const Board& shown, int y) {
     // The new bar's cells are made a row lower and glide up into their row.
-    eng::GameObject* parent = centerPanel_.get();
+    eng::GameObject* parent = colorCenterParent.get();
     if (!parent) return;
     for (int x = 0; x < xColumn; ++x)
         if (!shown.at(x, y).empty()) {
             eng::GameObject* view = colour_views::makeCellView(world(), *parent, shown.at(x, y), x, y, y - 1);
             setView(x, y, view);
-            eng::tweenMove(view->handle(), colour_views::PosOffSet(x, y), tuning.FillTime)
-                .setEase(eng::Ease::Linear);
+            if (auto* item = view ? view->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr)
+                item->Move(x, y, tuning.FillTime);
         }
 }
 
 void Q5_H_BlockColor_GameManager::PlayLianJiEffect(int n) {
     if (n < 2 || n > 10) return;
-    eng::GameObject* combo = lianJi_.get();
-    if (!combo) return;
-    const std::string key = "combo" + std::to_string(std::min(n, 5));
-    if (eng::GameObject* label = combo->find("Text"))
-        if (auto* text = label->getComponent<eng::Text>())
-            text->setText(Q5_H_BlockColor_i18nMgr::getString(key));
-    popIn(*combo, 0.4f);
-    auto* group = combo->getComponent<eng::CanvasGroup>();
-    if (group)
-        eng::tweenTo([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, 0.3f)
-            .setDelay(0.7f)
-            .setTarget(combo->handle())
-            .onComplete([h = combo->handle()] {
-                if (h) h->setActive(false);
-            });
+    eng::GameObject* effect = lianJi_.get();
+    auto* ske = effect ? effect->getComponent<eng::SkeletalAnimation>() : nullptr;
+    if (!ske) return;
+    showWithParent(*effect);
+    ske->setSkin((language == "zh" ? "lianji" : "combox") + std::to_string(std::min(n, 5)));
+    ske->setAnimation(0, "lianji", false)->onComplete([h = effect->handle()](eng::TrackEntry&) {
+        if (eng::GameObject* o = h.get())
+            if (eng::GameObject* parent = o->parent()) parent->setActive(false);
+    });
 }
 
 void Q5_H_BlockColor_GameManager::PlayLianJiAudio(int n) {
@@ -246,13 +239,19 @@ void Q5_H_BlockColor_GameManager::bestScoreAndVoice() {
     if (panel->currentScore > panel->topScore) {
         eng::preferences().setInt(colour_snapshot::kTopScore, panel->currentScore);
         panel->showTopScore(panel->currentScore);
-        setActive(lianJi_, false);
-        if (eng::GameObject* best = newBest_.get()) {
-            popIn(*best, 0.3f);
-            eng::tweenScale(best->handle(), 0.0f, 0.2f).setDelay(1.6f).onComplete([h = best->handle()] {
-                if (h) h->setActive(false);
-            });
+        if (eng::GameObject* effect = lianJi_.get()) {
+            if (auto* ske = effect->getComponent<eng::SkeletalAnimation>()) ske->clearTracks();
+            if (eng::GameObject* parent = effect->parent()) parent->setActive(false);
         }
+        if (eng::GameObject* best = newBest_.get())
+            if (auto* ske = best->getComponent<eng::SkeletalAnimation>()) {
+                showWithParent(*best);
+                ske->setAnimation(0, language == "zh" ? "cn" : "en", false)
+                    ->onComplete([h = best->handle()](eng::TrackEntry&) {
+                        if (eng::GameObject* o = h.get())
+                            if (eng::GameObject* parent = o->parent()) parent->setActive(false);
+                    });
+            }
         Q5_H_BlockColor_MusicManager::play("newbest", 0.7f);
         isShowNewBest = true;
         isPlayLanJiAudio = false;
@@ -316,7 +315,8 @@ eng::Routine Q5_H_BlockColor_GameManager::DeleteData() {
     for (int y = yRow - 1; y >= 0; --y) {
         for (int x = 0; x < xColumn; ++x)
             if (eng::GameObject* view = viewAt(x, y))
-                if (eng::SpriteRenderer* square = squareOf(*view)) square->material = "Grey";
+                if (eng::SpriteRenderer* square = squareOf(*view))
+                    square->material = colour_views::kGreyMaterial;
         co_await eng::waitSeconds(kGreyRowTime);
     }
     if (eng::GameObject* saw = juChi_.get()) {

@@ -18,44 +18,45 @@ eng::Handle<eng::Text> textAt(const eng::GameObject* object) {
 void Q5_H_BlockColor_ScorePanel::awake() {
     topScore = eng::preferences().getInt(kTopScoreKey, 0);
     currentScore = tempScore = eng::preferences().getInt(kCurrentScoreKey, 0);
-    scoreText_ = textAt(gameObject().find("ScoreText"));
-    topScoreText_ = textAt(gameObject().find("TopBG/TopBG2/CrownImage/TopScoreText"));
+    scoreText = textAt(gameObject().find("ScoreText"));
+    topScoreText = textAt(gameObject().find("TopBG/TopBG2/CrownImage/TopScoreText"));
     if (eng::GameObject* centre = world().find("Canvas2/CenterScoreImage")) {
-        centerScoreAnimator = centre->handle();
+        centerScoreArea = centre->handle();
         centerScoreTest = textAt(centre->find("CenterScoreText"));
         centre->setActive(false);
     }
-    if (auto* top = topScoreText_.get()) top->setText(std::to_string(topScore));
+    if (auto* top = topScoreText.get()) top->setText(std::to_string(topScore));
     showScore(currentScore);
 }
 
 void Q5_H_BlockColor_ScorePanel::showScore(int value) {
-    if (auto* text = scoreText_.get()) text->setText(std::to_string(value));
+    if (auto* text = scoreText.get()) text->setText(std::to_string(value));
 }
 
 void Q5_H_BlockColor_ScorePanel::update() {
     const float dt = world().time().deltaTime;
-    if (addScoreTime_ <= 0.05f)
-        addScoreTime_ += dt;
+    if (addScoreTime <= 0.05f)
+        addScoreTime += dt;
     else if (tempScore < currentScore) {
         ++tempScore;
         showScore(tempScore);
-        addScoreTime_ = 0;
+        addScoreTime = 0;
     }
-    if (addCenterScoreTime_ <= 0.01f)
-        addCenterScoreTime_ += dt;
+    if (addCenterScoreTime <= 0.01f)
+        addCenterScoreTime += dt;
     else if (tempCenterScore < centerAreaScore) {
         ++tempCenterScore;
         if (auto* text = centerScoreTest.get()) text->setText(std::to_string(tempCenterScore));
-        addCenterScoreTime_ = 0;
+        addCenterScoreTime = 0;
     }
 }
 
 void Q5_H_BlockColor_ScorePanel::ShowCenterAreaScore(int score) {
-    if (eng::GameObject* centre = centerScoreAnimator.get()) {
+    if (eng::GameObject* centre = centerScoreArea.get()) {
         centre->setActive(true);
+        centerScoreAnimator.kill();
         centre->transform().setLocalScale({0.6f, 0.6f, 1});
-        eng::tweenScale(centre->handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);
+        centerScoreAnimator = eng::tweenScale(centre->handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);
     }
     centerAreaScore = score;
     tempCenterScore = 0;
@@ -70,10 +71,10 @@ void Q5_H_BlockColor_ScorePanel::ResetScore() {
     eng::preferences().setInt(kCurrentScoreKey, 0);
     showScore(0);
     topScore = eng::preferences().getInt(kTopScoreKey, 0);
-    if (auto* top = topScoreText_.get()) top->setText(std::to_string(topScore));
+    if (auto* top = topScoreText.get()) top->setText(std::to_string(topScore));
 }
 
 void Q5_H_BlockColor_ScorePanel::showTopScore(int score) {
     topScore = score;
-    if (auto* top = topScoreText_.get()) top->setText(std::to_string(score));
+    if (auto* top = topScoreText.get()) top->setText(std::to_string(score));
 }

@@ -3,6 +3,7 @@
 // the last cleared group counting up in the centre display, and the best score.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/tween/tween.h"
 
 namespace eng {
 class Text;
@@ -34,10 +35,11 @@ class Q5_H_BlockColor_ScorePanel : public eng::Component {
 
   private:
     void showScore(int value);
-    eng::Handle<eng::Text> scoreText_;
-    eng::Handle<eng::Text> topScoreText_;
-    eng::Handle<eng::Text> centerScoreTest;            // the centre display's number
-    eng::Handle<eng::GameObject> centerScoreAnimator;  // the centre display that pops in
-    float addScoreTime_ = 0;
-    float addCenterScoreTime_ = 0;
+    eng::Handle<eng::Text> scoreText;
+    eng::Handle<eng::Text> topScoreText;
+    eng::Handle<eng::Text> centerScoreTest;        // the centre display's number
+    eng::Handle<eng::GameObject> centerScoreArea;  // the centre display
+    eng::TweenRef centerScoreAnimator;             // its pop-in, played from the start for each group
+    float addScoreTime = 0;
+    float addCenterScoreTime = 0;
 };

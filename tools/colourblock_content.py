@@ -25,6 +25,11 @@ COLOURS = {
 # sheet's palette too).
 PALETTE = {"cb_" + name: c["fill"] for name, c in COLOURS.items()}
 PALETTE["cb_gray"] = "#A7ABC9"
+# Where the game looks its cell pictures up: a single cell's by colour, a bar's by colour and joint. In the
+# sheet they are the game's own ("ColorItemUI/blue"); the game names them with its prefix.
+GAME = "Q5_H_BlockColor/"
+COLOR_ITEM_UI = "ColorItemUI/"
+BORDER_ITEM_UI = "BorderItemUI/"
 L, R, U, D = 1, 2, 4, 8
 JOINTS = [0, R, L | R, L, U, U | D, D, U | R, L | R | U, L | U, U | R | D, L | R | D, L | U | D, D | R,
           L | R | U | D, L | D]
@@ -77,12 +82,13 @@ def cell_templates():
 
 def sprites():
     out = {}
-    # The cells: each colour's plain cell and its 15 joint variants, from the joint templates.
+    # The cells: each colour's plain cell (the single-cell pictures) and its 15 joint variants (the folder of
+    # joint pictures), from the joint templates.
     for name, c in COLOURS.items():
         args = {"fill": "cb_" + name, "symbol": symbol_layer(c["symbol"], "cb_" + name)}
-        out["cb_" + name] = {"template": "cb_cell_0", "args": args}
+        out[COLOR_ITEM_UI + name] = {"template": "cb_cell_0", "args": args}
         for n in range(1, 16):
-            out["cb_%s_%d" % (name, n)] = {"template": "cb_cell_%d" % n, "args": args}
+            out["%s%s_%d" % (BORDER_ITEM_UI, name, n)] = {"template": "cb_cell_%d" % n, "args": args}
     out["cb_empty"] = {"size": [72, 72], "layers": [
         {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "#2A2F80",
          "bevel": {"size": 2, "light": -0.1, "dark": -0.06}}]}
@@ -163,7 +169,69 @@ def sprites():
         {"shape": "path", "points": [[0.16, 0.08], [0.2, 0.2], [0.24, 0.08], [0.28, 0.2], [0.32, 0.08], [0.36, 0.2],
                                      [0.4, 0.08], [0.44, 0.2], [0.48, 0.08], [0.52, 0.2], [0.56, 0.08], [0.56, 0.06],
                                      [0.16, 0.06]], "fill": "#FF5A5F"}]}
+    # The words the combo, new-best and game-over animations show, one picture per skin or animation.
+    for name, (words, size) in SKIN_WORDS.items():
+        out["cb_" + name] = {"size": list(size), "layers": [
+            {"shape": "glyph", "text": words, "bold": True, "square": False, "box": [0.03, 0.08, 0.94, 0.84],
+             "fill": "#FFD23F" if name.startswith(("lianji", "combox")) else "#FFFFFF",
+             "shadow": {"color": "#000000A0", "offset": [0, 3], "blur": 4}}]}
     return {"palette": PALETTE, "templates": cell_templates(), "sprites": out}
+
+
+SKIN_WORDS = {
+    "lianji2": ("连击 ×2", (360, 96)), "lianji3": ("连击 ×3", (360, 96)), "lianji4": ("连击 ×4", (360, 96)),
+    "lianji5": ("超级连击！", (420, 96)),
+    "combox2": ("Combo x2", (380, 96)), "combox3": ("Combo x3", (380, 96)), "combox4": ("Combo x4", (380, 96)),
+    "combox5": ("Super combo!", (440, 96)),
+    "newbest_cn": ("新纪录！", (300, 64)), "newbest_en": ("New best!", (320, 64)),
+    "jiesuan_ch": ("游戏结束", (300, 64)), "jiesuan_en": ("Game Over", (340, 64)),
+}
+
+
+def pop(peak=1.15, at=0.2, settle=0.32):
+    return [{"time": 0, "value": 0.3, "curve": "easeOut"}, {"time": at, "value": peak, "curve": "ease"},
+            {"time": settle, "value": 1}]
+
+
+def skeletons():
+    """The combo effect (a skin per combo and language, animation "lianji"), the new-best banner (animations
+    "cn" and "en") and the game-over title (skins "CH" and "EN"; "start1" in, "start2" resting, "start3" out)."""
+    combo = {
+        "parts": [{"name": "words", "sprite": "cb_lianji2", "size": [440, 110]}],
+        "skins": {**{"lianji%d" % n: {"words": "cb_lianji%d" % n} for n in range(2, 6)},
+                  **{"combox%d" % n: {"words": "cb_combox%d" % n} for n in range(2, 6)}},
+        "animations": {"lianji": {"duration": 1.0, "parts": {"words": {
+            "scale": pop(1.25, 0.18, 0.3),
+            "move": [{"time": 0, "value": [0, 0]}, {"time": 0.7, "value": [0, 0], "curve": "easeIn"},
+                     {"time": 1.0, "value": [0, 40]}],
+            "alpha": [{"time": 0, "value": 1}, {"time": 0.7, "value": 1}, {"time": 1.0, "value": 0}]}}}},
+    }
+    banner = lambda words: {"scale": pop(), "alpha": [{"time": 0, "value": 1}, {"time": 1.5, "value": 1},
+                                                       {"time": 1.8, "value": 0}]}
+    hidden = {"alpha": [{"time": 0, "value": 0, "curve": "step"}]}
+    newbest = {
+        "parts": [{"name": "ribbon", "sprite": "ribbon", "size": [480, 110]},
+                  {"name": "cn", "parent": "ribbon", "sprite": "cb_newbest_cn", "size": [300, 64], "position": [0, 8]},
+                  {"name": "en", "parent": "ribbon", "sprite": "cb_newbest_en", "size": [320, 64], "position": [0, 8]}],
+        "animations": {"cn": {"duration": 1.8, "parts": {"ribbon": banner("cn"), "en": hidden}},
+                       "en": {"duration": 1.8, "parts": {"ribbon": banner("en"), "cn": hidden}}},
+    }
+    jiesuan = {
+        "parts": [{"name": "ribbon", "sprite": "ribbon", "size": [480, 110]},
+                  {"name": "title", "parent": "ribbon", "sprite": "cb_jiesuan_en", "size": [340, 64],
+                   "position": [0, 10]}],
+        "skins": {"CH": {"title": "cb_jiesuan_ch"}, "EN": {"title": "cb_jiesuan_en"}},
+        "animations": {
+            "start1": {"duration": 0.35, "parts": {"ribbon": {"scale": pop(1.12, 0.22, 0.35)}}},
+            "start2": {"duration": 1.6, "parts": {"ribbon": {"scale": [
+                {"time": 0, "value": 1, "curve": "ease"}, {"time": 0.8, "value": 1.04, "curve": "ease"},
+                {"time": 1.6, "value": 1}]}}},
+            "start3": {"duration": 0.15, "parts": {"ribbon": {"scale": [{"time": 0, "value": 1, "curve": "easeIn"},
+                                                                       {"time": 0.15, "value": 0}]}}},
+        },
+    }
+    for name, data in (("lianji", combo), ("newbest", newbest), ("jiesuan", jiesuan)):
+        write("skeletons/%s.json" % name, data)
 
 
 # ------------------------------------------------------------------ templates
@@ -196,7 +264,7 @@ def cell_template(name, sprite_name, order, collider):
 
 def select_cell_template():
     return world("BorderSelectColorItem", components=[{"type": "Q5_H_BlockColor_BorderSelectItemController"}],
-                 children=[world("Square", components=[sprite("cb_blue", (0.35, 0.35), 2)]),
+                 children=[world("Square", components=[sprite(GAME + COLOR_ITEM_UI + "blue", (0.35, 0.35), 2)]),
                            world("ItemDeathAnimation", active=False,
                                  components=[sprite("cb_ring", (0.4, 0.4), 4, "#FF5A5F")])])
 
@@ -280,9 +348,8 @@ def main_canvas():
         node("BG", (0, 40), (600, 640), children=[
             node("bgLight", (0, 60), (720, 720), [image("cb_light")]),
             node("Card", (0, -20), (560, 560), [image("panel")]),
-            node("JieSuanSkeletonGraphic", (0, 230), (480, 110), [image("ribbon")], [
-                node("Title", (0, 10), (420, 70), [text("", 44, bold=True), label("gameOver")]),
-            ]),
+            node("JieSuanSkeletonGraphic", (0, 230), (480, 110),
+                 [{"type": "SkeletalAnimation", "data": "Q5_H_BlockColor/skeletons/jiesuan", "skin": "EN"}]),
             node("CurrentTitle", (0, 110), (400, 40), [text("", 28, "#7E83A8", bold=True, outline=False), label("finalScore")]),
             node("ResetPanelCurrentText", (0, 40), (420, 100), [text("0", 80, "#1B1F4A", bold=True, outline=False)]),
             node("TopTitle", (0, -50), (400, 40), [text("", 26, "#7E83A8", bold=True, outline=False), label("bestScore")]),
@@ -312,11 +379,13 @@ def second_canvas():
     centre = node("CenterScoreImage", (238, 80), (150, 150), [image("cb_badge"), {"type": "CanvasGroup"}], [
         node("CenterScoreText", (0, 4), (140, 80), [text("0", 56, "#FFFFFF", bold=True)]),
     ], active=False)
-    combo = node("LianJi", (-118, 120), (460, 120), [{"type": "CanvasGroup"}], [
-        node("Text", (0, 0), (460, 110), [text("", 64, "#FFD23F", bold=True)]),
+    combo = node("LianJi", (-118, 120), (460, 120), children=[
+        node("LianJIEffect", (0, 0), (460, 120),
+             [{"type": "SkeletalAnimation", "data": "Q5_H_BlockColor/skeletons/lianji", "skin": "combox2"}]),
     ], active=False)
-    newbest = node("NewBestAnima", (-118, 300), (480, 110), [image("ribbon"), {"type": "CanvasGroup"}], [
-        node("Text", (0, 8), (420, 70), [text("", 42, bold=True), label("newBest")]),
+    newbest = node("NewBestAnima", (-118, 300), (480, 110), children=[
+        node("NewBestSkeletonAnimation", (0, 0), (480, 110),
+             [{"type": "SkeletalAnimation", "data": "Q5_H_BlockColor/skeletons/newbest"}]),
     ], active=False)
     setting = stretch("SettingPanel", [{"type": "Q5_H_BlockColor_SettingPanel"}], [
         stretch("Backdrop", [image("backdrop", raycast=True)]),
@@ -358,8 +427,10 @@ def templates():
         "scene/Background": back_canvas(),
         "scene/Canvas": main_canvas(),
         "scene/Canvas2": second_canvas(),
-        "ColorItem": cell_template("ColorItem", "cb_blue", 0, False),
-        "BorderColorItem": cell_template("BorderColorItem", "cb_blue_1", 0, False),
+        "ColorItem": cell_template("ColorItem", GAME + COLOR_ITEM_UI + "blue", 0, False),
+        # The template of the select cell type; no flow makes a cell of that type.
+        "ColorSelectItem": cell_template("ColorSelectItem", GAME + COLOR_ITEM_UI + "blue", 2, False),
+        "BorderColorItem": cell_template("BorderColorItem", GAME + BORDER_ITEM_UI + "blue_1", 0, False),
         # Board slots: the hover collider only; the board picture shows the empty cells.
         "EmptyItem": world("EmptyItem", layer="ColorItem", components=[
             {"type": "Q5_H_BlockColor_ColorItemControler"}, {"type": "BoxCollider2D", "size": [0.55, 0.55]}]),
@@ -376,21 +447,17 @@ def templates():
 
 LABELS = {
     "zh": {
-        "title": "彩色方块", "score": "分数", "best": "最高", "hold": "暂存", "gameOver": "游戏结束",
-        "finalScore": "本局得分", "bestScore": "最高分", "restart": "再来一局", "settings": "设置", "sound": "音效",
-        "vibrate": "振动", "restartGame": "重新开始", "home": "返回主页", "help": "玩法说明", "newBest": "新纪录！",
-        "combo2": "连击 ×2", "combo3": "连击 ×3", "combo4": "连击 ×4", "combo5": "超级连击！",
+        "title": "彩色方块", "score": "分数", "best": "最高", "hold": "暂存", "finalScore": "本局得分", "bestScore": "最高分", "restart": "再来一局", "settings": "设置", "sound": "音效",
+        "vibrate": "振动", "restartGame": "重新开始", "home": "返回主页", "help": "玩法说明",
         "helpContent01": "把下方的方块拖到棋盘上，虚影显示它会落下的位置。",
         "helpContent02": "三个或更多同色方块相连就会消除，每块得 2 分。",
         "helpContent03": "方块落下后组成新的同色组会继续消除，形成连击。",
         "helpContent04": "每回合底部升起一行新方块，方块顶到最上面一行游戏结束。",
     },
     "en": {
-        "title": "Colour Block", "score": "SCORE", "best": "BEST", "hold": "HOLD", "gameOver": "Game Over",
+        "title": "Colour Block", "score": "SCORE", "best": "BEST", "hold": "HOLD",
         "finalScore": "Your score", "bestScore": "Best score", "restart": "Play again", "settings": "Settings",
         "sound": "Sound", "vibrate": "Vibration", "restartGame": "Restart", "home": "Home", "help": "How to play",
-        "newBest": "New best!", "combo2": "Combo x2", "combo3": "Combo x3", "combo4": "Combo x4",
-        "combo5": "Super combo!",
         "helpContent01": "Drag a piece onto the board. The ghost shows where it will land.",
         "helpContent02": "Three or more connected blocks of one colour clear: 2 points each.",
         "helpContent03": "Blocks that fall into new groups clear again: a combo.",
@@ -407,6 +474,7 @@ def main():
     write("sprites.json", sprites())
     for name, data in templates().items():
         write(name + ".json", data)
+    skeletons()
     for lang, table in LABELS.items():
         write("i18n/res/label/%s.json" % lang, table)
     print("colour-block content written to", ROOT)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace colourblock {
 
 void Board::fillEmpty() {
@@ -18,12 +20,18 @@ void Board::clear() {
 
 void Board::setSingle(int x, int y, ItemColor color, int spriteIndex) {
     if (!onBoard(x, y)) return;
+    DestroyEmptyColor(x, y);
     cell(x, y) = Cell{ColorItemType::Normal, color,
                       static_cast<std::uint8_t>(std::clamp(spriteIndex, 0, 255)), -1, ++nextOrder_};
 }
 
 void Board::setEmpty(int x, int y) {
     CreateOneColor(x, y, ColorItemType::Empty);
+}
+
+void Board::DestroyEmptyColor(int x, int y) {
+    if (onBoard(x, y) && at(x, y).freeEmpty())
+        cell(x, y) = Cell{ColorItemType::Empty, ItemColor::Empty, 0, -1, 0};
 }
 
 void Board::CreateOneColor(int x, int y, ColorItemType type) {
@@ -52,11 +60,11 @@ bool Board::holeRegistered(const Bar& bar, int i, int j) const {
 }
 
 int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::span<const ItemColor> colors,
-                  BorderDirection direction, bool registerHoles) {
+                  BorderDirection borderDirection, bool registerHoles) {
     if (w <= 0 || h <= 0 || joints.size() != static_cast<size_t>(w * h) || colors.size() != joints.size() ||
         w * h > kBoardCells)
         return -1;
-    Bar bar{x, y, w, h, {}, direction, true, 0, false};
+    Bar bar{x, y, w, h, {}, borderDirection, true, 0, false};
     for (size_t k = 0; k < joints.size(); ++k) {
         if (joints[k] < 0 || joints[k] > 255) return -1;
         bar.colorItemArray[k] = static_cast<std::uint8_t>(joints[k]);
@@ -69,6 +77,7 @@ int Board::addBar(int x, int y, int w, int h, std::span<const int> joints, std::
         for (int j = 0; j < h; ++j) {
             size_t k = static_cast<size_t>(i * h + j);
             Cell& slot = cell(x + i, y + j);
+            if (joints[k] != 0 || registerHoles) DestroyEmptyColor(x + i, y + j);
             if (joints[k] != 0)
                 slot = Cell{ColorItemType::BorderNormal, colors[k], bar.colorItemArray[k], id, 0};
             else if (registerHoles && slot.empty())
@@ -228,10 +237,12 @@ bool Board::DropWholeWithArray(int barId) {
         if (!onBoard(x, from)) continue;  // a hole carried above the top row by a rise
         const Cell moving = at(x, from);
         const bool registered = moving.bar == barId && (shape || moving.empty());
-        if (at(x, to).empty())
+        if (at(x, to).empty()) {
+            DestroyEmptyColor(x, to);
             cell(x, to) =
                 shape ? moving
                       : Cell{ColorItemType::Empty, ItemColor::Empty, 0, static_cast<std::int8_t>(barId), 0};
+        }
         if (registered) CreateOneColor(x, from, ColorItemType::Empty);
         if (shape && moveLog_) moveLog_->push_back({{x, from}, {x, to}, batch});
     }
@@ -251,6 +262,7 @@ bool Board::DropColorWithArray() {
                 int landing = y;
                 while (landing - 1 >= 0 && at(x, landing - 1).empty()) --landing;
                 if (landing == y) continue;
+                DestroyEmptyColor(x, landing);
                 cell(x, landing) = c;
                 CreateOneColor(x, y, ColorItemType::Empty);
                 if (moveLog_) moveLog_->push_back({{x, y}, {x, landing}, ++moveBatch_});
@@ -269,14 +281,23 @@ void Board::MoveOneRow() {
     if (rowHasColour(yRow - 1)) return;
     // Every cell moves up one slot; the empty cells of the top row go, and the bottom row gets new ones.
     for (int y = yRow - 2; y >= 0; --y)
-        for (int x = 0; x < xColumn; ++x) cell(x, y + 1) = at(x, y);
+        for (int x = 0; x < xColumn; ++x) {
+            DestroyEmptyColor(x, y + 1);
+            cell(x, y + 1) = at(x, y);
+        }
     for (int x = 0; x < xColumn; ++x) CreateOneColor(x, 0, ColorItemType::Empty);
     MoveOneRowDel();
 }
 
 void Board::MoveOneRowDel() {
-    for (Bar& bar : bars_)
-        if (bar.alive) bar.MoveOneRowWithEmpty();
+    for (Bar& bar : bars_) {
+        if (!bar.alive) continue;
+        bar.MoveOneRowWithEmpty();
+        for (int i = 0; i < bar.w; ++i)
+            for (int j = 0; j < bar.h; ++j)
+                if (bar.joint(i, j) == 0 && onBoard(bar.x + i, bar.y + j) && !holeRegistered(bar, i, j))
+                    eng::logInfo("索引往上移动一行");
+    }
 }
 
 void Board::CreateOneWholeRow(eng::Random& random) {

@@ -97,7 +97,7 @@ class Board {
     // over an empty slot becomes the cell registered there, as when a piece is placed, unless
     // `registerHoles` is false (a restored bar registers its holes as its record says).
     int addBar(int x, int y, int w, int h, std::span<const int> joints, std::span<const ItemColor> colors,
-               BorderDirection direction = BorderDirection::Empty, bool registerHoles = true);
+               BorderDirection borderDirection = BorderDirection::Empty, bool registerHoles = true);
     // Restore helpers: the hole [i, j] of a bar becomes the cell registered in its slot; a single or free
     // empty cell takes the next place in the order.
     void registerHole(int bar, int i, int j);
@@ -128,6 +128,10 @@ class Board {
     // Breaks a bar: its shape cells become single cells.
     void ChangeNormal(int bar);
 
+    // The free empty cell in slot (x, y) goes, and its place in the making order with it; a coloured cell or
+    // a bar's hole stays. The caller then puts the slot's new cell in.
+    void DestroyEmptyColor(int x, int y);
+
     // One gravity pass (DropColorWithArray): true when something fell; dropTime() is its longest fall.
     bool DropColorWithArray();
     float dropTime() const { return dropTime_; }
@@ -136,7 +140,9 @@ class Board {
 
     // Moves every cell up one row (row 10 must be empty) and lays a new bar of 2..RowWidth cells in row 0.
     void MoveOneRow();
-    // Every bar follows the rise (MoveOneRowWithEmpty).
+    // Raised after the rise: every bar's MoveOneRowWithEmpty in the order the bars were made. A bar keeps its
+    // holes as places of its own box, so the box carries the unregistered ones along and no subscription
+    // list (MoveOneRowDelegate) is needed: a rising bar, whose cells are all registered, moves the same way.
     void MoveOneRowDel();
     void CreateOneWholeRow(eng::Random& random);
     // The start rows of a new game: RowNumStart bars, each earlier one risen and settled.

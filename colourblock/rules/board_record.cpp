@@ -10,20 +10,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json cellRecord(int x, int y, int spriteIndex, ColorItemType type, ItemColor color, bool registered) {
-    Json r;
-    r["MX"] = x;
-    r["MY"] = y;
-    r["MSpriteIndex"] = spriteIndex;
-    r["MType"] = static_cast<int>(type);
-    r["MColor"] = static_cast<int>(color);
-    r["InColorItems"] = registered ? 1 : 0;
-    r["ColorItemArray"] = nullptr;
-    r["ColorItemArrayX"] = -1;
-    r["ColorItemArrayY"] = -1;
-    r["PosX"] = nullptr;
-    r["PosY"] = nullptr;
-    r["PosZ"] = nullptr;
+Q5_H_BlockColor_ColorItem cellRecord(int x, int y, int spriteIndex, ColorItemType type, ItemColor color,
+                                     bool registered) {
+    Q5_H_BlockColor_ColorItem r;
+    r.mX = x;
+    r.mY = y;
+    r.mSpriteIndex = spriteIndex;
+    r.mType = type;
+    r.mColor = color;
+    r.inColorItems = registered ? 1 : 0;
     return r;
 }
 
@@ -118,9 +113,11 @@ bool readBar(const Json& r, Reader& reader, Board& board) {
     return true;
 }
 
-Json barRecord(const Board& board, const Bar& bar) {
-    Json r = cellRecord(-1, -1, -1, ColorItemType::BorderNormal, ItemColor::Empty, false);
-    Json cells = Json::array();
+Q5_H_BlockColor_ColorItem barRecord(const Board& board, const Bar& bar) {
+    Q5_H_BlockColor_ColorItem r =
+        cellRecord(-1, -1, -1, ColorItemType::BorderNormal, ItemColor::Empty, false);
+    std::vector<Q5_H_BlockColor_ColorItem> cells;
+    cells.reserve(static_cast<size_t>(bar.w * bar.h));
     for (int i = 0; i < bar.w; ++i)
         for (int j = 0; j < bar.h; ++j) {
             int x = bar.x + i, y = bar.y + j;
@@ -131,15 +128,15 @@ Json barRecord(const Board& board, const Bar& bar) {
                 cells.push_back(cellRecord(x, y, bar.joint(i, j), ColorItemType::BorderNormal,
                                            board.at(x, y).color, true));
         }
-    r["ColorItemArray"] = std::move(cells);
-    r["ColorItemArrayX"] = bar.w;
-    r["ColorItemArrayY"] = bar.h;
+    r.colorItemArray = std::move(cells);
+    r.colorItemArrayX = bar.w;
+    r.colorItemArrayY = bar.h;
     return r;
 }
 
 }  // namespace
 
-std::string boardToJson(const Board& board) {
+std::vector<Q5_H_BlockColor_ColorItem> boardRecords(const Board& board) {
     // The board's objects in the order they were made: its single and free empty cells, and its bars with
     // their cells (a hole registered in its slot stands for that slot's empty cell).
     struct Entry {
@@ -156,16 +153,21 @@ std::string boardToJson(const Board& board) {
         if (bar.alive) entries.push_back({bar.order, -1, -1, &bar});
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    Json out = Json::array();
+    std::vector<Q5_H_BlockColor_ColorItem> colorItemList;
+    colorItemList.reserve(entries.size());
     for (const Entry& e : entries) {
         if (e.bar) {
-            out.push_back(barRecord(board, *e.bar));
+            colorItemList.push_back(barRecord(board, *e.bar));
             continue;
         }
         const Cell& c = board.at(e.x, e.y);
-        out.push_back(cellRecord(e.x, e.y, c.empty() ? 0 : c.spriteIndex, c.type, c.color, true));
+        colorItemList.push_back(cellRecord(e.x, e.y, c.empty() ? 0 : c.spriteIndex, c.type, c.color, true));
     }
-    return out.dump();
+    return colorItemList;
+}
+
+std::string boardToJson(const Board& board) {
+    return recordsToJson(boardRecords(board));
 }
 
 std::optional<Board> boardFromJson(std::string_view text, Tuning tuning) {

@@ -6,9 +6,12 @@
 #include <string_view>
 
 #include "colourblock/rules/board.h"
+#include "colourblock/rules/records.h"
 
 namespace colourblock {
 
+// The board's records in the order its objects were made.
+std::vector<Q5_H_BlockColor_ColorItem> boardRecords(const Board& board);
 std::string boardToJson(const Board& board);
 // The board, or nothing (with one log line) when the text is damaged or does not fill the 6 × 11 grid.
 std::optional<Board> boardFromJson(std::string_view text, Tuning tuning = {});

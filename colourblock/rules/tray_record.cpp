@@ -12,37 +12,29 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json selectCellRecord(const PieceCell& cell, float x, float y) {
-    Json r;
-    r["MX"] = -1;
-    r["MY"] = -1;
-    r["MSpriteIndex"] = cell.spriteIndex;
-    r["MType"] = static_cast<int>(cell.hole() ? ColorItemType::Empty : ColorItemType::BorderSelect);
-    r["MColor"] = static_cast<int>(cell.hole() ? ItemColor::Empty : cell.color);
-    r["InColorItems"] = 0;
-    r["ColorItemArray"] = nullptr;
-    r["ColorItemArrayX"] = -1;
-    r["ColorItemArrayY"] = -1;
-    r["PosX"] = decimalText(x);
-    r["PosY"] = decimalText(y);
-    r["PosZ"] = decimalText(0);
+Q5_H_BlockColor_ColorItem selectCellRecord(const PieceCell& cell, float x, float y) {
+    Q5_H_BlockColor_ColorItem r;
+    r.mSpriteIndex = cell.spriteIndex;
+    r.mType = cell.hole() ? ColorItemType::Empty : ColorItemType::BorderSelect;
+    r.mColor = cell.hole() ? ItemColor::Empty : cell.color;
+    r.posX = decimalText(x);
+    r.posY = decimalText(y);
+    r.posZ = decimalText(0);
     return r;
 }
 
-Json pieceRecord(const Piece& piece, float x, float y) {
-    Json r;
-    r["SelectArrayX"] = piece.w;
-    r["SelectArrayY"] = piece.h;
-    Json cells = Json::array();
+Q5_H_BlockColor_BorderParentItem pieceRecord(const Piece& piece, float x, float y) {
+    Q5_H_BlockColor_BorderParentItem r;
+    r.selectArrayX = piece.w;
+    r.selectArrayY = piece.h;
     for (int i = 0; i < piece.w; ++i)
         for (int j = 0; j < piece.h; ++j)
-            cells.push_back(selectCellRecord(piece.at(i, j),
-                                             x + i * kPieceCellPitch - (piece.w - 1) * kPieceCellPitch / 2,
-                                             y + j * kPieceCellPitch - (piece.h - 1) * kPieceCellPitch / 2));
-    r["SelectArray"] = std::move(cells);
-    r["PosX"] = decimalText(x);
-    r["PosY"] = decimalText(y);
-    r["PosZ"] = decimalText(0);
+            r.selectArray.push_back(selectCellRecord(
+                piece.at(i, j), x + i * kPieceCellPitch - (piece.w - 1) * kPieceCellPitch / 2,
+                y + j * kPieceCellPitch - (piece.h - 1) * kPieceCellPitch / 2));
+    r.posX = decimalText(x);
+    r.posY = decimalText(y);
+    r.posZ = decimalText(0);
     return r;
 }
 
@@ -124,19 +116,27 @@ std::string decimalText(double value) {
     return text;
 }
 
-std::string selectAreaToJson(const Tray& tray) {
-    Json out = Json::array();
+std::vector<Q5_H_BlockColor_BorderParentItem> selectAreaRecords(const Tray& tray) {
+    std::vector<Q5_H_BlockColor_BorderParentItem> colorParentList;
     for (int k = 0; k < kSelectSlots; ++k)
         if (const Piece* piece = tray.piece(k))
-            out.push_back(
+            colorParentList.push_back(
                 pieceRecord(*piece, kSelectSlotX0 + kSelectSlotStep * static_cast<float>(k), kTrayY));
-    return out.dump();
+    return colorParentList;
+}
+
+std::vector<Q5_H_BlockColor_BorderParentItem> holderAreaRecords(const Tray& tray) {
+    std::vector<Q5_H_BlockColor_BorderParentItem> colorParentList;
+    if (tray.hold) colorParentList.push_back(pieceRecord(*tray.hold, kHoldX, kTrayY));
+    return colorParentList;
+}
+
+std::string selectAreaToJson(const Tray& tray) {
+    return recordsToJson(selectAreaRecords(tray));
 }
 
 std::string holderAreaToJson(const Tray& tray) {
-    Json out = Json::array();
-    if (tray.hold) out.push_back(pieceRecord(*tray.hold, kHoldX, kTrayY));
-    return out.dump();
+    return recordsToJson(holderAreaRecords(tray));
 }
 
 bool trayFromJson(std::string_view selectText, int selectColorNum, std::string_view holderText, Tray& tray) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "colourblock/rules/records.h"
 #include "colourblock/rules/tray.h"
 
 namespace colourblock {
@@ -20,6 +21,9 @@ inline constexpr float kPieceCellPitch = 0.35f;  // cells of a resting piece
 // A value rounded to three decimals (ties to even) in its shortest form: "0.3", "-2.075", "0".
 std::string decimalText(double value);
 
+// The pieces' records: the select area's in slot order, the hold slot's (none or one).
+std::vector<Q5_H_BlockColor_BorderParentItem> selectAreaRecords(const Tray& tray);
+std::vector<Q5_H_BlockColor_BorderParentItem> holderAreaRecords(const Tray& tray);
 std::string selectAreaToJson(const Tray& tray);
 std::string holderAreaToJson(const Tray& tray);
 

@@ -8,6 +8,7 @@
 #include "colourblock/colour_parts.h"
 #include "colourblock/colour_views.h"
 #include "colourblock/game_manager.h"
+#include "colourblock/item_drag.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
 #include "colourblock/score_panel.h"
@@ -56,7 +57,13 @@ class ColourScene : public HubProgramTest {
         ASSERT_TRUE(p) << "no piece at " << source;
         manager->pickUp(*p);
         for (const eng::Vec3& at : path) manager->hoverAt(at);
-        manager->release(*p);
+        letGo(*p);
+    }
+
+    // As the finger lifts: placed, held, or home again.
+    void letGo(Q5_H_BlockColor_BorderParentController& p) {
+        if (manager->release()) return;
+        if (auto* drag = p.getComponent<Q5_H_BlockColor_ColorItemDrag>()) drag->ResetObj();
     }
 
     static eng::Vec3 cellCentre(int x, int y) { return colour_views::PosOffSet(x, y); }
@@ -99,7 +106,7 @@ TEST_F(ColourScene, TheHoveredHalfAndRowChooseTheGhost) {
         EXPECT_EQ(manager->canPut, c.ghost.has_value());
         manager->cancelGhost();
         manager->hoverAt(cellCentre(0, 13));  // outside the play area
-        manager->release(*p);
+        letGo(*p);
     }
     EXPECT_EQ(manager->tray.SelectColorNum, 2) << "no release above placed anything";
 }
@@ -193,7 +200,7 @@ TEST_F(ColourScene, GameOverGreysThenExplodesRowByRowBeforeTheResult) {
 
     auto greyed = [&] {
         for (auto* sprite : find("Game/CenterPanel")->getComponentsInChildren<eng::SpriteRenderer>())
-            if (sprite->material == "Grey") return true;
+            if (sprite->material == colour_views::kGreyMaterial) return true;
         return false;
     };
     auto resultShown = [&] { return find("Canvas/BG/ResetPanel")->activeSelf(); };
