@@ -16,6 +16,7 @@
 #include "numbermerge/board_game.h"
 #include "numbermerge/board_panels.h"
 #include "numbermerge/fly_coins.h"
+#include "numbermerge/frontend/front_store.h"
 #include "numbermerge/merge_board_config.h"
 #include "numbermerge/merge_data.h"
 #include "numbermerge/merge_i18n.h"
@@ -205,13 +206,7 @@ void Q5_3_2048_3_Game1::watchAd() {
 void Q5_3_2048_3_Game1::award(int coins, int hammers, int swaps) {
     auto* panel = merge_panels::open<Q5_3_2048_AwardTipLayer>("Q5_3_2048_AwardTipLayer", &gameObject());
     // Everything is granted now, in one store commit, before the summary and the coin flight.
-    if (coins > 0) VoskarSDK_CoinData::AddCoin(coins);
-    if (hammers > 0)
-        store().SetInt(merge_keys::HammerTool, store().GetInt(merge_keys::HammerTool, 0, false) + hammers,
-                       false);
-    if (swaps > 0)
-        store().SetInt(merge_keys::ChangeTool, store().GetInt(merge_keys::ChangeTool, 0, false) + swaps,
-                       false);
+    merge_front::storeGrant({coins, hammers, swaps});
     auto fly = eng::bindTo(*this, [this, coins] {
         if (coins <= 0) {
             initToolInfo();

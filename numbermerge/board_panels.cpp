@@ -15,6 +15,7 @@
 #include "framework/timer.h"
 #include "hub/q5_block_global.h"
 #include "numbermerge/fly_coins.h"
+#include "numbermerge/frontend/front_store.h"
 #include "numbermerge/merge_config.h"
 #include "numbermerge/merge_data.h"
 #include "numbermerge/merge_i18n.h"
@@ -472,8 +473,10 @@ void Q5_3_2048_GetAwardLayer::update() {
 }
 
 void Q5_3_2048_GetAwardLayer::pay() {
+    // Stored before the coins fly, and once: a second press or answer finds the award paid.
+    if (payout_.paid("award")) return;
     const int coins = beiNum * scoreNum;
-    VoskarSDK_CoinData::AddCoin(coins);  // stored before the coins fly
+    payout_.pay("award", kit::Grant{.coins = coins, .items = {}});
     eng::GameObject& self = gameObject();
     Q5_3_2048_FlyCoinsAction::ScalToRandomPosShowAni(
         &self, self.transform().position(), worldOf(self, "Window/coin/coin"), eng::bindTo(*this, [this] {
@@ -647,7 +650,7 @@ void Q5_3_2048_ChooseNumActionGameLayer::onClickWatchBtn() {
     rewardedVideo(
         *this, &gameObject(),
         [this] {
-            VoskarSDK_CoinData::AddCoin(200);  // stored before the coins fly
+            merge_front::storeGrant({.coins = 200});  // stored before the coins fly
             eng::GameObject& self = gameObject();
             Q5_3_2048_FlyCoinsAction::ScalToRandomPosShowAni(&self, self.transform().position(),
                                                              worldOf(self, "Window/coinNode/jinbi"),

@@ -9,6 +9,8 @@
 
 #include "engine/core/game_object.h"
 #include "framework/base_panel.h"
+#include "framework/kit/rules/grant.h"
+#include "numbermerge/frontend/front_store.h"
 #include "numbermerge/template_cache.h"
 
 namespace merge_panels {
@@ -116,6 +118,7 @@ class Q5_3_2048_GetAwardLayer : public Q5_3_2048_Panel {
     void advanceStrip();
     void pay();
     merge_panels::Action callBack;
+    kit::Payout payout_{merge_front::wallet()};
     int moveCountFun = 0;
     float angle_ = 0;
 };

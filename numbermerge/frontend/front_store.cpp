@@ -41,19 +41,22 @@ void addInt(std::string_view key, int amount) {
     writeInt(key, static_cast<int>(sum));
 }
 
+kit::Wallet wallet() {
+    return {[](int coins) { VoskarSDK_CoinData::AddCoin(coins); },
+            [](std::string_view kind, int count) {
+                if (kind == "hammer")
+                    addInt(kHammerKey, count);
+                else if (kind == "swap")
+                    addInt(kSwapKey, count);
+                else
+                    eng::logWarn("number merge: no stock for ", count, " ", kind);
+            }};
+}
+
 void storeGrant(const Grant& grant) {
-    kit::Wallet wallet{[](int coins) { VoskarSDK_CoinData::AddCoin(coins); },
-                       [](std::string_view kind, int count) {
-                           if (kind == "hammer")
-                               addInt(kHammerKey, count);
-                           else if (kind == "swap")
-                               addInt(kSwapKey, count);
-                           else
-                               eng::logWarn("number merge: no stock for ", count, " ", kind);
-                       }};
-    kit::Payout(std::move(wallet))
-        .pay("grant",
-             kit::Grant{.coins = grant.coins, .items = {{"hammer", grant.hammers}, {"swap", grant.swaps}}});
+    kit::Payout(wallet()).pay(
+        "grant",
+        kit::Grant{.coins = grant.coins, .items = {{"hammer", grant.hammers}, {"swap", grant.swaps}}});
 }
 
 }  // namespace merge_front

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/sys/clock.h"
+#include "framework/kit/rules/grant.h"
 #include "numbermerge/merge_keys.h"
 
 namespace merge_front {
@@ -41,6 +42,9 @@ void writeBool(std::string_view key, bool value);
 // Adds to a stock or counter, saturating instead of overflowing.
 void addInt(std::string_view key, int amount);
 
+// The number merge's wallet for the kit's grant: coins to the shared balance, "hammer" and "swap" to their
+// stocks.
+kit::Wallet wallet();
 // Coins to the shared balance, props to their stocks, in this frame's store commit (through the kit's
 // grant: nothing of a count below one is stored).
 void storeGrant(const Grant& grant);
