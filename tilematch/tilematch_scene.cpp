@@ -13,6 +13,7 @@
 #include "tilematch/economy/scheduler.h"
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_manager.h"
+#include "tilematch/screens/shell_scenes.h"
 #include "tilematch/shell/curtain.h"
 #include "tilematch/shell/globe_val.h"
 #include "tilematch/shell/loading.h"
@@ -70,4 +71,5 @@ void registerTileMatchScenes(eng::World& world) {
         VoskarSDK_InstantiateCameraCanvas(w, "ZaPi/scene/ZaPi_Loading");
     });
     world.registerScene(ZaPi_GlobeSceneVal::game, buildGame);
+    registerTileMatchShellScenes(world);
 }

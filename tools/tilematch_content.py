@@ -256,6 +256,12 @@ LABELS = {
     "guideRecall": ("点击撤回，把方块放回去", "Tap Undo to put a tile back"),
     "guideHint": ("点击提示，自动消除一组", "Tap Hint to clear a set for you"),
     "guideRefresh": ("点击刷新，打乱方块", "Tap Shuffle to mix the tiles"),
+    # The tutorial panel's four pages and the check-in's day of props.
+    "firstGuide": ("点击方块放入收集栏，三个相同的就会消除", "Tap tiles into the bar: three alike vanish"),
+    "recallGuide": ("撤回：把最后放入的方块送回原位", "Undo sends the last tile back to its place"),
+    "tipGuide": ("提示：自动找出一组可以消除的方块", "Hint picks tiles that make a set for you"),
+    "resetGuide": ("刷新：打乱场上所有方块的图案", "Shuffle mixes the faces of all the tiles"),
+    "checkProps": ("随机道具", "Random props"),
     "gotIt": ("知道了", "Got it"),
 }
 

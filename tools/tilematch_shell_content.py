@@ -11,7 +11,22 @@ import math
 import os
 import random
 
-from content_kit.files import write_json
+from content_kit import compose as c
+from content_kit import widgets
+from content_kit.files import write_json, write_template
+from content_kit.widgets import image
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return widgets.anchor_rect(pos, size, anchor, pivot)
+
+
+def stretch():
+    return widgets.stretch_rect()
+
+
+def node(name, r, components=None, children=None, active=True):
+    return widgets.node(name, rect=r, components=components, children=children, active=active)
 
 GAME = "ZaPi"
 ROOT = os.path.join("resources", GAME)
@@ -320,6 +335,23 @@ def sheet():
         {"shape": "circle", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
                                       "stops": [[0, "#FFF3B000"], [0.6, "#FFF3B066"], [1, "#FFF3B000"]]}}]}
     sprites["shell_home_bg"] = home_background()
+    sprites["shell_round_map"] = {"size": [104, 104], "layers": [
+        {"shape": "circle", "inset": [0, 8, 0, 0], "fill": "#1F8A4C"},
+        {"shape": "circle", "inset": [0, 0, 0, 8], "fill": {"type": "linear", "angle": 90, "stops": ["#6FE3A0", "green_dark"]},
+         "bevel": {"size": 3, "light": 0.15, "dark": 0.0}},
+        {"shape": "path", "points": [[0.3, 0.95], [0.42, 0.95], [0.62, 0.62], [0.4, 0.38], [0.56, 0.1], [0.46, 0.1],
+                                      [0.28, 0.38], [0.5, 0.62]], "box": [0.2, 0.16, 0.6, 0.62], "fill": "#FFF3C4"},
+        {"shape": "rect", "box": [0.6, 0.18, 0.03, 0.26], "fill": "#8A5A33"},
+        {"shape": "path", "points": [[0, 0], [1, 0.5], [0, 1]], "box": [0.63, 0.18, 0.16, 0.12], "fill": "red"}]}
+    sprites["shell_round_theme"] = {"size": [104, 104], "layers": [
+        {"shape": "circle", "inset": [0, 8, 0, 0], "fill": "#6A2FB0"},
+        {"shape": "circle", "inset": [0, 0, 0, 8], "fill": {"type": "linear", "angle": 90, "stops": ["#B98AF0", "purple"]},
+         "bevel": {"size": 3, "light": 0.15, "dark": 0.0}},
+        {"shape": "ellipse", "box": [0.22, 0.2, 0.56, 0.5], "fill": "#FFFFFF"},
+        {"shape": "circle", "box": [0.3, 0.28, 0.13, 0.13], "fill": "red"},
+        {"shape": "circle", "box": [0.45, 0.24, 0.13, 0.13], "fill": "yellow"},
+        {"shape": "circle", "box": [0.58, 0.32, 0.13, 0.13], "fill": "blue"},
+        {"shape": "circle", "box": [0.36, 0.45, 0.13, 0.13], "fill": "green"}]}
     sprites["shell_logo_tiles"] = logo_tiles()
     sprites["shell_big_button"] = {"template": "button", "args": {"top": "#FFB84D", "bottom": "#FF8A1C",
                                                                    "dark": "#C2620B"}, "size": [420, 128]}
@@ -371,12 +403,410 @@ def logo_tiles():
     return {"size": [300, 120], "layers": layers}
 
 
+
+# ---------------------------------------------------------------- templates
+
+LABEL = GAME + "_i18nLabel"
+
+
+def klabel(name, key, r, style="body", params=None, active=True, **fields):
+    """A text of a style showing a key of the module's label table (shrinking to fit its box)."""
+    text = {"type": "Text", "style": style, "text": "", "bestFit": True, "minSize": 12,
+            "raycastTarget": False}
+    text.update(fields)
+    component = {"type": LABEL, "key": key}
+    if params:
+        component["params"] = params
+    return node(name, r, [text, component], active=active)
+
+
+def plain(name, r, style="body", value="", **fields):
+    text = {"type": "Text", "style": style, "text": value, "bestFit": True, "minSize": 12, "raycastTarget": False}
+    text.update(fields)
+    return node(name, r, [text])
+
+
+def call(target, method, argument=None):
+    entry = {"target": target, "method": method}
+    if argument is not None:
+        entry["argument"] = argument
+    return entry
+
+
+def key_button(name, r, kind, key, target, method, argument=None, label_style=None):
+    return c.button(name, r, kind, key, c.key_label(LABEL), [call(target, method, argument)], label_style)
+
+
+def round_button(name, pos, sprite, key, argument, badge=None):
+    """A round icon button of the home with its name under it and, for tasks and check-in, a badge."""
+    children = [klabel("Name", key, rect((0, -74), (150, 36)), "small")]
+    if badge:
+        children.append(c.badge(badge, rect((38, 38), (40, 40))))
+    return node(name, rect(pos, (104, 104)),
+                [image(sprite, raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", argument)]}],
+                children)
+
+
+def camera_canvas(components, children):
+    return {"name": "Canvas", "layer": "UI", "rect": {"size": [720, 1280]},
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
+                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                            "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
+                           {"type": "GraphicRaycaster"}] + components,
+            "children": children}
+
+
+def home_scene():
+    rng = random.Random(11)
+    tiles = []
+    for i in range(8):
+        x = rng.choice([-1, 1]) * rng.uniform(200, 320)
+        y = rng.uniform(-560, 520)
+        tiles.append(node("t%d" % i, rect((round(x), round(y)), (74, 84)),
+                          [image("shell_demo_tile_%d" % (i % 6 + 1), color="#FFFFFF")]))
+    top = [
+        node("btnHub", rect((62, -70), (96, 96), (0, 1)),
+             [image("button_round_home", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "home")]}]),
+        c.coin_counter("coin", rect((0, -70), (240, 64), (0.5, 1)), [{"type": "VoskarSDK_CoinLable"}]),
+        node("btnSet", rect((-62, -70), (96, 96), (1, 1)),
+             [image("button_round_settings", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "set")]}]),
+    ]
+    body = node("body", stretch(), [{"type": "CanvasGroup", "alpha": 0}], [
+        node("card", rect((0, 20), (360, 530)), [image("panel_inset")], [
+            node("mapCard", rect((0, 18), (320, 470)),
+                 [image("bg_map_01", raycast=True, preserveAspect=True),
+                  {"type": "Button", "onClick": [call(".", "ButtonClick", "goMap")]}]),
+            node("stars", rect((0, -236), (200, 64)), [image("shell_star_pill")], [
+                node("icon", rect((-62, 2), (48, 48)), [image("star")]),
+                plain("lab_mapStars", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=34),
+            ]),
+        ]),
+        node("level", rect((0, -300), (260, 64)), [image("shell_star_pill")], [
+            plain("lab_lvInfo", rect((0, 2), (220, 52)), "hud_small", "1-1", fontSize=38),
+        ]),
+        node("btnPlay", rect((0, -400), (420, 128)),
+             [image("shell_big_button", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "goGame")]}],
+             [klabel("Label", "start", rect((0, 6), (360, 72)), "title", fontSize=52)]),
+        round_button("btnMap", (-255, -540), "shell_round_map", "map", "goMap"),
+        round_button("btnTask", (-85, -540), "button_round_tasks", "tasks", "task", "task_tip"),
+        round_button("btnSign", (85, -540), "button_round_calendar", "signIn", "signe", "check_tip"),
+        round_button("btnTheme", (255, -540), "shell_round_theme", "themes", "skin"),
+    ])
+    logo = node("logo", rect((0, 405), (360, 200)), [], [
+        node("tiles", rect((0, 36), (250, 100)), [image("shell_logo_tiles")]),
+        klabel("title", "title", rect((0, -56), (520, 72)), "title", fontSize=60),
+    ])
+    home = {"type": GAME + "_Home", "logo": "logo", "task_tip": "body/btnTask/task_tip",
+            "check_tip": "body/btnSign/check_tip", "canvasGroup": "body", "lab_lvInfo": "body/level/lab_lvInfo",
+            "liziArr": ["lizi/t%d" % i for i in range(8)], "bg": "bg", "mapCard": "body/card/mapCard",
+            "lab_mapStars": "body/card/stars/lab_mapStars", "btnCloseOrShowTheme": "btnCloseOrShowTheme"}
+    return camera_canvas([home], [
+        node("bg", stretch(), [image("shell_home_bg")]),
+        node("lizi", stretch(), [], tiles),
+        node("btnCloseOrShowTheme", stretch(),
+             [image("white", raycast=False, color="#FFFFFF00"), {"type": "Button", "onClick": [call(".", "ButtonClick", "closeTheme")]}]),
+        logo, body,
+        node("top", stretch(), [], top),
+    ])
+
+
+def switch(name, pos, path):
+    return node(name, rect(pos, (112, 56)),
+                [image("button_disabled"), {"type": "Toggle", "isOn": True, "colorTint": False},
+                 {"type": "VoskarSDK_SwitchLook", "knob": path + "/Knob", "knobOnX": 28, "knobOffX": -28}],
+                [node("Knob", rect((28, 0), (44, 44)), [image("circle", raycast=False)])])
+
+
+def setting_row(name, y, icon, key, toggle):
+    return node(name, rect((0, y), (480, 80)), [], [
+        node("Icon", rect((-200, 0), (56, 56)), [image(icon, color="#3A3F9A")]),
+        klabel("Label", key, rect((-40, 0), (240, 56)), "body_dark", alignment="MiddleLeft"),
+        switch(toggle, (184, 0), "Window/" + name + "/" + toggle),
+    ])
+
+
+def set_panel(pause):
+    close = [call(".", "ButtonClick", "close")]
+    if pause:
+        rows = [klabel("lab_level", "levelx", rect((0, 170), (460, 64)), "heading_dark", params=["1", "1"]),
+                key_button("btnContinue", rect((0, 60), (320, 96)), "primary", "continue", ".", "ButtonClick", "close"),
+                key_button("btnRestart", rect((0, -50), (320, 96)), "secondary", "restart", ".", "ButtonClick", "reset"),
+                key_button("btnHome", rect((0, -160), (320, 96)), "secondary", "returnHome", ".", "ButtonClick", "return")]
+        size = (560, 620)
+        fields = {"hasSoundTog": False, "lab_level": "Window/lab_level"}
+    else:
+        rows = [setting_row("RowMusic", 150, "icon_music", "music", "TogMusic"),
+                setting_row("RowSound", 50, "icon_sound", "sound", "TogSound"),
+                setting_row("RowVibrate", -50, "icon_vibrate", "vibrate", "TogVibrate"),
+                key_button("btnTheme", rect((0, -180), (320, 96)), "secondary", "themes", ".", "ButtonClick", "theme")]
+        size = (560, 620)
+        fields = {"tog_mus": "Window/RowMusic/TogMusic", "tog_sound": "Window/RowSound/TogSound",
+                  "tog_vibrate": "Window/RowVibrate/TogVibrate"}
+    window = c.dialog_window("Window", rect((0, 0), size), "pause" if pause else "settings", c.key_label(LABEL),
+                             rows, close_call=close)
+    panel = {"type": GAME + "_SetPanel", "bg": "Backdrop", "window": "Window", "popType": "Custom", "showTime": 0.25,
+             "closeTime": 0.2, "bgOpacity": 180}
+    panel.update(fields)
+    return node("pausePanel" if pause else "setPanel", stretch(), [panel], [c.mask(), window])
+
+
+def map_item():
+    return node("mapItem", rect((0, 0), MAP_SIZE, (0.5, 0.5)),
+                [image("bg_map_01", raycast=True), {"type": "Button", "colorTint": False,
+                                                    "onClick": [call("mapItem", "onPress")]},
+                 {"type": GAME + "_MapItem", "starInfo": "mapItem/mapStarInfoObj", "flag": "mapItem/flagObj",
+                  "lab_name": "mapItem/ribbon/Name"}], [
+        node("ribbon", rect((0, -440), (300, 72)), [image("ribbon")], [
+            klabel("Name", "mapx", rect((0, 8), (250, 48)), "heading", params=["1", None], fontSize=34)]),
+        node("mapStarInfoObj", rect((0, 0), (200, 64)),
+             [image("shell_star_pill"), {"type": GAME + "_MapStarInfo", "lab_info": "mapItem/mapStarInfoObj/lab"}], [
+                 node("icon", rect((-62, 2), (48, 48)), [image("star")]),
+                 plain("lab", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=34)]),
+        node("flagObj", rect((0, 0), (96, 120)), [image("shell_map_flag")]),
+    ], active=False)
+
+
+def map_scene():
+    manager = {"type": GAME + "_MapManager", "scrollView": "scroll", "content": "scroll/viewport/content",
+               "mapItemPre": "mapItem", "lab_lvInfo": "top/level/lab", "lab_starInfo": "top/stars/lab",
+               "isMapScene": True}
+    top = node("top", rect((0, 0), (720, 150), (0.5, 1), (0.5, 1)), [image("panel_header")], [
+        node("btnReturn", rect((62, -75), (96, 96), (0, 1)),
+             [image("button_round_back", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "return")]}]),
+        node("level", rect((-70, -75), (220, 64), (0.5, 1)), [image("shell_star_pill")], [
+            plain("lab", rect((0, 2), (190, 52)), "hud_small", "1-1", fontSize=36)]),
+        node("stars", rect((150, -75), (180, 64), (0.5, 1)), [image("shell_star_pill")], [
+            node("icon", rect((-56, 2), (48, 48)), [image("star")]),
+            plain("lab", rect((18, 2), (110, 48)), "hud_small", "0", fontSize=34)]),
+        node("btnPlay", rect((-62, -75), (96, 96), (1, 1)),
+             [image("button_round_play", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "levelPage")]}]),
+    ])
+    return camera_canvas([manager], [
+        node("bg", stretch(), [image("background")]),
+        node("scroll", stretch(), [{"type": "ScrollRect", "content": "scroll/viewport/content",
+                                    "viewport": "scroll/viewport", "horizontal": False, "vertical": True}], [
+            node("viewport", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "offsetMin": [0, 0],
+                              "offsetMax": [0, 0]},
+                 [image("white", raycast=True, color="#FFFFFF00"), {"type": "Mask"}], [
+                     node("content", rect((0, 0), (720, 1280), (0.5, 1), (0.5, 1)))]),
+        ]),
+        map_item(),
+        top,
+    ])
+
+
+def level_item():
+    stars = []
+    for i, x in enumerate((-40, 0, 40)):
+        stars.append(node("s%d" % i, rect((x, 0 if i != 1 else 8), (40, 40)), [image("shell_star_slot")], [
+            node("lit", rect((0, 0), (40, 40)), [image("star")], active=False),
+            node("burst", rect((0, 0), (80, 80)), [image("shell_guide_glow")], active=False)]))
+    return node("levelItem", rect((0, 0), (150, 160)),
+                [image("shell_level_open", raycast=True), {"type": "Button", "onClick": [call("Window/levelItem", "onPress")]},
+                 {"type": GAME + "_levelItem", "lab_lv": "Window/levelItem/lab_lv", "lockObj": "Window/levelItem/lock",
+                  "starInfo": "Window/levelItem/stars", "nextMark": "Window/levelItem/next"}], [
+        node("next", rect((0, 0), (150, 160)), [image("shell_level_next")], active=False),
+        plain("lab_lv", rect((0, 16), (120, 80)), "tile_number", "1", fontSize=56, color="#5A3A20"),
+        node("stars", rect((0, -48), (140, 48)), [], stars),
+        node("lock", rect((0, 0), (150, 160)), [image("shell_level_locked")], active=False),
+    ], active=False)
+
+
+def level_page():
+    window = c.dialog_window("Window", rect((0, 0), (640, 920)), "mapx", c.key_label(LABEL), [
+        node("stars", rect((0, 330), (200, 64)), [image("shell_star_pill")], [
+            node("icon", rect((-62, 2), (48, 48)), [image("star")]),
+            plain("lab_starInfo", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=34)]),
+        node("scroll", rect((0, -70), (600, 740)), [{"type": "ScrollRect", "content": "Window/scroll/viewport/grid",
+                                                      "viewport": "Window/scroll/viewport", "horizontal": False,
+                                                      "vertical": True}], [
+            node("viewport", rect((0, 370), (600, 740), (0.5, 0.5), (0.5, 1)),
+                 [image("white", raycast=True, color="#FFFFFF00"), {"type": "Mask"}], [
+                     node("grid", rect((0, 0), (600, 740), (0.5, 1), (0.5, 1)))]),
+        ]),
+        level_item(),
+    ], close_call=[call(".", "buttonCallback", "close")])
+    window["overrides"]["Ribbon/Title"]["components"][0]["params"] = ["1", None]
+    return node("levelPage", stretch(), [
+        {"type": GAME + "_selectLevelPanel", "bg": "Backdrop", "window": "Window", "popType": "Custom",
+         "showTime": 0.25, "closeTime": 0.2, "bgOpacity": 180, "levelItemPre": "Window/levelItem",
+         "levelItemPa": "Window/scroll/viewport/grid", "lab_starInfo": "Window/stars/lab_starInfo",
+         "lab_title": "Window/Ribbon/Title"}], [c.mask(), window])
+
+
+def task_row():
+    bar = c.instance("bar", c.PROGRESS_BAR, rect((-80, -2), (360, 32)))
+    award = node("awardItem", rect((0, 0), (88, 48)),
+                 [{"type": GAME + "_AwardItem", "img": "Window/taskItem/awardItem/img", "lab": "Window/taskItem/awardItem/lab"}], [
+                     node("img", rect((-24, 0), (44, 44)), [image("taskAward_gold")]),
+                     plain("lab", rect((20, 0), (52, 36)), "small_dark", "x1", alignment="MiddleLeft")],
+                 active=False)
+    return node("taskItem", rect((0, 0), (620, 140)),
+                [image("card"), {"type": GAME + "_TaskItem", "lab_des": "Window/taskItem/des", "im_slider": "Window/taskItem/bar/Fill",
+                                 "lab_slider": "Window/taskItem/bar/Label", "btn_go": "Window/taskItem/btnGo",
+                                 "btn_get": "Window/taskItem/btnGet", "hasGotLogo": "Window/taskItem/got",
+                                 "awardPa": "Window/taskItem/awards", "awardItemPre": "Window/taskItem/awardItem"}], [
+        klabel("des", "todayPassLV", rect((-80, 38), (380, 40)), "body_dark", params=["1", None],
+               alignment="MiddleLeft"),
+        bar,
+        node("awards", rect((-220, -44), (0, 48)), []),
+        award,
+        key_button("btnGo", rect((210, 0), (150, 72)), "secondary_small", "go", "Window/taskItem", "ButtonClick", "go"),
+        key_button("btnGet", rect((210, 0), (150, 72)), "primary_small", "claim", "Window/taskItem", "ButtonClick", "get"),
+        node("got", rect((210, 0), (150, 100)), [], [
+            node("icon", rect((0, 12), (64, 64)), [image("shell_check_done")]),
+            klabel("lab", "claimed", rect((0, -34), (150, 32)), "small_dark")], active=False),
+    ], active=False)
+
+
+def scroll_view(name, path, active=True):
+    return node(name, rect((0, -80), (640, 740)), [{"type": "ScrollRect", "content": path + "/viewport/content",
+                                                   "viewport": path + "/viewport", "horizontal": False,
+                                                   "vertical": True}], [
+        node("viewport", rect((0, 370), (640, 740), (0.5, 0.5), (0.5, 1)),
+             [image("white", raycast=True, color="#FFFFFF00"), {"type": "Mask"}], [
+                 node("content", rect((0, 0), (640, 740), (0.5, 1), (0.5, 1)))]),
+    ], active=active)
+
+
+def tab(name, pos, key, argument, badge):
+    return c.instance(name, c.TAB, rect(pos, (260, 80)),
+                      [{"type": "Button", "onClick": [call(".", "buttonCallback", argument)]}],
+                      {"Label": {"components": [{"type": LABEL, "key": key}]}},
+                      [c.badge(badge, rect((116, 30), (40, 40)))])
+
+
+def task_panel():
+    window = c.dialog_window("Window", rect((0, 0), (680, 1000)), "tasks", c.key_label(LABEL), [
+        tab("tabNormal", (-140, 340), "dailyTask", "normal", "tip1"),
+        tab("tabAddUp", (140, 340), "addUpTask", "addUp", "tip2"),
+        c.coin_counter("coin", rect((0, 420), (240, 64)), [{"type": "VoskarSDK_CoinLable"}]),
+        scroll_view("normalScroll", "Window/normalScroll"),
+        scroll_view("addUpScroll", "Window/addUpScroll", active=False),
+        task_row(),
+    ], close_call=[call(".", "buttonCallback", "close")])
+    return node("taskPanel", stretch(), [
+        {"type": GAME + "_TaskPanel", "bg": "Backdrop", "window": "Window", "popType": "Custom", "showTime": 0.25,
+         "closeTime": 0.2, "bgOpacity": 180, "taskItemPre": "Window/taskItem",
+         "normalContent": "Window/normalScroll/viewport/content", "addUpContent": "Window/addUpScroll/viewport/content",
+         "normalScrollView": "Window/normalScroll", "addUpScrollView": "Window/addUpScroll",
+         "tip1": "Window/tabNormal/tip1", "tip2": "Window/tabAddUp/tip2", "tabNormal": "Window/tabNormal",
+         "tabAddUp": "Window/tabAddUp", "coinTarget": "Window/coin/Icon"}], [c.mask(), window])
+
+
+def check_cell(day, pos, big=False):
+    path = "Window/cells/day%d" % day
+    size = (480, 170) if big else (150, 170)
+    sprite = "shell_check_cell_big" if big else "shell_check_cell"
+    if big:
+        reward = node("gift", rect((0, 0), (120, 100)), [image("icon_gift", color="#FFD23F")])
+    elif day == 2:
+        reward = node("props", rect((0, 0), (96, 76)), [image("shell_props_pack")])
+    else:
+        reward = node("coinIcon", rect((0, 2), (64, 64)), [image("coin")])
+    children = [
+        node("noCurDay", stretch(), [image(sprite)]),
+        node("curDay", stretch(), [image("shell_check_cell_today")], active=False),
+        klabel("lab_day", "dayx", rect((0, 58), (140, 40)), "body_dark", params=[str(day), None], fontSize=26,
+               color="#825324" if not big else "#FFFFFF"),
+        reward,
+        klabel("lab_gold", "goldx" if day != 2 else "checkProps", rect((0, -56), (140, 36)),
+               "small" if big else "small_dark",
+               params=[str(zapi_gold(day)), None] if day != 2 else None),
+        node("hasCheck", stretch(), [image("white", color="#1E226299")], [
+            node("icon", rect((0, 0), (80, 80)), [image("shell_check_done")])], active=False),
+    ]
+    if big:
+        children.insert(1, node("shanguan", rect((0, 0), (200, 200)), [image("shell_guide_glow")]))
+    return node("day%d" % day, rect(pos, size),
+                [image("white", raycast=True, color="#FFFFFF00"), {"type": "Button", "onClick": [call(path, "onPress")]},
+                 {"type": GAME + "_CheckCell", "noCurDay": path + "/noCurDay", "curDay": path + "/curDay",
+                  "hasCheck": path + "/hasCheck", "lab_day": path + "/lab_day", "lab_gold": path + "/lab_gold"}
+                 | ({"shanguan": path + "/shanguan"} if big else {})], children)
+
+
+def zapi_gold(day):
+    return {1: 10, 2: 0, 3: 30, 4: 50, 5: 60, 6: 70, 7: 100}[day]
+
+
+def check_panel():
+    cells = [check_cell(d, (-165 + ((d - 1) % 3) * 165, 200 - ((d - 1) // 3) * 190)) for d in range(1, 7)]
+    cells.append(check_cell(7, (0, -180), big=True))
+    window = c.dialog_window("Window", rect((0, 0), (600, 1000)), "checkin", c.key_label(LABEL), [
+        c.coin_counter("coin", rect((0, 340), (240, 64)), [{"type": "VoskarSDK_CoinLable"}]),
+        node("flash", rect((0, 0), (240, 240)), [image("shell_guide_glow")]),
+        node("cells", rect((0, -10), (520, 600)), [], cells),
+        c.button("btnDouble", rect((0, -380), (320, 96)), "primary", "signDouble", c.key_label(LABEL),
+                 [call(".", "ButtonClick", "double")]),
+    ], close_call=[call(".", "ButtonClick", "close")])
+    return node("checkinPanel", stretch(), [
+        {"type": GAME + "_CheckPanel", "bg": "Backdrop", "window": "Window", "popType": "Custom", "showTime": 0.25,
+         "closeTime": 0.2, "bgOpacity": 180, "checkItemPa": "Window/cells", "goldTo": "Window/coin/Icon",
+         "btn_double": "Window/btnDouble", "flashObj": "Window/flash"}], [c.mask(), window])
+
+
+def level_jump_scene():
+    return camera_canvas([{"type": GAME + "_LVEditorTest", "lab_info": "lab_info", "edi": "edi"}], [
+        node("bg", stretch(), [image("background")]),
+        node("edi", rect((0, 120), (400, 80)), [image("panel_inset", raycast=True),
+                                               {"type": "InputField", "textComponent": "edi/text",
+                                                "contentType": "IntegerNumber"}], [
+            plain("text", rect((0, 0), (360, 64)), "body_dark", "")]),
+        plain("lab_info", rect((0, 20), (600, 56)), "body", ""),
+        c.button("btnGo", rect((0, -100), (300, 96)), "primary", "start", c.key_label(LABEL),
+                 [call(".", "buttonCallback", "goLv")]),
+    ])
+
+
+def guide_panel():
+    tile = node("cube", rect((0, 0), (92, 105)), [image("shell_demo_tile_1")], active=False)
+    window = c.dialog_window("Window", rect((0, 0), (660, 980)), "guide", c.key_label(LABEL), [
+        klabel("lab_des", "firstGuide", rect((0, 330), (580, 90)), "body_dark", fontSize=30),
+        node("board", rect((0, 60), (600, 420)), [image("shell_demo_board")], [
+            node("cubePaPa", rect((0, 0), (0, 0)), [], [tile])]),
+        node("box", rect((0, -230), (600, 120)), [image("shell_demo_bar")]),
+        node("finger", rect((0, 0), (100, 117), (0.5, 0.5), (0.3, 0.9)), [image("shell_finger")]),
+        node("btn_last", rect((-250, -370), (96, 96)),
+             [image("button_round_back", raycast=True), {"type": "Button", "onClick": [call(".", "buttonCallback", "last")]}]),
+        node("btn_next", rect((250, -370), (96, 96)),
+             [image("button_round_play", raycast=True), {"type": "Button", "onClick": [call(".", "buttonCallback", "next")]}]),
+    ], close_call=[call(".", "buttonCallback", "close")])
+    return node("guidePanel", stretch(), [
+        {"type": GAME + "_UIGuideManager", "bg": "Backdrop", "window": "Window", "popType": "Custom",
+         "showTime": 0.25, "closeTime": 0.2, "bgOpacity": 180, "cubePaPa": "Window/board/cubePaPa",
+         "box": "Window/box", "cubePre": "Window/board/cubePaPa/cube", "finger": "Window/finger",
+         "btn_left": "Window/btn_last", "btn_right": "Window/btn_next", "lab_des": "Window/lab_des"}],
+        [c.mask(), window])
+
+
+def game_guide():
+    def des(name, key, active=False):
+        return node(name, rect((0, 250), (620, 110)), [image("shell_star_pill")], [
+            klabel("lab", key, rect((0, 2), (580, 80)), "body", fontSize=30)], active=active)
+    return node("gameGuide", stretch(), [
+        {"type": GAME + "_GameGuideManager", "finger": "finger", "operateDes": "operateDes",
+         "resetDes": "resetDes", "hintDes": "hintDes", "freshDes": "freshDes"}], [
+        des("operateDes", "guideOperate"), des("resetDes", "guideRecall"), des("hintDes", "guideHint"),
+        des("freshDes", "guideRefresh"),
+        node("finger", rect((0, 0), (100, 117), (0.5, 0.5), (0.3, 0.9)), [image("shell_finger")], active=False),
+    ])
+
 # ---------------------------------------------------------------- output
 
 def main():
     write_json(os.path.join(ROOT, "config", "task.json"), task_config())
     write_json(os.path.join(ROOT, "config", "guide", "cubeMap.json"), demo_board(), compact=True)
     write_json(os.path.join(ROOT, "sprites_shell.json"), sheet(), compact=True)
+    write_template(os.path.join(ROOT, "scene", "ZaPi_Home.json"), home_scene())
+    write_template(os.path.join(ROOT, "scene", "ZaPi_Map.json"), map_scene())
+    write_template(os.path.join(ROOT, "scene", "ZaPi_LevelJump.json"), level_jump_scene())
+    write_template(os.path.join(ROOT, "prefab", "layer", "setPanel.json"), set_panel(False))
+    write_template(os.path.join(ROOT, "prefab", "layer", "pausePanel.json"), set_panel(True))
+    write_template(os.path.join(ROOT, "prefab", "layer", "levelPage.json"), level_page())
+    write_template(os.path.join(ROOT, "prefab", "layer", "taskPanel.json"), task_panel())
+    write_template(os.path.join(ROOT, "prefab", "layer", "checkinPanel.json"), check_panel())
+    write_template(os.path.join(ROOT, "prefab", "layer", "guidePanel.json"), guide_panel())
+    write_template(os.path.join(ROOT, "prefab", "other", "gameGuide.json"), game_guide())
 
 
 if __name__ == "__main__":

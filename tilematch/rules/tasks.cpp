@@ -1,6 +1,7 @@
 #include "tilematch/rules/tasks.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/core/json.h"
@@ -63,6 +64,30 @@ const ZaPi_TaskAwardConfigInfo& taskAwardInfo(int id) {
     for (const auto& row : table)
         if (row.id == id) return row;
     return table.front();
+}
+
+kit::Grant grantOf(const std::vector<ZaPi_AwardInfo>& awards) {
+    kit::Grant grant;
+    for (const auto& award : awards) {
+        if (award.Num <= 0) continue;
+        const auto& kind = taskAwardInfo(award.ID);
+        if (kind.type == 1 && kind.propType == 3) {
+            grant.coins = grant.coins > std::numeric_limits<int>::max() - award.Num
+                              ? std::numeric_limits<int>::max()
+                              : grant.coins + award.Num;
+        } else if (kind.type == 0) {
+            int& count = grant.items[kind.nameKey];
+            count = count > std::numeric_limits<int>::max() - award.Num ? std::numeric_limits<int>::max()
+                                                                        : count + award.Num;
+        }
+    }
+    return grant;
+}
+
+int propTypeOfItem(std::string_view item) {
+    for (const auto& row : taskAwardConfig())
+        if (row.type == 0 && row.nameKey == item) return row.propType;
+    return -1;
 }
 
 std::string actionLabelKey(int consumeID) {

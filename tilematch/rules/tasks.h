@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/kit/rules/grant.h"
 #include "framework/kit/rules/task_progress.h"
 #include "tilematch/rules/award_info.h"
 
@@ -66,6 +67,11 @@ enum ZaPi_TaskAction : int {
 const std::vector<ZaPi_TaskAwardConfigInfo>& taskAwardConfig();
 // The first row with the id; the first row (the undo prop) when none has it.
 const ZaPi_TaskAwardConfigInfo& taskAwardInfo(int id);
+// What awards pay, as the kit's grant: gold as coins, props as items named by their award kind's nameKey
+// ("recall", "tip", "reset"); a kind of neither sort pays nothing.
+kit::Grant grantOf(const std::vector<ZaPi_AwardInfo>& awards);
+// The prop type of an item a grant names; -1 for a name that is no prop.
+int propTypeOfItem(std::string_view item);
 // The label key of an action (also the key of its task's description and completion toast); "" for others.
 std::string actionLabelKey(int consumeID);
 

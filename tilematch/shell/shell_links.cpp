@@ -1,11 +1,37 @@
 #include "tilematch/shell/shell_links.h"
 
 #include "engine/core/log.h"
+#include "framework/coin_data.h"
+#include "framework/kit/rules/grant.h"
+#include "tilematch/rules/tasks.h"
+#include "tilematch/shell/globe_val.h"
+#include "tilematch/shell/module_start.h"
+#include "tilematch/shell/zapi_func.h"
 
 namespace zapi_shell {
 
 void playLevel(int mapID, int level) {
-    eng::logInfo("tile match: play level ", mapID, "-", level);
+    ZaPi_GlobeVal::ZaPi_mapID = mapID;
+    ZaPi_GlobeVal::ZaPi_level = level;
+    ZaPi_Func::JumpScene(ZaPi_GlobeSceneVal::game, true);
+}
+
+void jumpTo(std::string_view scene) {
+    ZaPi_Func::JumpScene(scene, true);
+}
+
+void click() {
+    zapi_module::play("ButtonClick");
+}
+
+kit::Wallet wallet() {
+    return {
+        [](int coins) { VoskarSDK_CoinData::AddCoin(coins, 0); },
+        [](std::string_view item, int count) {
+            const int propType = zapi::propTypeOfItem(item);
+            if (propType < 0 || !ZaPi_ShellHooks::changeProp || !ZaPi_ShellHooks::changeProp(count, propType))
+                eng::logWarn("tile match: ", count, " of the prop \"", item, "\" could not be paid");
+        }};
 }
 
 }  // namespace zapi_shell

@@ -145,6 +145,16 @@ TEST(TileTasks, StoredRecordsKeepTheirMemberOrderAndRefuseOtherShapes) {
     EXPECT_FALSE(zapi::offeredFrom("[1]", "test"));
 }
 
+TEST(TileTasks, AwardsPayGoldAsCoinsAndPropsAsItemsOfTheirKind) {
+    const auto grant = zapi::grantOf({{4, 30}, {2, 1}, {1, 2}, {2, 3}, {4, 20}, {9, 1}, {3, 0}, {3, -5}});
+    EXPECT_EQ(grant.coins, 50);
+    // An unknown kind is the undo prop, as its lookup gives; amounts of 0 or less pay nothing.
+    EXPECT_EQ(grant.items, (std::map<std::string, int, std::less<>>{{"recall", 3}, {"tip", 4}}));
+    EXPECT_EQ(zapi::propTypeOfItem("tip"), 1);
+    EXPECT_EQ(zapi::propTypeOfItem("gold"), -1);
+    EXPECT_EQ(zapi::grantOf({{4, 2147483647}, {4, 5}}).coins, 2147483647);
+}
+
 TEST(TileTasks, AwardKindsAndLabelsFallBackToTheirFirstRowAndNothing) {
     EXPECT_EQ(zapi::taskAwardInfo(4).url, "gold");
     EXPECT_EQ(zapi::taskAwardInfo(9).url, "0");
