@@ -849,31 +849,12 @@ void Q5_07_MoTaVe_gameUIManager::gameEnd(int curLV, bool isSuccess) {
         }
     auto& store = VoskarSDK_StorageMgr::GetInstance();
     UnlockLVInfo info = parseUnlockLVInfo(store.GetString(kKeyUnlockLVInfo, ""));
-    int stars = acturllyStarInd;
-    int gained = 0;
-    bool changed = false;
-    auto entry = info.find(curLV);
-    if (entry == info.end()) {
-        info[curLV] = {stars, true};
-        gained = isSuccess ? stars : 0;
-        changed = true;
-    } else if (entry->second.starNum < stars) {
-        gained = isSuccess ? stars - entry->second.starNum : 0;
-        entry->second.starNum = stars;
-        changed = true;
-    }
-    auto next = info.find(curLV + 1);
-    if (next == info.end()) {
-        info[curLV + 1] = {0, true};
-        changed = true;
-    } else if (!next->second.isUnlock) {
-        next->second.isUnlock = true;
-        changed = true;
-    }
+    LevelRecordChange change = recordLevelEnd(info, curLV, acturllyStarInd, isSuccess);
     int newest = parseTempLV(store.GetString(kKeyNewestLV, "1"));
     if (newest < curLV + 1) store.SetString(kKeyNewestLV, std::to_string(curLV + 1));
-    if (changed) store.SetString(kKeyUnlockLVInfo, dumpUnlockLVInfo(info));
-    if (gained > 0) store.SetInt(kKeyStarBoxNum, store.GetInt(kKeyStarBoxNum, 0) + gained);
+    if (change.changed) store.SetString(kKeyUnlockLVInfo, dumpUnlockLVInfo(info));
+    if (change.starBoxGain > 0)
+        store.SetInt(kKeyStarBoxNum, store.GetInt(kKeyStarBoxNum, 0) + change.starBoxGain);
     Q5_07_MoTaVe_GlobalValue::newestLV = std::max(Q5_07_MoTaVe_GlobalValue::newestLV, curLV + 1);
 }
 

@@ -112,4 +112,27 @@ int nextTempLV(int storedTempLV, int curLV) {
     return storedTempLV < curLV + 1 ? curLV + 1 : storedTempLV;
 }
 
+LevelRecordChange recordLevelEnd(UnlockLVInfo& info, int curLV, int stars, bool isSuccess) {
+    LevelRecordChange change;
+    auto entry = info.find(curLV);
+    if (entry == info.end()) {
+        info[curLV] = {stars, true};
+        change.starBoxGain = isSuccess ? stars : 0;
+        change.changed = true;
+    } else if (entry->second.starNum < stars) {
+        change.starBoxGain = isSuccess ? stars - entry->second.starNum : 0;
+        entry->second.starNum = stars;
+        change.changed = true;
+    }
+    auto next = info.find(curLV + 1);
+    if (next == info.end()) {
+        info[curLV + 1] = {0, true};
+        change.changed = true;
+    } else if (!next->second.isUnlock) {
+        next->second.isUnlock = true;
+        change.changed = true;
+    }
+    return change;
+}
+
 }  // namespace bubble

@@ -39,6 +39,16 @@ UnlockLVInfo defaultUnlockLVInfo();
 UnlockLVInfo parseUnlockLVInfo(std::string_view text);
 std::string dumpUnlockLVInfo(const UnlockLVInfo& info);
 
+// What a finished level changes in the level record: the level's best stars, the next level unlocked.
+struct LevelRecordChange {
+    int starBoxGain = 0;   // stars above the level's earlier best (a success only): they go to the star box
+    bool changed = false;  // the record must be written back
+};
+// The level record step for level curLV finished with `stars`: a new level keeps its stars (all of them
+// go to the star box on a success); a better result raises the level's stars (the box gets the
+// difference on a success); a worse one changes nothing. The next level is added or unlocked.
+LevelRecordChange recordLevelEnd(UnlockLVInfo& info, int curLV, int stars, bool isSuccess);
+
 // The level the game starts with (decimal text, at least 1); the default is 1.
 int parseTempLV(std::string_view text);
 // "tempLV" after winning level curLV: curLV + 1 when that is above the stored value.

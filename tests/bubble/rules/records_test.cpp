@@ -193,5 +193,75 @@ TEST(BubbleRecords, ConfigurationStoreReadsOnceAndFallsBackWhenMissing) {
     Q5_07_MoTaVe_ConfigManager::reset();
 }
 
+TEST(LevelRecord, StarsGoToTheBoxOnceAndTheNextLevelOpens) {
+    struct Case {
+        const char* name;
+        UnlockLVInfo before;
+        int level;
+        int stars;
+        bool success;
+        UnlockLVInfo after;
+        int gain;
+        bool changed;
+    } cases[] = {
+        {"a first win", {{1, {0, true}}}, 1, 2, true, {{1, {2, true}}, {2, {0, true}}}, 2, true},
+        {"a first win without stars",
+         {{1, {0, true}}, {2, {0, true}}},
+         1,
+         0,
+         true,
+         {{1, {0, true}}, {2, {0, true}}},
+         0,
+         false},
+        {"a better replay",
+         {{3, {1, true}}, {4, {0, true}}},
+         3,
+         3,
+         true,
+         {{3, {3, true}}, {4, {0, true}}},
+         2,
+         true},
+        {"a worse replay",
+         {{3, {3, true}}, {4, {2, true}}},
+         3,
+         1,
+         true,
+         {{3, {3, true}}, {4, {2, true}}},
+         0,
+         false},
+        {"a level never recorded",
+         {{1, {0, true}}},
+         7,
+         1,
+         true,
+         {{1, {0, true}}, {7, {1, true}}, {8, {0, true}}},
+         1,
+         true},
+        {"the next level locked",
+         {{5, {2, true}}, {6, {0, false}}},
+         5,
+         2,
+         true,
+         {{5, {2, true}}, {6, {0, true}}},
+         0,
+         true},
+        {"not a success: stars kept, none for the box",
+         {{5, {0, true}}, {6, {0, true}}},
+         5,
+         2,
+         false,
+         {{5, {2, true}}, {6, {0, true}}},
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        UnlockLVInfo info = c.before;
+        LevelRecordChange change = recordLevelEnd(info, c.level, c.stars, c.success);
+        EXPECT_EQ(info, c.after) << c.name;
+        EXPECT_EQ(change.starBoxGain, c.gain) << c.name;
+        EXPECT_EQ(change.changed, c.changed) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace bubble
