@@ -7,6 +7,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_space.h"
 
 namespace app {
@@ -63,6 +64,8 @@ void addObject(const eng::GameObject& object, const Cameras& cameras, nlohmann::
     eng::Rect world = object.transform().worldRect();
     item["worldRect"] = {world.x, world.y, world.w, world.h};
     if (auto* text = object.getComponent<eng::Text>()) item["text"] = text->text;
+    if (auto* image = object.getComponent<eng::UiImage>(); image && !image->sprite.empty())
+        item["sprite"] = image->sprite;
     out.push_back(std::move(item));
     for (auto& child : object.children()) {
         if (!child->isDestroyed()) addObject(*child, cameras, out);

@@ -6,10 +6,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/template_fields.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/scene_canvas.h"
+#include "tilematch/board/box_manager.h"
+#include "tilematch/board/cube_item.h"
+#include "tilematch/board/cube_manager.h"
 #include "tilematch/economy/scheduler.h"
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_manager.h"
@@ -38,6 +42,26 @@ void defineComponents() {
         .field("lab_valu", &ZaPi_Loading::lab_valu)
         .field("logo", &ZaPi_Loading::logo)
         .field("speed", &ZaPi_Loading::speed);
+    eng::defineComponent<ZaPi_CubeItem>("ZaPi_CubeItem")
+        .field("bgImg", &ZaPi_CubeItem::bgImg)
+        .field("iconImg", &ZaPi_CubeItem::iconImg)
+        .field("btn", &ZaPi_CubeItem::btn)
+        .field("effect", &ZaPi_CubeItem::effect)
+        .field("resetEffect", &ZaPi_CubeItem::resetEffect)
+        .field("eliminateAni", &ZaPi_CubeItem::eliminateAni)
+        .field("speed", &ZaPi_CubeItem::speed)
+        .method("buttonCallback", &ZaPi_CubeItem::buttonCallback);
+    eng::defineComponent<ZaPi_CubeItemBtn>("ZaPi_CubeItemBtn");
+    eng::defineComponent<ZaPi_CubeManager>("ZaPi_CubeManager")
+        .field("canvasTra", &ZaPi_CubeManager::canvasTra)
+        .field("resetPa", &ZaPi_CubeManager::resetPa)
+        .field("doOpenAni", &ZaPi_CubeManager::doOpenAni);
+    eng::defineComponent<ZaPi_BoxManager>("ZaPi_BoxManager")
+        .field("cubeParent", &ZaPi_BoxManager::cubeParent)
+        .field("warnImg", &ZaPi_BoxManager::warnImg)
+        .field("lab_des", &ZaPi_BoxManager::lab_des)
+        .field("bombPa", &ZaPi_BoxManager::bombPa)
+        .field("bombAniPa", &ZaPi_BoxManager::bombAniPa);
     eng::defineComponent<ZaPi_LevelManager>("ZaPi_LevelManager")
         .field("isTest", &ZaPi_LevelManager::isTest)
         .field("test_mapID", &ZaPi_LevelManager::test_mapID)

@@ -19,7 +19,7 @@ label = label_of(GAME + "_i18nLabel")
 
 # Shared sizes of the board and bar (the module's shared values say the same).
 CUBE_W, CUBE_H = 92, 105
-BAR_Y = -430          # the bar's row, from the canvas centre
+BAR_Y = -396          # the bar's row, from the canvas centre (its bottom edge 176 above the screen's)
 BAR_SLOT_X0, BAR_SLOT_DX = -252, 84
 
 
@@ -137,7 +137,10 @@ def loading_scene():
 
 
 def game_scene():
-    bar = node("BoxManager", (0, BAR_Y), (640, 132), [image("box_bg")], [
+    bar = node("BoxManager", (0, BAR_Y), (640, 132), [
+        image("box_bg"),
+        {"type": GAME + "_BoxManager", "cubeParent": "BoxManager/cubeParent", "warnImg": "BoxManager/warnImg",
+         "lab_des": "BoxManager/lab_des", "bombPa": "BoxManager/bombPa", "bombAniPa": "BoxManager/bombAniPa"}], [
         node("warnImg", (0, 0), (660, 152), [image("box_warn"), {"type": "CanvasGroup", "alpha": 0}]),
         node("cubeParent", (0, 0), (0, 0)),
         node("bombPa", (0, 0), (0, 0)),
@@ -147,15 +150,38 @@ def game_scene():
     ])
     return canvas([], [
         stretch("bg", [image("zapi_bg")]),
-        node("CubeManager", (0, 0), (0, 0)),
+        node("CubeManager", (0, 0), (0, 0), [
+            {"type": GAME + "_CubeManager", "canvasTra": ".", "resetPa": "resetPa", "doOpenAni": True}]),
         node("resetPa", (0, 0), (0, 0)),
         bar,
         # Mount points of the module's other parts, each filled by its owner's template.
         stretch("GameUI"),
         stretch("ThemeRight"),
         stretch("GuideRoot"),
-        node("LevelManager", (0, 0), (0, 0)),
+        node("LevelManager", (0, 0), (0, 0), [{"type": GAME + "_LevelManager"}]),
     ])
+
+
+def tile_template():
+    """A tile: the ivory card with its face; the trail and undo glows, the removal burst, and the touch area
+    that takes the press and the tap."""
+    return node("cubePre", (0, 0), (CUBE_W, CUBE_H), [
+        image("cube_bg"),
+        {"type": GAME + "_CubeItem", "bgImg": ".", "iconImg": "iconImg", "btn": "touch", "effect": "effect",
+         "resetEffect": "resetEffect", "eliminateAni": "eliminateAni"}], [
+        node("effect", (0, 0), (120, 132), [image("cube_glow", color="#FFD23FB0")], active=False),
+        node("resetEffect", (0, 0), (120, 132), [image("cube_glow", color="#2EC4F1B0")], active=False),
+        node("iconImg", (0, 2), (80, 80), [image("cube_img1_1")]),
+        node("eliminateAni", (0, 0), (140, 140), [image("cube_burst"), {"type": "CanvasGroup"}], active=False),
+        stretch("touch", [image("white", raycast=True, color="#FFFFFF00"),
+                          {"type": "Button", "onClick": [{"target": ".", "method": "buttonCallback",
+                                                          "argument": "moveTo"}]},
+                          {"type": GAME + "_CubeItemBtn"}]),
+    ])
+
+
+def layer_template():
+    return node("cubePaPre", (0, 0), (0, 0))
 
 
 def curtain_template():
@@ -303,6 +329,8 @@ def main():
     write_json(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
     write_json(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
     write_json(os.path.join(ROOT, "prefab", "other", "curtain.json"), curtain_template())
+    write_json(os.path.join(ROOT, "prefab", "cubePre.json"), tile_template())
+    write_json(os.path.join(ROOT, "prefab", "cubePaPre.json"), layer_template())
     write_json(os.path.join(ROOT, "prefab", "other", "toastNode.json"),
                {"template": "VoskarSDK/prefab/other/toastNode"})
     update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)

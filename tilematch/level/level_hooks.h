@@ -3,6 +3,9 @@
 // finger guide, theme side panel). Each owner sets its slots once when it registers its components; an
 // empty slot means the part is absent from this build and the flow goes on without it.
 #include <functional>
+#include <vector>
+
+class ZaPi_CubeItem;
 
 struct ZaPi_LevelHooks {
     // HUD: bars out of sight before a level; bars out at a level's end, `done` 0.3 s later.
@@ -37,6 +40,10 @@ struct ZaPi_LevelHooks {
     // Finger guide: removes a running guide; starts the guide of a type under the level controller.
     static inline std::function<void()> removeGuide;
     static inline std::function<void(int guideType)> startGuide;
+    // A board tile was tapped and sent to the bar (guides: the undo guide of level 2, a lit guide tile).
+    static inline std::function<void(ZaPi_CubeItem& tile)> onTileTapped;
+    // Finger guide: its tile copies, re-faced with the board's on a theme change.
+    static inline std::function<std::vector<ZaPi_CubeItem*>()> guideTiles;
     // Theme side panel: closes it when it is open and may move.
     static inline std::function<void()> closeThemeRight;
 };

@@ -7,9 +7,13 @@
 #include "framework/common_init.h"
 #include "framework/global_value.h"
 #include "framework/storage_mgr.h"
+#include "tilematch/economy/prop_data.h"
 #include "tilematch/economy/zapi_i18n.h"
+#include "tilematch/shell/game_modle_data.h"
 #include "tilematch/shell/globe_val.h"
 #include "tilematch/shell/level_data.h"
+#include "tilematch/shell/skin_data.h"
+#include "tilematch/shell/task_data.h"
 #include "tilematch/shell/write_config_manager.h"
 #include "tilematch/shell/zapi_func.h"
 
@@ -20,8 +24,12 @@ std::string& afterLoading() {
     return scene;
 }
 
-void runHook(const std::function<void()>& hook) {
-    if (hook) hook();
+// A part's own loader when it set one, else the table's reader.
+void load(const std::function<void()>& hook, void (*reader)()) {
+    if (hook)
+        hook();
+    else if (reader)
+        reader();
 }
 
 }  // namespace
@@ -51,13 +59,13 @@ std::string zapi_module::startUp() {
         jumpScene = ZaPi_GlobeSceneVal::game;
     // Its creation builds the first-run tables and sets "FirstToGame".
     VoskarSDK_CanvasDontDestory::GetInstance().GetOtherInstance<ZaPi_writeConfigManager>();
-    runHook(ZaPi_StartupHooks::loadCheckData);
-    runHook(ZaPi_StartupHooks::loadSkinData);
+    load(ZaPi_StartupHooks::loadCheckData, nullptr);
+    load(ZaPi_StartupHooks::loadSkinData, &ZaPi_SkinData::Init);
     ZaPi_MapData::Init();
     ZaPi_LevelInfoData::Init();
-    runHook(ZaPi_StartupHooks::loadTaskData);
-    runHook(ZaPi_StartupHooks::loadGameModleData);
-    runHook(ZaPi_StartupHooks::loadPropData);
+    load(ZaPi_StartupHooks::loadTaskData, &ZaPi_TaskData::Init);
+    load(ZaPi_StartupHooks::loadGameModleData, &ZaPi_GameModleData::Init);
+    load(ZaPi_StartupHooks::loadPropData, &ZaPi_PropData::Init);
     ZaPi_LevelAndMap next = ZaPi_LevelData::getNestLevelAndMap();
     ZaPi_GlobeVal::ZaPi_level = next.level;
     ZaPi_GlobeVal::ZaPi_mapID = next.mapID;

@@ -7,8 +7,8 @@
 #include "framework/audio_info.h"
 
 struct ZaPi_StartupHooks {
-    // Each part of the module that keeps a table read at start-up sets its loader once, at registration.
-    // They run in this order after the progression writer exists.
+    // A part that reads its table its own way sets its loader once, at registration; an empty slot reads
+    // the part's table with its Init. They run in this order after the progression writer exists.
     static inline std::function<void()> loadCheckData;
     static inline std::function<void()> loadSkinData;
     static inline std::function<void()> loadTaskData;
