@@ -171,7 +171,8 @@ def tile_template():
          "resetEffect": "resetEffect", "eliminateAni": "eliminateAni"}], [
         node("effect", (0, 0), (120, 132), [image("cube_glow", color="#FFD23FB0")], active=False),
         node("resetEffect", (0, 0), (120, 132), [image("cube_glow", color="#2EC4F1B0")], active=False),
-        node("iconImg", (0, 2), (80, 80), [image("cube_img1_1")]),
+        # The face is set when the tile is dealt.
+        node("iconImg", (0, 2), (80, 80), [image("white", color="#FFFFFF00")]),
         node("eliminateAni", (0, 0), (140, 140), [image("cube_burst"), {"type": "CanvasGroup"}], active=False),
         stretch("touch", [image("white", raycast=True, color="#FFFFFF00"),
                           {"type": "Button", "onClick": [{"target": ".", "method": "buttonCallback",
