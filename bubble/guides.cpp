@@ -148,13 +148,8 @@ void Q5_07_MoTaVe_GuideInGamePanel::SetGuide(const std::string& key,
     fingerDrag_ = info.fingerDrag;
     fingerClock_ = 0;
     if (eng::GameObject* finger = root.find("finger")) finger->setActive(target && info.fingerDrag);
-    if (eng::GameObject* arrow = root.find("ARrow")) {
-        arrow->setActive(target && step.hole);
-        if (target && step.hole) {
-            eng::UiSpace::moveOnto(*arrow, *target);
-            arrow->transform().setLocalPosition(arrow->transform().localPosition() + eng::Vec3{0, 110, 0});
-        }
-    }
+    target_ = target ? target->handle() : eng::Handle<eng::GameObject>();
+    if (eng::GameObject* arrow = root.find("ARrow")) arrow->setActive(target && step.hole);
     kit::TutorialHooks hooks;
     std::string guide = key;
     hooks.storeFlag = [guide](const std::string&) {
@@ -183,9 +178,13 @@ void Q5_07_MoTaVe_GuideInGamePanel::update() {
     fingerClock_ += world().time().deltaTime;
     eng::GameObject& root = gameObject();
     if (eng::GameObject* arrow = root.find("ARrow"); arrow && arrow->activeSelf()) {
-        // A gentle pulse draws the eye to the cut-out.
-        float pulse = 1 + 0.06f * std::sin(fingerClock_ * 6);
-        arrow->transform().setLocalScale({pulse, pulse, 1});
+        // Above the target wherever it moves (the HUD slides in at a level start), bobbing gently.
+        if (eng::GameObject* target = target_.get()) {
+            eng::UiSpace::moveOnto(*arrow, *target);
+            float bob = 10 * std::sin(fingerClock_ * 5);
+            arrow->transform().setLocalPosition(arrow->transform().localPosition() +
+                                                eng::Vec3{0, 110 + bob, 0});
+        }
     }
     if (!fingerDrag_) return;
     eng::GameObject* finger = root.find("finger");

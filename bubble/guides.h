@@ -50,6 +50,7 @@ class Q5_07_MoTaVe_GuideInGamePanel : public eng::Component {
 
   private:
     bool finished_ = false;
+    eng::Handle<eng::GameObject> target_;
     float fingerClock_ = 0;
     bool fingerDrag_ = false;
 };

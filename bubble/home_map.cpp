@@ -65,6 +65,11 @@ void Q5_07_MoTaVe_levelItem::init(int showLv) {
     show(node, "obj_newestLv", look.state == NodeState::Newest);
     show(node, "lightObj", look.state == NodeState::Newest);
     show(node, "bossLogo", look.boss);
+    // A boss node is bigger, and the newest-level mark rises above its badge.
+    if (eng::GameObject* disc = node.find("disc"))
+        disc->transform().setSizeDelta(look.boss ? eng::Vec2{120, 120} : eng::Vec2{100, 100});
+    if (eng::GameObject* mark = node.find("obj_newestLv"))
+        mark->transform().setLocalPosition({0, look.boss ? 124.0f : 92.0f, 0});
     if (auto* button = node.getComponent<eng::Button>()) button->interactable = open;
 }
 
@@ -143,6 +148,8 @@ void Q5_07_MoTaVe_scrollViewBase::start() {
         .bandStart = -intervalY * static_cast<float>(layout.window) / 2};
     const int pages = layout.pages;
     list_.build(*box, *pattern, listLayout, [pages](eng::GameObject& object, int index) {
+        // Named by the page it shows, so a script finds a level's node by its path.
+        object.setName("page" + std::to_string(pages - 1 - index));
         if (auto* page = object.getComponent<Q5_07_MoTaVe_scrollViewItem>()) page->init(pages - 1 - index);
     });
     // Room below the first page, so level 1 can scroll up clear of the bottom buttons.

@@ -244,7 +244,7 @@ def level_node(i, pos):
                                            "bold": True, "outlineColor": "#123D8C", "outlineWidth": 3}]),
         stars_row("starPa", (0, -50), 30, 30, 6),
         node("obj_lock", (32, -30), (40, 40), [image("map_lock")]),
-        node("bossLogo", (0, 64), (100, 36), [image("map_boss_badge")], [
+        node("bossLogo", (0, 72), (100, 36), [image("map_boss_badge")], [
             stretch("lab", [text("", 22, bold=True, fit=12), label("boss_badge")])], active=False),
         node("obj_newestLv", (0, 92), (56, 64), [image("map_marker")], active=False),
     ])
@@ -337,9 +337,9 @@ def level_panel():
             node("icon", (0, 4), (80, 80), [image("icon_play")])]),
         node("bossBg", (0, 90), (170, 170), [image("map_node_boss")], [
             node("icon", (0, 4), (84, 84), [image("icon_bomb")])], active=False),
-        stars_row("starPa", (0, -30), 86, 72, 14),
-        body("bossTip", (0, -110), (520, 50), "boss_tip", "#D93C42") | {"active": False},
-        panel_button("btn_start", (0, -190), (320, 100), "primary", "play", "start", "icon_play",
+        stars_row("starPa", (0, -22), 86, 72, 14),
+        body("bossTip", (0, -96), (520, 46), "boss_tip", "#D93C42") | {"active": False},
+        panel_button("btn_start", (0, -196), (320, 100), "primary", "play", "start", "icon_play",
                      method="buttonCallback"),
         close((262, 250), "buttonCallback"),
     ], None)
@@ -410,9 +410,9 @@ GUIDES = {
     "1": {"cookie": "normalBall1", "isGuideInGame": True, "isShowBg": False, "clickShaderToClose": False,
           "boardY": 330, "desKey": ["guide_aim"], "target": "GameManager/startLinePos", "endsOn": "shot",
           "fingerDrag": True},
-    # The swap: everything but the swap button is dimmed; swapping ends it.
+    # The swap: everything but the swap button is dimmed; a tap on it (the swap) ends it.
     "3": {"cookie": "normalBall2", "isGuideInGame": True, "boardY": 800, "desKey": ["guide_swap"],
-          "target": "GameManager/shootCycleButton", "hole": "circle", "padding": 10, "endsOn": "swap",
+          "target": "GameManager/shootCycleButton", "hole": "circle", "padding": 10, "endsOn": "tap",
           "clickShaderToClose": False},
     # The covers: two picture pages.
     "4": {"cookie": "covers", "isGuideInGame": False, "desKey": ["guide_chain", "guide_ice"],

@@ -119,5 +119,23 @@ TEST_F(Recycling, AHorizontalListOfPagesMovesThreePagesAcrossAHundred) {
     EXPECT_EQ(shown(), range(4, 3));
 }
 
+TEST_F(Recycling, AJumpPutsTheWindowFarAlongAtOnceAndScrollingGoesOnFromThere) {
+    make(kLevels);
+    list.showFrom(4001);  // a line's start: row 1000
+    EXPECT_EQ(shown(), range(4000, 32));
+    // The content brought to half a row before that row meets the band's start: scrolling on recycles
+    // from the jump.
+    content->transform().setLocalPosition({0, 100 + 1000 * 170 + 100 - 85, 0});
+    scroll(10 * 170);
+    EXPECT_EQ(shown(), range(4040, 32));
+    scroll(-20 * 170);
+    EXPECT_EQ(shown(), range(3960, 32));
+    list.showFrom(6000);
+    EXPECT_EQ(shown(), range(5000 - 32, 32)) << "a jump past the end keeps the window inside the list";
+    list.showFrom(-7);
+    EXPECT_EQ(shown(), range(0, 32));
+    EXPECT_EQ(content->children().size(), 32u);
+}
+
 }  // namespace
 }  // namespace eng

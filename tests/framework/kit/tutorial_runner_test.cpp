@@ -143,4 +143,41 @@ TEST(TutorialScriptTest, ParsesStepsAndRefusesABadFieldNamingTheStep) {
         EXPECT_FALSE(kit::parseTutorialScript(nlohmann::json::parse(text), "test")) << text;
 }
 
+TEST_F(Tutorial, AHolePlacedFromCodeOpensFromItsShrinkAndPassesTouchesOnlyInside) {
+    // A circle at the cell's place, set by its centre and radius rather than around an object, with a soft
+    // edge; it opens from three times its size over 0.3 s.
+    auto script = kit::parseTutorialScript(
+        nlohmann::json::parse(R"({"flag": "circle_guide", "steps": [{"hole": "circle", "at": [0, 200],
+                                  "radius": 60, "feather": 16, "shrink": [3, 0.3], "endsOn": "done"}]})"),
+        "test");
+    ASSERT_TRUE(script);
+    runner->begin(std::move(*script), hooks, *canvas);
+    eng::HoleMask* mask = runner->mask();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->gameObject().activeSelf()) << "a hole from code needs no target";
+    EXPECT_FLOAT_EQ(mask->feather, 16);
+    EXPECT_FLOAT_EQ(mask->holeSize.x, 360) << "three times the diameter at first";
+    for (int i = 0; i < 30; ++i) world.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(mask->holeSize.x, 120) << "the full circle once the shrink is over";
+    EXPECT_EQ(mask->holeCenter, (eng::Vec2{0, 200}));
+
+    tap(*play);
+    EXPECT_EQ(plays, 0) << "outside the circle the mask takes the touch";
+    runner->setHole({0, -300}, 110);
+    world.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(mask->holeSize.x, 220);
+    tap(*play);
+    EXPECT_EQ(plays, 1) << "the hole moved from code over the button lets it through";
+    EXPECT_TRUE(runner->act("done"));
+    EXPECT_EQ(flags, std::vector<std::string>{"circle_guide"});
+}
+
+TEST_F(Tutorial, BadHoleFieldsRefuseTheScriptWithALogLine) {
+    for (const char* step : {R"({"at": [1]})", R"({"radius": "big"})", R"({"feather": -2})",
+                             R"({"shrink": [2]})", R"({"size": 3})"}) {
+        auto json = nlohmann::json::parse(std::string(R"({"steps": [)") + step + "]}");
+        EXPECT_FALSE(kit::parseTutorialScript(json, "test")) << step;
+    }
+}
+
 }  // namespace

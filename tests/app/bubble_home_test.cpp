@@ -1,0 +1,311 @@
+// The bubble shooter's home scene driven as a player would: the level map's window of pages while it
+// scrolls both ways and far along, the nodes' numbers and looks, the level panel, the star chest and the
+// coin shop paying once, and the game's guides ending by the action they teach.
+#include <functional>
+#include <set>
+#include <string>
+
+#include "bubble/bubble_module.h"
+#include "bubble/game_manager.h"
+#include "bubble/guides.h"
+#include "bubble/home_map.h"
+#include "bubble/home_page.h"
+#include "bubble/rules/module_values.h"
+#include "bubble/rules/stored_records.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/coin_data.h"
+#include "framework/global_value.h"
+#include "framework/kit/tutorial_runner.h"
+#include "framework/storage_mgr.h"
+#include "framework/ui_manager.h"
+#include "tests/app/hub_fixture.h"
+
+namespace {
+
+using namespace bubble;
+
+int objectsUnder(const eng::GameObject& object) {
+    int count = 1;
+    for (size_t k = 0; k < object.transform().childCount(); ++k)
+        count += objectsUnder(object.transform().child(k)->gameObject());
+    return count;
+}
+
+class BubbleHome : public HubProgramTest {
+  protected:
+    void TearDown() override {
+        VoskarSDK_GlobalValue::isTestVideo = false;
+        HubProgramTest::TearDown();
+    }
+    // Opens the home scene on a store holding `values` (keys without the module's prefix).
+    void openHome(const std::map<std::string, std::string>& values = {},
+                  const std::map<std::string, int>& numbers = {}) {
+        if (!program_) {
+            start(bubble_module::kHomeScene);
+            steps(2);
+        }
+        auto& store = VoskarSDK_StorageMgr::GetInstance();
+        for (const auto& [key, value] : values) store.SetString(key, value);
+        for (const auto& [key, value] : numbers) store.SetInt(key, value);
+        bubble_module::JumpScene(bubble_module::kHomeScene);
+        steps(3);
+        ASSERT_TRUE(stepUntilScene(bubble_module::kHomeScene));
+        steps(3);
+        map = Q5_07_MoTaVe_scrollViewBase::instance;
+        ASSERT_NE(map, nullptr);
+    }
+    eng::GameObject& content() { return *map->content.get(); }
+    // Drags the map by `distance` units (positive: towards later levels) a frame at a time.
+    void scroll(float distance, float perFrame = 240) {
+        const float sign = distance < 0 ? -1.0f : 1.0f;
+        for (float done = 0; done < std::abs(distance); done += perFrame) {
+            eng::Vec2 at = content().transform().anchoredPosition();
+            content().transform().setAnchoredPosition({at.x, at.y - sign * perFrame});
+            steps(1);
+        }
+        steps(4);
+    }
+    // The pages the window's objects show, each checked against the levels its nodes show.
+    std::set<int> pages() {
+        std::set<int> shown;
+        for (const auto& object : map->list().objects()) {
+            auto* page = object->getComponent<Q5_07_MoTaVe_scrollViewItem>();
+            if (!page || !object->activeSelf()) continue;
+            for (int slot = 0; slot < 6; ++slot) {
+                auto* node = object->find("nodes/n" + std::to_string(slot));
+                EXPECT_EQ(node->getComponent<Q5_07_MoTaVe_levelItem>()->curLV, page->page * 6 + slot + 1);
+                EXPECT_EQ(node->find("lab_lv")->getComponent<eng::Text>()->text,
+                          std::to_string(page->page * 6 + slot + 1));
+            }
+            shown.insert(page->page);
+        }
+        return shown;
+    }
+    Q5_07_MoTaVe_levelItem* nodeOf(int level) {
+        for (const auto& object : map->list().objects())
+            if (object->activeSelf())
+                if (eng::GameObject* nodes = object->find("nodes"))
+                    for (size_t k = 0; k < nodes->transform().childCount(); ++k) {
+                        auto* item =
+                            nodes->transform().child(k)->gameObject().getComponent<Q5_07_MoTaVe_levelItem>();
+                        if (item && item->curLV == level) return item;
+                    }
+        return nullptr;
+    }
+    bool shows(eng::GameObject& node, const std::string& path) {
+        eng::GameObject* child = node.find(path);
+        return child && child->activeSelf();
+    }
+    std::string stored(std::string_view key) {
+        return VoskarSDK_StorageMgr::GetInstance().GetString(key, "<none>");
+    }
+    bool panelOpen(std::string_view name) { return VoskarSDK_UIManager::GetInstance().IsOpen(name); }
+
+    Q5_07_MoTaVe_scrollViewBase* map = nullptr;
+};
+
+TEST_F(BubbleHome, TheMapsWindowRecyclesItsPagesBothWaysAndKeepsItsObjectCount) {
+    openHome();
+    EXPECT_EQ(pages(), (std::set<int>{0, 1, 2, 3})) << "a first start is built around level 1";
+    const int before = objectsUnder(*find("Canvas"));
+    const size_t children = content().transform().childCount();
+    scroll(84 * 720);  // about 500 levels up the map
+    std::set<int> far = pages();
+    EXPECT_EQ(far.size(), 4u);
+    EXPECT_TRUE(far.count(map->pageAtCentre())) << "the page in view is one of the window's";
+    EXPECT_GE(map->pageAtCentre(), 80);
+    EXPECT_EQ(objectsUnder(*find("Canvas")), before) << "no page or node piled up";
+    scroll(-90 * 720);  // back past the start
+    EXPECT_EQ(pages(), (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(objectsUnder(*find("Canvas")), before);
+    EXPECT_EQ(content().transform().childCount(), children);
+}
+
+TEST_F(BubbleHome, NodesShowTheirNumbersAtLevelOneAtTheLastAuthoredLevelAndFarPastIt) {
+    openHome();
+    struct Case {
+        int level;
+        int page;
+    } cases[] = {{1, 0}, {2160, 359}, {2161, 360}, {4200, 699}, {12000, 1999}};
+    const int before = objectsUnder(*find("Canvas"));
+    for (const auto& c : cases) {
+        map->returnNewestLVPage(c.level);
+        steps(2);
+        std::set<int> shown = pages();
+        EXPECT_TRUE(shown.count(c.page)) << c.level;
+        EXPECT_NEAR(map->pageAtCentre(), c.page, 1) << "the level is in view: " << c.level;
+        ASSERT_NE(nodeOf(c.level), nullptr) << c.level;
+        EXPECT_EQ(objectsUnder(*find("Canvas")), before) << "the window stays small at " << c.level;
+    }
+    // Scrolling on from far along keeps numbering: the page above 4200's shows 4207...
+    map->returnNewestLVPage(4200);
+    steps(2);
+    scroll(3 * 720);
+    EXPECT_NE(nodeOf(4207 + 12), nullptr);
+    EXPECT_EQ(objectsUnder(*find("Canvas")), before);
+}
+
+TEST_F(BubbleHome, NodesShowLockStarsAndTheNewestMarkFromTheStoredProgress) {
+    openHome({{"newestLV", "3"},
+              {"unlockLVInfo", R"({"1":{"isUnlock":true,"starNum":3},"2":{"isUnlock":true,"starNum":1},)"
+                               R"("3":{"isUnlock":true,"starNum":0}})"}});
+    struct Case {
+        int level;
+        bool lock, newest;
+        int stars;
+    } cases[] = {{1, false, false, 3}, {2, false, false, 1}, {3, false, true, 0}, {4, true, false, 0}};
+    for (const auto& c : cases) {
+        Q5_07_MoTaVe_levelItem* item = nodeOf(c.level);
+        ASSERT_NE(item, nullptr);
+        eng::GameObject& node = item->gameObject();
+        EXPECT_EQ(shows(node, "obj_lock"), c.lock) << c.level;
+        EXPECT_EQ(shows(node, "obj_newestLv"), c.newest) << c.level;
+        EXPECT_EQ(shows(node, "lightObj"), c.newest) << c.level;
+        int lit = 0;
+        for (int i = 0; i < 3; ++i) lit += shows(node, "starPa/s" + std::to_string(i) + "/on");
+        EXPECT_EQ(lit, c.stars) << c.level;
+        EXPECT_EQ(shows(node, "starPa/s0"), !c.lock) << "a locked node shows no empty star frames";
+        EXPECT_EQ(node.getComponent<eng::Button>()->interactable, !c.lock) << c.level;
+    }
+    // A tap on a locked node opens nothing; on an open one, the level panel with its stars.
+    nodeOf(4)->onTap();
+    steps(2);
+    EXPECT_FALSE(panelOpen("levelPanel"));
+    nodeOf(2)->onTap();
+    steps(20);
+    ASSERT_TRUE(panelOpen("levelPanel"));
+    int lit = 0;
+    for (int i = 0; i < 3; ++i)
+        lit += find("Canvas/levelPanel/Window/starPa/s" + std::to_string(i) + "/on")->activeSelf();
+    EXPECT_EQ(lit, 1);
+    EXPECT_EQ(find("Canvas/levelPanel/Window/ribbon/title")->getComponent<eng::Text>()->text, "Level 2");
+    auto* page = VoskarSDK_UIManager::GetInstance().GetPanel<Q5_07_MoTaVe_levelPage>("levelPanel");
+    page->buttonCallback("start");
+    page->buttonCallback("start");
+    EXPECT_EQ(Q5_07_MoTaVe_GlobalValue::goLV, 2);
+    EXPECT_TRUE(stepUntilScene(bubble_module::kGameScene));
+}
+
+TEST_F(BubbleHome, AFullChestPaysItsCoinsOnceAndEmptiesWithThePayment) {
+    openHome({}, {{"starBoxNum", 21}});
+    auto* chest = Q5_07_MoTaVe_starBox::instance;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->canOpen);
+    EXPECT_TRUE(find("Canvas/bottom/starBox/ready")->activeSelf());
+    const auto coins = VoskarSDK_CoinData::coin();
+    // Closing the award takes nothing and leaves the chest full.
+    chest->onTap();
+    steps(20);
+    auto& panels = VoskarSDK_UIManager::GetInstance();
+    ASSERT_TRUE(panelOpen("getBoxAwardPanel"));
+    panels.GetPanel<Q5_07_MoTaVe_getBoxAwardPanel>("getBoxAwardPanel")->buttonCallBack("close");
+    steps(30);
+    EXPECT_EQ(VoskarSDK_StorageMgr::GetInstance().GetInt(kKeyStarBoxNum, -1), 21);
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins);
+    // Taken: stored at once, before the coins fly, and only once however often it is pressed.
+    chest->onTap();
+    steps(20);
+    auto* award = panels.GetPanel<Q5_07_MoTaVe_getBoxAwardPanel>("getBoxAwardPanel");
+    ASSERT_NE(award, nullptr);
+    award->buttonCallBack("get");
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 100);
+    EXPECT_EQ(VoskarSDK_StorageMgr::GetInstance().GetInt(kKeyStarBoxNum, -1), 0);
+    award->buttonCallBack("get");
+    VoskarSDK_GlobalValue::isTestVideo = true;
+    award->buttonCallBack("video");
+    steps(200);
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 100);
+    EXPECT_FALSE(panelOpen("getBoxAwardPanel")) << "the panel closes once the coins landed";
+    EXPECT_FALSE(chest->canOpen);
+    EXPECT_EQ(find("Canvas/bottom/starBox/bar/lab_value")->getComponent<eng::Text>()->text, "0/20");
+}
+
+TEST_F(BubbleHome, AChestTakenWithAVideoPaysDoubleEvenWhenTheSceneIsLeftMidFlight) {
+    openHome({}, {{"starBoxNum", 20}});
+    const auto coins = VoskarSDK_CoinData::coin();
+    Q5_07_MoTaVe_starBox::instance->onTap();
+    steps(20);
+    VoskarSDK_GlobalValue::isTestVideo = true;
+    VoskarSDK_UIManager::GetInstance()
+        .GetPanel<Q5_07_MoTaVe_getBoxAwardPanel>("getBoxAwardPanel")
+        ->buttonCallBack("video");
+    steps(2);
+    bubble_module::JumpScene(bubble_module::kGameScene);
+    ASSERT_TRUE(stepUntilScene(bubble_module::kGameScene));
+    steps(60);
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 200);
+    EXPECT_EQ(VoskarSDK_StorageMgr::GetInstance().GetInt(kKeyStarBoxNum, -1), 0);
+}
+
+TEST_F(BubbleHome, AShopVideoPaysItsCoinsOnceAlsoWhenTheShopClosesMidFlight) {
+    openHome();
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("openShop");
+    steps(30);
+    ASSERT_TRUE(panelOpen("shopPanel"));
+    std::vector<Q5_07_MoTaVe_shopItem*> entries;
+    eng::GameObject* list = find("Canvas/shopPanel/Window/itemPa");
+    for (size_t k = 0; k < list->transform().childCount(); ++k)
+        if (auto* item = list->transform().child(k)->gameObject().getComponent<Q5_07_MoTaVe_shopItem>();
+            item && item->gameObject().activeSelf())
+            entries.push_back(item);
+    ASSERT_EQ(entries.size(), 3u) << "one entry a video row of the configuration";
+    EXPECT_EQ(entries[0]->gold, 200);
+    EXPECT_EQ(entries[2]->gold, 1000);
+    const auto coins = VoskarSDK_CoinData::coin();
+    VoskarSDK_GlobalValue::isTestVideo = true;
+    entries[1]->ButtonClick("video");
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 500) << "paid before the coins fly";
+    VoskarSDK_UIManager::GetInstance().GetPanel<Q5_07_MoTaVe_shopPanel>("shopPanel")->buttonCallBack("close");
+    steps(200);
+    EXPECT_FALSE(panelOpen("shopPanel"));
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 500) << "the landing pays nothing more";
+}
+
+TEST_F(BubbleHome, TheHomeButtonsSlideAwayWhileTheMapIsDraggedAndComeBackAfter) {
+    openHome();
+    eng::GameObject* shop = find("Canvas/top/btn_shop");
+    const float rest = shop->transform().localPosition().y;
+    map->hideBtn();
+    steps(40);
+    EXPECT_NEAR(shop->transform().localPosition().y, rest + 200, 0.5f);
+    map->showBtn();
+    steps(20);
+    EXPECT_NEAR(shop->transform().localPosition().y, rest + 200, 0.5f) << "still away 0.33 s later";
+    steps(40);
+    EXPECT_NEAR(shop->transform().localPosition().y, rest, 0.5f);
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("home");
+    EXPECT_TRUE(stepUntilScene("Q5_BLOCK_Home")) << "the home button goes back to the hub";
+}
+
+TEST_F(BubbleHome, AGuideEndsByTheActionItTeachesAndIsNotShownAgain) {
+    openHome({{"tempLV", "3"}, {"guide", "{}"}});
+    Q5_07_MoTaVe_elementGuideData::OnInit();
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("startGame");
+    ASSERT_TRUE(stepUntilScene(bubble_module::kGameScene));
+    auto* manager = Q5_07_MoTaVe_GameManager::instance;
+    for (int i = 0; i < 600 && !manager->isGameStart; ++i) steps(1);
+    steps(2);
+    auto* overlay = Q5_07_MoTaVe_GuideInGamePanel::instance;
+    ASSERT_NE(overlay, nullptr) << "level 3 teaches the swap";
+    EXPECT_EQ(overlay->guideCookie, "normalBall2");
+    ASSERT_NE(overlay->runner(), nullptr);
+    ASSERT_NE(overlay->runner()->mask(), nullptr);
+    EXPECT_EQ(overlay->runner()->mask()->shape, eng::HoleShape::Circle);
+    // Any other action leaves it; the swap button ends it and stores its flag.
+    Q5_07_MoTaVe_GuideManager::act("shot");
+    EXPECT_NE(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr);
+    auto* swap = find("Canvas/GameManager/shootCycleButton")->getComponent<eng::Button>();
+    ASSERT_TRUE(swap->isInteractable());
+    ASSERT_EQ(overlay->runner()->step(), 0);
+    swap->click();
+    steps(2);
+    EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr);
+    EXPECT_NE(stored(kKeyGuide).find(R"("normalBall2":true)"), std::string::npos) << stored(kKeyGuide);
+    manager->gameStart();
+    for (int i = 0; i < 120; ++i) steps(1);
+    EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << "a finished guide is not offered again";
+}
+
+}  // namespace
