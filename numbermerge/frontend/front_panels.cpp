@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/coin_data.h"
 #include "numbermerge/frontend/front_links.h"
+#include "numbermerge/frontend/rendering_width.h"
 #include "numbermerge/merge_config.h"
 
 namespace merge_front {
@@ -33,8 +34,9 @@ void burstAt(eng::GameObject* burstTemplate, eng::GameObject* target) {
 }
 
 void switchTab(eng::Component& panel, const std::string& name, const TabStyle& style,
-               const std::vector<eng::Handle<eng::GameObject>>& tabButtons, const eng::Handle<eng::GameObject>& holder,
-               bool& canChoose, int& current, std::function<void(int)> arrived) {
+               const std::vector<eng::Handle<eng::GameObject>>& tabButtons,
+               const eng::Handle<eng::GameObject>& holder, bool& canChoose, int& current,
+               std::function<void(int)> arrived) {
     if (!canChoose) return;
     canChoose = false;
     int wanted = name == "taoCan" ? 1 : name == "duiHuan" ? 2 : 0;
@@ -63,8 +65,8 @@ void fitListPanel(eng::GameObject& panel, const std::vector<eng::Handle<eng::Gam
     int w = eng::Screen::width();
     int h = eng::Screen::height();
     if (w > 0 && h / w > 2) self.setLocalPosition({0, self.localPosition().y + 80, 0});
-    if (w < 720) {
-        float s = static_cast<float>(w) / 720.0f;
+    if (merge_front::renderingWidth() < 720) {
+        float s = static_cast<float>(merge_front::renderingWidth()) / 720.0f;
         self.setLocalScale({s, s, s});
     }
     for (const auto& area : scrollAreas) {

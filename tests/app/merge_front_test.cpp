@@ -18,6 +18,8 @@
 #include "numbermerge/frontend/front_store.h"
 #include "numbermerge/frontend/q5_3_2048_daily_layer.h"
 #include "numbermerge/frontend/q5_3_2048_main_sence.h"
+#include "numbermerge/frontend/q5_3_2048_shopping.h"
+#include "numbermerge/frontend/q5_3_2048_task_layer.h"
 #include "tests/app/hub_fixture.h"
 
 namespace {
@@ -55,21 +57,28 @@ class MergeFrontProgram : public HubProgramTest {
     std::string gold() { return pref("Key_Gold"); }
 };
 
-TEST_F(MergeFrontProgram, ANarrowScreenShowsTheMenuAndTheDailyPanelThroughTheCanvasAlone) {
+TEST_F(MergeFrontProgram, ANarrowScreenShowsTheMenuAndItsPanelsThroughTheCanvasAlone) {
     // The canvas already fits 720 units to a 540-pixel frame; a second scale would shrink them to 56 %.
     setScreen(540, 960);
     startMenu();
     ASSERT_EQ(eng::Screen::width(), 540);
     EXPECT_FLOAT_EQ(find("Canvas/menuNode")->transform().localScale().x, 1.0f);
-    press("Canvas/menuNode/panels/daily/btn");
-    steps(2);
-    int daily = 0;
-    for (const auto& child : find("Canvas")->children()) {
-        if (!child->hasComponent<Q5_3_2048_DailyLayer>()) continue;
-        ++daily;
-        EXPECT_FLOAT_EQ(child->transform().localScale().x, 1.0f) << child->name();
+    auto opened = [&](const eng::GameObject& child) {
+        return child.hasComponent<Q5_3_2048_DailyLayer>() || child.hasComponent<Q5_3_2048_Shopping>() ||
+               child.hasComponent<Q5_3_2048_TaskLayer>();
+    };
+    for (const char* panel : {"daily", "shop", "task"}) {
+        restartMenu();
+        press(std::string("Canvas/menuNode/panels/") + panel + "/btn");
+        steps(2);
+        int shown = 0;
+        for (const auto& child : find("Canvas")->children()) {
+            if (!opened(*child)) continue;
+            ++shown;
+            EXPECT_FLOAT_EQ(child->transform().localScale().x, 1.0f) << panel;
+        }
+        EXPECT_EQ(shown, 1) << panel;
     }
-    EXPECT_EQ(daily, 1);
 }
 
 TEST_F(MergeFrontProgram, AModeStillToComeSaysSoInThePlayersLanguage) {
