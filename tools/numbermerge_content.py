@@ -9,7 +9,7 @@ the module's front end: this tool rewrites only the keys it owns and keeps every
 import json
 import os
 
-from content_kit import widgets
+from content_kit import compose, widgets
 from content_kit.files import update_label_tables, write_json as write_file, write_template
 from content_kit.widgets import canvas, click as button, image, label_of, node, stretch
 
@@ -20,6 +20,11 @@ PANEL_TOP = 452  # y of the board panel's top edge in the canvas
 INK = "#1B1F4A"
 
 label = label_of("Q5_3_2048_ComRes_i18nLabel")
+
+
+def close_button(name, pos, size, target, method, argument=None):
+    """The shared round close button (CloseButton prefab) at `pos`."""
+    return compose.close_button(name, widgets.anchor_rect(pos, size), button(target, method, argument)["onClick"])
 
 
 def text(value="", size=28, color="#FFFFFF", bold=False, outline=True, align=None, best_fit=False):
@@ -88,8 +93,7 @@ def scene():
                 node("daoju_2", (0, 0), (88, 88), [image("badge_shuffle")], active=False),
             ]),
             node("tip", (40, 0), (440, 110), [text("", 30, INK, outline=False), label("useChuizi")]),
-            node("closeNode", (296, 55), (64, 64), [image("button_round_close", raycast=True),
-                                                    button(".", "closeToolTipBanelBtn")]),
+            close_button("closeNode", (296, 55), (64, 64), ".", "closeToolTipBanelBtn"),
         ], active=False),
         blocker("cover"),
     ])
@@ -371,8 +375,7 @@ def get_award_panel():
         ]),
         multiply_button(),
         big_button("anniu", (0, -320), "button_secondary", "claim", "onClickBtn", "get", size=(280, 90)),
-        node("closeNode", (280, 400), (72, 72), [image("button_round_close", raycast=True),
-                                                 button(".", "onClickBtn", "close")]),
+        close_button("closeNode", (280, 400), (72, 72), ".", "onClickBtn", "close"),
     ], "award_title")
 
 
@@ -392,8 +395,7 @@ def compound_panel():
                        extra=[node("icon", (-120, 4), (48, 48), [image("icon_video")])]),
             big_button("cost", (0, -190), "button_secondary", "cost_double", "clickBtn", "cost", size=(360, 96),
                        extra=[node("icon", (-120, 4), (44, 44), [image("coin")])]),
-            node("close", (270, 320), (72, 72), [image("button_round_close", raycast=True),
-                                                 button(".", "clickBtn", "close")]),
+            close_button("close", (270, 320), (72, 72), ".", "clickBtn", "close"),
         ]),
     ], "compound_title")
 
@@ -459,8 +461,7 @@ def guide_layer():
             page("panl2", 1000, [(0, 90), (0, -60), (110, 90)], "guide2"),
         ]),
         node("cover", (0, 0), (10, 10)),
-        node("closeNode", (270, 360), (72, 72), [image("button_round_close", raycast=True),
-                                                 button(".", "onClickCloseBtn")]),
+        close_button("closeNode", (270, 360), (72, 72), ".", "onClickCloseBtn"),
         big_button("jumpNode", (0, -330), "button_primary", "guide_play", "onClickCloseBtn", size=(280, 86)),
         big_button("backNode", (0, -330), "button_secondary", "resume", "onClickCloseBtn", size=(280, 86)),
     ], "guide_title")
