@@ -4,6 +4,7 @@ overlay and the demonstration scenes). Run from the repository root; the output 
 import json
 import os
 
+from content_kit import compose
 from content_kit.files import write_template
 from content_kit.widgets import canvas
 
@@ -50,8 +51,9 @@ def button(name, sprite, zh, en, r, method, argument=None, size=36, target="."):
 
 
 def round_close(name, method, argument=None, target="."):
-    return {"name": name, "rect": rect((-8, -8), (84, 84), (1, 1), pivot=(1, 1)),
-            "components": [{"type": "Image", "sprite": "button_round_close"}] + click(method, argument, target)}
+    """The shared round close button (CloseButton prefab) in the top right corner."""
+    return compose.close_button(name, rect((-8, -8), (84, 84), (1, 1), pivot=(1, 1)),
+                                click(method, argument, target)[0]["onClick"])
 
 
 def ribbon(zh, en, y=34, title_name="Title"):
