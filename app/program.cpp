@@ -10,6 +10,7 @@
 #include "app/framework_scene.h"
 #include "app/hub_platform_wiring.h"
 #include "app/store_dump.h"
+#include "app/tilematch_themes_preview.h"
 #include "app/tree_dump.h"
 #include "blockmodes/classic/classic_scene.h"
 #include "blockmodes/common/block_level_pages.h"
@@ -155,8 +156,10 @@ bool Program::start() {
     // The tile-match game's theme pictures (tile faces, backdrops, theme cards) are drawn by its home, map and
     // game scenes alike.
     sprites_->loadSheetFile(root + "/ZaPi/faces.json");
-    // The shell's pictures (maps, level page, tasks, check-in) are shared as well.
+    // The shell's pictures (maps, level page, tasks, check-in) are shared as well, and so are the theme
+    // screens' (the side panel is in the home and the game scenes).
     sprites_->loadSheetFile(root + "/ZaPi/sprites_shell.json");
+    sprites_->loadSheetFile(root + "/ZaPi/sprites_themes.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);
@@ -216,6 +219,7 @@ bool Program::start() {
     registerSudokuScene(*world_);
     registerBubbleScenes(*world_);
     registerTileMatchScenes(*world_);
+    registerTileThemesPreview(*world_);
     wireHubToPlatform();
     std::string first = options_.scene.empty() ? std::string(kFirstScene) : options_.scene;
     if (!world_->hasScene(first)) {

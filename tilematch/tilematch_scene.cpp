@@ -23,6 +23,7 @@
 #include "tilematch/shell/loading.h"
 #include "tilematch/shell/module_start.h"
 #include "tilematch/shell/write_config_manager.h"
+#include "tilematch/themes/theme_wiring.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void defineComponents() {
         .field("isTest", &ZaPi_LevelManager::isTest)
         .field("test_mapID", &ZaPi_LevelManager::test_mapID)
         .field("test_level", &ZaPi_LevelManager::test_level);
+    ZaPi_RegisterThemes();
 }
 
 void buildGame(eng::World& world) {

@@ -23,7 +23,7 @@ for generator in \
     bubble_content \
     bubble_shell_content \
     tilematch_content \
-    tilematch_faces \
+    tilematch_faces tilematch_theme_content \
     tilematch_shell_content; do
   python3 "tools/$generator.py" > /dev/null
 done

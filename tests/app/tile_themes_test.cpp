@@ -1,0 +1,60 @@
+// The tile-match game's theme screens driven through the program: the side panel slides in from its tab, a
+// locked theme's entry opens the unlock panel, and its coin button buys the theme or is refused; the chosen
+// theme is what the next start shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/program_run.h"
+
+namespace {
+
+constexpr const char* kEntries = "Canvas/ThemeRight/ThemeRight/scroll/viewport/content/";
+
+// Opens the side panel and the unlock panel of theme 4, then presses its coin button.
+std::string buyThemeFour() {
+    return std::string(
+               "at 1 await Canvas/ThemeRight/ThemeRight/btnShow\n"
+               "at 10 tap Canvas/ThemeRight/ThemeRight/btnShow\n"
+               "at 70 tap ") +
+           kEntries +
+           "theme4\n"
+           "at 71 await Canvas/unLockThemePanel/window/btn_gold\n"
+           "at 110 tap Canvas/unLockThemePanel/window/btn_gold\n"
+           "at 170 quit\n";
+}
+
+class TileThemesProgram : public program_test::ProgramRun {
+  protected:
+    TileThemesProgram() {
+        options_.scene = "ZaPi_ThemesPreview";
+        options_.lang = "en";
+    }
+};
+
+TEST_F(TileThemesProgram, ALockedThemeIsBoughtForItsPriceAndIsInUseAfterARestart) {
+    seedStore({{"Key_Gold", "600"}});
+    ASSERT_EQ(run(buyThemeFour()), 0);
+    auto values = dumpedStore();
+    EXPECT_EQ(values["Key_Gold"], "100");
+    EXPECT_EQ(values["ZaPiskinData_curThemeId"], "4");
+    EXPECT_EQ(values["ZaPiskinData_skinUnlockList"], "[0,1,2,3,4]");
+    EXPECT_EQ(values["ZaPiskinData_newSkinUnlockList"], "[]");
+
+    ASSERT_EQ(run(std::string("at 1 await ") + kEntries + "theme4/inUsing\nat 5 quit\n"), 0)
+        << "after a restart the bought theme's entry is the one in use";
+}
+
+TEST_F(TileThemesProgram, TooFewCoinsChangeNothingAndKeepThePanelOpen) {
+    seedStore({{"Key_Gold", "499"}});
+    std::string script = buyThemeFour();
+    script.replace(script.find("at 170 quit"), 11,
+                   "at 160 expect Canvas/unLockThemePanel/window\nat 170 quit");
+    ASSERT_EQ(run(script), 0);
+    auto values = dumpedStore();
+    EXPECT_EQ(values["Key_Gold"], "499");
+    EXPECT_EQ(values["ZaPiskinData_curThemeId"], "0");
+    EXPECT_EQ(values["ZaPiskinData_skinUnlockList"], "[0,1,2,3]");
+}
+
+}  // namespace
