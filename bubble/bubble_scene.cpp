@@ -2,6 +2,7 @@
 
 #include "bubble/aim_line.h"
 #include "bubble/ball_item.h"
+#include "bubble/btn_shader.h"
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_loading.h"
 #include "bubble/bubble_module.h"
@@ -24,6 +25,8 @@ void defineComponents() {
     defineI18nComponents<Q5_07_MoTaVe_i18nLabel, Q5_07_MoTaVe_i18nSprite>("Q5_07_MoTaVe");
     registerBubblePanels();
     registerHomeComponents();
+    eng::defineComponent<Q5_07_MoTaVe_btnShader>("Q5_07_MoTaVe_btnShader")
+        .field("slider", &Q5_07_MoTaVe_btnShader::slider);
     eng::defineComponent<Q5_07_MoTaVe_Loading>("Q5_07_MoTaVe_Loading")
         .field("speed", &Q5_07_MoTaVe_Loading::speed);
     eng::defineComponent<Q5_07_MoTaVe_ballItem>("Q5_07_MoTaVe_ballItem")

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "bubble/ball_art.h"
+#include "bubble/btn_shader.h"
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_module.h"
 #include "bubble/bubble_video.h"
@@ -37,6 +38,11 @@ void particlesBackWhenLast(const VoskarSDK_BasePanel& closing) {
     for (const auto& [name, panel] : VoskarSDK_UIManager::GetInstance().panelDic)
         if (panel && panel.get() != &closing) return;
     if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->ShowGameParticle(true);
+}
+
+// A failed video: the count-down over the panel's video button (the button stays usable).
+void showCountDown(const eng::Handle<Q5_07_MoTaVe_btnShader>& shader) {
+    if (auto* s = shader.get()) s->ShowTimeDown();
 }
 
 int currentLevel() {
@@ -238,12 +244,16 @@ void Q5_07_MoTaVe_failShowPanel::buttonCallBack(const std::string& id) {
     } else if (id == "video") {
         bubble_module::play("ButtonClick");
         BallType kind = propInfo.type;
-        bubble_video::show(*this, "Revive", eng::bindTo(*this, [this, kind] {
-            if (isCloseOver) return;
-            isCloseOver = true;
-            if (auto* manager = Q5_07_MoTaVe_GameManager::instance) manager->resurgence(kind);
-            closePanel();
-        }));
+        bubble_video::show(*this, "Revive",
+                           eng::bindTo(*this,
+                                       [this, kind] {
+                                           if (isCloseOver) return;
+                                           isCloseOver = true;
+                                           if (auto* manager = Q5_07_MoTaVe_GameManager::instance)
+                                               manager->resurgence(kind);
+                                           closePanel();
+                                       }),
+                           eng::bindTo(*this, [this] { showCountDown(btnShader); }));
     }
 }
 
@@ -275,13 +285,17 @@ void Q5_07_MoTaVe_residueTenPanel::buttonCallback(const std::string& id) {
     if (isGot) return;
     if (id == "lookVideo") {
         bubble_module::play("ButtonClick");
-        bubble_video::show(*this, "GetTenBall", eng::bindTo(*this, [this] {
-            if (isGot) return;
-            isGot = true;
-            isLookVideo = true;
-            closePanel();
-            if (auto* manager = Q5_07_MoTaVe_GameManager::instance) manager->giveAwayBallInGaming(10);
-        }));
+        bubble_video::show(*this, "GetTenBall",
+                           eng::bindTo(*this,
+                                       [this] {
+                                           if (isGot) return;
+                                           isGot = true;
+                                           isLookVideo = true;
+                                           closePanel();
+                                           if (auto* manager = Q5_07_MoTaVe_GameManager::instance)
+                                               manager->giveAwayBallInGaming(10);
+                                       }),
+                           eng::bindTo(*this, [this] { showCountDown(btnShader); }));
     } else if (id == "close") {
         bubble_module::play("close");
         isGot = true;
@@ -302,7 +316,14 @@ void Q5_07_MoTaVe_buyPropPanel::init(BallType kind, eng::Handle<Q5_07_MoTaVe_pro
     if (auto* gold = lab_gold2.get())
         gold->setText(
             bubble_text::get("coinsOwned", {std::to_string(VoskarSDK_CoinData::coin()), std::nullopt}));
-    if (auto* icon = img_icon.get()) icon->setSprite(bubble_art::propSprite(kind));
+    if (auto* icon = img_icon.get()) {
+        icon->setSprite(bubble_art::propSprite(kind));
+        // The table's offset centres pictures whose ink is off their middle (the bomb's fuse).
+        eng::Vec2 at = icon->transform().anchoredPosition();
+        float dx = row.iconPos.size() > 0 ? row.iconPos[0] : 0,
+              dy = row.iconPos.size() > 1 ? row.iconPos[1] : 0;
+        icon->transform().setAnchoredPosition({dx, at.y + dy});
+    }
 }
 
 void Q5_07_MoTaVe_buyPropPanel::onShow() {
@@ -338,12 +359,15 @@ void Q5_07_MoTaVe_buyPropPanel::buttonCallBack(const std::string& id) {
         closePanel();
     } else if (id == "video") {
         bubble_module::play("ButtonClick");
-        bubble_video::show(*this, "BuyProp", eng::bindTo(*this, [this] {
-            if (isSure) return;
-            bubble_props::add(propType, 1);
-            isSure = true;
-            closePanel();
-        }));
+        bubble_video::show(*this, "BuyProp",
+                           eng::bindTo(*this,
+                                       [this] {
+                                           if (isSure) return;
+                                           bubble_props::add(propType, 1);
+                                           isSure = true;
+                                           closePanel();
+                                       }),
+                           eng::bindTo(*this, [this] { showCountDown(btnShader); }));
     }
 }
 
@@ -370,12 +394,14 @@ void registerBubblePanels() {
         def.field("lab_des", &Q5_07_MoTaVe_failShowPanel::lab_des)
             .field("img_icon", &Q5_07_MoTaVe_failShowPanel::img_icon)
             .field("img_bombProp", &Q5_07_MoTaVe_failShowPanel::img_bombProp)
+            .field("btnShader", &Q5_07_MoTaVe_failShowPanel::btnShader)
             .method("buttonCallBack", &Q5_07_MoTaVe_failShowPanel::buttonCallBack);
     }
     {
         auto def = eng::defineComponent<Q5_07_MoTaVe_residueTenPanel>("Q5_07_MoTaVe_residueTenPanel");
         VoskarSDK_BasePanelFields(def);
         def.field("awardBallNum", &Q5_07_MoTaVe_residueTenPanel::awardBallNum)
+            .field("btnShader", &Q5_07_MoTaVe_residueTenPanel::btnShader)
             .method("buttonCallback", &Q5_07_MoTaVe_residueTenPanel::buttonCallback);
     }
     {
@@ -388,6 +414,7 @@ void registerBubblePanels() {
             .field("img_icon", &Q5_07_MoTaVe_buyPropPanel::img_icon)
             .field("goldObj", &Q5_07_MoTaVe_buyPropPanel::goldObj)
             .field("btn_sure", &Q5_07_MoTaVe_buyPropPanel::btn_sure)
+            .field("btnShader", &Q5_07_MoTaVe_buyPropPanel::btnShader)
             .method("buttonCallBack", &Q5_07_MoTaVe_buyPropPanel::buttonCallBack);
     }
 }

@@ -21,6 +21,7 @@ class UiImage;
 namespace bubble {
 
 class Q5_07_MoTaVe_propBtn;
+class Q5_07_MoTaVe_btnShader;
 
 // What the panels share: the close that brings the game's effects back.
 class Q5_07_MoTaVe_Panel : public VoskarSDK_BasePanel {
@@ -70,6 +71,7 @@ class Q5_07_MoTaVe_failShowPanel : public Q5_07_MoTaVe_Panel {
     eng::Handle<eng::Text> lab_des;
     eng::Handle<eng::UiImage> img_icon;
     eng::Handle<eng::GameObject> img_bombProp;
+    eng::Handle<Q5_07_MoTaVe_btnShader> btnShader;
     Q5_07_MoTaVe_Strct_prop propInfo;
     bool isCloseOver = false;
     void buttonCallBack(const std::string& id);
@@ -81,6 +83,7 @@ class Q5_07_MoTaVe_failShowPanel : public Q5_07_MoTaVe_Panel {
 class Q5_07_MoTaVe_residueTenPanel : public Q5_07_MoTaVe_Panel {
   public:
     static Q5_07_MoTaVe_residueTenPanel* instance;
+    eng::Handle<Q5_07_MoTaVe_btnShader> btnShader;
     bool isGot = false;
     bool isLookVideo = false;
     int awardBallNum = 10;
@@ -97,6 +100,7 @@ class Q5_07_MoTaVe_buyPropPanel : public Q5_07_MoTaVe_Panel {
     eng::Handle<eng::Text> lab_gold, lab_gold2;
     eng::Handle<eng::UiImage> img_icon;
     eng::Handle<eng::GameObject> goldObj, btn_sure;
+    eng::Handle<Q5_07_MoTaVe_btnShader> btnShader;
     BallType propType = BallType::none;
     eng::Handle<Q5_07_MoTaVe_propBtn> curSelectBtn;
     int curPropSpeed = 0;

@@ -242,6 +242,8 @@ def hud_sprites():
             {"shape": "roundRect", "radius": 28, "inset": [0, 6, 0, 0], "fill": "#178A4E"},
             {"shape": "roundRect", "radius": 28, "inset": [0, 0, 0, 6], "fill": {
                 "type": "linear", "angle": 90, "stops": ["#3DDC84", "#22B86A"]}, "bevel": 3}]},
+        "bubble_shade": {"size": [340, 96], "scale": "fixed", "layers": [
+            {"shape": "roundRect", "radius": 28, "fill": "#1B1F4AA8"}]},
         "bubble_toast": {"size": [560, 84], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 28, "fill": "#1B1F4AE0"}]},
         "bubble_loading": {"size": [200, 200], "layers": [
@@ -603,11 +605,16 @@ def panel(kind, name, size, children, title_key, pop="Scale"):
     }
 
 
-def big_button(name, pos, style, key, argument, size=(300, 96), icon=None, method="buttonCallBack"):
+def big_button(name, pos, style, key, argument, size=(300, 96), icon=None, method="buttonCallBack",
+               count_down=False):
     children = [node("lab", (16 if icon else 0, 4), (size[0] - (90 if icon else 40), 60),
                      [text("", 36, bold=True, fit=18), label(key)])]
     if icon:
         children.insert(0, node("icon", (-size[0] / 2 + 44, 4), (48, 48), [image(icon)]))
+    if count_down:
+        # The shade that empties over five seconds after a video failed.
+        children.append(stretch("btnShader", [image("bubble_shade", imageType="Filled", fillMethod="Horizontal",
+                                                    fillAmount=1), {"type": GAME + "_btnShader"}], active=False))
     return node(name, pos, size, [image("button_" + style, raycast=True),
                                   {"type": "Button", "style": style,
                                    "onClick": [{"target": ".", "method": method, "argument": argument}]}],
@@ -667,11 +674,11 @@ def fail_show_panel():
         node("img_icon", (0, 120), (150, 150), [image("big_wannengqiu")]),
         node("img_bombProp", (0, 120), (150, 150), [image("big_zhadan")], active=False),
         node("lab_des", (0, -20), (520, 90), [text("", 30, "#1B1F4A", outline=False, fit=16)]),
-        big_button("btn_video", (0, -160), "primary", "revive", "video", (340, 96), "icon_video"),
+        big_button("btn_video", (0, -160), "primary", "revive", "video", (340, 96), "icon_video", count_down=True),
         close_button((262, 280)),
     ], "revive_title")
     p["components"][0].update({"lab_des": "Window/lab_des", "img_icon": "Window/img_icon",
-                               "img_bombProp": "Window/img_bombProp"})
+                               "img_bombProp": "Window/img_bombProp", "btnShader": "Window/btn_video/btnShader"})
     return p
 
 
@@ -681,12 +688,13 @@ def few_panel():
             node("lab", (0, 4), (160, 80), [text("+10", 56, bold=True)])]),
         node("lab_des", (0, -30), (520, 80), [text("", 30, "#1B1F4A", outline=False, fit=16), label("extralBallDes10")]),
         big_button("btn_video", (0, -150), "primary", "VideoGet", "lookVideo", (340, 96), "icon_video",
-                   method="buttonCallback"),
+                   method="buttonCallback", count_down=True),
         node("btn_close", (262, 260), (72, 72), [image("button_round_close", raycast=True),
                                                  {"type": "Button", "onClick": [
                                                      {"target": ".", "method": "buttonCallback",
                                                       "argument": "close"}]}]),
     ], "few_title")
+    p["components"][0]["btnShader"] = "Window/btn_video/btnShader"
     return p
 
 
@@ -706,13 +714,14 @@ def buy_prop_panel():
                                                       "argument": "sure"}]}], [
                 node("coin", (-90, 4), (48, 48), [image("coin")]),
                 node("lab_gold", (20, 4), (160, 60), [text("200", 40, bold=True, fit=20)])])]),
-        big_button("btn_video", (0, -256), "secondary", "VideoGet", "video", (300, 80), "icon_video"),
+        big_button("btn_video", (0, -256), "secondary", "VideoGet", "video", (300, 80), "icon_video",
+                   count_down=True),
         close_button((262, 300)),
     ], "buy_title")
     p["components"][0].update({"img_icon": "Window/img_icon", "img_name": "Window/img_name",
                                "img_des": "Window/img_des", "goldObj": "Window/goldObj",
                                "lab_gold": "Window/goldObj/btn_sure/lab_gold", "lab_gold2": "Window/lab_gold2",
-                               "btn_sure": "Window/goldObj/btn_sure"})
+                               "btn_sure": "Window/goldObj/btn_sure", "btnShader": "Window/btn_video/btnShader"})
     return p
 
 

@@ -503,3 +503,63 @@ TEST_F(BubbleScene, TheBuyPropPanelShowsThePropsNameAndDescriptionAsPicturesOfTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BubbleScene, AFailedVideoShowsItsCountDownOverTheButtonAndThePanelStays) {
+    start("Q5_07_MoTaVe_Game", {"video_delay=0.2", "video_result=failure"});
+    steps(2);
+    struct Case {
+        const char* panel;
+        std::function<void()> tapVideo;
+    } cases[] = {
+        {"FailShowPanel",
+         [] {
+             VoskarSDK_UIManager::GetInstance()
+                 .GetPanel<Q5_07_MoTaVe_failShowPanel>("FailShowPanel")
+                 ->buttonCallBack("video");
+         }},
+        {"FewPubblePanel",
+         [] {
+             VoskarSDK_UIManager::GetInstance()
+                 .GetPanel<Q5_07_MoTaVe_residueTenPanel>("FewPubblePanel")
+                 ->buttonCallback("lookVideo");
+         }},
+        {"buyPropPanel",
+         [] {
+             auto* panel =
+                 VoskarSDK_UIManager::GetInstance().GetPanel<Q5_07_MoTaVe_buyPropPanel>("buyPropPanel");
+             panel->init(BallType::bomb, {});
+             panel->buttonCallBack("video");
+         }},
+    };
+    for (const Case& c : cases) {
+        play(board({row(0, {"1", "1", "3"})}), 5, {2});
+        int shots = manager->rules().residueBallNum;
+        int bombs = bubble_props::count(BallType::bomb);
+        Q5_07_MoTaVe_gameUIManager::openPanel(c.panel);
+        steps(20);
+        eng::GameObject* shade = find(eng::cat("Canvas/", c.panel, "/Window/btn_video/btnShader"));
+        ASSERT_TRUE(shade) << c.panel;
+        EXPECT_FALSE(shade->activeSelf()) << c.panel;
+        c.tapVideo();
+        steps(30);  // the video fails after 0.2 s
+        ASSERT_TRUE(shade->activeSelf()) << c.panel;
+        float early = shade->getComponent<eng::UiImage>()->fill.amount;
+        steps(120);
+        float later = shade->getComponent<eng::UiImage>()->fill.amount;
+        EXPECT_GT(early, later) << c.panel << ": the shade empties";
+        EXPECT_NEAR(later, 1 - 2.3f / 5, 0.06f) << c.panel;
+        steps(200);
+        EXPECT_FALSE(shade->activeSelf()) << c.panel << ": hidden after five seconds";
+        EXPECT_TRUE(panelOpen(c.panel)) << c.panel;
+        EXPECT_EQ(manager->rules().residueBallNum, shots) << c.panel << ": no reward";
+        EXPECT_EQ(bubble_props::count(BallType::bomb), bombs) << c.panel;
+        // The button under the shade still answers.
+        EXPECT_TRUE(find(eng::cat("Canvas/", c.panel, "/Window/btn_video"))->activeSelf());
+        VoskarSDK_UIManager::GetInstance().HidePanel(c.panel);
+        steps(40);
+    }
+}
+
+}  // namespace
