@@ -97,24 +97,38 @@ def road_x(t, turns, phase):
 
 
 def road_layers(turns, phase, colour, edge):
+    """The road as a band along its centre, cut into pieces with boxes of their own (each with a step of
+    overlap), so painting a pixel looks at one short outline rather than the whole road."""
     steps = 40
+    pieces = 5
     centre = [(road_x(i / steps, turns, phase), 1 - i / steps) for i in range(steps + 1)]
 
-    def band(width):
+    def band(width, first, last):
         left, right = [], []
-        for i, (x, y) in enumerate(centre):
+        for i in range(first, last + 1):
+            x, y = centre[i]
             a = centre[max(0, i - 1)]
             b = centre[min(steps, i + 1)]
             dx, dy = (b[0] - a[0]) * MAP_SIZE[0], (b[1] - a[1]) * MAP_SIZE[1]
             length = math.hypot(dx, dy) or 1
             nx, ny = -dy / length, dx / length
             ox, oy = nx * width / MAP_SIZE[0], ny * width / MAP_SIZE[1]
-            left.append([round(x + ox, 4), round(min(1.02, max(-0.02, y + oy)), 4)])
-            right.append([round(x - ox, 4), round(min(1.02, max(-0.02, y - oy)), 4)])
-        return left + right[::-1]
+            left.append((x + ox, min(1.02, max(-0.02, y + oy))))
+            right.append((x - ox, min(1.02, max(-0.02, y - oy))))
+        outline = left + right[::-1]
+        x0 = min(p[0] for p in outline)
+        y0 = min(p[1] for p in outline)
+        w = max(p[0] for p in outline) - x0 or 0.01
+        h = max(p[1] for p in outline) - y0 or 0.01
+        return {"shape": "path", "box": [round(x0, 4), round(y0, 4), round(w, 4), round(h, 4)],
+                "points": [[round((px - x0) / w, 4), round((py - y0) / h, 4)] for px, py in outline]}
 
-    layers = [{"shape": "path", "points": band(34), "fill": edge},
-              {"shape": "path", "points": band(26), "fill": colour}]
+    layers = []
+    for width, fill in ((34, edge), (26, colour)):
+        for k in range(pieces):
+            first = max(0, k * steps // pieces - 1)
+            last = min(steps, (k + 1) * steps // pieces + 1)
+            layers.append(dict(band(width, first, last), fill=fill))
     for i in range(1, 10):
         t = i / 10
         x, y = road_x(t, turns, phase), 1 - t
@@ -334,7 +348,6 @@ def sheet():
     sprites["shell_guide_glow"] = {"size": [160, 160], "layers": [
         {"shape": "circle", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
                                       "stops": [[0, "#FFF3B000"], [0.6, "#FFF3B066"], [1, "#FFF3B000"]]}}]}
-    sprites["shell_home_bg"] = home_background()
     sprites["shell_round_map"] = {"size": [104, 104], "layers": [
         {"shape": "circle", "inset": [0, 8, 0, 0], "fill": "#1F8A4C"},
         {"shape": "circle", "inset": [0, 0, 0, 8], "fill": {"type": "linear", "angle": 90, "stops": ["#6FE3A0", "green_dark"]},
@@ -376,17 +389,6 @@ def demo_tile_template():
         {"shape": "roundRect", "radius": 10, "inset": [1, 5, 1, 0], "fill": "#D8C9A6"},
         {"shape": "roundRect", "radius": 10, "inset": [1, 0, 1, 5], "fill": "ivory", "bevel": {"size": 2, "light": 0.03, "dark": 0.04}},
         {"shape": "icon", "icon": "$icon", "inset": [20, 22, 20, 27], "fill": "$color"}]}
-
-
-def home_background():
-    rng = random.Random(5)
-    layers = [{"fill": {"type": "linear", "angle": 90, "stops": ["bg_top", "bg_bottom"]}}]
-    for _ in range(22):
-        x, y = rng.uniform(-0.05, 0.95), rng.uniform(0.0, 0.95)
-        s = rng.uniform(0.05, 0.09)
-        layers.append({"shape": "roundRect", "radius": 8, "box": [x, y, s, s * 0.64], "rotate": rng.uniform(-25, 25),
-                       "fill": "#FFFFFF", "opacity": round(rng.uniform(0.04, 0.1), 3)})
-    return {"size": [720, 1280], "scale": "fixed", "layers": layers}
 
 
 def logo_tiles():
@@ -463,7 +465,7 @@ def home_scene():
         x = rng.choice([-1, 1]) * rng.uniform(200, 320)
         y = rng.uniform(-560, 520)
         tiles.append(node("t%d" % i, rect((round(x), round(y)), (74, 84)),
-                          [image("shell_demo_tile_%d" % (i % 6 + 1), color="#FFFFFF")]))
+                          [image("shell_demo_tile_%d" % (1, 2, 5)[i % 3], color="#FFFFFF")]))
     top = [
         node("btnHub", rect((62, -70), (96, 96), (0, 1)),
              [image("button_round_home", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "home")]}]),
@@ -501,7 +503,7 @@ def home_scene():
             "liziArr": ["lizi/t%d" % i for i in range(8)], "bg": "bg", "mapCard": "body/card/mapCard",
             "lab_mapStars": "body/card/stars/lab_mapStars", "btnCloseOrShowTheme": "btnCloseOrShowTheme"}
     return camera_canvas([home], [
-        node("bg", stretch(), [image("shell_home_bg")]),
+        node("bg", stretch(), [image("background")]),
         node("lizi", stretch(), [], tiles),
         node("btnCloseOrShowTheme", stretch(),
              [image("white", raycast=False, color="#FFFFFF00"), {"type": "Button", "onClick": [call(".", "ButtonClick", "closeTheme")]}]),

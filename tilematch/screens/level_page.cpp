@@ -34,6 +34,7 @@ void ZaPi_selectLevelPanel::InitInfo(int starNum, int currentMapTotleNum, int ma
     for (int level = 1; level <= levels; ++level) {
         eng::GameObject* button = world().clone(pattern, grid);
         if (!button) break;
+        button->setName("level" + std::to_string(level));
         const int row = (level - 1) / zapi::kLevelsPerRow;
         const int column = (level - 1) % zapi::kLevelsPerRow;
         button->transform().setLocalPosition({(static_cast<float>(column) - 1) * kColumnPitch,

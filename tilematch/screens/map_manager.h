@@ -45,7 +45,7 @@ class ZaPi_MapManager : public eng::Component {
   public:
     static inline ZaPi_MapManager* instance = nullptr;
     static constexpr float kPicturePitch = 1040;  // picture height and the gap between two
-    static constexpr int kWindow = 4;
+    static constexpr int kWindow = 3;
 
     eng::Handle<eng::ScrollRect> scrollView;
     eng::Handle<eng::GameObject> content;

@@ -136,6 +136,7 @@ void ZaPi_TaskPanel::bindDaily(bool slide) {
     const auto tasks = zapi::panelOrder(ZaPi_TaskData::normalTaskInfo);
     const auto rows = ZaPi_Func::cloneItemsPool(*pattern, *parent, static_cast<int>(tasks.size()));
     for (std::size_t i = 0; i < rows.size() && i < tasks.size(); ++i) {
+        rows[i]->setName("daily" + std::to_string(i + 1));
         rows[i]->transform().setLocalPosition({0, -kRowPitch / 2 - kRowPitch * static_cast<float>(i), 0});
         if (auto* row = rows[i]->getComponent<ZaPi_TaskItem>()) row->Init(tasks[i]);
     }
