@@ -155,5 +155,58 @@ TEST(SharedStyles, LoadCleanAndNameSpritesAndTextStylesThatExist) {
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
+// The first Text at or below a template node (the label a button kind restyles); null when there is none or
+// an instance comes first (its texts are in another template).
+const nlohmann::json* firstText(const nlohmann::json& node) {
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+        for (const auto& c : *comps)
+            if (c.value("type", "") == "Text") return &c;
+    if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+        for (const auto& child : *children) {
+            if (!child.is_object() || child.contains("template")) return nullptr;
+            if (const nlohmann::json* found = firstText(child)) return found;
+        }
+    }
+    return nullptr;
+}
+
+void checkButtonLabels(const nlohmann::json& node, const StyleSheet& sheet, const std::string& where) {
+    if (!node.is_object()) return;
+    const std::string path = where + "/" + node.value("name", "?");
+    if (auto comps = node.find("components");
+        !node.contains("template") && comps != node.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (c.value("type", "") != "Button" || !c.contains("style") || !c["style"].is_string()) continue;
+            const ButtonLook* look = sheet.button(c["style"].get<std::string>());
+            if (!look || look->label.empty()) continue;
+            const nlohmann::json* label = firstText(node);
+            if (label && label->contains("style")) {
+                EXPECT_EQ((*label)["style"], look->label)
+                    << path << ": the kind " << c["style"] << " would restyle its label";
+            }
+        }
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const auto& child : *children) checkButtonLabels(child, sheet, path);
+}
+
+// A button kind gives its label style to the first text below it, over the fields that text's own style set:
+// a shipped button whose label names another style would not be drawn as written.
+TEST(SharedStyles, NoShippedButtonKindRestylesALabelOfAnotherStyle) {
+    const fs::path root = fs::path(TEST_SOURCE_DIR) / "resources";
+    Resources resources(root);
+    const StyleSheet& sheet = uiStyles(resources);
+    int buttons = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (!doc.is_object() || !doc.contains("name")) continue;
+        buttons += doc.dump().find("\"Button\"") != std::string::npos;
+        checkButtonLabels(doc, sheet, fs::relative(entry.path(), root).string());
+    }
+    EXPECT_GT(buttons, 0) << "no templates with buttons found under " << root;
+}
+
 }  // namespace
 }  // namespace eng
