@@ -3,6 +3,9 @@
 // theme is what the next start shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/app/program_run.h"
@@ -43,6 +46,29 @@ TEST_F(TileThemesProgram, ALockedThemeIsBoughtForItsPriceAndIsInUseAfterARestart
 
     ASSERT_EQ(run(std::string("at 1 await ") + kEntries + "theme4/inUsing\nat 5 quit\n"), 0)
         << "after a restart the bought theme's entry is the one in use";
+}
+
+// Whether the dumped tree holds the object active; "<missing>" when it is not there.
+std::string activeIn(const std::filesystem::path& tree, const std::string& path) {
+    std::ifstream in(tree);
+    auto dump = nlohmann::json::parse(in, nullptr, false);
+    if (dump.is_object() && dump.contains("objects"))
+        for (const auto& object : dump["objects"])
+            if (object.value("path", "") == path)
+                return object.value("activeInHierarchy", false) ? "active" : "inactive";
+    return "<missing>";
+}
+
+TEST_F(TileThemesProgram, AFreeThemeIsChosenFromItsEntryAndTheOldOneLetGo) {
+    const std::string script = std::string(
+                                   "at 1 await Canvas/ThemeRight/ThemeRight/btnShow\n"
+                                   "at 10 tap Canvas/ThemeRight/ThemeRight/btnShow\n"
+                                   "at 70 tap ") +
+                               kEntries + "theme2\nat 80 await " + kEntries + "theme2/inUsing\nat 90 quit\n";
+    ASSERT_EQ(run(script), 0);
+    EXPECT_EQ(dumpedStore()["ZaPiskinData_curThemeId"], "2");
+    EXPECT_EQ(activeIn(treeFile(), std::string(kEntries) + "theme0/inUsing"), "inactive");
+    EXPECT_EQ(activeIn(treeFile(), std::string(kEntries) + "theme0/canChange"), "active");
 }
 
 TEST_F(TileThemesProgram, TooFewCoinsChangeNothingAndKeepThePanelOpen) {

@@ -103,6 +103,8 @@ void ZaPi_themeRightItem::choose() {
         if (!ask(ZaPi_ThemeLinks::deferToSettings, false, change)) change();
     }
     ZaPi_GlobeVal::currentBgSpr = ZaPi_BgSpriteOf(config.bgUrl);
+    // Every scene background shows the new picture at once, whether or not the scene's controller takes it.
+    VoskarSDK_EventCenter::GetInstance().EventTrigger(ZaPi_SkinData::ON_USE_BGSKIN);
     if (scene == kGameScene)
         ask(ZaPi_ThemeLinks::changeGameBg, false, ZaPi_GlobeVal::currentBgSpr);
     else if (scene == kHomeScene)

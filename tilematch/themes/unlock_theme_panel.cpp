@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/template_fields.h"
 #include "framework/audio_mgr.h"
+#include "framework/event_center.h"
 #include "framework/global_value.h"
 #include "framework/platform_services.h"
 #include "tilematch/guide/ui_effects.h"
@@ -130,6 +131,8 @@ void ZaPi_unLockThemePanel::getAward() {
 void ZaPi_unLockThemePanel::changeBG() {
     const ZaPi_SkinConfig chosen = ZaPi_SkinData::getCurSkinConfig(ZaPi_SkinData::curThemeId);
     ZaPi_GlobeVal::currentBgSpr = ZaPi_BgSpriteOf(chosen.bgUrl);
+    VoskarSDK_EventCenter::GetInstance().EventTrigger(
+        ZaPi_SkinData::ON_USE_BGSKIN);  // every background follows
     if (ZaPi_ThemeLinks::changeHomeBg && ZaPi_ThemeLinks::changeHomeBg(ZaPi_GlobeVal::currentBgSpr)) return;
     if (ZaPi_ThemeLinks::changeGameBg) ZaPi_ThemeLinks::changeGameBg(ZaPi_GlobeVal::currentBgSpr);
     if (ZaPi_ThemeLinks::changeBoardFaces)
