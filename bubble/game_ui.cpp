@@ -9,6 +9,7 @@
 #include "bubble/bubble_module.h"
 #include "bubble/bubble_video.h"
 #include "bubble/game_manager.h"
+#include "bubble/home_page.h"
 #include "bubble/panels.h"
 #include "bubble/prop_button.h"
 #include "bubble/rules/level_file.h"
@@ -588,8 +589,7 @@ void Q5_07_MoTaVe_gameUIManager::showEncourageTip(int num, int operateType) {
 }
 
 void Q5_07_MoTaVe_gameUIManager::setGiftFunc() {
-    // The gift's award panel comes with the module's shell; the gift is counted as collected here.
-    eng::logInfo("bubble: a gift ball was collected");
+    openGiftAward();
 }
 
 void Q5_07_MoTaVe_gameUIManager::judgeGameEnd() {

@@ -7,9 +7,11 @@
 #include "bubble/bubble_module.h"
 #include "bubble/bubble_video.h"
 #include "bubble/coin_fly.h"
+#include "bubble/game_ui.h"
 #include "bubble/guides.h"
 #include "bubble/home_map.h"
 #include "bubble/panels.h"
+#include "bubble/prop_stock.h"
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
 #include "engine/core/game_object.h"
@@ -51,6 +53,13 @@ int storedTempLV() {
 }
 
 }  // namespace
+
+void openGiftAward() {
+    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->ShowGameParticle(false);
+    VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_getBoxAwardPanel>(
+        Q5_07_MoTaVe_PanelValue::getBoxAwardPanel,
+        [](Q5_07_MoTaVe_getBoxAwardPanel& panel) { panel.init(); });
+}
 
 void openLevelPanel(int level) {
     VoskarSDK_UIManager::GetInstance().ShowPanel<Q5_07_MoTaVe_levelPage>(
@@ -235,14 +244,67 @@ void Q5_07_MoTaVe_levelPage::buttonCallback(const std::string& id) {
 
 // ---------------------------------------------------------------- the chest's award
 
+void Q5_07_MoTaVe_getBoxAwardPanel::setLabel(const char* path, const std::string& key,
+                                             const I18nParams& params) {
+    eng::GameObject* object = gameObject().find(path);
+    if (!object) return;
+    // A localised label keeps the key, so its own first render shows the same text.
+    if (auto* label = object->getComponent<Q5_07_MoTaVe_i18nLabel>())
+        label->init(key, params);
+    else
+        setText(object, bubble_text::get(key, params));
+}
+
+void Q5_07_MoTaVe_getBoxAwardPanel::init() {
+    pageType = 0;
+    goldAward = 5;
+    videoDoule = 50;
+    auto& store = VoskarSDK_StorageMgr::GetInstance();
+    curAwardInd = store.GetInt(kKeyCurBoxAwardInd, 0) == 1 ? 1 : 0;
+    curPropAwardInd = std::clamp(store.GetInt(kKeyCurBoxPropAwardInd, 1), 1, 4);
+    eng::GameObject& root = gameObject();
+    bool prop = curAwardInd == 1;
+    setActive(root, "Window/goldImg", !prop);
+    setActive(root, "Window/lab_num", !prop);
+    setActive(root, "Window/propImg", prop);
+    setActive(root, "Window/lab_des", true);
+    const std::string big = std::to_string(goldAward * videoDoule);
+    if (prop) {
+        static constexpr BallType kSlots[] = {BallType::universalBall, BallType::bomb,
+                                              BallType::flashBallBeProactive, BallType::fireBall};
+        propType = kSlots[curPropAwardInd - 1];
+        Q5_07_MoTaVe_Strct_prop row = Q5_07_MoTaVe_propData::getPropInfo(propType);
+        if (eng::GameObject* img = root.find("Window/propImg"))
+            if (auto* image = img->getComponent<eng::UiImage>()) image->setSprite("big_" + row.imgUrl);
+        setLabel("Window/ribbon/title", "gift_prop_title");
+        setLabel("Window/lab_des", row.desImgUrl);
+        setLabel("Window/btn_video/lab", "VideoGet");
+        setLabel("Window/btn_get/lab", "gift_no_thanks");
+        store.SetInt(kKeyCurBoxPropAwardInd, curPropAwardInd >= 4 ? 1 : curPropAwardInd + 1);
+    } else {
+        setLabel("Window/ribbon/title", "gift_gold_title");
+        std::string amount = "x";
+        amount += std::to_string(goldAward);
+        setText(root.find("Window/lab_num"), amount);
+        setLabel("Window/lab_des", "gift_gold_des", {big, std::nullopt});
+        setLabel("Window/btn_video/lab", "gift_video", {big, std::nullopt});
+        setLabel("Window/btn_get/lab", "gift_take", {std::to_string(goldAward), std::nullopt});
+    }
+    // Coins and a prop take turns, whether or not this one is taken.
+    store.SetInt(kKeyCurBoxAwardInd, prop ? 0 : 1);
+}
+
 void Q5_07_MoTaVe_getBoxAwardPanel::init2() {
+    pageType = 1;
+    curAwardInd = 0;
+    setActive(gameObject(), "Window/propImg", false);
+    setActive(gameObject(), "Window/lab_des", false);
     goldAward = std::max(0, static_cast<int>(Q5_07_MoTaVe_ConfigManager::GetSuccessBoxConfig().awardGold));
     videoDoule = 2;
     std::string amount = "x";
     amount += std::to_string(goldAward);
     setText(gameObject().find("Window/lab_num"), amount);
-    setText(gameObject().find("Window/btn_video/lab"),
-            bubble_text::get("VideoGetx2") + " " + std::to_string(goldAward * videoDoule));
+    setLabel("Window/btn_video/lab", "gift_video", {std::to_string(goldAward * videoDoule), std::nullopt});
 }
 
 void Q5_07_MoTaVe_getBoxAwardPanel::pay(int coins) {
@@ -250,11 +312,11 @@ void Q5_07_MoTaVe_getBoxAwardPanel::pay(int coins) {
     auto& store = VoskarSDK_StorageMgr::GetInstance();
     // The chest's stars and the coins are settled before anything flies: closing the panel or leaving the
     // scene mid-flight keeps the payment, and a second press finds isGot set.
-    store.SetInt(kKeyStarBoxNum, 0);
+    if (pageType == 1) store.SetInt(kKeyStarBoxNum, 0);
     VoskarSDK_CoinData::AddCoin(coins);
     if (auto* box = Q5_07_MoTaVe_starBox::instance) box->refresh();
     eng::GameObject* from = gameObject().find("Window/goldImg");
-    eng::GameObject* to = gameObject().world().find("Canvas/top/gold/icon");
+    eng::GameObject* to = gameObject().find("Window/goldTo/icon");
     if (!from || !to) {
         hideSelf();
         return;
@@ -283,17 +345,30 @@ void Q5_07_MoTaVe_getBoxAwardPanel::buttonCallBack(const std::string& id) {
     }
     if (isGot) return;
     if (id == "close") {
-        // Closing takes nothing: the chest stays full for later.
+        // Closing takes nothing: a full chest stays full for later.
         bubble_module::play("close");
         isGot = true;
         hideSelf();
     } else if (id == "get") {
         bubble_module::play("ButtonClick");
-        pay(goldAward);
+        if (curAwardInd == 1) {
+            isGot = true;  // the prop comes only with the video
+            hideSelf();
+        } else {
+            pay(goldAward);
+        }
     } else if (id == "video") {
         bubble_module::play("ButtonClick");
-        bubble_video::show(*this, "StarBox", eng::bindTo(*this, [this] {
-            if (!isGot) pay(goldAward * videoDoule);
+        bubble_video::show(*this, pageType == 1 ? "StarBox" : "GameGift", eng::bindTo(*this, [this] {
+            if (isGot) return;
+            if (curAwardInd == 1) {
+                isGot = true;
+                bubble_props::add(propType, 1);  // stored before its flight
+                if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->showPropAddAni(propType, 1);
+                hideSelf();
+            } else {
+                pay(goldAward * videoDoule);
+            }
         }));
     }
 }

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "bubble/panels.h"
 #include "bubble/rules/level_file.h"
+#include "bubble/rules/props.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "framework/base_panel.h"
 #include "framework/callback.h"
+#include "framework/i18n/i18n_family.h"
 
 namespace eng {
 class Text;
@@ -29,6 +32,8 @@ class Q5_07_MoTaVe_coinLabel : public eng::Component {
 
 // Opens "levelPanel" for a level (a tap on an open map node).
 void openLevelPanel(int level);
+// Opens the box award in its gift form (a gift ball that left the board).
+void openGiftAward();
 
 class Q5_07_MoTaVe_homePageBtnAni : public eng::Component {
   public:
@@ -87,18 +92,26 @@ class Q5_07_MoTaVe_levelPage : public VoskarSDK_BasePanel {
     void onShow() override;
 };
 
-// The box award, chest form: the configured coins, twice as many for a video.
-class Q5_07_MoTaVe_getBoxAwardPanel : public VoskarSDK_BasePanel {
+// The box award. Gift form (`init`): coins and a prop take turns from one opening to the next; 5 coins, 50
+// times as many for a video, or one prop for a video only. Chest form (`init2`): the configured coins, twice
+// as many for a video. Every award is stored before anything flies and is paid once.
+class Q5_07_MoTaVe_getBoxAwardPanel : public Q5_07_MoTaVe_Panel {
   public:
-    int goldAward = 0;
-    int videoDoule = 2;
+    int pageType = 0;     // 0 gift, 1 chest
+    int curAwardInd = 0;  // 0 coins, 1 a prop
+    int curPropAwardInd = 1;
+    BallType propType = BallType::none;
+    int goldAward = 5;
+    int videoDoule = 50;
     bool isGot = false;
+    void init();
     void init2();
     void buttonCallBack(const std::string& id);
 
   private:
-    // Stores the coins and empties the chest, then flies the coins and closes once they landed.
+    // Stores the coins (and, on the chest form, the emptied chest), then flies them and closes once landed.
     void pay(int coins);
+    void setLabel(const char* path, const std::string& key, const I18nParams& params = {});
 };
 
 class Q5_07_MoTaVe_shopItem : public eng::Component {

@@ -7,9 +7,11 @@
 
 #include "bubble/bubble_module.h"
 #include "bubble/game_manager.h"
+#include "bubble/game_ui.h"
 #include "bubble/guides.h"
 #include "bubble/home_map.h"
 #include "bubble/home_page.h"
+#include "bubble/prop_stock.h"
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
 #include "engine/core/game_object.h"
@@ -306,6 +308,53 @@ TEST_F(BubbleHome, AGuideEndsByTheActionItTeachesAndIsNotShownAgain) {
     manager->gameStart();
     for (int i = 0; i < 120; ++i) steps(1);
     EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << "a finished guide is not offered again";
+}
+
+TEST_F(BubbleHome, GiftAwardsTakeTurnsBetweenCoinsAndPropsAndPayOnce) {
+    openHome({{"tempLV", "2"}});
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("startGame");
+    ASSERT_TRUE(stepUntilScene(bubble_module::kGameScene));
+    steps(60);
+    auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
+    ASSERT_NE(ui, nullptr);
+    auto& panels = VoskarSDK_UIManager::GetInstance();
+    VoskarSDK_GlobalValue::isTestVideo = true;
+    // From a fresh install: coins, the rainbow ball, coins, the bomb, coins, the flash ball, coins, the fire
+    // ball, coins, the rainbow ball again. The first coins are taken plainly, the second with the video,
+    // every prop with the video; a second press never pays again.
+    struct Offer {
+        BallType prop;  // none: coins
+        const char* take;
+        int coins;
+    } offers[] = {{BallType::none, "get", 5},     {BallType::universalBall, "video", 0},
+                  {BallType::none, "video", 250}, {BallType::bomb, "get", 0},
+                  {BallType::none, "get", 5},     {BallType::flashBallBeProactive, "video", 0},
+                  {BallType::none, "get", 5},     {BallType::fireBall, "video", 0},
+                  {BallType::none, "get", 5},     {BallType::universalBall, "video", 0}};
+    int round = 0;
+    for (const auto& offer : offers) {
+        ++round;
+        const auto coins = VoskarSDK_CoinData::coin();
+        const int props = offer.prop == BallType::none ? 0 : bubble_props::count(offer.prop);
+        ui->setGiftFunc();
+        steps(20);
+        auto* award = panels.GetPanel<Q5_07_MoTaVe_getBoxAwardPanel>("getBoxAwardPanel");
+        ASSERT_NE(award, nullptr) << round;
+        EXPECT_EQ(award->curAwardInd == 1, offer.prop != BallType::none) << round;
+        if (offer.prop != BallType::none) {
+            EXPECT_EQ(award->propType, offer.prop) << round;
+        }
+        award->buttonCallBack(offer.take);
+        award->buttonCallBack(offer.take);
+        award->buttonCallBack(offer.take == std::string("get") ? "video" : "get");
+        EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + offer.coins) << round;
+        if (offer.prop != BallType::none) {
+            EXPECT_EQ(bubble_props::count(offer.prop), props + (offer.take == std::string("video") ? 1 : 0))
+                << round;
+        }
+        steps(200);
+        EXPECT_FALSE(panels.IsOpen("getBoxAwardPanel")) << round;
+    }
 }
 
 }  // namespace
