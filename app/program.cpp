@@ -160,6 +160,8 @@ bool Program::start() {
     // screens' (the side panel is in the home and the game scenes).
     sprites_->loadSheetFile(root + "/ZaPi/sprites_shell.json");
     sprites_->loadSheetFile(root + "/ZaPi/sprites_themes.json");
+    // The play screens' pictures (HUD, star bar, result panels) are shared too.
+    sprites_->loadSheetFile(root + "/ZaPi/sprites_play.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

@@ -17,6 +17,7 @@
 #include "tilematch/economy/scheduler.h"
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_manager.h"
+#include "tilematch/level/play_components.h"
 #include "tilematch/screens/shell_scenes.h"
 #include "tilematch/shell/curtain.h"
 #include "tilematch/shell/globe_val.h"
@@ -68,6 +69,7 @@ void defineComponents() {
         .field("test_mapID", &ZaPi_LevelManager::test_mapID)
         .field("test_level", &ZaPi_LevelManager::test_level);
     ZaPi_RegisterThemes();
+    ZaPi_DefinePlayComponents();
 }
 
 void buildGame(eng::World& world) {

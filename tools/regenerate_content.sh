@@ -24,7 +24,8 @@ for generator in \
     bubble_shell_content \
     tilematch_content \
     tilematch_faces tilematch_theme_content \
-    tilematch_shell_content; do
+    tilematch_shell_content \
+    tilematch_play_content; do
   python3 "tools/$generator.py" > /dev/null
 done
 # Localised pictures: texts drawn with the engine's own font and text painter.

@@ -1,7 +1,9 @@
 // The tile-match game played through the program as a player would: from the hub's more-games dialog into
 // level 1, every level's taps worked out from the faces the seeded deal shows in the object tree, levels 1
-// and 2 won by tapping tiles by their object paths, level 3 lost by filling the bar with seven tiles that
-// complete nothing (level 2 has three kinds, so its bar cannot fill without a triple), then the store.
+// and 2 won by tapping tiles by their object paths (each win panel's next level tapped), level 3 lost by
+// filling the bar with seven tiles that complete nothing (level 2 has three kinds, so its bar cannot fill
+// without a triple), then the store. A second run plays level 2 with each prop once, wins it with two stars
+// and takes the gold five times over for a video.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,8 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTapGap = 20;     // frames between taps (a flight into the bar takes about 0.4 s)
-constexpr int kLevelGap = 330;  // frames from a won level's last tap to the next level's board in play
+constexpr int kTapGap = 20;      // frames between taps (a flight into the bar takes about 0.4 s)
+constexpr int kPanelWait = 260;  // frames from the win panel's arrival to its buttons taking taps
+constexpr int kLevelGap = 330;   // frames from the next-level tap to the next level's board in play
+const std::string kWinPanel = "Canvas/successPanel/Window/";
+const std::string kHud = "Canvas/GameUI/GameUI/down/";
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
@@ -36,7 +41,24 @@ struct Board {
     std::vector<zapi::BoardTile> tiles;
     std::vector<std::string> paths;
     std::vector<int> faces;
+    std::vector<uint8_t> present;  // still on the board (a cleared or fetched tile has left it)
 };
+
+// A winning line for the tiles still on the board, as indices of the whole board.
+zapi::SolveResult solveRemaining(const Board& board) {
+    std::vector<zapi::BoardTile> tiles;
+    std::vector<int> faces, index;
+    for (size_t i = 0; i < board.tiles.size(); ++i)
+        if (board.present[i]) {
+            tiles.push_back(board.tiles[i]);
+            faces.push_back(board.faces[i]);
+            index.push_back(static_cast<int>(i));
+        }
+    const zapi::CoverGraph graph(tiles);
+    zapi::SolveResult solved = zapi::solveDeal(graph, faces);
+    for (int& move : solved.moves) move = index[static_cast<size_t>(move)];
+    return solved;
+}
 
 Board readBoard(int dotLevel, const fs::path& tree) {
     Board board;
@@ -58,6 +80,7 @@ Board readBoard(int dotLevel, const fs::path& tree) {
         board.paths.push_back(path);
         const auto face = sprites.find(path + "/iconImg");
         const std::string name = face == sprites.end() ? "" : face->second;
+        board.present.push_back(face != sprites.end());
         board.faces.push_back(kinds.emplace(name, static_cast<int>(kinds.size())).first->second);
     }
     return board;
@@ -101,9 +124,23 @@ class TileMatchProgram : public program_test::ProgramRun {
     }
     // Plays the script from a fresh install and reads the board then on screen as level `dotLevel`'s.
     Board boardAfter(const std::string& taps, int frame, int dotLevel) {
-        clearData();
+        freshData();
         EXPECT_EQ(run(script(taps, frame)), 0);
         return readBoard(dotLevel, dir() / "board.json");
+    }
+    // A first launch, with the store the test seeds.
+    void freshData() {
+        clearData();
+        if (!seeds_.empty()) seedStore(seeds_);
+    }
+    program_test::StoreValues seeds_;
+
+    // The win panel of the level just won: awaited, then one of its buttons tapped once it takes taps.
+    static std::string winPanelLines(const std::string& button, int& frame) {
+        std::string lines = "at " + std::to_string(frame) + " await " + kWinPanel + button + " 600\n";
+        frame += kPanelWait;
+        lines += "at " + std::to_string(frame) + " tap " + kWinPanel + button + "\n";
+        return lines;
     }
     static std::string tapLines(const Board& board, const std::vector<int>& tiles, int& frame) {
         std::string lines;
@@ -116,6 +153,8 @@ class TileMatchProgram : public program_test::ProgramRun {
 };
 
 TEST_F(TileMatchProgram, FromTheMoreGamesDialogTwoLevelsAreWonByTapsAndTheThirdLostWithAFullBar) {
+    // The hint's guide of level 3 is taken as seen, so its dimmer does not hold the losing taps.
+    seeds_ = {{"ZaPiguide_2", "1"}};
     // The board accepts taps once the level controller has waited behind the curtain and the layers have
     // slid in; the tree is read a little later.
     int frame = 63 + 200;
@@ -127,13 +166,14 @@ TEST_F(TileMatchProgram, FromTheMoreGamesDialogTwoLevelsAreWonByTapsAndTheThirdL
         const zapi::SolveResult solved = zapi::solveDeal(graph, board.faces);
         ASSERT_TRUE(solved.won) << "level " << dot << " deal has no winning line";
         taps += tapLines(board, solved.moves, frame);
+        taps += winPanelLines("btn_next", frame);
         frame += kLevelGap;
     }
     const Board third = boardAfter(taps, frame, 3);
     const std::vector<int> losing = losingTaps(third);
     ASSERT_EQ(losing.size(), 7u) << "no seven tiles without a triple on level 3";
     taps += tapLines(third, losing, frame);
-    clearData();
+    freshData();
     ASSERT_EQ(run(script(taps, frame + 120)), 0);
 
     auto values = dumpedStore();
@@ -156,6 +196,115 @@ TEST_F(TileMatchProgram, FromTheMoreGamesDialogTwoLevelsAreWonByTapsAndTheThirdL
     // The furthest level ended is the lost one; the newest unlock is the one level 2's win opened.
     EXPECT_EQ(values["ZaPihaveNoPlayLevel"], "3");
     EXPECT_EQ(values["ZaPiunlockNewLevelInfo"], R"({"dotLevel":2,"isShow":false})");
+}
+
+TEST_F(TileMatchProgram, LevelTwoIsWonWithEachPropOnceAndTwoStarsAndItsGoldFiveTimesOverForAVideo) {
+    // A player who has seen the tutorial steps: the prop buttons are open and no guide dims the board.
+    seeds_ = {{"ZaPiguide_0", "1"}, {"ZaPiguide_1", "1"}, {"ZaPiguide_2", "1"}, {"ZaPiguide_3", "1"}};
+    int frame = 63 + 200;
+    const Board first = boardAfter("", frame, 1);
+    ASSERT_FALSE(first.tiles.empty());
+    const zapi::SolveResult solvedFirst = solveRemaining(first);
+    ASSERT_TRUE(solvedFirst.won);
+    std::string taps = tapLines(first, solvedFirst.moves, frame);
+    taps += winPanelLines("btn_next", frame);
+    frame += kLevelGap;
+
+    // Level 2: a hint (an empty bar fetches a whole triple, which clears), then a shuffle of the rest.
+    taps += "at " + std::to_string(frame) + " tap " + kHud + "btn_hint\n";
+    frame += 90;
+    taps += "at " + std::to_string(frame) + " tap " + kHud + "btn_refresh\n";
+    frame += 120;
+    const Board shuffled = boardAfter(taps, frame, 2);
+    ASSERT_FALSE(shuffled.tiles.empty());
+    auto before = dumpedStore();
+    EXPECT_EQ(before["ZaPipropValue"], R"({"0":1,"1":0,"2":0})");
+    int onBoard = 0;
+    for (uint8_t here : shuffled.present) onBoard += here;
+    EXPECT_EQ(onBoard, static_cast<int>(shuffled.tiles.size()) - 3) << "the hint's triple left the board";
+    const zapi::SolveResult line = solveRemaining(shuffled);
+    ASSERT_TRUE(line.won) << "the shuffled board has no winning line";
+
+    // The first tap taken back with the undo, then the whole line; the last tap waits 42 s, so the star
+    // bar has drained to two stars when the last triple clears.
+    taps += tapLines(shuffled, {line.moves.front()}, frame);
+    frame += 40;
+    taps += "at " + std::to_string(frame) + " tap " + kHud + "btn_recall\n";
+    frame += 100;
+    std::vector<int> allButLast(line.moves.begin(), line.moves.end() - 1);
+    taps += tapLines(shuffled, allButLast, frame);
+    frame += 42 * 60;
+    taps += tapLines(shuffled, {line.moves.back()}, frame);
+    taps += winPanelLines("btn_double", frame);
+    freshData();
+    ASSERT_EQ(run(script(taps, frame + 360)), 0);
+
+    auto after = dumpedStore();
+    EXPECT_EQ(after["ZaPipropValue"], R"({"0":0,"1":0,"2":0})");
+    const auto stars = nlohmann::json::parse(after["ZaPistarInfo"], nullptr, false);
+    ASSERT_TRUE(stars.is_object()) << after["ZaPistarInfo"];
+    EXPECT_EQ(stars["1"]["levelStar"].value("2", -1), 2);
+    // Level 2's gold: base 20 and the first two stars' 5 and 10, five times over.
+    EXPECT_EQ(std::stoll(after["Key_Gold"]) - std::stoll(before["Key_Gold"]), 5 * (20 + 5 + 10));
+    // The next level is in play: the panel paid once and moved on.
+    EXPECT_EQ(after["ZaPicurrentLevel"], R"({"level":2,"mapID":1})");
+}
+
+// The tiles sitting in the collection bar in a dumped tree (its "cubeParent" holds them).
+int barTiles(const fs::path& tree) {
+    std::ifstream in(tree);
+    const auto dump = nlohmann::json::parse(in, nullptr, false);
+    int count = 0;
+    if (!dump.is_object()) return -1;
+    const std::string parent = "Canvas/BoxManager/cubeParent/";
+    for (const auto& object : dump["objects"]) {
+        const std::string path = object.value("path", "");
+        if (path.rfind(parent, 0) == 0 && path.find('/', parent.size()) == std::string::npos &&
+            object.value("activeInHierarchy", false))
+            ++count;
+    }
+    return count;
+}
+
+bool hasObject(const fs::path& tree, const std::string& wanted) {
+    std::ifstream in(tree);
+    const auto dump = nlohmann::json::parse(in, nullptr, false);
+    if (!dump.is_object()) return false;
+    for (const auto& object : dump["objects"])
+        if (object.value("path", "") == wanted && object.value("activeInHierarchy", false)) return true;
+    return false;
+}
+
+TEST_F(TileMatchProgram, ALostLevelIsRevivedForAVideoWithThreeTilesBackOnTheBoard) {
+    seeds_ = {{"ZaPiguide_0", "1"}, {"ZaPiguide_1", "1"}, {"ZaPiguide_2", "1"}, {"ZaPiguide_3", "1"}};
+    int frame = 63 + 200;
+    std::string taps;
+    for (int dot : {1, 2}) {
+        const Board board = boardAfter(taps, frame, dot);
+        ASSERT_FALSE(board.tiles.empty()) << "level " << dot;
+        const zapi::SolveResult solved = solveRemaining(board);
+        ASSERT_TRUE(solved.won) << "level " << dot;
+        taps += tapLines(board, solved.moves, frame);
+        taps += winPanelLines("btn_next", frame);
+        frame += kLevelGap;
+    }
+    const Board third = boardAfter(taps, frame, 3);
+    const std::vector<int> losing = losingTaps(third);
+    ASSERT_EQ(losing.size(), 7u);
+    taps += tapLines(third, losing, frame);
+    // The fail panel's first button is the revive; the simulated host grants the video.
+    taps += "at " + std::to_string(frame) + " await Canvas/failPanel/Window/btn_revive 900\n";
+    frame += 120;
+    taps += "at " + std::to_string(frame) + " tap Canvas/failPanel/Window/btn_revive\n";
+    frame += 240;
+    freshData();
+    ASSERT_EQ(run(script(taps, frame)), 0);
+    const fs::path tree = dir() / "board.json";
+    EXPECT_FALSE(hasObject(tree, "Canvas/failPanel")) << "the panel closes for the revive";
+    EXPECT_EQ(barTiles(tree), 4) << "the bar's last three tiles went back to the board";
+    // The level goes on: it is neither recorded as won nor ended again.
+    const auto values = dumpedStore();
+    EXPECT_EQ(values.at("ZaPihaveNoPlayLevel"), "3");
 }
 
 }  // namespace

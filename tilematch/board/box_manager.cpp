@@ -218,6 +218,7 @@ void ZaPi_BoxManager::beLight() {
     delayResovel(0.6f, [self] {
         auto* box = self.get();
         if (!box) return;
+        box->bar_.reopen();
         auto* board = ZaPi_CubeManager::instance.get();
         if (!board || !inGameScene()) return;
         board->setCubePaPosIn(

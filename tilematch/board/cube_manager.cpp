@@ -256,16 +256,16 @@ void ZaPi_CubeManager::btnAction() {
     const int level = controller ? controller->curLevel : ZaPi_GlobeVal::ZaPi_level;
     const int mapID = controller ? controller->curMapID : ZaPi_GlobeVal::ZaPi_mapID;
     const ZaPi_ENUM_GuideType guide = ZaPi_GuideFlags::levelGuide(mapID, level);
-    if (guide != ZaPi_ENUM_GuideType::NONE && ZaPi_LevelHooks::startGuide) {
-        auto step = [guide] {
-            if (ZaPi_LevelHooks::startGuide) ZaPi_LevelHooks::startGuide(static_cast<int>(guide));
-        };
-        const int finished = ZaPi_LevelHooks::finishedNum ? ZaPi_LevelHooks::finishedNum() : 3;
-        if (finished >= 3 || !ZaPi_LevelHooks::doAction)
-            step();
-        else
-            ZaPi_LevelHooks::doAction(step);
-    }
+    // The HUD comes in with the board (its intro), and the level's guide, when it has one, once it is in.
+    auto step = [guide] {
+        if (guide != ZaPi_ENUM_GuideType::NONE && ZaPi_LevelHooks::startGuide)
+            ZaPi_LevelHooks::startGuide(static_cast<int>(guide));
+    };
+    const int finished = ZaPi_LevelHooks::finishedNum ? ZaPi_LevelHooks::finishedNum() : 3;
+    if (finished >= 3 || !ZaPi_LevelHooks::doAction)
+        step();
+    else
+        ZaPi_LevelHooks::doAction(step);
     canOperate = true;
 }
 

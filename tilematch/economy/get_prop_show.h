@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/show_toast.h"
-#include "tilematch/economy/award_info.h"
+#include "tilematch/rules/award_info.h"
 
 class ZaPi_GetPropItem : public eng::Component {
   public:

@@ -180,7 +180,7 @@ void ZaPi_DefineUiEffects() {
         .field("speed", &ZaPi_ActionNode::speed)
         .field("playTimes", &ZaPi_ActionNode::playTimes)
         .field("range", &ZaPi_ActionNode::range)
-        .field("type", [](ZaPi_ActionNode& node, const nlohmann::json& v, eng::TemplateContext& ctx) {
+        .field("aniType", [](ZaPi_ActionNode& node, const nlohmann::json& v, eng::TemplateContext& ctx) {
             eng::ui_fields::decodeEnum(v, node.type, ctx,
                                        {{"SCALE", ZaPi_ENUM_AniType::SCALE},
                                         {"FADE", ZaPi_ENUM_AniType::FADE},

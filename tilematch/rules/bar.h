@@ -54,6 +54,8 @@ class CollectionBar {
     int lastLive() const;
     // Takes entry `index` out of the bar (a tile sent back to the board).
     void remove(int index);
+    // Play goes on after a loss (a revive): a landing without a triple no longer loses at once.
+    void reopen() { canMove_ = true; }
 
   private:
     std::vector<BarEntry> entries_;

@@ -4,8 +4,10 @@
 
 namespace zapi {
 
-int undoTarget(const CollectionBar& bar) {
-    return bar.lastLive();
+int undoTarget(const std::vector<BarEntry>& bar) {
+    for (int i = static_cast<int>(bar.size()) - 1; i >= 0; --i)
+        if (!bar[i].eliminating) return i;
+    return -1;
 }
 
 namespace {

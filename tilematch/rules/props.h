@@ -12,7 +12,10 @@ namespace zapi {
 
 // Undo: the rightmost bar tile that is not being removed (a tile lands beside its kind, so this need not be
 // the tile tapped last). -1 when the bar holds none: the bar's "nothing to take back" note, no prop used.
-int undoTarget(const CollectionBar& bar);
+int undoTarget(const std::vector<BarEntry>& bar);
+inline int undoTarget(const CollectionBar& bar) {
+    return undoTarget(bar.entries());
+}
 
 enum class HintRefusal {
     None,
