@@ -13,6 +13,7 @@
 #include "bubble/prop_stock.h"
 #include "bubble/rules/level_file.h"
 #include "bubble/rules/stored_records.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/owned_call.h"
@@ -190,6 +191,11 @@ void Q5_07_MoTaVe_failPanel::start() {
 void Q5_07_MoTaVe_failPanel::onShow() {
     Q5_07_MoTaVe_Panel::onShow();
     bubble_module::play("lost");
+    if (auto* heart = ske_lover.get()) {
+        heart->setTimeScale(1.2f);
+        heart->transform().setLocalScale({1, 1, 1});
+        bubble_module::PlayAni(heart, "animation", false);
+    }
 }
 
 void Q5_07_MoTaVe_failPanel::buttonCallBack(const std::string& id) {
@@ -386,7 +392,8 @@ void registerBubblePanels() {
     {
         auto def = eng::defineComponent<Q5_07_MoTaVe_failPanel>("Q5_07_MoTaVe_failPanel");
         VoskarSDK_BasePanelFields(def);
-        def.method("buttonCallBack", &Q5_07_MoTaVe_failPanel::buttonCallBack);
+        def.field("ske_lover", &Q5_07_MoTaVe_failPanel::ske_lover)
+            .method("buttonCallBack", &Q5_07_MoTaVe_failPanel::buttonCallBack);
     }
     {
         auto def = eng::defineComponent<Q5_07_MoTaVe_failShowPanel>("Q5_07_MoTaVe_failShowPanel");

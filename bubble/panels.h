@@ -13,6 +13,7 @@
 #include "framework/base_panel.h"
 
 namespace eng {
+class SkeletalAnimation;
 class Text;
 class Toggle;
 class UiImage;
@@ -58,6 +59,7 @@ class Q5_07_MoTaVe_PausePanel : public Q5_07_MoTaVe_Panel {
 
 class Q5_07_MoTaVe_failPanel : public Q5_07_MoTaVe_Panel {
   public:
+    eng::Handle<eng::SkeletalAnimation> ske_lover;  // the broken heart
     bool isCloseOver = false;
     void onShow() override;
     void buttonCallBack(const std::string& id);

@@ -284,6 +284,26 @@ def glass_sprites():
     return out
 
 
+HEART_LOBE = [[0.5, 0.25], [0.42, 0.12], [0.3, 0.06], [0.17, 0.07], [0.07, 0.15], [0.02, 0.28], [0.03, 0.42],
+              [0.1, 0.56], [0.22, 0.7], [0.36, 0.83], [0.5, 0.96]]
+HEART_CRACK = [[0.46, 0.8], [0.54, 0.65], [0.45, 0.5], [0.53, 0.37]]
+
+
+def heart_sprites():
+    """The lost level's heart, in two halves that fit along one crack, and its tear."""
+    fill = {"type": "radial", "center": [0.35, 0.3], "radius": 0.8,
+            "stops": [[0, "#FF8A8F"], [0.6, "#FF5A5F"], [1, "#C93A40"]]}
+    halves = {}
+    for side, flip in (("l", False), ("r", True)):
+        pts = [[round(1 - x, 3) if flip else x, y] for x, y in HEART_LOBE] + HEART_CRACK
+        halves["heart_half_" + side] = {"size": [200, 200], "layers": [
+            {"shape": "path", "points": pts, "fill": fill, "stroke": {"color": "#FFFFFF", "width": 4}}]}
+    halves["heart_tear"] = sprite([{"shape": "path", "box": [0.25, 0, 0.5, 1],
+                                    "points": [[0.5, 0], [0.95, 0.6], [0.75, 0.95], [0.25, 0.95], [0.05, 0.6]],
+                                    "fill": "#8ED8F8", "stroke": {"color": "#FFFFFF", "width": 2}}], 32)
+    return halves
+
+
 def shot_counts():
     """Added shots the game announces: 5 and 10, and the revive's shots of the configuration."""
     with open(os.path.join(ROOT, "config", "gameSystemConfig")) as f:
@@ -293,7 +313,8 @@ def shot_counts():
 def sheet():
     sprites = {}
     from bubble_shell_content import shell_sprites  # the home scene's and shell panels' pictures
-    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), glass_sprites(), shell_sprites()):
+    for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), glass_sprites(), heart_sprites(),
+                 shell_sprites()):
         sprites.update(part)
     return {"sprites": sprites}
 
@@ -544,6 +565,24 @@ def add_ball_skeleton():
                     "glow": {}, "video": {}, "num": {}}}}})
 
 
+def lover_skeleton():
+    """The lost level's heart: it pops in, cracks apart and sheds two tears ("animation")."""
+    parts = [{"name": "heart_l", "sprite": "heart_half_l", "size": [200, 200]},
+             {"name": "heart_r", "sprite": "heart_half_r", "size": [200, 200]},
+             {"name": "tear1", "sprite": "heart_tear", "size": [22, 32], "position": [-46, -30]},
+             {"name": "tear2", "sprite": "heart_tear", "size": [18, 26], "position": [52, -44]}]
+    pop = [(0, [0, 0]), (0.18, [1.15, 1.15]), (0.3, [1, 1])]
+    anim = {}
+    for name, dx, r in (("heart_l", -20, 10), ("heart_r", 20, -10)):
+        anim[name] = {"scale": keys(pop),
+                      "move": keys([(0, [0, 0]), (0.45, [0, 0]), (0.7, [dx, -8]), (1.2, [dx, -10])], "easeOut"),
+                      "rotate": keys([(0, 0), (0.45, 0), (0.7, r), (1.2, r)], "easeOut")}
+    for name, delay in (("tear1", 0.65), ("tear2", 0.8)):
+        anim[name] = {"alpha": keys([(0, 0), (delay, 0), (delay + 0.05, 1), (delay + 0.5, 0)]),
+                      "move": keys([(0, [0, 0]), (delay, [0, 0]), (delay + 0.5, [0, -70])], "easeIn")}
+    return finished({"parts": parts, "animations": {"animation": {"duration": 1.4, "parts": anim}}})
+
+
 def add_shots_skeleton(counts):
     """The announcement of added shots over the shooter: skin "skin_N" shows "+N"; "animation2" pops it up."""
     parts = [{"name": "burst", "sprite": "fx_ring", "size": [150, 150]},
@@ -660,12 +699,14 @@ def pause_panel(name="pausePanel", with_game=True):
 
 def fail_panel():
     p = panel(GAME + "_failPanel", "FailPanel", (600, 560), [
-        node("normalTopBg", (0, 120), (200, 200), [image("icon_heart", color="#FF5A5F")]),
-        node("bossTopBg", (0, 120), (200, 200), [image("bubble_boss")], active=False),
+        node("normalTopBg", (0, 110), (240, 240), [image("glass_shine", color="#FF5A5F55")]),
+        node("bossTopBg", (0, 110), (300, 107), [image("bubble_boss")], active=False),
+        node("ske_lover", (0, 110), (200, 200), [{"type": "SkeletalAnimation", "data": GAME + "/skeletons/lover"}]),
         body("failDes", (0, -20), (520, 60)),
         big_button("btn_reset", (0, -130), "primary", "retry", "reset", (320, 96), "icon_refresh"),
         close_button((262, 260)),
     ], "fail")
+    p["components"][0]["ske_lover"] = "Window/ske_lover"
     return p
 
 
@@ -847,7 +888,8 @@ def main():
                {"template": "VoskarSDK/prefab/other/toastNode"})
     counts = shot_counts()
     for name, skeleton in (("glassTop", glass_skeleton()), ("launcherShow", launcher_skeleton()),
-                           ("addBallBtn", add_ball_skeleton()), ("addShots", add_shots_skeleton(counts))):
+                           ("addBallBtn", add_ball_skeleton()), ("addShots", add_shots_skeleton(counts)),
+                           ("lover", lover_skeleton())):
         write_json(os.path.join(ROOT, "skeletons", name + ".json"), skeleton)
     update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)
     write_clips(os.path.join(ROOT, "audio"), SOUNDS)
