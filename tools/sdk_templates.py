@@ -44,10 +44,10 @@ def click(method, argument=None, target="."):
 
 
 def button(name, sprite, zh, en, r, method, argument=None, size=36, target="."):
-    return {"name": name, "rect": r,
-            "components": [{"type": "Image", "sprite": sprite}] + click(method, argument, target),
-            "children": [label("Label", zh, en, size, stretch(8), color="#FFFFFF", bold=True, outline=True,
-                               bestFit=True, maxSize=size, minSize=18)]}
+    """A Button prefab instance in `sprite` with its two-language Label."""
+    fitted = text_comp(size, "#FFFFFF", True, outline=True, bestFit=True, maxSize=size, minSize=18)
+    return compose.drawn_button(name, r, sprite, click(method, argument, target)[0], fitted,
+                                {"type": "VoskarSDK_LangText", "zh": zh, "en": en}, stretch(8))
 
 
 def round_close(name, method, argument=None, target="."):
