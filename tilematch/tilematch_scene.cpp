@@ -99,5 +99,6 @@ void registerTileMatchScenes(eng::World& world) {
         VoskarSDK_InstantiateCameraCanvas(w, "ZaPi/scene/ZaPi_Loading");
     });
     world.registerScene(ZaPi_GlobeSceneVal::game, buildGame);
+    ZaPi_MountThemes(world);
     registerTileMatchShellScenes(world);
 }
