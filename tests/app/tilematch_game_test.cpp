@@ -153,8 +153,9 @@ class TileMatchProgram : public program_test::ProgramRun {
 };
 
 TEST_F(TileMatchProgram, FromTheMoreGamesDialogTwoLevelsAreWonByTapsAndTheThirdLostWithAFullBar) {
-    // The hint's guide of level 3 is taken as seen, so its dimmer does not hold the losing taps.
-    seeds_ = {{"ZaPiguide_2", "1"}};
+    // The undo's and the hint's guides (levels 2 and 3) are taken as seen, so their dimmers do not hold the
+    // solved and the losing taps.
+    seeds_ = {{"ZaPiguide_1", "1"}, {"ZaPiguide_2", "1"}};
     // The board accepts taps once the level controller has waited behind the curtain and the layers have
     // slid in; the tree is read a little later.
     int frame = 63 + 200;
@@ -305,6 +306,39 @@ TEST_F(TileMatchProgram, ALostLevelIsRevivedForAVideoWithThreeTilesBackOnTheBoar
     // The level goes on: it is neither recorded as won nor ended again.
     const auto values = dumpedStore();
     EXPECT_EQ(values.at("ZaPihaveNoPlayLevel"), "3");
+}
+
+TEST_F(TileMatchProgram, TheUndoAndTheHintDuringTheirGuidesAreFreeAndEndTheGuides) {
+    // Level 2 of map 1 opens the undo's guide with its first tile in the bar, level 3 the hint's.
+    seeds_ = {{"ZaPiguide_0", "1"}, {"ZaPiguide_3", "1"}};
+    int frame = 63 + 200;
+    std::string taps;
+    for (int dot : {1, 2}) {
+        const Board board = boardAfter(taps, frame, dot);
+        ASSERT_FALSE(board.tiles.empty()) << "level " << dot;
+        const zapi::SolveResult solved = solveRemaining(board);
+        ASSERT_TRUE(solved.won) << "level " << dot;
+        if (dot == 2) {
+            // The first tap, then the lit undo takes it back; the line is played again from the start.
+            taps += tapLines(board, {solved.moves.front()}, frame);
+            frame += 60;
+            taps += "at " + std::to_string(frame) + " tap " + kHud + "btn_recall\n";
+            frame += 100;
+        }
+        taps += tapLines(board, solved.moves, frame);
+        taps += winPanelLines("btn_next", frame);
+        frame += kLevelGap;
+    }
+    taps += "at " + std::to_string(frame) + " tap " + kHud + "btn_hint\n";
+    frame += 150;
+    const Board third = boardAfter(taps, frame, 3);
+    int onBoard = 0;
+    for (uint8_t here : third.present) onBoard += here;
+    EXPECT_EQ(onBoard, static_cast<int>(third.tiles.size()) - 3) << "the hint fetched a triple";
+    const auto values = dumpedStore();
+    EXPECT_EQ(values.at("ZaPipropValue"), R"({"0":1,"1":1,"2":1})") << "no prop is used during its guide";
+    EXPECT_EQ(values.at("ZaPiguide_1"), "1");
+    EXPECT_EQ(values.at("ZaPiguide_2"), "1");
 }
 
 }  // namespace

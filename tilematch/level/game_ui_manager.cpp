@@ -8,6 +8,7 @@
 #include "framework/storage_mgr.h"
 #include "tilematch/economy/prop_data.h"
 #include "tilematch/guide/ui_effects.h"
+#include "tilematch/level/level_hooks.h"
 #include "tilematch/level/operate_button.h"
 #include "tilematch/level/play_links.h"
 #include "tilematch/level/star_bar_view.h"
@@ -55,6 +56,15 @@ void ZaPi_GameUIManager::awake() {
     setUpDownPosOut();
 }
 
+void ZaPi_GameUIManager::update() {
+    // The undo's tutorial step comes with the first tile of level 2 of map 1 in the bar, once.
+    if (isGuideRecall || !ZaPi_LevelHooks::startGuide) return;
+    if (zapi_play::mapID() != 1 || zapi_play::level() != 2 || zapi_play::levelOver()) return;
+    if (zapi_play::barEntries().empty()) return;
+    isGuideRecall = true;
+    ZaPi_LevelHooks::startGuide(1);
+}
+
 void ZaPi_GameUIManager::onDestroy() {
     if (instance.get() == this) instance = {};
 }
@@ -87,6 +97,8 @@ void ZaPi_GameUIManager::doAction(std::function<void()> resolve) {
     killMoves();
     finishedNum = 0;
     resolve_ = std::move(resolve);
+    // Back from a panel (a task may have been claimed) or at a level's start: the badge says it again.
+    hasTaskAction();
     zapi_play::setCollectionBarShown(true);
     auto done = [this] { moveFinished(); };
     if (up)

@@ -63,6 +63,7 @@ class ZaPi_GameUIManager : public eng::Component {
 
   protected:
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
   private:

@@ -16,6 +16,7 @@
 #include "tilematch/screens/game_guide.h"
 #include "tilematch/shell/module_start.h"
 #include "tilematch/shell/shell_links.h"
+#include "tilematch/shell/task_data.h"
 #include "tilematch/themes/theme_links.h"
 
 namespace {
@@ -83,6 +84,10 @@ void setLevelHooks() {
     };
     H::showFailPanel = [] { VoskarSDK_UIManager::GetInstance().ShowPanel<ZaPi_failPanel>("failPanel"); };
     ZaPi_StartupHooks::loadPropData = [] { ZaPi_PropData::Init(); };
+    // A task completed while the HUD is up shows on its badge at once.
+    ZaPi_TaskManager::hooks.hudCompleted = [] {
+        if (auto* h = hud()) h->hasTaskAction();
+    };
 }
 
 // The finger guide lights a prop button in place (a hole in its dimmer); its step opens the button's lock.
