@@ -433,6 +433,17 @@ void Q5_07_MoTaVe_gameUIManager::showAddBallBtnObj(bool isShow, bool isGameEnd) 
     addBallBtnObj_->transform().setLocalScale({0, 0, 1});
 }
 
+void Q5_07_MoTaVe_gameUIManager::showAddBallHeightLight() {
+    auto* image = addBallHeightLight_ ? addBallHeightLight_->getComponent<eng::UiImage>() : nullptr;
+    if (!image) return;
+    auto flash = image->handleAs<eng::UiImage>();
+    eng::killTweensOf(*image);
+    eng::sequence()
+        .append(eng::tweenFade(flash, 0.8f, 0.1f))
+        .append(eng::tweenFade(flash, 0, 0.1f))
+        .setTarget(addBallHeightLight_);
+}
+
 void Q5_07_MoTaVe_gameUIManager::addBallAni(int num, std::function<void()> resovel) {
     auto* manager = Q5_07_MoTaVe_GameManager::instance;
     eng::Vec2 target{0, -470};
@@ -478,13 +489,18 @@ void Q5_07_MoTaVe_gameUIManager::addBallAni(int num, std::function<void()> resov
             .appendCallback(eng::bindTo(*this,
                                         [this, handle, arrived, done, num] {
                                             setResidueBallNum(residueBallNum_ + 1);
-                                            if (addBallHeightLight_)
-                                                if (auto* image =
-                                                        addBallHeightLight_->getComponent<eng::UiImage>()) {
-                                                    image->color = image->color.withAlpha(0.8f);
-                                                    eng::tweenFade(image->handleAs<eng::UiImage>(), 0, 0.2f);
-                                                }
-                                            if (handle) handle->setActive(false);
+                                            showAddBallHeightLight();
+                                            // The ball swells into the slot and is gone (free again).
+                                            if (handle) {
+                                                float grown = handle->transform().localScale().x * 1.2f;
+                                                eng::sequence()
+                                                    .append(eng::tweenScale(handle, grown, 0.1f))
+                                                    .append(eng::tweenScale(handle, 0, 0.1f))
+                                                    .appendCallback([handle] {
+                                                        if (handle) handle->setActive(false);
+                                                    })
+                                                    .setTarget(handle);
+                                            }
                                             if (++*arrived == num && *done) (*done)();
                                         }))
             .setTarget(handle);

@@ -81,6 +81,8 @@ class Q5_07_MoTaVe_gameUIManager : public eng::Component {
     void addPropScore(int eliNum);
     void showAddBallBtnObj(bool isShow, bool isGameEnd);
     void addBallAni(int num, std::function<void()> resovel);
+    // The flash at the firing slot as an added shot arrives.
+    void showAddBallHeightLight();
     void buttonCallBack(const std::string& id);
     void showPropAddAni(BallType kind, int num);
     void showEncourageTip(int num, int operateType);
