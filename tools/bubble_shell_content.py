@@ -19,6 +19,7 @@ ROOT = os.path.join("resources", GAME)
 label = label_of(GAME + "_i18nLabel")
 
 PAGE = 720  # one map page along the map
+MAP_COLOUR = "#141852"  # the map's sky: the house background's bottom tone, which the camera clears to
 # The six nodes of a page along the road (page centre, y up); the road leaves the top towards the next
 # page's first node and comes in at the bottom from the previous page's last one.
 NODES = [(-160, -300), (40, -180), (200, -60), (120, 60), (-80, 180), (-200, 300)]
@@ -116,7 +117,7 @@ def page_sprite(variant):
         layers += star_deco(60, 300, 22) + star_deco(-320, -80, 20) + star_deco(320, -20, 18)
     else:
         # The first page: the road starts at a harbour island below the first level.
-        layers += island(-150, -318, 280, 70, "#3DDC84", "#22B86A")
+        layers += island(-150, -292, 280, 50, "#3DDC84", "#22B86A")
         layers += cloud(250, 240, 240) + island(280, 200, 150, 60, "#FFD23F", "#FF9F1C")
         layers += bubble_deco(300, -100, 34, "#2EC4F1") + bubble_deco(-300, 100, 26, "#F15BB5")
         layers += star_deco(-320, 280, 24) + star_deco(90, 300, 18)
@@ -125,7 +126,8 @@ def page_sprite(variant):
         # Nothing comes in from below the first level.
         points = [p for p in points if p[1] <= (360 - NODES[0][1]) / PAGE + 0.001]
     road = road_layers(points)
-    return {"size": [720, PAGE], "scale": "fixed", "layers": layers + road}
+    # Opaque on the map's own colour, so pages tile without seams and are copied, not blended, as they scroll.
+    return {"size": [720, PAGE], "scale": "fixed", "layers": [{"shape": "rect", "fill": MAP_COLOUR}] + layers + road}
 
 
 def disc(top, bottom, rim, size=100):
@@ -138,8 +140,6 @@ def disc(top, bottom, rim, size=100):
 
 def shell_sprites():
     return {
-        "map_sky": {"size": [720, 1280], "scale": "fixed", "layers": [
-            {"shape": "rect", "fill": {"type": "linear", "angle": 90, "stops": ["#2B2F77", "#1E2262", "#141852"]}}]},
         "map_page_a": page_sprite("a"),
         "map_page_b": page_sprite("b"),
         "map_page_first": page_sprite("first"),
@@ -297,7 +297,6 @@ def home_scene():
                               "pagePattern": "patterns/pagePattern", "intervalY": PAGE}], [
         node("content", (0, 0), (720, PAGE), pivot=[0.5, 1], anchorMin=[0.5, 1], anchorMax=[0.5, 1])])
     return canvas([{"type": GAME + "_HomePage"}], [
-        stretch("bg", [image("map_sky")]),
         node("patterns", (0, 0), (0, 0), children=[map_page()]),
         scroll, top, bottom,
     ])
