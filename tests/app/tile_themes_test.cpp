@@ -71,6 +71,35 @@ TEST_F(TileThemesProgram, AFreeThemeIsChosenFromItsEntryAndTheOldOneLetGo) {
     EXPECT_EQ(activeIn(treeFile(), std::string(kEntries) + "theme0/canChange"), "active");
 }
 
+// The horizontal centre of an object's rect on screen in a dumped tree (reference units); -1 when absent.
+float centreXIn(const std::filesystem::path& tree, const std::string& path) {
+    std::ifstream in(tree);
+    auto dump = nlohmann::json::parse(in, nullptr, false);
+    if (dump.is_object() && dump.contains("objects"))
+        for (const auto& object : dump["objects"])
+            if (object.value("path", "") == path && object.contains("rect"))
+                return object["rect"][0].get<float>() + object["rect"][2].get<float>() / 2;
+    return -1;
+}
+
+TEST_F(TileThemesProgram, InReviewModeTheUnlockPanelOffersOnlyTheCoinButtonCentred) {
+    struct Case {
+        const char* review;
+        const char* video;
+        bool centred;
+    };
+    for (const Case& c : {Case{"review=1", "inactive", true}, Case{"review=0", "active", false}}) {
+        SCOPED_TRACE(c.review);
+        options_.hostSettings = {c.review};
+        clearData();
+        std::string script = buyThemeFour();
+        script.replace(script.find("at 110 tap"), std::string::npos, "at 110 quit\n");
+        ASSERT_EQ(run(script), 0);
+        EXPECT_EQ(activeIn(treeFile(), "Canvas/unLockThemePanel/window/btn_lookVideo"), c.video);
+        EXPECT_EQ(centreXIn(treeFile(), "Canvas/unLockThemePanel/window/btn_gold") == 360, c.centred);
+    }
+}
+
 TEST_F(TileThemesProgram, TooFewCoinsChangeNothingAndKeepThePanelOpen) {
     seedStore({{"Key_Gold", "499"}});
     std::string script = buyThemeFour();
