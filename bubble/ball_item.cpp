@@ -222,7 +222,7 @@ void Q5_07_MoTaVe_ballItem::popAway(float delay, Done atPop) {
     eng::sequence()
         .appendInterval(delay)
         .appendCallback(eng::bindTo(*this,
-                                    [this, atPop] {
+                                    [atPop] {
                                         if (atPop) atPop();
                                     }))
         .append(eng::tweenScale(target, initScale * 1.3f, 0.08f))
