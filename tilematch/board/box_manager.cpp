@@ -50,8 +50,9 @@ int ZaPi_BoxManager::kindOf(const std::string& id) {
 }
 
 int ZaPi_BoxManager::indexOf(const ZaPi_CubeItem& tile) const {
+    // By address, also for a tile that is being destroyed (its handle already reads as empty).
     for (size_t i = 0; i < tiles_.size(); ++i)
-        if (tiles_[i].get() == &tile) return static_cast<int>(i);
+        if (tiles_[i].weak().lock().get() == &tile) return static_cast<int>(i);
     return -1;
 }
 
