@@ -163,21 +163,19 @@ def game_scene():
 
 
 def tile_template():
-    """A tile: the ivory card with its face; the trail and undo glows, the removal burst, and the touch area
-    that takes the press and the tap."""
+    """A tile: the ivory card, which takes the press and the tap, with its face; the trail and undo glows and
+    the removal burst. Its parts draw nothing while off, so a board of 150 tiles is 300 pictures."""
     return node("cubePre", (0, 0), (CUBE_W, CUBE_H), [
-        image("cube_bg"),
-        {"type": GAME + "_CubeItem", "bgImg": ".", "iconImg": "iconImg", "btn": "touch", "effect": "effect",
-         "resetEffect": "resetEffect", "eliminateAni": "eliminateAni"}], [
+        image("cube_bg", raycast=True),
+        {"type": GAME + "_CubeItem", "bgImg": ".", "iconImg": "iconImg", "btn": ".", "effect": "effect",
+         "resetEffect": "resetEffect", "eliminateAni": "eliminateAni"},
+        {"type": "Button", "onClick": [{"target": ".", "method": "buttonCallback", "argument": "moveTo"}]},
+        {"type": GAME + "_CubeItemBtn"}], [
         node("effect", (0, 0), (120, 132), [image("cube_glow", color="#FFD23FB0")], active=False),
         node("resetEffect", (0, 0), (120, 132), [image("cube_glow", color="#2EC4F1B0")], active=False),
         # The face is set when the tile is dealt.
         node("iconImg", (0, 2), (80, 80), [image("white", color="#FFFFFF00")]),
         node("eliminateAni", (0, 0), (140, 140), [image("cube_burst"), {"type": "CanvasGroup"}], active=False),
-        stretch("touch", [image("white", raycast=True, color="#FFFFFF00"),
-                          {"type": "Button", "onClick": [{"target": ".", "method": "buttonCallback",
-                                                          "argument": "moveTo"}]},
-                          {"type": GAME + "_CubeItemBtn"}]),
     ])
 
 

@@ -335,7 +335,7 @@ const std::string& ZaPi_CubeItemBtn::GetID() {
 
 ZaPi_CubeItem* ZaPi_CubeItemBtn::getCubeItem() {
     if (!cubeItem) {
-        for (eng::GameObject* at = gameObject().parent(); at; at = at->parent())
+        for (eng::GameObject* at = &gameObject(); at; at = at->parent())
             if (auto* tile = at->getComponent<ZaPi_CubeItem>()) {
                 cubeItem = tile->handleAs<ZaPi_CubeItem>();
                 break;

@@ -99,7 +99,7 @@ class ZaPi_CubeItem : public ZaPi_CubeItemBase {
     std::string picture_;
 };
 
-// Press feedback on the tile's touch child: a free tile swells while pressed and draws above its
+// Press feedback on the tile (or a child of it): a free tile swells while pressed and draws above its
 // neighbours; a covered one gives none.
 class ZaPi_CubeItemBtn : public eng::Component,
                          public eng::IPointerDownHandler,
