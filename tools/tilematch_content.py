@@ -174,7 +174,7 @@ def tile_template():
         node("effect", (0, 0), (120, 132), [image("cube_glow", color="#FFD23FB0")], active=False),
         node("resetEffect", (0, 0), (120, 132), [image("cube_glow", color="#2EC4F1B0")], active=False),
         # The face is set when the tile is dealt.
-        node("iconImg", (0, 2), (80, 80), [image("white", color="#FFFFFF00")]),
+        node("iconImg", (0, 2), (80, 80), [image("white")]),
         node("eliminateAni", (0, 0), (140, 140), [image("cube_burst"), {"type": "CanvasGroup"}], active=False),
     ])
 

@@ -9,6 +9,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tilematch/board/box_manager.h"
@@ -84,6 +85,11 @@ TEST_F(TileScene, DealtTilesAreShadedExactlyWhereAHigherTileCoversThem) {
         EXPECT_EQ(d.items[i]->ZaPiCanOperate(), free) << "tile " << i;
         // A covered tile's button takes no tap.
         EXPECT_EQ(d.items[i]->btn->interactable, free) << "tile " << i;
+        // Card and face show white where free and grey where covered, fully opaque.
+        const eng::Color shade =
+            *eng::Color::fromHex(free ? ZaPi_CubeItem::kFreeColour : ZaPi_CubeItem::kCoveredColour);
+        EXPECT_EQ(d.items[i]->GetSelfImg()->color.toHex(), shade.toHex()) << "tile " << i;
+        EXPECT_EQ(d.items[i]->GetSelfImg2()->color.toHex(), shade.toHex()) << "tile " << i;
     }
     EXPECT_GT(covered, 0) << "level 1 stacks its tiles";
 }
