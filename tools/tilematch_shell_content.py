@@ -62,9 +62,9 @@ def task_config():
 
 def demo_board():
     """Three layers, 18 tiles: eight below, six on their corners, four on top."""
-    bottom = [[x, y, 0] for y in (55, -55) for x in (-150, -50, 50, 150)]
-    middle = [[x, y, 0] for y in (55, -55) for x in (-100, 0, 100)]
-    top = [[x, y, 0] for y in (55, -55) for x in (-50, 50)]
+    bottom = [[x, y, 0] for y in (60, -60) for x in (-165, -55, 55, 165)]
+    middle = [[x, y, 0] for y in (60, -60) for x in (-110, 0, 110)]
+    top = [[x, y, 0] for y in (60, -60) for x in (-55, 55)]
     return {"l": [{"p": [0, 0, 0], "t": bottom}, {"p": [0, 0, -100], "t": middle},
                   {"p": [0, 0, -200], "t": top}]}
 
@@ -712,8 +712,8 @@ def check_cell(day, pos, big=False):
         klabel("lab_day", "dayx", rect((0, 58), (140, 40)), "body_dark", params=[str(day), None], fontSize=26,
                color="#825324" if not big else "#FFFFFF"),
         reward,
-        klabel("lab_gold", "goldx" if day != 2 else "checkProps", rect((0, -56), (140, 36)),
-               "small" if big else "small_dark",
+        klabel("lab_gold", "goldx" if day != 2 else "checkProps", rect((0, -56), (200 if big else 140, 36)),
+               "body" if big else "small_dark",
                params=[str(zapi_gold(day)), None] if day != 2 else None),
         node("hasCheck", stretch(), [image("white", color="#1E226299")], [
             node("icon", rect((0, 0), (80, 80)), [image("shell_check_done")])], active=False),

@@ -13,6 +13,8 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/sys/clock.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "framework/check_data.h"
 #include "framework/common_init.h"
 #include "framework/timer.h"
@@ -22,6 +24,7 @@
 #include "tilematch/screens/check_panel.h"
 #include "tilematch/screens/guide_panel.h"
 #include "tilematch/screens/level_page.h"
+#include "tilematch/screens/set_panel.h"
 #include "tilematch/shell/globe_val.h"
 
 namespace {
@@ -40,8 +43,7 @@ class TileShellPanels : public ::testing::Test {
         eng::setClockOverride(std::nullopt);
         VoskarSDK_CommonInit::ResetProcessState();
     }
-    // A returning player on the module's home; `store` is seeded first. PB_TILE_SHOTS=<folder> keeps a
-    // picture of each panel the tests show.
+    // The module's home over a store seeded with `store`.
     void start(const program_test::StoreValues& store = {}) {
         program_test::seedStore(data_.path(), store);
         app::ProgramOptions options;
@@ -153,6 +155,27 @@ TEST_F(TileShellPanels, AFirstWinsStarsLightOneByOneOnceAndAtOnceAfter) {
         ZaPi_GlobePanelVal::levelPage, [](ZaPi_selectLevelPanel& page) { page.InitInfo(5, 30, 1); });
     steps(2);
     EXPECT_EQ(litStars(2), 2);
+}
+
+// The pause panel is the settings panel without its switches: it names the level being played.
+TEST_F(TileShellPanels, ThePausePanelShowsTheLevelAndTheSettingsPanelTheSwitches) {
+    start({{"Key_Vibrate", "0"}});
+    ZaPi_GlobeVal::ZaPi_mapID = 2;
+    ZaPi_GlobeVal::ZaPi_level = 7;
+    open<ZaPi_SetPanel>(ZaPi_GlobePanelVal::pausePanel);
+    auto* label = find("Canvas/pausePanel/Window/lab_level");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->getComponent<eng::Text>()->text.find("2-7"), std::string::npos);
+    VoskarSDK_UIManager::GetInstance().HidePanel(ZaPi_GlobePanelVal::pausePanel);
+    steps(30);
+    open<ZaPi_SetPanel>(ZaPi_GlobePanelVal::setPanel);
+    auto* vibrate = find("Canvas/setPanel/Window/RowVibrate/TogVibrate");
+    auto* sound = find("Canvas/setPanel/Window/RowSound/TogSound");
+    ASSERT_TRUE(vibrate && sound);
+    EXPECT_FALSE(vibrate->getComponent<eng::Toggle>()->isOn());
+    EXPECT_TRUE(sound->getComponent<eng::Toggle>()->isOn());
+    sound->getComponent<eng::Toggle>()->setIsOn(false);
+    EXPECT_EQ(eng::preferences().getString("Key_Sound"), "0");
 }
 
 TEST_F(TileShellPanels, TheCheckInPaysTodaysCoinsOnceAndRefusesOtherDays) {

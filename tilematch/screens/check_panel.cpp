@@ -21,9 +21,9 @@ void ZaPi_CheckCell::Init(int dayNumber, VoskarSDK_CHECK_IN_STATE state) {
     goldNum = zapi::checkInDay(day).goldNum;
     const bool due = state == VoskarSDK_CHECK_IN_STATE::CHECKING;
     if (day < 7) {
+        // Dark ink on the ivory cells: brown on the day that is due, a softer brown on the others.
         if (auto* label = lab_day.get())
-            label->color = due ? eng::Color::fromHex("#825324").value_or(eng::Color{1, 1, 1, 1})
-                               : eng::Color{1, 1, 1, 1};
+            label->color = eng::Color::fromHex(due ? "#825324" : "#9A8660").value_or(eng::Color{1, 1, 1, 1});
         if (auto* look = noCurDay.get()) look->setActive(!due);
         if (goldNum > 0)
             if (auto* coins = lab_gold.get()) coins->init("goldx", {std::to_string(goldNum), std::nullopt});

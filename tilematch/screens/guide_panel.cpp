@@ -1,6 +1,7 @@
 #include "tilematch/screens/guide_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -164,6 +165,26 @@ void ZaPi_UIGuideManager::resetBoard(bool shuffle) {
         if (auto* group = object->getOrAddComponent<eng::CanvasGroup>()) group->alpha = 1;
         setFace(tile, faces[i % faces.size()]);
     }
+    shade();
+}
+
+// Board tiles under a tile of a higher layer are darkened, as on the game's board.
+void ZaPi_UIGuideManager::shade() {
+    for (auto& tile : tiles_) {
+        eng::GameObject* object = tile.object.get();
+        if (!object) continue;
+        bool covered = false;
+        if (!tile.inBar && !tile.gone)
+            for (const auto& other : tiles_)
+                if (other.layer > tile.layer && !other.inBar && !other.gone &&
+                    std::abs(other.origin.x - tile.origin.x) <= 62 &&
+                    std::abs(other.origin.y - tile.origin.y) <= 62.5f)
+                    covered = true;
+        if (auto* image = object->getComponent<eng::UiImage>()) {
+            const float v = covered ? 0.55f : 1.0f;
+            image->color = eng::Color{v, v, v, 1};
+        }
+    }
 }
 
 eng::Vec3 ZaPi_UIGuideManager::slotPoint(int slot) const {
@@ -192,6 +213,7 @@ void ZaPi_UIGuideManager::toBar(int index, float seconds) {
     bar_.insert(at, index);
     object->transform().setParent(&tray->transform(), true);
     layOutBar(seconds);
+    shade();
 }
 
 // The face that waits in the bar, else the top layer's first tile.
@@ -288,6 +310,7 @@ eng::Routine ZaPi_UIGuideManager::recall() {
         tile.inBar = false;
         if (auto* board = cubePaPa.get()) object->transform().setParent(&board->transform(), true);
         auto back = eng::tweenLocalMove(object->handle(), tile.origin, 0.4f);
+        shade();
         co_await eng::waitFor(back);
         co_await eng::waitSeconds(1.0f);
         toBar(last, 0.0f);

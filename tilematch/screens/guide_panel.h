@@ -56,6 +56,7 @@ class ZaPi_UIGuideManager : public ZaPi_DropPanel {
     void loadCube();
     void resetBoard(bool shuffle);
     void layOutBar(float seconds);
+    void shade();
     void toBar(int tile, float seconds);
     int nextTarget() const;
     void removeTriple();

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr float kColumnPitch = 190;
-constexpr float kRowPitch = 190;
+constexpr float kColumnPitch = 180;
+constexpr float kRowPitch = 180;
 
 }  // namespace
 
