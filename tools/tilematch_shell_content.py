@@ -501,14 +501,14 @@ def home_scene():
     home = {"type": GAME + "_Home", "logo": "logo", "task_tip": "body/btnTask/task_tip",
             "check_tip": "body/btnSign/check_tip", "canvasGroup": "body", "lab_lvInfo": "body/level/lab_lvInfo",
             "liziArr": ["lizi/t%d" % i for i in range(8)], "bg": "bg", "mapCard": "body/card/mapCard",
-            "lab_mapStars": "body/card/stars/lab_mapStars", "btnCloseOrShowTheme": "btnCloseOrShowTheme"}
+            "lab_mapStars": "body/card/stars/lab_mapStars"}
     return camera_canvas([home], [
-        node("bg", stretch(), [image("background")]),
+        # The theme's background; a press on it slides the theme side panel away.
+        node("bg", stretch(), [image("background", raycast=True), {"type": GAME + "_bg"}]),
         node("lizi", stretch(), [], tiles),
-        node("btnCloseOrShowTheme", stretch(),
-             [image("white", raycast=False, color="#FFFFFF00"), {"type": "Button", "onClick": [call(".", "ButtonClick", "closeTheme")]}]),
         logo, body,
         node("top", stretch(), [], top),
+        {"template": "ZaPi/prefab/themes/ThemeRight", "name": "ThemeRight"},
     ])
 
 
@@ -783,7 +783,7 @@ def guide_panel():
 
 def game_guide():
     def des(name, key, active=False):
-        return node(name, rect((0, 250), (620, 110)), [image("shell_star_pill")], [
+        return node(name, rect((0, 470), (620, 110)), [image("shell_star_pill")], [
             klabel("lab", key, rect((0, 2), (580, 80)), "body", fontSize=30)], active=active)
     return node("gameGuide", stretch(), [
         {"type": GAME + "_GameGuideManager", "finger": "finger", "operateDes": "operateDes",

@@ -1,7 +1,8 @@
 // The tile-match game's shell played through the program as a player would: from the hub's more-games
 // dialog into the module (a returning player: the loading scene goes on to the home), a finished daily task
-// claimed, the day's check-in taken, the map and its level page visited, back to the hub; then into level 3
-// from the level page. The store the program dumps shows what was paid, once.
+// claimed, the day's check-in taken, a theme chosen, the map and its level page visited, back to the hub;
+// then into level 3 from the level page. The store the program dumps shows what was paid, once, and the theme
+// chosen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,8 @@ TEST_F(TileShellProgram, AReturningPlayerClaimsATaskChecksInVisitsTheMapAndGoesB
     EXPECT_EQ(daily["arr"][0]["ID"], "daily01");
     EXPECT_EQ(daily["arr"][0]["isAchieve"], true);
     EXPECT_EQ(daily["arr"][1]["isAchieve"], false);
+    // The second theme, free, chosen on the home's side panel.
+    EXPECT_EQ(store["ZaPiskinData_curThemeId"], "1");
     // The progress a visit reads is left as it was.
     EXPECT_EQ(store["ZaPicurrentLevel"], R"({"level":2,"mapID":1})");
 }

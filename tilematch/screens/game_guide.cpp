@@ -28,23 +28,13 @@ void ZaPi_GameGuideManager::showDescription(ZaPi_ENUM_GuideType type) {
 
 namespace {
 
-kit::TutorialHooks fingerHooks(eng::Handle<eng::GameObject> finger, std::function<void()> finished) {
+kit::TutorialHooks fingerHooks(eng::Handle<ZaPi_GameGuideManager> guide, std::function<void()> finished) {
     kit::TutorialHooks hooks;
-    hooks.showFinger = [finger](const kit::TutorialStep&, eng::GameObject& target, eng::GameObject*) {
-        eng::GameObject* hand = finger.get();
-        if (!hand) return;
-        hand->setActive(true);
-        eng::killTweensOf(*hand);
-        const eng::Vec3 to = target.transform().position();
-        eng::tweenMove(finger, to, 0.2f).onComplete([finger] {
-            if (auto* live = finger.get()) {
-                live->transform().setLocalScale({1, 1, 1});
-                eng::tweenScale(finger, 0.85f, 0.35f).setLoops(-1, eng::LoopType::Yoyo);
-            }
-        });
+    hooks.showFinger = [guide](const kit::TutorialStep&, eng::GameObject& target, eng::GameObject*) {
+        if (auto* live = guide.get()) live->pointAt(target);
     };
-    hooks.hideFinger = [finger] {
-        if (auto* hand = finger.get()) hand->setActive(false);
+    hooks.hideFinger = [guide] {
+        if (auto* live = guide.get()) live->hideFinger();
     };
     hooks.finished = std::move(finished);
     return hooks;
@@ -74,7 +64,7 @@ void ZaPi_GameGuideManager::setGuide(ZaPi_ENUM_GuideType type) {
                             .holePadding = 12,
                             .finger = kit::FingerGesture::Tap,
                             .endsOn = "used"});
-    runner()->begin(std::move(script), fingerHooks(finger, {}), gameObject());
+    runner()->begin(std::move(script), fingerHooks(handleAs<ZaPi_GameGuideManager>(), {}), gameObject());
 }
 
 // One pass of the basic move: three equal free tiles lit one after another.
@@ -97,7 +87,7 @@ void ZaPi_GameGuideManager::nextPass() {
                                 .endsOn = "tile"});
     auto self = handleAs<ZaPi_GameGuideManager>();
     runner()->begin(std::move(script),
-                    fingerHooks(finger,
+                    fingerHooks(self,
                                 [self] {
                                     auto* guide = self.get();
                                     if (!guide) return;
@@ -115,6 +105,34 @@ void ZaPi_GameGuideManager::nextPass() {
                                         0.8f);
                                 }),
                     gameObject());
+}
+
+// The finger rests on what the step lights and follows it (the board's layers may still be sliding in),
+// above the dimming, tapping in a loop.
+void ZaPi_GameGuideManager::pointAt(eng::GameObject& target) {
+    fingerTarget_ = target.handle();
+    eng::GameObject* hand = finger.get();
+    if (!hand) return;
+    hand->setActive(true);
+    // Above the dimming: the line that says why, then the finger.
+    for (auto* des : {operateDes.get(), resetDes.get(), hintDes.get(), freshDes.get()})
+        if (des && des->activeSelf()) des->transform().setAsLastSibling();
+    hand->transform().setAsLastSibling();
+    eng::killTweensOf(*hand);
+    hand->transform().setPosition(target.transform().position());
+    hand->transform().setLocalScale({1, 1, 1});
+    eng::tweenScale(finger, 0.85f, 0.35f).setLoops(-1, eng::LoopType::Yoyo);
+}
+
+void ZaPi_GameGuideManager::hideFinger() {
+    fingerTarget_ = {};
+    if (auto* hand = finger.get()) hand->setActive(false);
+}
+
+void ZaPi_GameGuideManager::lateUpdate() {
+    eng::GameObject* target = fingerTarget_.get();
+    eng::GameObject* hand = finger.get();
+    if (target && hand && hand->activeSelf()) hand->transform().setPosition(target->transform().position());
 }
 
 void ZaPi_GameGuideManager::act(const std::string& what) {

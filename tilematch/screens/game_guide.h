@@ -41,13 +41,17 @@ class ZaPi_GameGuideManager : public eng::Component {
     // The player's tap on a lit tile or button (the board and the HUD report it).
     void act(const std::string& what);
     void overGuide(ZaPi_ENUM_GuideType type);
+    void pointAt(eng::GameObject& target);
+    void hideFinger();
 
   protected:
     void awake() override;
+    void lateUpdate() override;
     void onDestroy() override;
 
   private:
     void nextPass();
     void showDescription(ZaPi_ENUM_GuideType type);
     kit::TutorialRunner* runner();
+    eng::Handle<eng::GameObject> fingerTarget_;
 };

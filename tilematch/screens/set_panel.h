@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel and, from a second template without the switches, the in-game pause panel (which shows
 // the level instead). Each switch stores its shared key (unprefixed) and raises its settings event.
+#include <functional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -20,6 +21,8 @@ class ZaPi_SetPanel : public ZaPi_DropPanel {
     eng::Handle<eng::Toggle> tog_sound;
     eng::Handle<eng::Toggle> tog_vibrate;
     eng::Handle<ZaPi_i18nLabel> lab_level;
+    // An action kept until the panel has closed (a theme chosen while the panel was open).
+    std::function<void()> func;
 
     void onCreated() override;
     void _customClose() override;

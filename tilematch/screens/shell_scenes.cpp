@@ -11,8 +11,11 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "framework/scene_canvas.h"
+#include "tilematch/board/cube_item.h"
+#include "tilematch/board/cube_manager.h"
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_hooks.h"
+#include "tilematch/level/level_manager.h"
 #include "tilematch/screens/check_panel.h"
 #include "tilematch/screens/game_guide.h"
 #include "tilematch/screens/guide_panel.h"
@@ -25,8 +28,11 @@
 #include "tilematch/shell/globe_val.h"
 #include "tilematch/shell/guide_flags.h"
 #include "tilematch/shell/module_start.h"
+#include "tilematch/shell/shell_links.h"
 #include "tilematch/shell/task_data.h"
 #include "tilematch/shell/zapi_func.h"
+#include "tilematch/themes/theme_links.h"
+#include "tilematch/themes/theme_right.h"
 
 namespace {
 
@@ -165,8 +171,61 @@ void fillHooks() {
         if (auto* guide = made ? made->getComponent<ZaPi_GameGuideManager>() : nullptr)
             guide->setGuide(static_cast<ZaPi_ENUM_GuideType>(guideType));
     };
+    ZaPi_GuideHooks::operateTiles = [] {
+        std::vector<eng::GameObject*> tiles;
+        if (auto* board = ZaPi_CubeManager::instance.get())
+            for (ZaPi_CubeItem* tile : board->findCubeInFront()) tiles.push_back(&tile->gameObject());
+        return tiles;
+    };
+    // A tile sent to the bar: a step of the basic-move guide, or on level 2 of map 1 the start of the undo
+    // guide (once a visit of the game scene: a new level controller is a new visit).
+    ZaPi_LevelHooks::onTileTapped = [](ZaPi_CubeItem&) {
+        static eng::Handle<ZaPi_LevelManager> shownFor;
+        if (auto* guide = ZaPi_GameGuideManager::instance) {
+            guide->act("tile");
+            return;
+        }
+        auto* level = ZaPi_LevelManager::instance.get();
+        const bool shown = level && shownFor.get() == level;
+        if (!zapi::startsRecallGuide(ZaPi_GlobeVal::ZaPi_mapID, ZaPi_GlobeVal::ZaPi_level,
+                                     ZaPi_GuideFlags::isDone(ZaPi_ENUM_GuideType::RECALL), shown))
+            return;
+        if (level) shownFor = level->handleAs<ZaPi_LevelManager>();
+        if (ZaPi_LevelHooks::startGuide)
+            ZaPi_LevelHooks::startGuide(static_cast<int>(ZaPi_ENUM_GuideType::RECALL));
+    };
     ZaPi_LevelHooks::removeGuide = [] {
         if (auto* guide = ZaPi_GameGuideManager::instance) guide->world().destroy(&guide->gameObject());
+    };
+    // The theme side panel, when this build has it.
+    ZaPi_ShellHooks::themeCanChange = [] {
+        auto* panel = ZaPi_ThemeRight::instance.get();
+        return !panel || panel->ZaPi_canChange;
+    };
+    ZaPi_ShellHooks::themeShown = [] {
+        auto* panel = ZaPi_ThemeRight::instance.get();
+        return panel && panel->ZaPi_isShow;
+    };
+    ZaPi_ShellHooks::showTheme = [](bool show, std::function<void()> done) {
+        if (auto* panel = ZaPi_ThemeRight::instance.get())
+            panel->showTheme(show, std::move(done), 0);
+        else if (done)
+            done();
+    };
+    ZaPi_ThemeLinks::changeHomeBg = [](const std::string& sprite) {
+        auto* home = ZaPi_Home::instance;
+        if (!home) return false;
+        if (auto* image = home->bg.get()) image->setSprite(sprite);
+        return true;
+    };
+    ZaPi_ThemeLinks::homeParticles = [](bool lit) {
+        if (ZaPi_Home::instance) ZaPi_Home::instance->ShowLizi(lit);
+    };
+    ZaPi_ThemeLinks::deferToSettings = [](std::function<void()> action) {
+        auto* panel = ZaPi_SetPanel::instance;
+        if (!panel) return false;
+        panel->func = std::move(action);
+        return true;
     };
     auto& hooks = ZaPi_TaskManager::hooks;
     hooks.describe = [](const std::string& key, int target) {
