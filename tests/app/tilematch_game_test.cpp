@@ -153,9 +153,9 @@ class TileMatchProgram : public program_test::ProgramRun {
 };
 
 TEST_F(TileMatchProgram, FromTheMoreGamesDialogTwoLevelsAreWonByTapsAndTheThirdLostWithAFullBar) {
-    // The undo's and the hint's guides (levels 2 and 3) are taken as seen, so their dimmers do not hold the
-    // solved and the losing taps.
-    seeds_ = {{"ZaPiguide_1", "1"}, {"ZaPiguide_2", "1"}};
+    // The finger guides of levels 1 to 3 are taken as seen, so their dimmers do not hold the solver's taps
+    // (tests/app/tile_shell_guide_test.cpp plays the basic move's guide).
+    seeds_ = {{"ZaPiguide_0", "1"}, {"ZaPiguide_1", "1"}, {"ZaPiguide_2", "1"}};
     // The board accepts taps once the level controller has waited behind the curtain and the layers have
     // slid in; the tree is read a little later.
     int frame = 63 + 200;

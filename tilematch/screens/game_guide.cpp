@@ -53,8 +53,9 @@ void ZaPi_GameGuideManager::setGuide(ZaPi_ENUM_GuideType type) {
     }
     eng::GameObject* button = ZaPi_GuideHooks::propButton ? ZaPi_GuideHooks::propButton(type) : nullptr;
     if (!button) {
-        eng::logWarn("tile match guide: no prop button for guide ", static_cast<int>(type),
-                     "; the guide waits");
+        // Nothing to light: the guide goes without its flag, so it comes back where the button is.
+        eng::logWarn("tile match guide: no prop button for guide ", static_cast<int>(type), "; not shown");
+        world().destroy(&gameObject());
         return;
     }
     kit::TutorialScript script;

@@ -42,6 +42,8 @@ class ZaPi_GameGuideManager : public eng::Component {
     void act(const std::string& what);
     void overGuide(ZaPi_ENUM_GuideType type);
     void pointAt(eng::GameObject& target);
+    // What the current step lights (none between passes).
+    eng::GameObject* litTarget() const { return fingerTarget_.get(); }
     void hideFinger();
 
   protected:

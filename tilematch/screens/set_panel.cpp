@@ -52,7 +52,6 @@ void ZaPi_SetPanel::_customClose() {
 
 void ZaPi_SetPanel::onDestroyed() {
     if (instance == this) instance = nullptr;
-    if (auto action = std::move(func)) action();
     ZaPi_DropPanel::onDestroyed();
 }
 

@@ -21,8 +21,6 @@ class ZaPi_SetPanel : public ZaPi_DropPanel {
     eng::Handle<eng::Toggle> tog_sound;
     eng::Handle<eng::Toggle> tog_vibrate;
     eng::Handle<ZaPi_i18nLabel> lab_level;
-    // An action kept until the panel has closed (a theme chosen while the panel was open).
-    std::function<void()> func;
 
     void onCreated() override;
     void _customClose() override;

@@ -13,9 +13,13 @@
 #include "framework/scene_canvas.h"
 #include "tilematch/board/cube_item.h"
 #include "tilematch/board/cube_manager.h"
+#include "tilematch/economy/get_prop_show.h"
+#include "tilematch/economy/prop_data.h"
 #include "tilematch/economy/zapi_i18n.h"
+#include "tilematch/level/game_ui_manager.h"
 #include "tilematch/level/level_hooks.h"
 #include "tilematch/level/level_manager.h"
+#include "tilematch/level/operate_button.h"
 #include "tilematch/screens/check_panel.h"
 #include "tilematch/screens/game_guide.h"
 #include "tilematch/screens/guide_panel.h"
@@ -31,8 +35,6 @@
 #include "tilematch/shell/shell_links.h"
 #include "tilematch/shell/task_data.h"
 #include "tilematch/shell/zapi_func.h"
-#include "tilematch/themes/theme_links.h"
-#include "tilematch/themes/theme_right.h"
 
 namespace {
 
@@ -197,35 +199,22 @@ void fillHooks() {
     ZaPi_LevelHooks::removeGuide = [] {
         if (auto* guide = ZaPi_GameGuideManager::instance) guide->world().destroy(&guide->gameObject());
     };
-    // The theme side panel, when this build has it.
-    ZaPi_ShellHooks::themeCanChange = [] {
-        auto* panel = ZaPi_ThemeRight::instance.get();
-        return !panel || panel->ZaPi_canChange;
+    // The HUD's prop button of a prop guide.
+    ZaPi_GuideHooks::propButton = [](ZaPi_ENUM_GuideType type) -> eng::GameObject* {
+        auto* hud = ZaPi_GameUIManager::instance.get();
+        if (!hud) return nullptr;
+        ZaPi_OperateButton* button = type == ZaPi_ENUM_GuideType::RECALL ? hud->btn_recall.get()
+                                     : type == ZaPi_ENUM_GuideType::HINT ? hud->btn_hint.get()
+                                                                         : hud->btn_refresh.get();
+        return button ? &button->gameObject() : nullptr;
     };
-    ZaPi_ShellHooks::themeShown = [] {
-        auto* panel = ZaPi_ThemeRight::instance.get();
-        return panel && panel->ZaPi_isShow;
+    // Props and the reward popup of the module's economy.
+    ZaPi_ShellHooks::changeProp = [](int num, int propType) {
+        return ZaPi_PropData::ChangeProp(num, static_cast<ZaPi_ENUM_PropType>(propType));
     };
-    ZaPi_ShellHooks::showTheme = [](bool show, std::function<void()> done) {
-        if (auto* panel = ZaPi_ThemeRight::instance.get())
-            panel->showTheme(show, std::move(done), 0);
-        else if (done)
-            done();
-    };
-    ZaPi_ThemeLinks::changeHomeBg = [](const std::string& sprite) {
-        auto* home = ZaPi_Home::instance;
-        if (!home) return false;
-        if (auto* image = home->bg.get()) image->setSprite(sprite);
-        return true;
-    };
-    ZaPi_ThemeLinks::homeParticles = [](bool lit) {
-        if (ZaPi_Home::instance) ZaPi_Home::instance->ShowLizi(lit);
-    };
-    ZaPi_ThemeLinks::deferToSettings = [](std::function<void()> action) {
-        auto* panel = ZaPi_SetPanel::instance;
-        if (!panel) return false;
-        panel->func = std::move(action);
-        return true;
+    ZaPi_ShellHooks::showRewards = [](eng::GameObject& parent, const std::vector<ZaPi_AwardInfo>& awards,
+                                      eng::GameObject* coinTarget) {
+        ZaPi_GetPropShow::Show(parent, awards, coinTarget);
     };
     auto& hooks = ZaPi_TaskManager::hooks;
     hooks.describe = [](const std::string& key, int target) {
