@@ -53,9 +53,8 @@ void ZaPi_GameGuideManager::setGuide(ZaPi_ENUM_GuideType type) {
     }
     eng::GameObject* button = ZaPi_GuideHooks::propButton ? ZaPi_GuideHooks::propButton(type) : nullptr;
     if (!button) {
-        // Nothing to light: the guide goes without its flag, so it comes back where the button is.
-        eng::logWarn("tile match guide: no prop button for guide ", static_cast<int>(type), "; not shown");
-        world().destroy(&gameObject());
+        // No button to light: the line shows and the guide ends when the prop is used.
+        eng::logWarn("tile match guide: no prop button for guide ", static_cast<int>(type), "; shown unlit");
         return;
     }
     kit::TutorialScript script;

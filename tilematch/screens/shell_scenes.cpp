@@ -16,10 +16,8 @@
 #include "tilematch/economy/get_prop_show.h"
 #include "tilematch/economy/prop_data.h"
 #include "tilematch/economy/zapi_i18n.h"
-#include "tilematch/level/game_ui_manager.h"
 #include "tilematch/level/level_hooks.h"
 #include "tilematch/level/level_manager.h"
-#include "tilematch/level/operate_button.h"
 #include "tilematch/screens/check_panel.h"
 #include "tilematch/screens/game_guide.h"
 #include "tilematch/screens/guide_panel.h"
@@ -198,15 +196,6 @@ void fillHooks() {
     };
     ZaPi_LevelHooks::removeGuide = [] {
         if (auto* guide = ZaPi_GameGuideManager::instance) guide->world().destroy(&guide->gameObject());
-    };
-    // The HUD's prop button of a prop guide.
-    ZaPi_GuideHooks::propButton = [](ZaPi_ENUM_GuideType type) -> eng::GameObject* {
-        auto* hud = ZaPi_GameUIManager::instance.get();
-        if (!hud) return nullptr;
-        ZaPi_OperateButton* button = type == ZaPi_ENUM_GuideType::RECALL ? hud->btn_recall.get()
-                                     : type == ZaPi_ENUM_GuideType::HINT ? hud->btn_hint.get()
-                                                                         : hud->btn_refresh.get();
-        return button ? &button->gameObject() : nullptr;
     };
     // Props and the reward popup of the module's economy.
     ZaPi_ShellHooks::changeProp = [](int num, int propType) {
