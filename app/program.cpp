@@ -153,15 +153,6 @@ bool Program::start() {
     // The number-merge panels under Q5_3_2048_ComRes open both in the board (run as "Q5_3_2048_3") and in the
     // module's menu, so their sheet is shared.
     sprites_->loadSheetFile(root + "/Q5_3_2048_ComRes/sprites.json");
-    // The tile-match game's theme pictures (tile faces, backdrops, theme cards) are drawn by its home, map and
-    // game scenes alike.
-    sprites_->loadSheetFile(root + "/ZaPi/faces.json");
-    // The shell's pictures (maps, level page, tasks, check-in) are shared as well, and so are the theme
-    // screens' (the side panel is in the home and the game scenes).
-    sprites_->loadSheetFile(root + "/ZaPi/sprites_shell.json");
-    sprites_->loadSheetFile(root + "/ZaPi/sprites_themes.json");
-    // The play screens' pictures (HUD, star bar, result panels) are shared too.
-    sprites_->loadSheetFile(root + "/ZaPi/sprites_play.json");
     texts_ = std::make_unique<eng::TextCache>(*renderer_, font);
 
     world_ = std::make_unique<eng::World>(root);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the tile-match game's theme pictures: nine sets of twenty tile faces, a portrait background per
-theme and each theme's entry picture for the theme list, in resources/ZaPi/faces.json (a shared sheet).
+theme and each theme's entry picture for the theme list, in resources/ZaPi/sprites_faces.json (one of the game's area sheets).
 
 Every face is the one template family "tile_face_<pieces>": flat pieces drawn first to last, the outlined ones
 with a dark ink edge and a soft drop shadow, each piece an icon of this sheet. The pictures of a set differ in
@@ -13,7 +13,7 @@ import os
 from content_kit.files import write_json
 from tilematch_face_sets import INK, SETS, THEMES
 
-OUT = os.path.join("resources", "ZaPi", "faces.json")
+OUT = os.path.join("resources", "ZaPi", "sprites_faces.json")
 FACE_SIZE = 100
 MAX_PIECES = 9
 # Pictures of each theme's entry card, as the theme table lists them.

@@ -89,6 +89,21 @@ void SpriteLibrary::setGame(const std::string& game) {
         game_ = game;
         gamePrefix_ = game + "/";
     }
+    // A large game splits its sheet by area (sprites_<area>.json): they join the game's sheet, in name order,
+    // so they are read only while that game runs.
+    std::vector<fs::path> areas;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("sprites_") && name.ends_with(".json")) areas.push_back(entry.path());
+    }
+    std::sort(areas.begin(), areas.end());
+    for (const fs::path& area : areas) {
+        auto text = readFile(area);
+        if (!text) continue;
+        gameSheet_.merge(parseSpriteSheet(*text.bytes, area.string(), &shared_));
+        gameFingerprint_ = BakeCache::fingerprint(gameFingerprint_, *text.bytes);
+    }
     gameImageFolder_ = folder.string();
 }
 

@@ -2,7 +2,8 @@
 // Sprites by name, as textures baked at the exact pixel size they are drawn at (cached by name and size).
 //
 // Two namespaces: the shared sheets (resources/common/sprites.json and any loaded with loadSheetFile/Text,
-// merged in load order) and the current game's sheet (resources/<Game>/sprites.json), swapped by setGame().
+// merged in load order) and the current game's sheet (resources/<Game>/sprites.json, joined by the game's
+// area sheets resources/<Game>/sprites_<area>.json in name order), swapped by setGame().
 // A plain name looks in the game's sheet first, then the shared one; "common/name" names only the shared
 // sprite and "<Game>/name" only the current game's. The game's sheet may use the shared sheet's colours,
 // templates and icons.

@@ -43,7 +43,7 @@ const Sheets& sheets() {
         Sheets s;
         eng::test::LogRecorder log;
         s.common = eng::loadSpriteSheetFile(resources() + "/common/sprites.json");
-        s.faces = eng::loadSpriteSheetFile(resources() + "/ZaPi/faces.json", &s.common);
+        s.faces = eng::loadSpriteSheetFile(resources() + "/ZaPi/sprites_faces.json", &s.common);
         s.warnings = log.lines;
         return s;
     }();

@@ -166,9 +166,7 @@ TEST_F(ContactSheetTest, EverySpriteATemplateNamesExists) {
     for (const auto& entry : fs::recursive_directory_iterator(resourceRoot())) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::string file = entry.path().filename().string();
-        if (file == "sprites.json" || file == "styles.json" || file == "faces.json" ||
-            file.starts_with("sprites_"))
-            continue;
+        if (file == "sprites.json" || file == "styles.json" || file.starts_with("sprites_")) continue;
         fs::path relative = fs::relative(entry.path(), resourceRoot());
         std::string game = relative.begin()->string();
         if (game == "common") game.clear();
@@ -184,10 +182,7 @@ TEST_F(ContactSheetTest, EverySpriteATemplateNamesExists) {
             library->loadGame(resourceRoot().string(), game);
             // As in the program, the SDK's sheet is shared by every game (and the bundles' templates).
             library->loadSheetFile(resourceRoot().string() + "/VoskarSDK/sprites.json");
-            // And so are the games' extra sheets and a game's theme pictures.
-            for (const fs::path& extra : extraSheets()) library->loadSheetFile(extra.string());
-            if (fs::path faces = resourceRoot() / game / "faces.json"; !game.empty() && fs::exists(faces))
-                library->loadSheetFile(faces.string());
+            // A game's area sheets join its own sheet (loadGame).
         }
         for (const std::string& name : names) {
             if (name.empty() || library->has(name) || pictures.exists(name, {".png", ".jpg", ".jpeg"}))
