@@ -49,7 +49,7 @@ void ZaPi_buyPanel::buttonCallback(const std::string& customData) {
         zapi_play::sound("ButtonClick");
         hideSelf();
     } else if (customData == "free") {
-        if (done_) return;
+        if (done_ || ZaPi_btnShader::blocks(videoFailed)) return;
         zapi_play::sound("ButtonClick");
         auto countdown = videoFailed;
         zapi_play::rewardedVideo(

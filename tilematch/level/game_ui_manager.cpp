@@ -1,9 +1,11 @@
 #include "tilematch/level/game_ui_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/template_fields.h"
 #include "framework/storage_mgr.h"
 #include "tilematch/economy/prop_data.h"
@@ -53,6 +55,9 @@ void ZaPi_GameUIManager::awake() {
     if (auto* tip = taskTip.get()) tip->setActive(false);
     isGuideRecall = VoskarSDK_StorageMgr::GetInstance().GetBool("guide_1", false, true);
     if (zapi_play::taskRewardReady()) hasTaskAction();
+    if (auto* close = btnCloseOrShowTheme.get())
+        if (auto* button = close->getComponent<eng::Button>())
+            button->addListener([this] { closeThemeList(); });
     setUpDownPosOut();
 }
 
@@ -279,6 +284,28 @@ void ZaPi_GameUIManager::delayDoFun(std::function<void()> resolve, float time) {
         time);
 }
 
+void ZaPi_GameUIManager::changeBg(const std::string& url) {
+    if (!changeBgByRes("bg_" + url)) eng::logWarn("tile match HUD: no backdrop for background ", url);
+}
+
+bool ZaPi_GameUIManager::changeBgByRes(const std::string& picture) {
+    auto* image = bg.get();
+    if (!image) {
+        // Without its own backdrop the HUD dresses the scene's (the canvas's "bg").
+        eng::Transform* root = &transform();
+        while (root->parent()) root = root->parent();
+        eng::Transform* node = root->find("bg");
+        image = node ? node->gameObject().getComponent<eng::UiImage>() : nullptr;
+    }
+    if (!image || picture.empty()) return false;
+    image->setSprite(picture);
+    return true;
+}
+
+void ZaPi_GameUIManager::closeThemeList() {
+    if (zapi_play::themeList() == zapi_play::ThemeList::Shown) zapi_play::closeThemeList({});
+}
+
 void ZaPi_DefineGameUi() {
     eng::defineComponent<ZaPi_btnShader>("ZaPi_btnShader").field("slider", &ZaPi_btnShader::slider);
     eng::defineComponent<ZaPi_GameUIManager>("ZaPi_GameUIManager")
@@ -293,5 +320,6 @@ void ZaPi_DefineGameUi() {
         .field("taskTip", &ZaPi_GameUIManager::taskTip)
         .field("clickSkePa", &ZaPi_GameUIManager::clickSkePa)
         .field("clickSkePre", &ZaPi_GameUIManager::clickSkePre)
-        .method("buttonCallback", &ZaPi_GameUIManager::buttonCallback);
+        .method("buttonCallback", &ZaPi_GameUIManager::buttonCallback)
+        .method("closeThemeList", &ZaPi_GameUIManager::closeThemeList);
 }

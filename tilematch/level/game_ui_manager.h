@@ -23,6 +23,12 @@ class ZaPi_btnShader : public eng::Component {
     void ShowTimeDown();
     void HideTimeDown();
     bool counting() const { return gameObject().activeSelf(); }
+    // A button under a running count-down takes no press: a video that just failed is not offered again
+    // before the count-down ends.
+    static bool blocks(const eng::Handle<ZaPi_btnShader>& overlay) {
+        const auto* shader = overlay.get();
+        return shader && shader->counting();
+    }
 };
 
 class ZaPi_GameUIManager : public eng::Component {
@@ -60,6 +66,11 @@ class ZaPi_GameUIManager : public eng::Component {
     void getReward(ZaPi_ENUM_PropType propType);
     void ShowClickSke(eng::Vec3 worldPosition);
     void delayDoFun(std::function<void()> resolve, float time);
+    // The scene's backdrop: a theme background by its number ("bg_<url>"), or any picture of the sheets.
+    void changeBg(const std::string& url);
+    bool changeBgByRes(const std::string& picture);
+    // The press of btnCloseOrShowTheme: the theme list closes when it is shown and not moving.
+    void closeThemeList();
 
   protected:
     void awake() override;

@@ -70,7 +70,7 @@ void ZaPi_OperateButton::add(int n) {
 }
 
 void ZaPi_OperateButton::OnClick() {
-    if (!unlocked_) return;
+    if (!unlocked_ || ZaPi_btnShader::blocks(btnShader)) return;
     auto* hud = ZaPi_GameUIManager::instance.get();
     if (!hud || !hud->takePress()) return;
     zapi_play::sound("ButtonClick");

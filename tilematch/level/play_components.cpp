@@ -108,14 +108,7 @@ void setShellHooks() {
     // counts down on its button's overlay.
     ZaPi_ThemeLinks::changeGameBg = [](const std::string& sprite) {
         auto* h = hud();
-        if (!h) return false;
-        eng::Transform* root = &h->transform();
-        while (root->parent()) root = root->parent();
-        eng::Transform* bg = root->find("bg");
-        auto* image = bg ? bg->gameObject().getComponent<eng::UiImage>() : nullptr;
-        if (!image) return false;
-        image->setSprite(sprite);
-        return true;
+        return h && h->changeBgByRes(sprite);
     };
     ZaPi_ThemeLinks::videoCountdown = [](eng::GameObject& overlay) {
         if (auto* shader = overlay.getComponent<ZaPi_btnShader>()) shader->ShowTimeDown();

@@ -147,7 +147,21 @@ void nothingToUndo() {
         toast("noRecalCube");
 }
 
-void setCollectionBarShown(bool) {}
+void setCollectionBarShown(bool shown) {
+    // The bar keeps the place the layout gives it while the HUD is in, and drops out of sight with it (as
+    // far below as the bottom bar's slide takes the bar row of a 1280-high screen).
+    static eng::Handle<ZaPi_BoxManager> seen;
+    static eng::Vec2 place;
+    constexpr float kOutDrop = 1297;
+    auto* bar = ZaPi_BoxManager::instance.get();
+    if (!bar) return;
+    eng::Transform& at = bar->transform();
+    if (seen.get() != bar) {
+        seen = ZaPi_BoxManager::instance;
+        place = at.anchoredPosition();
+    }
+    at.setAnchoredPosition(shown ? place : eng::Vec2{place.x, place.y - kOutDrop});
+}
 
 // ---------------------------------------------------------------- finger guide, tasks and the theme list
 

@@ -210,6 +210,7 @@ void ZaPi_succesPanel::buttonCallback(const std::string& customData) {
         zapi_play::sound("ButtonClick");
         getAward(zapi::kWinMultiplier, [this] { goNextLevel(); });
     } else if (customData == "double") {
+        if (ZaPi_btnShader::blocks(btnShader)) return;
         zapi_play::sound("ButtonClick");
         if (hasGot()) return;
         auto countdown = btnShader;
@@ -273,6 +274,7 @@ void ZaPi_failPanel::ButtonClick(const std::string& eveName) {
         zapi_play::sound("ButtonClick");
         zapi_play::jumpHome();
     } else if (eveName == "revive") {
+        if (ZaPi_btnShader::blocks(btnShader)) return;
         zapi_play::sound("ButtonClick");
         auto countdown = btnShader;
         zapi_play::rewardedVideo(
