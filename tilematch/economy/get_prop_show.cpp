@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/template_fields.h"
+#include "engine/ui/ui_space.h"
 #include "framework/coin_ani_node.h"
 #include "framework/common_simple_tool.h"
 #include "framework/res_mgr.h"
@@ -100,7 +101,7 @@ void ZaPi_GetPropShow::_showAction() {
     auto self = gameObject().handle();
     const float d = duration();
     auto shown = [this] {
-        flyGold();
+        flyRewards();
         invoke([this] { _hideAction(); }, stayTime);
     };
     switch (showType) {
@@ -160,17 +161,43 @@ void ZaPi_GetPropShow::_hideAction() {
     }
 }
 
-void ZaPi_GetPropShow::flyGold() {
+void ZaPi_GetPropShow::flyRewards() {
     auto* target = coinTarget.get();
-    if (!target) return;
     for (size_t i = 0; i < awards_.size() && i < entries_.size(); ++i) {
-        if (awards_[i].ID != 4 || awards_[i].Num <= 0) continue;
         auto* entry = entries_[i].get();
-        if (!entry) continue;
+        if (!entry || awards_[i].Num <= 0) continue;
+        if (awards_[i].ID != 4) {
+            if (eng::GameObject* button = propTarget ? propTarget(awards_[i].ID) : nullptr)
+                flyProp(*entry, awards_[i].ID, *button);
+            continue;
+        }
+        if (!target) continue;
         VoskarSDK_CommonSimpleTool::ShowCoinAni(
             VoskarSDK_CoinAniNodeData(VoskarSDK_CoinAniNode::OverlayPositionOf(*entry),
                                       VoskarSDK_CoinAniNode::OverlayPositionOf(*target)));
     }
+}
+
+void ZaPi_GetPropShow::flyProp(const eng::GameObject& entry, int awardId, eng::GameObject& target) {
+    eng::Transform* under = transform().parent();
+    if (!under) return;
+    eng::GameObject* flier = world().createObject("flyProp");
+    flier->transform().setParent(under, false);
+    flier->transform().setSize({82, 83});
+    auto* image = flier->addComponent<eng::UiImage>();
+    image->setSprite(ZaPi_GetPropItem::spriteOf(awardId));
+    image->preserveAspect = true;
+    flier->transform().setPosition(entry.transform().position());
+    flier->transform().setLocalScale({0.8f, 0.8f, 1});
+    eng::World* in = &world();
+    const eng::ObjectHandle self = flier->handle();
+    // The button may sit on another canvas than the popup (a panel's): aim at where it shows.
+    eng::tweenMove(self, eng::UiSpace::positionOf(target, under->gameObject()), kPropFlight)
+        .setEase(eng::Ease::InQuad)
+        .onComplete([in, self] {
+            if (eng::GameObject* gone = self.get()) in->destroy(gone);
+        });
+    eng::tweenScale(self, 0.5f, kPropFlight);
 }
 
 void ZaPi_DefineRewardPopup() {

@@ -1,7 +1,8 @@
 #pragma once
 // The reward popup: one entry per reward (picture and "x" amount) that pops in, stays a moment, pops out and
 // goes. The rewards are already credited when it shows; gold entries also fly coins to a target when one
-// is given (the coin counter of the screen).
+// is given (the coin counter of the screen), prop entries send their picture to the prop's button.
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -43,6 +44,11 @@ class ZaPi_GetPropShow : public eng::Component {
     eng::Handle<eng::CanvasGroup> canvasGroup;
     // Where gold entries' coins fly when the popup shows (none: no flight).
     eng::Handle<eng::GameObject> coinTarget;
+    // Where a prop entry's picture flies when the popup shows (the button of that prop), by award id; unset
+    // or nullptr: the entry stays in the popup only. The flier lives beside the popup, so it lands also
+    // when the popup has gone.
+    static inline std::function<eng::GameObject*(int awardId)> propTarget;
+    static constexpr float kPropFlight = 0.6f;
 
     // Loads the popup under `parent` and starts it with the rewards; nullptr when the template is missing.
     static ZaPi_GetPropShow* Show(eng::GameObject& parent, const std::vector<ZaPi_AwardInfo>& awards,
@@ -55,7 +61,8 @@ class ZaPi_GetPropShow : public eng::Component {
   private:
     float duration() const { return time * speed; }
     eng::Handle<eng::CanvasGroup> group();
-    void flyGold();
+    void flyRewards();
+    void flyProp(const eng::GameObject& entry, int awardId, eng::GameObject& target);
     void _showAction();
     std::vector<ZaPi_AwardInfo> awards_;
     std::vector<eng::Handle<eng::GameObject>> entries_;

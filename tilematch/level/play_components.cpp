@@ -113,6 +113,16 @@ void setShellHooks() {
     ZaPi_ThemeLinks::videoCountdown = [](eng::GameObject& overlay) {
         if (auto* shader = overlay.getComponent<ZaPi_btnShader>()) shader->ShowTimeDown();
     };
+    // A prop reward flies to its button while the HUD is in the scene (award ids 1 undo, 2 hint, 3 shuffle).
+    ZaPi_GetPropShow::propTarget = [](int awardId) -> eng::GameObject* {
+        auto* h = hud();
+        if (!h) return nullptr;
+        ZaPi_OperateButton* button = awardId == 1   ? h->btn_recall.get()
+                                     : awardId == 2 ? h->btn_hint.get()
+                                     : awardId == 3 ? h->btn_refresh.get()
+                                                    : nullptr;
+        return button ? &button->gameObject() : nullptr;
+    };
     ZaPi_ShellHooks::changeProp = [](int num, int propType) {
         return ZaPi_PropData::ChangeProp(num, static_cast<ZaPi_ENUM_PropType>(propType));
     };

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "framework/coin_data.h"
 #include "tilematch/economy/buy_panel.h"
+#include "tilematch/economy/get_prop_show.h"
 #include "tilematch/economy/prop_data.h"
 #include "tilematch/level/result_panels.h"
 
@@ -86,6 +87,48 @@ TEST_F(TilePlayEconomy, AnEmptyPropIsBoughtWithCoinsOrRefusedWhenTheyAreShort) {
         world.destroy(&offer.gameObject());
         stepFrames(1);
     }
+}
+
+// A prop reward's picture flies from its entry to its button and goes; a reward without a button (gold, or
+// a prop whose button is not in the scene) sends nothing.
+TEST_F(TilePlayEconomy, PropRewardsFlyToTheirButtonsAndLandBesideThePopup) {
+    eng::GameObject* canvas = world.createObject("Canvas");
+    eng::GameObject* hintButton = world.createObject("btn_hint", canvas);
+    hintButton->transform().setPosition({-200, -500, 0});
+    ZaPi_GetPropShow::propTarget = [hintButton](int awardId) { return awardId == 2 ? hintButton : nullptr; };
+    eng::GameObject* popup = world.createObject("getPropShow", canvas);
+    auto* show = popup->addComponent<ZaPi_GetPropShow>();
+    eng::GameObject* itemPa = world.createObject("itemPa", popup);
+    eng::GameObject* entry = world.createObject("item", popup);
+    entry->addComponent<ZaPi_GetPropItem>();
+    entry->setActive(false);
+    show->itemPa = itemPa->handle();
+    show->getPropItemPre = entry->handle();
+    show->SetData({{2, 1}, {4, 50}, {3, 1}});
+    auto fliers = [canvas] {
+        std::vector<eng::GameObject*> found;
+        for (size_t i = 0; i < canvas->transform().childCount(); ++i) {
+            eng::GameObject& child = canvas->transform().child(i)->gameObject();
+            if (child.name() == "flyProp") found.push_back(&child);
+        }
+        return found;
+    };
+    stepFrames(50);
+    EXPECT_TRUE(fliers().empty()) << "a flight left before the popup was shown";
+    stepFrames(12);  // shown after 1 s
+    auto flying = fliers();
+    ASSERT_EQ(flying.size(), 1u);
+    const eng::ObjectHandle flier = flying.front()->handle();
+    stepFrames(15);
+    ASSERT_TRUE(flier.get());
+    const eng::Vec3 at = flier.get()->transform().position();
+    // Under way: below the popup's entries (shown at 384) and not yet at the button.
+    EXPECT_LT(at.y, 300);
+    EXPECT_GT(at.y, -500);
+    EXPECT_LT(at.x, 0) << "the picture does not head for the button";
+    stepFrames(30);
+    EXPECT_FALSE(flier.get()) << "the picture did not go when it landed";
+    ZaPi_GetPropShow::propTarget = nullptr;
 }
 
 }  // namespace
