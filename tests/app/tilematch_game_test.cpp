@@ -15,76 +15,21 @@
 #include <vector>
 
 #include "tests/app/program_run.h"
-#include "tilematch/rules/cover.h"
-#include "tilematch/rules/layout.h"
-#include "tilematch/rules/solver.h"
+#include "tests/app/tilematch_board.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTapGap = 20;      // frames between taps (a flight into the bar takes about 0.4 s)
 constexpr int kPanelWait = 260;  // frames from the win panel's arrival to its buttons taking taps
 constexpr int kLevelGap = 330;   // frames from the next-level tap to the next level's board in play
 const std::string kWinPanel = "Canvas/successPanel/Window/";
 const std::string kHud = "Canvas/GameUI/GameUI/down/";
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A dealt board as the object tree shows it: every tile's path and face, in the layout's order.
-struct Board {
-    std::vector<zapi::BoardTile> tiles;
-    std::vector<std::string> paths;
-    std::vector<int> faces;
-    std::vector<uint8_t> present;  // still on the board (a cleared or fetched tile has left it)
-};
-
-// A winning line for the tiles still on the board, as indices of the whole board.
-zapi::SolveResult solveRemaining(const Board& board) {
-    std::vector<zapi::BoardTile> tiles;
-    std::vector<int> faces, index;
-    for (size_t i = 0; i < board.tiles.size(); ++i)
-        if (board.present[i]) {
-            tiles.push_back(board.tiles[i]);
-            faces.push_back(board.faces[i]);
-            index.push_back(static_cast<int>(i));
-        }
-    const zapi::CoverGraph graph(tiles);
-    zapi::SolveResult solved = zapi::solveDeal(graph, faces);
-    for (int& move : solved.moves) move = index[static_cast<size_t>(move)];
-    return solved;
-}
-
-Board readBoard(int dotLevel, const fs::path& tree) {
-    Board board;
-    auto layout =
-        zapi::parseCubePathTxt(readText(fs::path(TEST_SOURCE_DIR) / "resources/ZaPi/config/CubePathTxt" /
-                                        (std::to_string(dotLevel) + ".json")));
-    if (!layout) return board;
-    board.tiles = zapi::boardTiles(*layout);
-    std::map<std::string, std::string> sprites;
-    std::ifstream in(tree);
-    const auto dump = nlohmann::json::parse(in, nullptr, false);
-    if (dump.is_object())
-        for (const auto& object : dump["objects"])
-            if (object.contains("sprite")) sprites[object["path"]] = object["sprite"];
-    std::map<std::string, int> kinds;
-    for (size_t i = 0; i < board.tiles.size(); ++i) {
-        const std::string path =
-            "Canvas/CubeManager/layer" + std::to_string(board.tiles[i].layer) + "/cube" + std::to_string(i);
-        board.paths.push_back(path);
-        const auto face = sprites.find(path + "/iconImg");
-        const std::string name = face == sprites.end() ? "" : face->second;
-        board.present.push_back(face != sprites.end());
-        board.faces.push_back(kinds.emplace(name, static_cast<int>(kinds.size())).first->second);
-    }
-    return board;
-}
+using tilematch_test::Board;
+using tilematch_test::readBoard;
+using tilematch_test::readText;
+using tilematch_test::solveRemaining;
 
 // Seven free tiles, at most two of a kind: the seventh completes nothing and loses.
 std::vector<int> losingTaps(const Board& board) {
@@ -143,12 +88,7 @@ class TileMatchProgram : public program_test::ProgramRun {
         return lines;
     }
     static std::string tapLines(const Board& board, const std::vector<int>& tiles, int& frame) {
-        std::string lines;
-        for (int tile : tiles) {
-            lines += "at " + std::to_string(frame) + " tap " + board.paths[static_cast<size_t>(tile)] + "\n";
-            frame += kTapGap;
-        }
-        return lines;
+        return tilematch_test::tapLines(board, tiles, frame);
     }
 };
 
