@@ -162,7 +162,7 @@ void ZaPi_GameUIManager::buttonCallback(const std::string& customData) {
 }
 
 void ZaPi_GameUIManager::responseEvent(std::function<void()> func, bool isPause) {
-    auto run = [this, func = std::move(func), isPause] {
+    auto run = [func = std::move(func), isPause] {
         if (func) func();
         if (isPause) stopStarBar();
     };
