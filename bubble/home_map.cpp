@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/event_center.h"
+#include "framework/global_value.h"
 #include "framework/storage_mgr.h"
 #include "framework/timer.h"
 #include "framework/ui_manager.h"
@@ -89,6 +90,23 @@ void Q5_07_MoTaVe_levelItem::onTap() {
 
 // ---------------------------------------------------------------- a page
 
+void Q5_07_MoTaVe_scrollViewItem::showPageNumber(int mapInd) {
+    eng::GameObject* label = lab.get();
+    if (!label) {
+        // Made once, in test mode only: which page this is, for laying out and checking the map.
+        label = world().createObject("lab", &gameObject());
+        label->transform().makeRect();
+        label->transform().setSizeDelta({300, 40});
+        label->transform().setLocalPosition({0, 100, 0});
+        auto* text = label->addComponent<eng::Text>();
+        text->fontSize = 30;
+        text->color = eng::Color(1, 0, 0, 1);
+        text->wrap = false;
+        lab = label->handle();
+    }
+    if (auto* text = label->getComponent<eng::Text>()) text->setText("地图：" + std::to_string(mapInd));
+}
+
 void Q5_07_MoTaVe_scrollViewItem::init(int mapInd) {
     page = mapInd;
     auto* map = Q5_07_MoTaVe_scrollViewBase::instance;
@@ -96,6 +114,7 @@ void Q5_07_MoTaVe_scrollViewItem::init(int mapInd) {
     if (eng::GameObject* art = gameObject().find("bg"))
         if (auto* image = art->getComponent<eng::UiImage>())
             image->setSprite(mapInd == 0 ? "map_page_first" : mapInd % 2 ? "map_page_b" : "map_page_a");
+    if (VoskarSDK_GlobalValue::GameTestMode) showPageNumber(mapInd);
     eng::GameObject* nodes = gameObject().find("nodes");
     if (!nodes) return;
     for (size_t k = 0; k < nodes->transform().childCount(); ++k) {

@@ -36,7 +36,11 @@ class Q5_07_MoTaVe_levelItem : public eng::Component {
 class Q5_07_MoTaVe_scrollViewItem : public eng::Component {
   public:
     int page = 0;
+    eng::Handle<eng::GameObject> lab;  // the page number, shown in test mode only
     void init(int mapInd);
+
+  private:
+    void showPageNumber(int mapInd);
 };
 
 class Q5_07_MoTaVe_scrollViewBase : public eng::Component {

@@ -22,10 +22,14 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "framework/coin_data.h"
 #include "framework/event_center.h"
+#include "framework/global_value.h"
+#include "framework/res_mgr.h"
 #include "framework/storage_mgr.h"
 #include "framework/timer.h"
 #include "framework/ui_manager.h"
@@ -109,6 +113,17 @@ void Q5_07_MoTaVe_HomePage::start() {
     auto& events = VoskarSDK_EventCenter::GetInstance();
     events.AddEventListener<bool>(Q5_07_MoTaVe_scrollViewBase::kDragStart, listener_);
     events.AddEventListener<bool>(Q5_07_MoTaVe_scrollViewBase::kDragOver, listener_);
+    if (VoskarSDK_GlobalValue::GameTestMode) {
+        auto prefab = VoskarSDK_ResMgr::GetInstance().Load<VoskarSDK_Prefab>(Q5_07_MoTaVe_HomeEdi::kTemplate);
+        eng::GameObject* overlay = prefab ? prefab->Instantiate(&gameObject()) : nullptr;
+        if (overlay) {
+            overlay->transform().setLocalPosition({0, 0, 0});
+            overlay->transform().setLocalScale(eng::Vec3::one());
+        } else {
+            eng::logWarn("bubble: the developer overlay ", Q5_07_MoTaVe_HomeEdi::kTemplate,
+                         " does not build");
+        }
+    }
 }
 
 void Q5_07_MoTaVe_HomePage::onDestroy() {
@@ -139,6 +154,8 @@ void Q5_07_MoTaVe_HomePage::ButtonClick(const std::string& eventName) {
         bubble_module::play("ButtonClick");
         leaving_ = true;
         Q5_07_MoTaVe_GlobalValue::goLV = storedTempLV();
+        if (auto* overlay = Q5_07_MoTaVe_HomeEdi::instance)
+            if (auto level = overlay->startLevel()) Q5_07_MoTaVe_GlobalValue::goLV = *level;
         bubble_module::JumpScene(bubble_module::kGameScene);
     } else if (eventName == "set") {
         bubble_module::play("ButtonClick");
@@ -151,6 +168,41 @@ void Q5_07_MoTaVe_HomePage::ButtonClick(const std::string& eventName) {
         leaving_ = true;
         Q5_BLOCK_Global::JumpScene(bubble_module::kHubHome, true);
     }
+}
+
+// ---------------------------------------------------------------- the developer overlay
+
+Q5_07_MoTaVe_HomeEdi* Q5_07_MoTaVe_HomeEdi::instance = nullptr;
+
+void Q5_07_MoTaVe_HomeEdi::awake() {
+    instance = this;
+}
+
+void Q5_07_MoTaVe_HomeEdi::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::optional<int> Q5_07_MoTaVe_HomeEdi::startLevel() const {
+    const eng::InputField* field = edi_level.get();
+    return field ? parseTypedLevel(field->text()) : std::nullopt;
+}
+
+void Q5_07_MoTaVe_HomeEdi::start() {
+    auto self = handleAs<Q5_07_MoTaVe_HomeEdi>();
+    if (eng::Toggle* toggle = tog_autoTest.get())
+        toggle->addListener([self](bool isOn) {
+            auto* overlay = self.get();
+            if (!overlay) return;
+            if (auto* map = Q5_07_MoTaVe_scrollViewBase::instance) map->isAutoScroll = isOn;
+            for (auto* caption : {overlay->txtTest1.get(), overlay->txtTest2.get()})
+                if (caption) caption->setActive(!isOn);
+        });
+    if (eng::InputField* field = ediTets.get())
+        field->addEndEditListener([](const std::string& text) {
+            auto level = parseTypedLevel(text);
+            if (!level) return;
+            if (auto* map = Q5_07_MoTaVe_scrollViewBase::instance) map->returnNewestLVPage(*level);
+        });
 }
 
 // ---------------------------------------------------------------- the star chest
@@ -478,6 +530,12 @@ void registerHomeComponents() {
     eng::defineComponent<Q5_07_MoTaVe_homePageBtnAni>("Q5_07_MoTaVe_homePageBtnAni");
     eng::defineComponent<Q5_07_MoTaVe_HomePage>("Q5_07_MoTaVe_HomePage")
         .method("ButtonClick", &Q5_07_MoTaVe_HomePage::ButtonClick);
+    eng::defineComponent<Q5_07_MoTaVe_HomeEdi>("Q5_07_MoTaVe_HomeEdi")
+        .field("tog_autoTest", &Q5_07_MoTaVe_HomeEdi::tog_autoTest)
+        .field("ediTets", &Q5_07_MoTaVe_HomeEdi::ediTets)
+        .field("edi_level", &Q5_07_MoTaVe_HomeEdi::edi_level)
+        .field("txtTest1", &Q5_07_MoTaVe_HomeEdi::txtTest1)
+        .field("txtTest2", &Q5_07_MoTaVe_HomeEdi::txtTest2);
     eng::defineComponent<Q5_07_MoTaVe_starBox>("Q5_07_MoTaVe_starBox")
         .method("onTap", &Q5_07_MoTaVe_starBox::onTap);
     eng::defineComponent<Q5_07_MoTaVe_levelItem>("Q5_07_MoTaVe_levelItem")

@@ -3,6 +3,7 @@
 // to the hub), the buttons that slide away while the map is dragged, the star chest that fills with the
 // stars of won levels, and the shell's panels: the level panel, the box-award panel and the coin shop.
 // Every reward is stored before its coin flight plays and is paid once.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 
 namespace eng {
 class Text;
-}
+class Toggle;
+class InputField;
+}  // namespace eng
 
 namespace bubble {
 
@@ -63,6 +66,26 @@ class Q5_07_MoTaVe_HomePage : public eng::Component {
   private:
     VoskarSDK_Action<bool> listener_;
     bool leaving_ = false;
+};
+
+// The developer overlay on the home page, made only while the framework's test mode is on (the developer
+// panel's shortcut switch): a switch for the map's automatic scrolling, a level to scroll the map to, and a
+// level the start button plays instead of the stored one.
+class Q5_07_MoTaVe_HomeEdi : public eng::Component {
+  public:
+    static Q5_07_MoTaVe_HomeEdi* instance;
+    static constexpr const char* kTemplate = "prefab/other/homeEdi";
+    eng::Handle<eng::Toggle> tog_autoTest;
+    eng::Handle<eng::InputField> ediTets, edi_level;
+    eng::Handle<eng::GameObject> txtTest1, txtTest2;
+
+    // The level typed for the start button, when it is one.
+    std::optional<int> startLevel() const;
+
+  protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
 };
 
 // The star chest: stars of won levels fill it toward the configured target; a full chest glows and opens the

@@ -408,6 +408,37 @@ def guide_overlay():
                          node("ARrow", (0, 0), (60, 70), [image("guide_arrow")], active=False)]}
 
 
+def home_edi():
+    """The developer overlay of the home page (made only in test mode): the map's automatic scrolling switch,
+    a level to scroll the map to and a level for the start button to play."""
+    def caption(key):
+        return node("lab", (-70, 0), (170, 48), [text("", 24, bold=True, fit=12, align="MiddleLeft"), label(key)])
+
+    def field(name, path):
+        return node(name, (90, 0), (130, 52), [image("white", raycast=True, color="#FFFFFF"),
+                                               {"type": "InputField", "textComponent": path + "/text",
+                                                "contentType": "IntegerNumber", "characterLimit": 6,
+                                                "colorTint": False}], [
+            node("text", (0, 0), (116, 44), [text("", 26, "#1B1F4A", bold=True, outline=False, fit=12)])])
+
+    return node("homeEdi", (0, 0), (0, 0), [
+        {"type": GAME + "_HomeEdi", "tog_autoTest": "pa/autoTest/toggle", "ediTets": "pa/txtTest1/ediTets",
+         "edi_level": "pa/txtTest2/edi_level", "txtTest1": "pa/txtTest1", "txtTest2": "pa/txtTest2"}], [
+        node("pa", (-170, 320), (340, 230), [image("white", color="#3A3F9AE6")], [
+            node("title", (0, 90), (320, 36), [text("", 22, "#FFD23F", bold=True, fit=12), label("dev_title")]),
+            node("autoTest", (0, 40), (320, 60), children=[
+                caption("dev_auto_scroll"),
+                node("toggle", (90, 0), (112, 60), [image("toggle_off", raycast=True),
+                                                    {"type": "Toggle", "graphic": "pa/autoTest/toggle/on",
+                                                     "isOn": False}], [
+                    node("on", (0, 0), (112, 60), [image("toggle_on")])])]),
+            node("txtTest1", (0, -28), (320, 60), children=[caption("dev_goto"), field("ediTets", "pa/txtTest1/ediTets")]),
+            node("txtTest2", (0, -90), (320, 60), children=[caption("dev_start"),
+                                                           field("edi_level", "pa/txtTest2/edi_level")]),
+        ]),
+    ])
+
+
 # ---------------------------------------------------------------- guides
 
 GUIDES = {
@@ -449,6 +480,10 @@ LABELS = {
     "shop_des2": ("一大袋金币", "A bag of coins"),
     "shop_des3": ("一整箱金币", "A chest of coins"),
     "guide_title": ("新玩法", "How to play"),
+    "dev_title": ("开发者测试", "Developer test"),
+    "dev_auto_scroll": ("自动滚动", "Auto scroll"),
+    "dev_goto": ("跳到关卡", "Go to level"),
+    "dev_start": ("开始关卡", "Start level"),
     "guide_back": ("上一页", "Back"),
     "guide_next": ("下一页", "Next"),
     "guide_ok": ("知道了", "Got it"),
@@ -484,6 +519,7 @@ def main():
               "guidePanel": guide_panel(), "guideInGamePanel": guide_overlay()}
     for name, p in panels.items():
         write_json(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
+    write_json(os.path.join(ROOT, "prefab", "other", "homeEdi.json"), home_edi())
     write_json(os.path.join(ROOT, "config", "guideData"), GUIDES)
     update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)
     write_clips(os.path.join(ROOT, "audio"), {

@@ -3,6 +3,8 @@
 // sits on, the window of pages kept around it, and how one node looks (its number, stars, lock, the
 // newest-level mark, the boss logo). Pure, so the map's numbering is tested without a scene.
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "bubble/rules/stored_records.h"
 
@@ -42,5 +44,8 @@ const char* mapNodeOutline(NodeState state);
 
 // The stored "newestLV": decimal text of at least 1; anything else reads 1 with a log line.
 int parseNewestLV(std::string_view text);
+// A level number typed into the developer overlay: decimal text (spaces around it allowed) of at least 1;
+// anything else is none, so the overlay's action is skipped.
+std::optional<int> parseTypedLevel(std::string_view text);
 
 }  // namespace bubble

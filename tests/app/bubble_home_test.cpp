@@ -16,7 +16,9 @@
 #include "bubble/rules/stored_records.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "framework/coin_data.h"
 #include "framework/global_value.h"
 #include "framework/kit/tutorial_runner.h"
@@ -39,6 +41,7 @@ class BubbleHome : public HubProgramTest {
   protected:
     void TearDown() override {
         VoskarSDK_GlobalValue::isTestVideo = false;
+        VoskarSDK_GlobalValue::GameTestMode = false;
         HubProgramTest::TearDown();
     }
     // Opens the home scene on a store holding `values` (keys without the module's prefix).
@@ -279,6 +282,70 @@ TEST_F(BubbleHome, TheHomeButtonsSlideAwayWhileTheMapIsDraggedAndComeBackAfter) 
     EXPECT_NEAR(shop->transform().localPosition().y, rest, 0.5f);
     find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("home");
     EXPECT_TRUE(stepUntilScene("Q5_BLOCK_Home")) << "the home button goes back to the hub";
+}
+
+TEST_F(BubbleHome, TheDeveloperOverlayShowsOnlyInTestModeAndDrivesTheMapAndTheStartButton) {
+    openHome({{"newestLV", "40"}, {"tempLV", "40"}});
+    EXPECT_EQ(Q5_07_MoTaVe_HomeEdi::instance, nullptr) << "a player never sees it";
+    EXPECT_EQ(find("Canvas/homeEdi"), nullptr);
+    EXPECT_EQ(find("Canvas/map/content/page6/lab"), nullptr) << "nor the pages' numbers";
+
+    VoskarSDK_GlobalValue::GameTestMode = true;  // the developer panel's shortcut switch
+    openHome();
+    auto* overlay = Q5_07_MoTaVe_HomeEdi::instance;
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->tog_autoTest.get(), nullptr);
+    ASSERT_NE(overlay->ediTets.get(), nullptr);
+    ASSERT_NE(overlay->edi_level.get(), nullptr);
+    EXPECT_EQ(find("Canvas/map/content/page6/lab")->getComponent<eng::Text>()->text, "地图：6");
+
+    // The switch scrolls the map towards later levels 40 units each 0.06 s and hides the level rows.
+    const int page = map->pageAtCentre();
+    const float y = content().transform().anchoredPosition().y;
+    overlay->tog_autoTest.get()->setIsOn(true);
+    EXPECT_TRUE(map->isAutoScroll);
+    EXPECT_FALSE(overlay->txtTest1.get()->activeSelf());
+    EXPECT_FALSE(overlay->txtTest2.get()->activeSelf());
+    steps(240);  // 4 s
+    EXPECT_NEAR(y - content().transform().anchoredPosition().y, 40 * 4 / 0.06f, 40 * 8);
+    EXPECT_GT(map->pageAtCentre(), page + 2);
+    EXPECT_EQ(pages().size(), 4u) << "the window recycles as it scrolls by itself";
+    overlay->tog_autoTest.get()->setIsOn(false);
+    EXPECT_FALSE(map->isAutoScroll);
+    EXPECT_TRUE(overlay->txtTest1.get()->activeSelf());
+    const float stopped = content().transform().anchoredPosition().y;
+    steps(30);
+    EXPECT_EQ(content().transform().anchoredPosition().y, stopped);
+
+    // A typed level scrolls the map there; text that is not a level leaves it.
+    auto jump = [&](const char* typed) {
+        eng::InputField* field = overlay->ediTets.get();
+        field->activate();
+        field->setText(typed);
+        field->submit();
+        steps(2);
+    };
+    jump("300");
+    EXPECT_NEAR(map->pageAtCentre(), mapPageOf(300, map->layout), 1);
+    EXPECT_NE(nodeOf(300), nullptr);
+    const float there = content().transform().anchoredPosition().y;
+    for (const char* typed : {"abc", "0", "-4", ""}) {
+        jump(typed);
+        EXPECT_EQ(content().transform().anchoredPosition().y, there) << typed;
+    }
+
+    // The start button plays the typed level when it is one, else the stored level.
+    overlay->edi_level.get()->setText("abc");
+    EXPECT_EQ(overlay->startLevel(), std::nullopt);
+    overlay->edi_level.get()->setText("0");
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("startGame");
+    EXPECT_EQ(Q5_07_MoTaVe_GlobalValue::goLV, 40);
+    openHome();
+    ASSERT_NE(Q5_07_MoTaVe_HomeEdi::instance, nullptr);
+    Q5_07_MoTaVe_HomeEdi::instance->edi_level.get()->setText("123");
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("startGame");
+    EXPECT_EQ(Q5_07_MoTaVe_GlobalValue::goLV, 123);
+    EXPECT_TRUE(stepUntilScene(bubble_module::kGameScene));
 }
 
 TEST_F(BubbleHome, AGuideEndsByTheActionItTeachesAndIsNotShownAgain) {

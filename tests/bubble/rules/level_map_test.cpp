@@ -95,4 +95,20 @@ TEST(BubbleLevelMap, AStoredNewestLevelThatDoesNotReadIsLevelOneWithALogLine) {
     }
 }
 
+TEST(BubbleLevelMap, ALevelTypedIntoTheDeveloperOverlayIsAPositiveWholeNumberOrNothing) {
+    struct Case {
+        const char* text;
+        std::optional<int> level;
+    } cases[] = {{"1", 1},
+                 {"2161", 2161},
+                 {" 40 ", 40},
+                 {"", std::nullopt},
+                 {"0", std::nullopt},
+                 {"-3", std::nullopt},
+                 {"12x", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"99999999999", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(parseTypedLevel(c.text), c.level) << c.text;
+}
+
 }  // namespace
