@@ -14,6 +14,7 @@
 #include "bubble/prop_stock.h"
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/owned_call.h"
@@ -29,6 +30,7 @@
 #include "framework/coin_data.h"
 #include "framework/event_center.h"
 #include "framework/global_value.h"
+#include "framework/kit/rules/flight_plan.h"
 #include "framework/res_mgr.h"
 #include "framework/storage_mgr.h"
 #include "framework/timer.h"
@@ -215,11 +217,22 @@ void Q5_07_MoTaVe_starBox::awake() {
 
 void Q5_07_MoTaVe_starBox::start() {
     starTarget = std::max(1, Q5_07_MoTaVe_ConfigManager::GetSuccessBoxConfig().starTarget);
+    if (auto* skeleton = ske()) {
+        auto self = handleAs<Q5_07_MoTaVe_starBox>();
+        skeleton->state().addCompleteListener([self](eng::TrackEntry& entry) {
+            if (auto* box = self.get()) box->SkeCom(entry.animationName());
+        });
+    }
     refresh();
 }
 
 void Q5_07_MoTaVe_starBox::onDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+eng::SkeletalAnimation* Q5_07_MoTaVe_starBox::ske() const {
+    eng::GameObject* object = gameObject().find("ske");
+    return object ? object->getComponent<eng::SkeletalAnimation>() : nullptr;
 }
 
 void Q5_07_MoTaVe_starBox::refresh() {
@@ -232,19 +245,44 @@ void Q5_07_MoTaVe_starBox::refresh() {
                 std::min(1.0f, static_cast<float>(starBoxNum) / static_cast<float>(starTarget));
     setText(box.find("bar/lab_value"),
             std::to_string(std::min(starBoxNum, starTarget)) + "/" + std::to_string(starTarget));
-    setActive(box, "glow", canOpen);
     setActive(box, "ready", canOpen);
-    eng::GameObject* chest = box.find("chest");
-    if (!chest) return;
-    eng::killTweensOf(*chest);
-    chest->transform().setLocalRotation(0);
-    if (canOpen) {
-        // A full chest rocks to say it can be opened.
-        auto rock = eng::sequence();
-        for (float angle : {8.0f, -8.0f, 6.0f, -6.0f, 0.0f})
-            rock.append(eng::tweenLocalRotate(chest->handle(), angle, 0.08f).setEase(eng::Ease::Linear));
-        rock.appendInterval(1.2f);
-        rock.setLoops(-1);
+    if (canOpen && !canRecall) doShowAni();
+    if (!canOpen && canRecall) stopShowAni();
+}
+
+void Q5_07_MoTaVe_starBox::doShowAni() {
+    bubble_module::PlayAni(ske(), "animation2", false);
+    canRecall = true;
+}
+
+void Q5_07_MoTaVe_starBox::stopShowAni() {
+    canRecall = false;
+    curShakeTimes = 0;
+    if (auto* skeleton = ske()) bubble_module::PlayAni(skeleton, "animation0", false);
+    setActive(gameObject(), "boxEffectSke", false);
+}
+
+void Q5_07_MoTaVe_starBox::SkeCom(const std::string& animation) {
+    if (!canRecall || (animation != "animation2" && animation != "animation3")) return;
+    if (curShakeTimes == shouldShakeTimes) {
+        shouldShakeTimes = kit::cosmeticRandom().range(2, 4);
+        curShakeTimes = 0;
+        bubble_module::PlayAni(ske(), "animation3", false);
+        auto self = handleAs<Q5_07_MoTaVe_starBox>();
+        VoskarSDKTimer::Once(
+            0.1667f,
+            [self] {
+                auto* box = self.get();
+                if (!box || !box->canRecall) return;
+                if (eng::GameObject* sparks = box->gameObject().find("boxEffectSke")) {
+                    sparks->setActive(true);
+                    bubble_module::PlayAni(sparks->getComponent<eng::SkeletalAnimation>(), "lizi", false);
+                }
+            },
+            &gameObject());
+    } else {
+        ++curShakeTimes;
+        bubble_module::PlayAni(ske(), "animation2", false);
     }
 }
 

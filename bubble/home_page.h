@@ -17,6 +17,7 @@
 #include "framework/i18n/i18n_family.h"
 
 namespace eng {
+class SkeletalAnimation;
 class Text;
 class Toggle;
 class InputField;
@@ -96,9 +97,19 @@ class Q5_07_MoTaVe_starBox : public eng::Component {
     int starBoxNum = 0;
     int starTarget = 20;
     bool canOpen = false;
+    // The glow and shake cycle: glows, and after `shouldShakeTimes` of them a shake with its sparks; the
+    // count of glows between two shakes is drawn anew (2 or 3) at each shake.
+    bool canRecall = false;
+    int curShakeTimes = 0;
+    int shouldShakeTimes = 2;
 
     void refresh();
     void onTap();
+    void doShowAni();
+    void stopShowAni();
+    // A chest animation completed: the next glow, or a shake.
+    void SkeCom(const std::string& animation);
+    eng::SkeletalAnimation* ske() const;
 
   protected:
     void awake() override;

@@ -13,6 +13,7 @@ import os
 from content_kit.files import update_label_tables, write_json
 from content_kit.synth import arpeggio, tone, write_clips
 from content_kit.widgets import canvas, image, label_of, node, stretch, text
+from bubble_content import finished, keys
 
 GAME = "Q5_07_MoTaVe"
 ROOT = os.path.join("resources", GAME)
@@ -275,8 +276,12 @@ def home_scene():
                                                        image("white", raycast=True, color="#00000000"),
                                                        {"type": "Button", "onClick": [
                                                            {"target": "bottom/starBox", "method": "onTap"}]}], [
-        node("glow", (0, 20), (200, 200), [image("chest_glow")], active=False),
-        node("chest", (0, 20), (120, 110), [image("chest")]),
+        # The chest as a skeleton: still ("animation0"), glowing ("animation2") and shaking ("animation3");
+        # the sparks fly out of it during a shake.
+        node("ske", (0, 20), (200, 200), [{"type": "SkeletalAnimation", "data": GAME + "/skeletons/starBox",
+                                           "animation": "animation0"}]),
+        node("boxEffectSke", (0, 20), (240, 240), [{"type": "SkeletalAnimation",
+                                                    "data": GAME + "/skeletons/starBoxLizi"}], active=False),
         node("bar", (0, -58), (140, 30), [image("bar_track")], [
             node("fill", (0, 0), (140, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
                                                    fillAmount=0)]),
@@ -439,6 +444,53 @@ def home_edi():
     ])
 
 
+# ---------------------------------------------------------------- skeletons
+
+def star_box_skeleton():
+    """The star chest: "animation0" still, "animation2" a glow swelling behind it while the chest breathes,
+    "animation3" a shake with the lid hopping and the glow at full."""
+    parts = [{"name": "glow", "sprite": "chest_glow", "size": [200, 200]},
+             {"name": "chest", "sprite": "chest", "size": [120, 110]},
+             {"name": "shine", "parent": "chest", "sprite": "glass_shine", "size": [34, 96], "position": [-54, 0],
+              "rotation": -20}]
+    still = {"chest": {}}
+    glow = {"glow": {"alpha": keys([(0, 0), (0.4, 1), (0.9, 0.25)]),
+                     "scale": keys([(0, [0.8, 0.8]), (0.4, [1.15, 1.15]), (0.9, [0.95, 0.95])], "ease"),
+                     "rotate": keys([(0, 0), (0.9, 30)])},
+            "chest": {"scale": keys([(0, [1, 1]), (0.3, [1.06, 1.06]), (0.6, [0.98, 0.98]), (0.9, [1, 1])], "ease")},
+            "shine": {"alpha": keys([(0, 0), (0.2, 0.9), (0.6, 0.9), (0.75, 0)]),
+                      "move": keys([(0, [0, 0]), (0.75, [108, 0])])}}
+    shake = {"glow": {"alpha": keys([(0, 1), (0.6, 1), (0.75, 0.3)]),
+                      "scale": keys([(0, [1.1, 1.1]), (0.3, [1.25, 1.25]), (0.75, [1, 1])]),
+                      "rotate": keys([(0, 30), (0.75, 60)])},
+             "chest": {"rotate": keys([(0, 0), (0.08, -12), (0.16, 12), (0.24, -10), (0.32, 10), (0.4, -6), (0.48, 6),
+                                       (0.56, 0)]),
+                       "move": keys([(0, [0, 0]), (0.12, [0, 10]), (0.28, [0, 0]), (0.4, [0, 6]), (0.56, [0, 0])]),
+                       "scale": keys([(0, [1, 1]), (0.06, [1.1, 0.9]), (0.2, [0.96, 1.06]), (0.56, [1, 1])])}}
+    return finished({"parts": parts, "animations": {
+        "animation0": {"duration": 0.1, "parts": still},
+        "animation2": {"duration": 0.9, "parts": glow},
+        "animation3": {"duration": 0.75, "parts": shake}}})
+
+
+def star_box_sparks_skeleton():
+    """The sparks thrown out of the chest as it shakes ("lizi")."""
+    parts, anim = [], {}
+    for i in range(10):
+        angle = math.radians(i * 36 + 10)
+        reach = 96 + (i % 3) * 18
+        name = "spark%d" % i
+        parts.append({"name": name, "sprite": "fx_spark", "size": [30, 30], "color": "#FFE27A" if i % 2 else "#FFFFFF"})
+        delay = (i % 3) * 0.04
+        anim[name] = {"alpha": keys([(0, 0), (delay, 1), (delay + 0.45, 1), (delay + 0.6, 0)]),
+                      "move": keys([(0, [0, 0]), (delay, [0, 0]),
+                                    (delay + 0.6, [round(math.cos(angle) * reach, 1), round(math.sin(angle) * reach, 1)])],
+                                   "easeOut"),
+                      "scale": keys([(0, [0.4, 0.4]), (delay + 0.2, [1.2, 1.2]), (delay + 0.6, [0.5, 0.5])]),
+                      "rotate": keys([(0, 0), (delay + 0.6, 180)])}
+    return finished({"parts": parts, "animations": {"lizi": {"duration": 0.7, "parts": anim}}})
+
+
 # ---------------------------------------------------------------- guides
 
 GUIDES = {
@@ -520,6 +572,8 @@ def main():
     for name, p in panels.items():
         write_json(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
     write_json(os.path.join(ROOT, "prefab", "other", "homeEdi.json"), home_edi())
+    write_json(os.path.join(ROOT, "skeletons", "starBox.json"), star_box_skeleton())
+    write_json(os.path.join(ROOT, "skeletons", "starBoxLizi.json"), star_box_sparks_skeleton())
     write_json(os.path.join(ROOT, "config", "guideData"), GUIDES)
     update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)
     write_clips(os.path.join(ROOT, "audio"), {

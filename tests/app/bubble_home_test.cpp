@@ -1,6 +1,7 @@
 // The bubble shooter's home scene driven as a player would: the level map's window of pages while it
 // scrolls both ways and far along, the nodes' numbers and looks, the level panel, the star chest and the
 // coin shop paying once, and the game's guides ending by the action they teach.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "bubble/prop_stock.h"
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
+#include "engine/anim/skeletal_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -225,6 +227,55 @@ TEST_F(BubbleHome, AFullChestPaysItsCoinsOnceAndEmptiesWithThePayment) {
     EXPECT_FALSE(panelOpen("getBoxAwardPanel")) << "the panel closes once the coins landed";
     EXPECT_FALSE(chest->canOpen);
     EXPECT_EQ(find("Canvas/bottom/starBox/bar/lab_value")->getComponent<eng::Text>()->text, "0/20");
+}
+
+TEST_F(BubbleHome, AFullChestGlowsAndShakesEveryFewGlowsUntilItIsOpened) {
+    openHome({}, {{"starBoxNum", 20}});
+    auto* chest = Q5_07_MoTaVe_starBox::instance;
+    ASSERT_NE(chest, nullptr);
+    eng::SkeletalAnimation* ske = chest->ske();
+    ASSERT_NE(ske, nullptr);
+    EXPECT_TRUE(chest->canRecall);
+    EXPECT_EQ(ske->currentAnimationName(), "animation2");
+    std::vector<std::string> played;
+    ske->state().addCompleteListener(
+        [&played](eng::TrackEntry& entry) { played.push_back(entry.animationName()); });
+    eng::GameObject* sparks = find("Canvas/bottom/starBox/boxEffectSke");
+    bool sparked = false;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        steps(1);
+        if (sparks->activeSelf() && !sparked) {
+            sparked = true;
+            EXPECT_EQ(ske->currentAnimationName(), "animation3") << "the sparks fly with the first shake";
+            EXPECT_EQ(sparks->getComponent<eng::SkeletalAnimation>()->currentAnimationName(), "lizi");
+        }
+    }
+    // Three glows, then a shake; after it two or three glows between shakes.
+    ASSERT_GE(played.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 4),
+              (std::vector<std::string>{"animation2", "animation2", "animation2", "animation3"}));
+    int glows = 0;
+    for (size_t i = 4; i < played.size(); ++i) {
+        if (played[i] == "animation3") {
+            EXPECT_TRUE(glows == 2 || glows == 3) << "a shake after " << glows << " glows";
+            glows = 0;
+        } else {
+            ++glows;
+        }
+    }
+    EXPECT_TRUE(sparked);
+    // Opened: the cycle stops and the chest stands still.
+    chest->onTap();
+    steps(20);
+    VoskarSDK_UIManager::GetInstance()
+        .GetPanel<Q5_07_MoTaVe_getBoxAwardPanel>("getBoxAwardPanel")
+        ->buttonCallBack("get");
+    EXPECT_FALSE(chest->canRecall);
+    EXPECT_EQ(ske->currentAnimationName(), "animation0");
+    EXPECT_FALSE(sparks->activeSelf());
+    played.clear();
+    steps(120);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "animation2"), 0);
 }
 
 TEST_F(BubbleHome, AChestTakenWithAVideoPaysDoubleEvenWhenTheSceneIsLeftMidFlight) {
