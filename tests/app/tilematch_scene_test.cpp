@@ -9,7 +9,9 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_runtime.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tilematch/board/box_manager.h"
@@ -19,6 +21,7 @@
 #include "tilematch/level/level_manager.h"
 #include "tilematch/rules/cover.h"
 #include "tilematch/rules/solver.h"
+#include "tilematch/shell/guide_flags.h"
 #include "tilematch/shell/zapi_func.h"
 
 namespace {
@@ -41,6 +44,14 @@ class TileScene : public HubProgramTest {
     void TearDown() override {
         ZaPi_LevelHooks::doOperate = savedDoOperate_;
         HubProgramTest::TearDown();
+    }
+    // Starts level `n` of map 1 with its finger guide taken as seen and waits until its board takes taps.
+    void playLevel(int n) {
+        for (int guide = 0; guide < 4; ++guide)
+            ZaPi_GuideFlags::markDone(static_cast<ZaPi_ENUM_GuideType>(guide));
+        level()->initGame(n, 1);
+        for (int i = 0; i < 600 && !(board() && board()->canOperate); ++i) steps(1);
+        steps(60);
     }
     ZaPi_CubeManager* board() { return ZaPi_CubeManager::instance.get(); }
     ZaPi_BoxManager* bar() { return ZaPi_BoxManager::instance.get(); }
@@ -136,6 +147,73 @@ TEST_F(TileScene, TheLevelIsWonAtTheLastTripleWithItsStarsStoredInThatFrameAndCo
     EXPECT_EQ(taskCounts_[5], 1) << "the first win of a level counts once";
     EXPECT_EQ(taskCounts_[7], 1);
     EXPECT_EQ(taskCounts_[6], triples);
+}
+
+// A player tapping fast: a winning line of level 3 tapped a few frames apart, while earlier triples are still
+// flying in or fading out of the bar. Every tap is taken (the tile leaves the board at once) and the level is
+// won, never lost on the way.
+TEST_F(TileScene, FastTapsAreAllTakenWhileTriplesStillFlyAndTheLevelIsWon) {
+    for (int gap : {0, 1, 5, 20}) {
+        playLevel(3);
+        const Dealt d = dealt();
+        const zapi::CoverGraph graph(d.tiles);
+        const zapi::SolveResult line = zapi::solveDeal(graph, d.faces);
+        ASSERT_TRUE(line.won) << "gap " << gap;
+        const int triples = static_cast<int>(d.tiles.size()) / 3;
+        for (size_t m = 0; m < line.moves.size(); ++m) {
+            ZaPi_CubeItem* tile = d.items[static_cast<size_t>(line.moves[m])];
+            ASSERT_FALSE(level()->ZaPiIsGameEnd) << "gap " << gap << ", lost before move " << m;
+            ASSERT_TRUE(tile->ZaPiCanOperate()) << "gap " << gap << ", move " << m;
+            tile->buttonCallback("moveTo");
+            ASSERT_FALSE(board()->onBoard(*tile)) << "gap " << gap << ", move " << m << " was not taken";
+            steps(gap);
+        }
+        for (int frame = 0; frame < 240 && level()->ZaPiActurallyEliminateNum() < triples; ++frame) steps(1);
+        EXPECT_EQ(level()->ZaPiActurallyEliminateNum(), triples) << "gap " << gap;
+        EXPECT_TRUE(level()->ZaPiIsOpenResult) << "gap " << gap;
+        steps(120);
+    }
+}
+
+// A tile tapped off the top of a stack starts its flight right over the tile it uncovered; a player who
+// taps that tile at once, by its place on the screen, takes it: the flying tile lets the touch through. Once
+// an undo has flown it back to the board it catches touches again.
+TEST_F(TileScene, ATileOnItsWayToTheBarLetsATapThroughToTheTileItUncovered) {
+    playLevel(3);
+    const Dealt d = dealt();
+    const zapi::CoverGraph graph(d.tiles);
+    // A free tile that is the only cover of a tile beneath it.
+    int top = -1, under = -1;
+    for (int i = 0; i < graph.size() && top < 0; ++i)
+        if (graph.coveredBy(i).size() == 1 &&
+            d.items[static_cast<size_t>(graph.coveredBy(i)[0])]->ZaPiCanOperate()) {
+            under = i;
+            top = graph.coveredBy(i)[0];
+        }
+    ASSERT_GE(top, 0) << "level 3 has no tile covered by one free tile";
+    ZaPi_CubeItem* flying = d.items[static_cast<size_t>(top)];
+    ZaPi_CubeItem* beneath = d.items[static_cast<size_t>(under)];
+    eng::InputScript& input = eng::UiRuntime::find(world())->script();
+    ASSERT_TRUE(input.tapObject(flying->gameObject()));
+    steps(3);
+    ASSERT_FALSE(board()->onBoard(*flying));
+    ASSERT_TRUE(beneath->ZaPiCanOperate());
+    ASSERT_TRUE(input.tapObject(beneath->gameObject()));
+    steps(3);
+    EXPECT_FALSE(board()->onBoard(*beneath)) << "the tap on the uncovered tile was lost";
+    EXPECT_EQ(bar()->liveCount(), 2);
+
+    // The undo takes back the rightmost tile; once landed on the board it takes taps by its place again.
+    steps(120);
+    ZaPi_CubeItem* back = bar()->tiles().back().get();
+    ASSERT_TRUE(back);
+    bar()->sendBack(bar()->liveCount() - 1);
+    steps(120);
+    ASSERT_TRUE(board()->onBoard(*back));
+    ASSERT_TRUE(back->ZaPiCanOperate());
+    ASSERT_TRUE(input.tapObject(back->gameObject()));
+    steps(3);
+    EXPECT_FALSE(board()->onBoard(*back)) << "the tile sent back takes no tap";
 }
 
 TEST_F(TileScene, TilesDestroyedInFlightTakeTheirTweensWithThem) {

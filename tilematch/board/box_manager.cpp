@@ -81,6 +81,7 @@ void ZaPi_BoxManager::addBox(ZaPi_CubeItem& tile) {
     if (added.loses && inGameScene())
         if (auto* level = ZaPi_LevelManager::instance.get()) level->ZaPiIsGameEnd = true;
     tile.setZaPiCanOperate(false);
+    tile.takeTouches(false);
     tile.transform().setParent(&row->transform(), true);
     tile.transform().setSiblingIndex(added.index);
     tile.transform().setLocalScale({1, 1, 1});

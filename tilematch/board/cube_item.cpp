@@ -86,6 +86,10 @@ void ZaPi_CubeItem::setZaPiCanOperate(bool on) {
         if (auto* button = btn.get()) button->setInteractable(on);
 }
 
+void ZaPi_CubeItem::takeTouches(bool on) {
+    if (auto* card = bgImg.get()) card->raycastTarget = on;
+}
+
 void ZaPi_CubeItem::paint(eng::Color colour, bool animated) {
     for (const auto& image : {iconImg, bgImg}) {
         auto* widget = image.get();
@@ -117,7 +121,9 @@ void ZaPi_CubeItem::buttonCallback(const std::string& text) {
     auto* level = ZaPi_LevelManager::instance.get();
     auto* board = ZaPi_CubeManager::instance.get();
     if (!box || (level && level->ZaPiIsGameEnd)) return;
-    if (box->liveCount() > 6 || !board || !board->canOperate) return;
+    // Tiles of a settled triple hold no slot while they fly in and fade out: the rules say whether one
+    // more fits.
+    if (!box->rules().takesTile() || !board || !board->canOperate) return;
     if (ZaPi_isGuideCube) {
         if (auto* under = ZaPi_originalCube.get()) world().destroy(under);
         eng::Handle<ZaPi_CubeManager> boardHandle = board->handleAs<ZaPi_CubeManager>();
@@ -212,6 +218,7 @@ void ZaPi_CubeItem::reset() {
         tile->transform().setLocalPosition(tile->ZaPiOldPos);
         tile->transform().setLocalScale({1, 1, 1});
         tile->setZaPiCanOperate(true);
+        tile->takeTouches(true);
         if (auto* b = ZaPi_CubeManager::instance.get()) b->freshHeightAndShader();
         tile->freshZind();
     });

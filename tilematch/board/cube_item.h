@@ -56,6 +56,9 @@ class ZaPi_CubeItem : public ZaPi_CubeItemBase {
     void SetZaPiState(ZaPi_ENUM_HeightLightType state, bool animated);
     bool ZaPiCanOperate() const { return zaPiCanOperate_; }
     void setZaPiCanOperate(bool on);
+    // Whether the card catches touches. A tile in the bar (flying in, resting or fading out) and on its way
+    // back lets them through to the board tiles it passes over.
+    void takeTouches(bool on);
     void SetSpr(const std::string& picture);
     const std::string& picture() const { return picture_; }
     eng::UiImage* GetSelfImg() const;

@@ -45,9 +45,11 @@ BarAdd CollectionBar::add(int kind) {
             break;
         }
     }
-    const int open = static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [](const BarEntry& e) { return !e.willEliminate; }));
-    BarAdd result{index, found < 2 && open >= 6};
+    // Only tiles of its kind outside settled triples can complete a triple with the new one.
+    const auto pairs = std::count_if(entries_.begin(), entries_.end(), [kind](const BarEntry& e) {
+        return e.kind == kind && !e.willEliminate && !e.eliminating;
+    });
+    BarAdd result{index, pairs < 2 && openCount() >= kBarSlots - 1};
     if (result.loses) canMove_ = false;
     entries_.insert(entries_.begin() + index, BarEntry{kind});
     return result;
@@ -79,7 +81,6 @@ BarLanding CollectionBar::land(int index) {
     bool pending = false;
     for (const auto& com : groupByKind(entries_, live)) {
         if (com.size() < 3) continue;
-        canMove_ = true;
         pending = true;
         const auto arrived =
             std::count_if(com.begin(), com.end(), [&](int i) { return entries_[i].arrived; });
@@ -99,6 +100,12 @@ void CollectionBar::dropEliminated() {
     std::erase_if(entries_, [](const BarEntry& e) { return e.eliminating; });
 }
 
+int CollectionBar::openCount() const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const BarEntry& e) {
+        return !e.willEliminate && !e.eliminating;
+    }));
+}
+
 int CollectionBar::liveCount() const {
     return static_cast<int>(
         std::count_if(entries_.begin(), entries_.end(), [](const BarEntry& e) { return !e.eliminating; }));
@@ -111,7 +118,12 @@ int CollectionBar::lastLive() const {
 }
 
 void CollectionBar::remove(int index) {
-    if (index >= 0 && index < size()) entries_.erase(entries_.begin() + index);
+    if (index < 0 || index >= size()) return;
+    const BarEntry gone = entries_[static_cast<size_t>(index)];
+    entries_.erase(entries_.begin() + index);
+    if (!gone.willEliminate || gone.eliminating) return;
+    for (BarEntry& e : entries_)
+        if (e.kind == gone.kind && e.willEliminate && !e.eliminating) e.willEliminate = false;
 }
 
 }  // namespace zapi

@@ -102,6 +102,63 @@ TEST(CollectionBar, ASeventhTileThatCompletesATripleOrBesidePendingOnesDoesNotLo
     EXPECT_FALSE(pending.add(5).loses);
 }
 
+// A bar tapped faster than its tiles fly: every tile added and laid out, none landed yet.
+CollectionBar flyingBar(const std::string& kinds) {
+    CollectionBar bar;
+    for (char c : kinds) bar.add(c - 'A'), bar.fresh();
+    return bar;
+}
+
+TEST(CollectionBar, ASettledTripleStillFlyingInHoldsNoSlotForTheNextTap) {
+    struct Case {
+        const char* bar;  // all still flying
+        int open;
+        bool takes;
+    };
+    for (const Case& c : {Case{"XXXBCDE", 4, true}, Case{"BXCXDXE", 4, true}, Case{"XXXBCDEF", 5, true},
+                          Case{"XXXYYYBCDEFG", 6, true}, Case{"BCDEFG", 6, true}}) {
+        const auto bar = flyingBar(c.bar);
+        EXPECT_EQ(bar.openCount(), c.open) << c.bar;
+        EXPECT_EQ(bar.takesTile(), c.takes) << c.bar;
+        EXPECT_TRUE(bar.canMove()) << c.bar;
+    }
+    auto full = flyingBar("BCDEFG");
+    EXPECT_TRUE(full.add('H' - 'A').loses);
+    EXPECT_FALSE(full.takesTile());
+}
+
+TEST(CollectionBar, ASeventhTileBesideASettledTripleLosesAndTheLossStandsWhenTheTripleVanishes) {
+    for (const char* kinds : {"XXXBCDEFGH", "XXXBCDEFGX", "XXXXBCDEFX"}) {
+        auto bar = flyingBar(std::string(kinds).substr(0, std::string(kinds).size() - 1));
+        const auto added = bar.add(kinds[std::string(kinds).size() - 1] - 'A');
+        EXPECT_TRUE(added.loses) << kinds;
+        bar.fresh();
+        // Everything lands in bar order: the triple goes first, the loss follows once the bar is settled.
+        bool lost = false;
+        for (int i = 0; i < bar.size(); ++i) lost = bar.land(i).lost || lost;
+        bar.dropEliminated();
+        EXPECT_FALSE(bar.canMove()) << kinds;
+        EXPECT_EQ(bar.size(), 7) << kinds;
+        bar.fresh();
+        EXPECT_TRUE(lost || bar.land(0).lost) << kinds;
+    }
+}
+
+TEST(CollectionBar, ATileTakenOutOfASettledTripleUnsettlesTheOtherTwo) {
+    auto bar = flyingBar("BXXX");
+    ASSERT_TRUE(bar.entries()[3].willEliminate);
+    bar.remove(3);
+    for (const auto& e : bar.entries()) EXPECT_FALSE(e.willEliminate);
+    EXPECT_EQ(bar.openCount(), 3);
+    EXPECT_EQ(bar.fresh(), (std::vector<int>{0, 1, 2}));  // the two X take slots again
+    // A new third settles them again and the three vanish once landed.
+    bar.add('X' - 'A');
+    bar.fresh();
+    for (int i = 0; i < bar.size(); ++i) bar.land(i);
+    bar.dropEliminated();
+    EXPECT_EQ(kindsOf(bar), "B");
+}
+
 TEST(CollectionBar, LastLiveSkipsTilesBeingRemoved) {
     CollectionBar bar;
     EXPECT_EQ(bar.lastLive(), -1);
