@@ -13,7 +13,13 @@ namespace hub_payout {
 
 kit::Wallet wallet() {
     return {[](int coins) { Q5_BLOCK_CoinMgr::add(coins); },
-            [](std::string_view kind, int count) { Q5_BLOCK_Global::getPropNumByKey(kind, count); }};
+            [](std::string_view kind, int count) { Q5_BLOCK_Global::getPropNumByKey(kind, count); },
+            [](int coins) {
+                // The block family's balance would stop at 0; a price it does not cover is refused instead.
+                if (Q5_BLOCK_CoinMgr::getVal() < coins) return false;
+                Q5_BLOCK_CoinMgr::add(-coins);
+                return true;
+            }};
 }
 
 kit::Grant grantOf(const std::vector<taskAwardItem>& awards) {

@@ -17,7 +17,8 @@ class GameObject;
 }
 
 namespace hub_payout {
-// The hub's balance and prop stocks, in their stored formats.
+// The hub's balance and prop stocks, in their stored formats; a price comes off the balance only when it
+// covers it (and counts toward the day's coins-spent task).
 kit::Wallet wallet();
 // A task's, a store row's or a gift's awards as one grant ("coin" rows are coins, the others props).
 kit::Grant grantOf(const std::vector<taskAwardItem>& awards);

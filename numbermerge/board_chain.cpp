@@ -54,7 +54,7 @@ void Q5_3_2048_3_Game1::_checkAllPiece(merge::CellPos reference) {
             if (!(slide.from == plan.target)) setView(slide.from, nullptr);
         merge::MergeOutcome paid;
         merge::applyMerge(board_, plan, paid);
-        if (paid.coinPieces > 0) Q5_3_2048_3_Data::addCoin(5 * paid.coinPieces);
+        Q5_3_2048_3_Data::payPieceCoins(paid.coinPieces);
         playMerge(plan, movers, target);
         haveClean = true;
     }

@@ -115,7 +115,7 @@ void Q5_3_2048_3_Game1::_cleanPieceResurgenceAction() {
             });
         }
     }
-    if (coins > 0) Q5_3_2048_3_Data::addCoin(5 * coins);
+    Q5_3_2048_3_Data::payPieceCoins(coins);
     setLabel(scoreLable_, std::to_string(scoreNum));
     _saveInfo();
     once(1.2f, [this] {

@@ -418,6 +418,14 @@ void Q5_3_2048_3_Game1::_saveInfo() {
     s.SetString(merge_keys::MapHaveCoin, merge::coinInfoJson(board_), false);
 }
 
+void Q5_3_2048_3_Game1::storeSettledProp() {
+    merge::Board settled = board_;
+    merge::applyRise(settled, merge::planRise(settled));
+    auto& s = store();
+    s.SetString(merge_keys::MapInfo, merge::mapInfoJson(settled), false);
+    s.SetString(merge_keys::MapHaveCoin, merge::coinInfoJson(settled), false);
+}
+
 void Q5_3_2048_3_Game1::storeSettledShot(merge::CellPos landed) {
     merge::Board settled = board_;
     const merge::ChainOutcome chain =

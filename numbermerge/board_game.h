@@ -60,6 +60,9 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     // Stores the game as the chain a landed shot starts will leave it (board, coins and score), before the
     // chain plays: a quit or a kill while it plays keeps the shot. The chain's end saves again.
     void storeSettledShot(merge::CellPos landed);
+    // Stores the game as a paid prop leaves it once the pieces below its gap have risen, before the blow or
+    // the exchange plays: a quit or a kill meanwhile keeps what was paid for. The chain's end saves again.
+    void storeSettledProp();
     void _saveQ5_3_2048_3_FirePieceNumArr(int value);
 
     // Launcher, aiming and firing.
@@ -148,6 +151,9 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     void _freedomPos(int index);
     void _toolAction(int index);
     void _cancleToolUse(const std::string& index, bool isSucess);
+    // Pays for one use of prop `index` (0 hammer, 1 swap): one from its stock, else its price in coins;
+    // false, charging nothing, when the stock is empty and the balance short.
+    bool payForProp(int index);
     void _btnsStateChange();
     void _showToolTip(bool isTip);
     void setPropFrame(int index, bool armed);

@@ -205,8 +205,7 @@ void Q5_3_2048_Resurgence::onBtnClick(const std::string& name) {
     canClick = false;
     VoskarSDKTimer::removeTimer(actionIndex);
     if (name == "cost") {
-        if (Q5_3_2048_3_Data::getCoin() >= merge::kReviveCost) {
-            Q5_3_2048_3_Data::addCoin(-merge::kReviveCost);
+        if (Q5_3_2048_3_Data::spendCoins("the revive", merge::kReviveCost)) {
             if (callFun[2]) callFun[2]();
             if (callFun[0]) callFun[0]();
             CloseMe();
@@ -283,14 +282,15 @@ void Q5_3_2048_LoseLayer::initNum(int score) {
 }
 
 void Q5_3_2048_LoseLayer::pay(int multiplier) {
-    if (paid_) return;
-    paid_ = true;
+    if (leaving_) return;
+    leaving_ = true;
     if (getCoinNum == 0) {
         Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
         return;
     }
-    // The coins are stored before they fly, so leaving during the flight loses nothing.
-    Q5_3_2048_3_Data::addCoin(getCoinNum * multiplier);
+    // The coins are stored before they fly, and once (the plain press or the video's double, whichever
+    // comes first), so leaving during the flight loses nothing and a late video adds nothing.
+    payout_.pay("award", kit::Grant{.coins = getCoinNum * multiplier, .items = {}});
     eng::GameObject& self = gameObject();
     Q5_3_2048_FlyCoinsAction::ScalToRandomPosShowAni(
         &self, self.transform().position(), worldOf(self, "Window/coinNode/coin"), eng::bindTo(*this, [this] {
@@ -308,7 +308,7 @@ void Q5_3_2048_LoseLayer::clickBtn(const std::string& eveName) {
         pay(1);
     } else if (eveName == "watchAd") {
         rewardedVideo(
-            *this, &gameObject(), [this] { pay(2); }, [this] { canClick = !paid_; });
+            *this, &gameObject(), [this] { pay(2); }, [this] { canClick = !leaving_; });
     } else {
         canClick = true;
     }
@@ -554,8 +554,7 @@ void Q5_3_2048_CompoundAwardLayer::clickBtn(const std::string& name) {
             },
             [this] { canClick = true; });
     } else if (name == "cost") {
-        if (Q5_3_2048_3_Data::getCoin() >= 200) {
-            Q5_3_2048_3_Data::addCoin(-200);
+        if (Q5_3_2048_3_Data::spendCoins("the doubled tile", merge::kDoubleTileCost)) {
             if (callBackArr[1]) callBackArr[1]();
             CloseMe();
         } else {
@@ -665,16 +664,15 @@ void Q5_3_2048_ChooseNumActionGameLayer::onClickWatchBtn() {
 
 void Q5_3_2048_ChooseNumActionGameLayer::onActionGameBtn() {
     if (!canClick) return;
-    // The balance may have changed since the choice was made (a shop or a video over this panel).
+    // The balance may have changed since the choice was made (a shop or a video over this panel): a price
+    // it no longer covers is refused. Price and choice go into the store together, before the board starts.
     const int price = merge::kChooserCost[static_cast<size_t>(chooseIndex)];
-    if (Q5_3_2048_3_Data::getCoin() < price) {
+    if (!Q5_3_2048_3_Data::spendCoins("the start number", price)) {
         Q5_3_2048_TipTemplate::show(&gameObject(), "noCoin");
         select(0);
         return;
     }
     canClick = false;
-    // Price and choice go into the store together, before the board starts.
-    if (price > 0) Q5_3_2048_3_Data::addCoin(-price);
     store().SetInt(merge_keys::StartNum, merge::kChooserStart[static_cast<size_t>(chooseIndex)], false);
     if (callFun) callFun();
     CloseMe();

@@ -86,7 +86,8 @@ class Q5_3_2048_LoseLayer : public Q5_3_2048_Panel {
     void pay(int multiplier);
     int score_ = 0;
     int shown_ = 0;
-    bool paid_ = false;
+    bool leaving_ = false;  // a press that pays and leaves was taken
+    kit::Payout payout_{merge_front::wallet()};
 };
 
 class Q5_3_2048_Setting : public Q5_3_2048_Panel {

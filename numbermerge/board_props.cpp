@@ -219,6 +219,19 @@ void Q5_3_2048_3_Game1::closeToolTipBanelBtn() {
 }
 
 void Q5_3_2048_3_Game1::_toolAction(int index) {
+    // The use is paid before anything on the board changes. Should the balance no longer cover the price
+    // (it was enough when the prop was armed), the prop is put down unused and the shop opens.
+    const int prop = index == 1 ? 0 : 1;
+    if (!payForProp(prop)) {
+        isToolClick = false;
+        _cancleToolUse(prop == 0 ? "chuizi" : "jiaohuan", false);
+        for (merge::CellPos cell : changePieceArr)
+            if (auto* piece = pieceAt(cell)) piece->showChooseKuang(false);
+        changePieceArr.clear();
+        canFire = true;
+        _showShopLayer();
+        return;
+    }
     useToolIndex = "null";
     merge_view::setActive(gameObject(), "cover", true);
     store().SetInt(merge_keys::UseToolNum, store().GetInt(merge_keys::UseToolNum, 0, false) + 1, false);
@@ -226,14 +239,17 @@ void Q5_3_2048_3_Game1::_toolAction(int index) {
     if (index == 1) {
         const merge::CellPos cell{chooseRowIndex, chooseColIndex};
         eng::GameObject* view = viewAt(cell);
-        // The prop is charged now, in the same store commit as the removal, before the blow plays.
+        // The prop was paid above, in the same store commit as the removal, before the blow plays.
         _cancleToolUse("chuizi", true);
         useToolIndex = "null";
         canFire = false;
         const merge::Cell removed = board_.at(cell);
         board_.at(cell) = merge::Cell{};
         setView(cell, nullptr);
-        if (removed.coin) Q5_3_2048_3_Data::addCoin(5);
+        if (removed.coin) Q5_3_2048_3_Data::payPieceCoins(1);
+        // The board without the piece goes into the store with the price, so a game closed during the blow
+        // neither keeps a paid-for piece nor charges again.
+        storeSettledProp();
         if (!view) {
             isToolClick = false;
             _checkAllPiece({0, 0});
@@ -264,10 +280,11 @@ void Q5_3_2048_3_Game1::_toolAction(int index) {
     if (changePieceArr.size() < 2) return;
     const merge::CellPos a = changePieceArr[0], b = changePieceArr[1];
     const merge::Cell cellA = board_.at(a), cellB = board_.at(b);
-    // The exchange and the charge are stored at once; each view stays on its cell and shows the other value
-    // over the next 1.2 s.
+    // The exchange and the price (paid above) are stored at once; each view stays on its cell and shows the
+    // other value over the next 1.2 s.
     board_.at(a) = cellB;
     board_.at(b) = cellA;
+    storeSettledProp();
     _cancleToolUse("jiaohuan", true);
     canFire = false;
     bool first = true;
@@ -339,20 +356,23 @@ void Q5_3_2048_3_Game1::_cancleToolUse(const std::string& index, bool isSucess) 
     if (index == "chuizi" || index == "jiaohuan") {
         const int i = index == "chuizi" ? 0 : 1;
         setPropFrame(i, false);
-        if (isSucess) {
-            const int stock = store().GetInt(kStockKeys[i], 0, false);
-            if (stock >= 1)
-                store().SetInt(kStockKeys[i], stock - 1, false);
-            else
-                Q5_3_2048_3_Data::addCoin(-Q5_3_2048_3_Config::toolPriceArr[static_cast<size_t>(i)]);
-            initToolInfo();
-        }
+        if (isSucess) initToolInfo();  // the use was paid by payForProp
     } else {
         for (merge::CellPos cell : changePieceArr)
             if (auto* piece = pieceAt(cell)) piece->showChooseKuang(false);
         changePieceArr.clear();
     }
     if (finger_) finger_->setActive(false);
+}
+
+bool Q5_3_2048_3_Game1::payForProp(int index) {
+    const int stock = store().GetInt(kStockKeys[index], 0, false);
+    if (stock >= 1) {
+        store().SetInt(kStockKeys[index], stock - 1, false);
+        return true;
+    }
+    return Q5_3_2048_3_Data::spendCoins(index == 0 ? "the hammer" : "the swap",
+                                        Q5_3_2048_3_Config::toolPriceArr[static_cast<size_t>(index)]);
 }
 
 void Q5_3_2048_3_Game1::_showToolTip(bool isTip) {

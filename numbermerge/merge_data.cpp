@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "framework/coin_data.h"
+#include "framework/kit/rules/grant.h"
 #include "framework/storage_mgr.h"
+#include "numbermerge/frontend/front_store.h"
 #include "numbermerge/merge_keys.h"
+#include "numbermerge/rules/rewards.h"
 
 void Q5_3_2048_3_Data::initData() {
     auto& store = VoskarSDK_StorageMgr::GetInstance();
@@ -24,11 +27,12 @@ int Q5_3_2048_3_Data::getCoin() {
     return static_cast<int>(VoskarSDK_CoinData::coin());
 }
 
-void Q5_3_2048_3_Data::addCoin(int amount) {
-    auto& store = VoskarSDK_StorageMgr::GetInstance();
-    if (amount < 0)
-        store.SetInt(merge_keys::CostCoinNum, store.GetInt(merge_keys::CostCoinNum, 0, false) - amount,
-                     false);
-    const std::int64_t balance = VoskarSDK_CoinData::coin() + amount;
-    VoskarSDK_CoinData::coin(balance < 0 ? 0 : balance);
+void Q5_3_2048_3_Data::payPieceCoins(int pieces) {
+    if (pieces <= 0) return;
+    kit::Payout(merge_front::wallet())
+        .pay("piece coins", kit::Grant{.coins = merge::pieceCoins(pieces), .items = {}});
+}
+
+bool Q5_3_2048_3_Data::spendCoins(const char* what, int price) {
+    return merge_front::spendCoins(what, price);
 }

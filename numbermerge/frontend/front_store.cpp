@@ -50,7 +50,17 @@ kit::Wallet wallet() {
                     addInt(kSwapKey, count);
                 else
                     eng::logWarn("number merge: no stock for ", count, " ", kind);
+            },
+            [](int coins) {
+                // The balance refuses a price it does not cover; what is taken counts as spent.
+                if (!VoskarSDK_CoinData::AddCoin(-coins)) return false;
+                addInt(kCostCoinKey, coins);
+                return true;
             }};
+}
+
+bool spendCoins(std::string_view what, int price) {
+    return kit::spend(wallet(), what, price);
 }
 
 void storeGrant(const Grant& grant) {

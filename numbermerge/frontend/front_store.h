@@ -43,8 +43,12 @@ void writeBool(std::string_view key, bool value);
 void addInt(std::string_view key, int amount);
 
 // The number merge's wallet for the kit's grant: coins to the shared balance, "hammer" and "swap" to their
-// stocks.
+// stocks; a price comes off the shared balance only when it covers it, and counts toward the coins-spent
+// task counter.
 kit::Wallet wallet();
+// Pays `price` coins from the shared balance now (a price of 0 is free); false, taking nothing, when the
+// balance is short.
+bool spendCoins(std::string_view what, int price);
 // Coins to the shared balance, props to their stocks, in this frame's store commit (through the kit's
 // grant: nothing of a count below one is stored).
 void storeGrant(const Grant& grant);

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/core/log.h"
-#include "framework/coin_data.h"
-#include "framework/kit/rules/shop_purchase.h"
 #include "numbermerge/frontend/front_config.h"
 
 namespace merge_front {
@@ -108,9 +109,13 @@ std::string amountText(int amount) {
 bool commitCoinPurchase(const ShopRowConfig& row) {
     if (row.btnKind != kCoinButton) return false;
     const auto price = static_cast<std::int64_t>(row.price);
-    if (!kit::buyWithCoins(VoskarSDK_CoinData::coin(), price).paid) return false;
-    if (price > 0 && !VoskarSDK_CoinData::AddCoin(-price)) return false;
-    addInt(kCostCoinKey, static_cast<int>(std::min<std::int64_t>(price, 1'000'000'000)));
+    if (price > std::numeric_limits<int>::max()) {
+        eng::logWarn("number merge shop: row ", row.id, " costs ", price,
+                     " coins, more than a balance holds");
+        return false;
+    }
+    // Taken through the wallet (refused when short, counted as spent), then the bundle, in one commit.
+    if (!spendCoins("the shop row " + std::to_string(row.id), static_cast<int>(price))) return false;
     storeGrant(row.bundle);
     return true;
 }

@@ -11,6 +11,12 @@ namespace merge {
 
 inline constexpr int kBigTileValue = 1024;
 
+// A coin piece pays 5 coins when a merge or a prop takes it off the board.
+inline constexpr int kCoinsPerCoinPiece = 5;
+inline int pieceCoins(int pieces) {
+    return pieces > 0 ? kCoinsPerCoinPiece * pieces : 0;
+}
+
 enum class BigTileReward { None, Coins, DoubleOffer };
 
 // What the count-th making of a big tile in one game gives (count 1 pays coins, 2 offers to double).
@@ -32,6 +38,8 @@ struct CountUp {
 CountUp countUpPlan(int score);
 
 inline constexpr int kReviveCost = 200;
+// The big-tile doubling offer bought with coins.
+inline constexpr int kDoubleTileCost = 200;
 // Two thirds of the pieces, at least one.
 inline int reviveRemovalCount(int pieces) {
     return std::max(1, 2 * pieces / 3);

@@ -7,6 +7,7 @@
 #include "numbermerge/merge_board_config.h"
 #include "numbermerge/rules/board_record.h"
 #include "tests/app/program_run.h"
+#include "tests/numbermerge/rules/board_rows.h"
 
 namespace {
 
@@ -104,6 +105,72 @@ TEST_F(NumberMergeProgram, AStoredScoreAtTheIntegersEndIsClampedBeforeAChainAdds
     const long long score = std::stoll(dumpedStore()["Q5_3_2048_3_GameScoreNum"]);
     EXPECT_GE(score, merge::kMaxStoredScore) << "the chain was not added";
     EXPECT_LE(score, merge::kMaxStoredScore + 512 + 1024 + 2048 + 4096);
+}
+
+// A kill right after a press that pays or charges keeps it: the next start finds the coins the game-over
+// panel pays (10 for 5,000 points) or the hammer's price and the piece it took, each once.
+TEST_F(NumberMergeProgram, AKillRightAfterAPaidPressKeepsWhatItPaidOrCharged) {
+    // Lost as soon as play resumes (no card of 2 fits); see the board scene's tests.
+    const merge::Board full =
+        boardFromRows({"2c 256 2 256 2", "4 512 4c 512 4", "8 1024 8 1024c 8", "16 2048 16 2048 16",
+                       "32 4096c 32 4096 32", "64 8192 64 8192 64c", "128 16384 128 16384 128"});
+    const merge::Board open = boardFromRows({"2 4 8 . .", "16 32c . . .", "64 . . . ."});
+    struct Case {
+        const char* what;
+        const merge::Board& board;
+        std::string presses;  // the last press at frame `pressAt` (frames after an await count from it)
+        int pressAt;
+        std::string gold;
+    };
+    const std::string resume =
+        "at 1 await Canvas/Q5_3_2048_ContinueLayer/Window/yes 300\n"
+        "at 30 tap Canvas/Q5_3_2048_ContinueLayer/Window/yes\n";
+    const Case cases[] = {
+        {"the game-over coins", full,
+         resume + "at 31 await Canvas/Q5_3_2048_Resurgence/Window/btns/next 300\n"
+                  "at 230 tap Canvas/Q5_3_2048_Resurgence/Window/btns/next\n"
+                  "at 231 await Canvas/Q5_3_2048_LoseLayer/Window/panel/layer1/backBtn 300\n"
+                  "at 400 tap Canvas/Q5_3_2048_LoseLayer/Window/panel/layer1/backBtn\n",
+         400, "1010"},
+        {"the hammer bought with coins", open,
+         resume + "at 90 tap Canvas/allToolNode/tools/chuizi\n"
+                  "at 120 tap-at 136 240\n",
+         120, "850"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int after : {0, 100}) {
+            SCOPED_TRACE(after);
+            clearData();
+            seedStore({{"Q5_3_2048_3_MapInfo", merge::mapInfoJson(c.board)},
+                       {"Q5_3_2048_3_MapHveCoinInfo", merge::coinInfoJson(c.board)},
+                       {"Q5_3_2048_3_firstsign", "0"},
+                       {"Q5_3_2048_3_FirstSign", "0"},
+                       {"Key_Gold", "1000"}},
+                      {{"Q5_3_2048_3_GameScoreNum", 5000},
+                       {"Q5_3_2048_3_MainTypeNum", 2},
+                       {"Q5_3_2048_3_SecondTypeNum", 2},
+                       {"Q5_3_2048_HammerTool", 0}});
+            const std::filesystem::path marker = dir() / "pressed.json";
+            std::filesystem::remove(marker);
+            options_.scene = "Q5_3_2048_3_Game";
+            // The marker is written in the frame after the press.
+            ASSERT_TRUE(runAndKillAfter(
+                c.presses + "at " + std::to_string(c.pressAt + 1) + " dump-store " + marker.string() + "\n",
+                marker, std::chrono::milliseconds(after)));
+            EXPECT_EQ(program_test::readStoreDump(marker)["Key_Gold"], c.gold) << "stored at the press";
+            ASSERT_EQ(run("at 5 quit\n", "Q5_BLOCK_Home"), 0);
+            auto kept = dumpedStore();
+            EXPECT_EQ(kept["Key_Gold"], c.gold) << "kept, and once";
+            EXPECT_EQ(kept["Q5_3_2048_HammerTool"], "0");
+            if (&c.board != &open) continue;
+            // The board went into the store with the price: continued, the column rises and the piece
+            // stays gone.
+            ASSERT_EQ(run(resume + "at 200 quit\n", "Q5_3_2048_3_Game"), 0);
+            EXPECT_EQ(dumpedStore()["Q5_3_2048_3_MapInfo"],
+                      merge::mapInfoJson(boardFromRows({"16 4 8 . .", "64 32c . . ."})));
+        }
+    }
 }
 
 }  // namespace

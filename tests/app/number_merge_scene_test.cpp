@@ -178,6 +178,7 @@ TEST_F(NumberMergeScene, PropsTakeFromStockFirstThenCoinsAndCountEachUse) {
         EXPECT_EQ(coins(), c.goldAfter);
         EXPECT_EQ(stored(stockKey), c.stockAfter);
         EXPECT_EQ(stored("useToolNum"), 1);
+        EXPECT_EQ(stored("costCoinNum"), c.gold - c.goldAfter) << "coins paid count as spent";
         EXPECT_EQ(game->useToolIndex, "null");
         EXPECT_TRUE(game->canFire) << "play goes on after the prop";
         program_.reset();
@@ -185,12 +186,51 @@ TEST_F(NumberMergeScene, PropsTakeFromStockFirstThenCoinsAndCountEachUse) {
     }
 }
 
+// The piece's coin is stored when the hammer takes the piece, before its flight: the store holds it once
+// whether the flight plays out or the program closes in the middle of the blow.
 TEST_F(NumberMergeScene, AHammerOnACoinPiecePaysItsCoinOnce) {
-    open(withBoard(kPropRows, 2, {{"Key_Gold", "100"}, {"Q5_3_2048_HammerTool", 1}}));
-    hammer({1, 1});
-    steps(240);
-    EXPECT_EQ(coins(), 105);
-    EXPECT_FALSE(game->board().at(1, 1).occupied());
+    for (const int framesAfter : {240, 2}) {
+        SCOPED_TRACE(framesAfter);
+        open(withBoard(kPropRows, 2, {{"Key_Gold", "100"}, {"Q5_3_2048_HammerTool", 1}}));
+        hammer({1, 1});
+        EXPECT_EQ(pref("Key_Gold"), "105") << "stored at the tap";
+        steps(framesAfter);
+        EXPECT_EQ(coins(), 105);
+        EXPECT_FALSE(game->board().at(1, 1).occupied());
+        program_.reset();
+        resetHubState();
+        eng::preferences().open(data_.path());
+        EXPECT_EQ(pref("Key_Gold"), "105");
+        eng::preferences().close();
+    }
+}
+
+// Armed while the balance covered its price, the prop finds it short when the piece is chosen (the coins went
+// elsewhere meanwhile): the price is refused, the board and the balance stay, the prop is put down unused
+// and the shop opens.
+TEST_F(NumberMergeScene, APropWhosePriceIsNoLongerCoveredIsRefusedAndPutDownUnused) {
+    for (const bool hammerProp : {true, false}) {
+        SCOPED_TRACE(hammerProp ? "hammer" : "swap");
+        open(withBoard(kPropRows, 2,
+                       {{"Key_Gold", "1000"}, {"Q5_3_2048_HammerTool", 0}, {"Q5_3_2048_ChangeTool", 0}}));
+        const merge::Board before = game->board();
+        game->_useToolClick(hammerProp ? "chuizi" : "jiaohuan");
+        ASSERT_EQ(game->useToolIndex, hammerProp ? "chuizi" : "jiaohuan");
+        VoskarSDK_CoinData::coin(100);
+        tapPiece({0, 0});
+        if (!hammerProp) tapPiece({1, 1});
+        steps(240);
+        EXPECT_EQ(game->board(), before);
+        EXPECT_EQ(coins(), 100);
+        EXPECT_EQ(pref("Key_Gold"), "100");
+        EXPECT_EQ(stored("costCoinNum"), 0);
+        EXPECT_EQ(stored("useToolNum"), 0);
+        EXPECT_EQ(game->useToolIndex, "null");
+        EXPECT_TRUE(game->changePieceArr.empty());
+        EXPECT_TRUE(isOpen("Q5_3_2048_Shopping"));
+        program_.reset();
+        resetHubState();
+    }
 }
 
 TEST_F(NumberMergeScene, AnUnaffordablePropOpensTheShopAndChargesNothing) {
@@ -305,6 +345,7 @@ TEST_F(NumberMergeScene, ARevivePaidWithExactlyTwoHundredCoinsClearsTwoThirdsInt
     EXPECT_EQ(after.blankCount(), 23) << "two thirds of 35, rounded down";
     const int removedCoins = coinPieces(full) - coinPieces(after);
     EXPECT_EQ(coins(), 5 * removedCoins) << "200 paid; each removed coin piece pays 5 once";
+    EXPECT_EQ(stored("costCoinNum"), 200);
     EXPECT_EQ(game->scoreNum, 1000 + sumOf(full) - sumOf(after));
     steps(240);
     EXPECT_FALSE(isOpen("Q5_3_2048_Resurgence"));
@@ -349,6 +390,65 @@ TEST_F(NumberMergeScene, DecliningTheReviveStoresTheBestAndOpensGameOver) {
     EXPECT_EQ(stored("Q5_3_2048_3_RecordNum"), 4321);
     EXPECT_EQ(pref("Q5_3_2048_3_AgainGame"), "1");
     EXPECT_TRUE(isOpen("Q5_3_2048_LoseLayer"));
+}
+
+// ---------------------------------------------------------------- game over
+
+// The game-over coins (5,000 points pay 10; the video doubles them) are stored at the press, before they fly,
+// and once, however the panel ends: the flight played out and home, another button mid-flight, the scene
+// left mid-flight, the program closed mid-flight.
+TEST_F(NumberMergeScene, TheGameOverCoinsAreStoredAtThePressOnceHoweverThePanelEnds) {
+    enum class End { PlayedOut, AnotherButton, SceneLeft, ProgramClosed };
+    for (const char* press : {"back", "watchAd"}) {
+        for (const End end : {End::PlayedOut, End::AnotherButton, End::SceneLeft, End::ProgramClosed}) {
+            SCOPED_TRACE(std::string(press) + " " + std::to_string(static_cast<int>(end)));
+            const std::string paid = std::string(press) == "back" ? "110" : "120";
+            open(withBoard(kFullRows, 2, {{"Key_Gold", "100"}, {"Q5_3_2048_3_GameScoreNum", 5000}}),
+                 {"video_delay=0.2", "video_result=success"});
+            steps(90);
+            auto* revive = component<Q5_3_2048_Resurgence>("Canvas/Q5_3_2048_Resurgence");
+            ASSERT_NE(revive, nullptr);
+            revive->onBtnClick("next");
+            steps(200);
+            auto* lose = component<Q5_3_2048_LoseLayer>("Canvas/Q5_3_2048_LoseLayer");
+            ASSERT_NE(lose, nullptr);
+            ASSERT_EQ(lose->getCoinNum, 10);
+            EXPECT_EQ(pref("Key_Gold"), "100");
+            lose->clickBtn(press);
+            if (std::string(press) == "watchAd") steps(20);  // the video ends after 0.2 s
+            EXPECT_EQ(pref("Key_Gold"), paid) << "stored before the flight";
+            switch (end) {
+                case End::PlayedOut:
+                    EXPECT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+                    break;
+                case End::AnotherButton:
+                    for (const char* other : {"again", "back", "watchAd"}) {
+                        lose->canClick = true;  // past the click guard, as a tap in the same frame
+                        lose->clickBtn(other);
+                    }
+                    steps(30);
+                    EXPECT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+                    break;
+                case End::SceneLeft:
+                    steps(5);
+                    Q5_BLOCK_Global::JumpScene("Q5_BLOCK_Home", true);
+                    EXPECT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+                    steps(120);
+                    break;
+                case End::ProgramClosed:
+                    steps(5);
+                    break;
+            }
+            if (end != End::ProgramClosed) {
+                EXPECT_EQ(pref("Key_Gold"), paid);
+            }
+            program_.reset();
+            resetHubState();
+            eng::preferences().open(data_.path());
+            EXPECT_EQ(pref("Key_Gold"), paid) << "paid once, and kept";
+            eng::preferences().close();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- big tiles

@@ -31,7 +31,8 @@ kit::Wallet wallet() {
             const int propType = zapi::propTypeOfItem(item);
             if (propType < 0 || !ZaPi_ShellHooks::changeProp || !ZaPi_ShellHooks::changeProp(count, propType))
                 eng::logWarn("tile match: ", count, " of the prop \"", item, "\" could not be paid");
-        }};
+        },
+        [](int coins) { return VoskarSDK_CoinData::AddCoin(-coins, 0); }};
 }
 
 }  // namespace zapi_shell

@@ -34,7 +34,8 @@ namespace zapi_shell {
 void playLevel(int mapID, int level);
 void jumpTo(std::string_view scene);
 void click();
-// The module's wallet for the kit's grants: coins to the shared balance, props to their counts.
+// The module's wallet for the kit's grants: coins to the shared balance, props to their counts; a price comes
+// off the shared balance only when it covers it.
 kit::Wallet wallet();
 
 }  // namespace zapi_shell

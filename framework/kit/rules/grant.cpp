@@ -18,6 +18,19 @@ Grant& Grant::operator+=(const Grant& other) {
     return *this;
 }
 
+bool spend(const Wallet& wallet, std::string_view what, int price) {
+    if (price < 0) {
+        eng::logWarn("price of ", what, " is ", price, " coins; refused");
+        return false;
+    }
+    if (price == 0) return true;
+    if (!wallet.takeCoins) {
+        eng::logWarn("price of ", what, ": this game takes no coins; refused");
+        return false;
+    }
+    return wallet.takeCoins(price);
+}
+
 Payout::Payout(Wallet wallet) : wallet_(std::move(wallet)) {}
 
 bool Payout::pay(std::string_view part, const Grant& grant) {
@@ -32,6 +45,13 @@ bool Payout::pay(std::string_view part, const Grant& grant) {
             eng::logWarn("grant ", part, ": no place for ", count, " ", kind, "; only its coins are paid");
     }
     total_ += grant;
+    return true;
+}
+
+bool Payout::charge(std::string_view part, int price) {
+    if (parts_.contains(part) || !spend(wallet_, part, price)) return false;
+    parts_.emplace(part);
+    charged_ += price;
     return true;
 }
 

@@ -89,4 +89,69 @@ TEST(Payout, AnItemWithNowhereToGoIsLoggedAndItsCoinsStillPaid) {
     EXPECT_NE(log.lines.front().find("hammer"), std::string::npos) << log.lines.front();
 }
 
+// A wallet over a balance that takes only what it holds, as every game's does.
+struct Purse {
+    int balance = 0;
+    int taken = 0;
+    kit::Wallet wallet() {
+        kit::Wallet w;
+        w.addCoins = [this](int coins) { balance += coins; };
+        w.takeCoins = [this](int coins) {
+            if (coins > balance) return false;
+            balance -= coins;
+            taken += coins;
+            return true;
+        };
+        return w;
+    }
+};
+
+TEST(Spend, TakesAPriceOnlyWhenTheBalanceCoversIt) {
+    struct Case {
+        int balance;
+        int price;
+        bool taken;
+        int balanceAfter;
+        bool logged;
+    };
+    for (const Case& c : {
+             Case{500, 500, true, 0, false},     // exactly the price
+             Case{499, 500, false, 499, false},  // one short: refused, nothing taken
+             Case{0, 0, true, 0, false},         // free
+             Case{100, -50, false, 100, true},   // a negative price would pay coins
+         }) {
+        eng::test::LogCapture log;
+        Purse purse{c.balance};
+        EXPECT_EQ(kit::spend(purse.wallet(), "theme", c.price), c.taken) << c.balance << " / " << c.price;
+        EXPECT_EQ(purse.balance, c.balanceAfter) << c.balance << " / " << c.price;
+        EXPECT_EQ(!log.lines.empty(), c.logged) << c.balance << " / " << c.price;
+    }
+}
+
+TEST(Spend, AWalletThatTakesNoCoinsRefusesEveryPriceWithALine) {
+    eng::test::LogCapture log;
+    Ledger ledger;
+    EXPECT_FALSE(kit::spend(ledger.wallet(), "hammer", 150));
+    EXPECT_TRUE(ledger.lines.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines.front().find("hammer"), std::string::npos) << log.lines.front();
+}
+
+TEST(Payout, AChargeIsTakenOnceAndARefusedOneStaysOpen) {
+    Purse purse{300};
+    kit::Payout payout(purse.wallet());
+    EXPECT_FALSE(payout.charge("theme", 500)) << "short";
+    EXPECT_FALSE(payout.paid("theme"));
+    purse.balance = 800;
+    EXPECT_TRUE(payout.charge("theme", 500)) << "the same part, now covered";
+    EXPECT_FALSE(payout.charge("theme", 500)) << "a second press";
+    EXPECT_EQ(purse.balance, 300);
+    EXPECT_EQ(purse.taken, 500);
+    EXPECT_EQ(payout.charged(), 500);
+    EXPECT_TRUE(payout.paid("theme"));
+    // What was bought and what is paid are separate parts.
+    EXPECT_TRUE(payout.pay("video", coins(40)));
+    EXPECT_EQ(purse.balance, 340);
+}
+
 }  // namespace
