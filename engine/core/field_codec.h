@@ -34,6 +34,9 @@ struct TemplateContext {
     GameObject* object = nullptr;                   // the object being filled
     std::string field;                              // the field being set ("" outside fields)
     TemplateBuild* build = nullptr;                 // the instantiation (repeated warnings are counted)
+    // Children renamed by this template's overrides: renamed once the templates inside it have resolved
+    // their references by the names they gave, before this template's own fixes look for the new names.
+    std::vector<std::function<void()>> renames;
 
     GameObject* resolve(const std::string& path) const {
         if (!root || path.empty()) return nullptr;

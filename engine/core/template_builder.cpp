@@ -95,8 +95,7 @@ const Json* typed(const Json& node, const char* key, Json::value_t wanted, const
                   TemplateContext& ctx) {
     auto it = node.find(key);
     if (it == node.end()) return nullptr;
-    bool ok = it->type() == wanted ||
-              (wanted == Json::value_t::number_float && it->is_number()) ||
+    bool ok = it->type() == wanted || (wanted == Json::value_t::number_float && it->is_number()) ||
               (wanted == Json::value_t::number_integer && it->is_number_integer());
     if (!ok) {
         FieldScope scope(ctx, key);
@@ -135,10 +134,12 @@ void applyRect(Transform& t, const Json& rect, TemplateContext& ctx) {
     bool stretch = false;
     if (const Json* s = typedBool(rect, "stretch", ctx)) stretch = s->get<bool>();
     if (stretch) t.setAnchors({0, 0}, {1, 1});
-    t.setAnchors(readValue(rect, "anchorMin", t.anchorMin(), ctx), readValue(rect, "anchorMax", t.anchorMax(), ctx));
+    t.setAnchors(readValue(rect, "anchorMin", t.anchorMin(), ctx),
+                 readValue(rect, "anchorMax", t.anchorMax(), ctx));
     t.setPivot(readValue(rect, "pivot", t.pivot(), ctx));
     if (rect.contains("offsetMin") || rect.contains("offsetMax") || stretch) {
-        t.setOffsets(readValue(rect, "offsetMin", Vec2{0, 0}, ctx), readValue(rect, "offsetMax", Vec2{0, 0}, ctx));
+        t.setOffsets(readValue(rect, "offsetMin", Vec2{0, 0}, ctx),
+                     readValue(rect, "offsetMax", Vec2{0, 0}, ctx));
     } else if (rect.contains("size")) {
         t.setSizeDelta(readValue(rect, "size", t.sizeDelta(), ctx));
     }
@@ -251,11 +252,15 @@ void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx
 
 // {"Path/To/Child": {"text": "OK", "active": false, "rect": {...}, "components": [...]}}: any other key
 // is a field of the first component on that child that has a field of that name ("text", "sprite", "key").
+// "name" renames the child, for a screen whose code reaches a prefab's child under a name of its own; other
+// overrides of the same instance still name it as its prefab does.
 void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
-    static const std::set<std::string, std::less<>> structural = {"active", "rect",   "position", "scale",
-                                                                  "rotation", "layer", "tag",      "components"};
+    static const std::set<std::string, std::less<>> structural = {
+        "active", "rect", "position", "scale", "rotation", "layer", "tag", "components", "name"};
     GameObject* savedObject = ctx.object;
     ctx.object = &target;
+    if (const Json* name = typedString(spec, "name", ctx))
+        ctx.renames.push_back([&target, name = name->get<std::string>()] { target.setName(name); });
     applyTransform(target, spec, ctx);
     applyLayerAndTag(target, spec, ctx);
     applyComponents(target, spec, ctx, true);
@@ -296,7 +301,8 @@ void buildChildren(const Json& node, GameObject& object, TemplateContext& ctx, i
 // {"template": "path", "name", "active", "rect", "components" (merged), "overrides", "children" (added)}:
 // another template's subtree, changed where this node says. The nested template resolves its own
 // references against its own root; what this node sets resolves against the template it is written in.
-GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth) {
+GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting,
+                          int depth) {
     TemplateBuild& build = *ctx.build;
     const Json* pathValue = typedString(node, "template", ctx);
     if (!pathValue) return nullptr;
@@ -313,7 +319,8 @@ GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext&
         ctx.warn("nested template missing: " + path);
         return nullptr;
     }
-    TemplateContext& inner = build.scopes.emplace_back(TemplateContext{ctx.world, nullptr, path, {}, nullptr, {}, &build});
+    TemplateContext& inner =
+        build.scopes.emplace_back(TemplateContext{ctx.world, nullptr, path, {}, nullptr, {}, &build, {}});
     GameObject* object = buildNode(*nested, parent, inner, nesting + 1, depth);
     if (!object) return nullptr;
     if (!ctx.root) ctx.root = object;
@@ -350,7 +357,8 @@ GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx
     }
     if (depth > kMaxObjectDepth) {
         FieldScope scope(ctx, "children");
-        ctx.warn("objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep; the rest is left out");
+        ctx.warn("objects nest more than " + std::to_string(kMaxObjectDepth) +
+                 " levels deep; the rest is left out");
         return nullptr;
     }
     if (node.contains("template")) return buildInstance(node, parent, ctx, nesting, depth);
@@ -358,7 +366,8 @@ GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx
         build.stopped = true;
         ctx.object = parent;
         FieldScope scope(ctx, "");
-        ctx.warn("stopped at " + std::to_string(kObjectBudget) + " objects, the most one instantiation may build");
+        ctx.warn("stopped at " + std::to_string(kObjectBudget) +
+                 " objects, the most one instantiation may build");
         return nullptr;
     }
     ++build.objects;
@@ -366,7 +375,8 @@ GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx
     if (!ctx.root) ctx.root = object;
     ctx.object = object;
     if (const Json* name = typedString(node, "name", ctx)) object->setName(name->get<std::string>());
-    if (const Json* active = typedBool(node, "active", ctx); active && !active->get<bool>()) object->setActive(false);
+    if (const Json* active = typedBool(node, "active", ctx); active && !active->get<bool>())
+        object->setActive(false);
     applyLayerAndTag(*object, node, ctx);
     applyTransform(*object, node, ctx);
     applyComponents(*object, node, ctx, false);
@@ -387,19 +397,21 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
     return object;
 }
 
-GameObject* World::instantiate(const nlohmann::json& description, GameObject* parent, std::string_view sourceName) {
+GameObject* World::instantiate(const nlohmann::json& description, GameObject* parent,
+                               std::string_view sourceName) {
     GameObject* root = nullptr;
     TemplateBuild build{*this, parent, {}, 0, false, {}, {}};
     {
         BuildScope scope(*this);
-        TemplateContext& ctx =
-            build.scopes.emplace_back(TemplateContext{*this, nullptr, std::string(sourceName), {}, nullptr, {}, &build});
+        TemplateContext& ctx = build.scopes.emplace_back(
+            TemplateContext{*this, nullptr, std::string(sourceName), {}, nullptr, {}, &build, {}});
         root = buildNode(description, parent, ctx, 0, 0);
         if (root) {
             // Every context's fixes, once the whole subtree (nested templates included) exists. A nested
             // context opens after the one that includes it, so going backwards lets what the including
             // template sets win over what the nested one said.
             for (auto scopeCtx = build.scopes.rbegin(); scopeCtx != build.scopes.rend(); ++scopeCtx) {
+                for (auto& rename : scopeCtx->renames) rename();
                 for (auto& fix : scopeCtx->afterBuild) fix();
             }
         }

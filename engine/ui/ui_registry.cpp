@@ -110,6 +110,11 @@ void decodeTextStyle(Text& text, const Json& v, TemplateContext& ctx) {
         ctx.warn("unknown text style \"" + *name + "\"; the text keeps its defaults");
         return;
     }
+    // Restyled (an instance naming another style than its template's): nothing of the old look stays
+    // unless the new one sets it too.
+    if (text.style != *name)
+        if (const TextLook* previous = uiStyles(ctx.world.resources()).text(text.style))
+            previous->clearFrom(text);
     look->applyTo(text);
     text.style = *name;
 }

@@ -138,6 +138,24 @@ void TextLook::applyTo(Text& text) const {
     setUnlessLocked(text, LetterSpacing, letterSpacing, text.letterSpacing);
 }
 
+void TextLook::clearFrom(Text& text) const {
+    const Text plain;
+    auto clear = [&text](uint32_t bit, bool named, auto& field, const auto& value) {
+        if (named && !(text.lookFieldsSet & bit)) field = value;
+    };
+    clear(FontSize, fontSize.has_value(), text.fontSize, plain.fontSize);
+    clear(Bold, bold.has_value(), text.bold, plain.bold);
+    clear(TextColor, color.has_value(), text.color, plain.color);
+    clear(OutlineColor, outlineColor.has_value(), text.outlineColor, plain.outlineColor);
+    clear(OutlineWidth, outlineWidth.has_value(), text.outlineWidth, plain.outlineWidth);
+    clear(Alignment, alignment.has_value(), text.alignment, plain.alignment);
+    clear(BestFit, bestFit.has_value(), text.bestFit, plain.bestFit);
+    clear(MinSize, minSize.has_value(), text.minSize, plain.minSize);
+    clear(MaxSize, maxSize.has_value(), text.maxSize, plain.maxSize);
+    clear(LineSpacing, lineSpacing.has_value(), text.lineSpacing, plain.lineSpacing);
+    clear(LetterSpacing, letterSpacing.has_value(), text.letterSpacing, plain.letterSpacing);
+}
+
 StyleSheet StyleSheet::parse(const Json& doc, std::string_view source) {
     StyleSheet sheet;
     if (!doc.is_object()) {
@@ -211,6 +229,9 @@ bool applyTextStyle(Text& text, std::string_view name) {
         logWarn("styles: no text style named \"", name, "\" (", text.gameObject().name(), " keeps its look)");
         return false;
     }
+    if (text.style != name)
+        if (const TextLook* previous = uiStyles(text.world().resources()).text(text.style))
+            previous->clearFrom(text);
     look->applyTo(text);
     text.style = std::string(name);
     return true;

@@ -58,6 +58,9 @@ struct TextLook {
 
     // Sets on `text` every field this look names whose bit is not in text.lookFieldsSet.
     void applyTo(Text& text) const;
+    // Puts every field this look names back to a plain Text's, unless text.lookFieldsSet locks it: what a
+    // text restyled with another look keeps of this one is only what the new look sets again.
+    void clearFrom(Text& text) const;
 };
 
 struct ButtonLook {

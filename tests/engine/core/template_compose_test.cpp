@@ -33,7 +33,9 @@ struct RegisterComposeTypes {
             .field("target", &Widget::target);
         eng::defineComponent<Strict>("ComposeStrict")
             .field("mode", std::function<void(Strict&, const json&, eng::TemplateContext&)>(
-                               [](Strict& s, const json& v, eng::TemplateContext&) { s.mode = v.get<std::string>(); }));
+                               [](Strict& s, const json& v, eng::TemplateContext&) {
+                                   s.mode = v.get<std::string>();
+                               }));
     }
 } registerComposeTypes;
 
@@ -56,7 +58,9 @@ class TemplateComposeTest : public ::testing::Test {
              "overrides": {"Buy/Label": {"text": "Sold out"}, "Icon": {"active": false}}}]})");
     }
 
-    eng::GameObject* build(const json& description) { return world.instantiate(description, nullptr, "Dialog"); }
+    eng::GameObject* build(const json& description) {
+        return world.instantiate(description, nullptr, "Dialog");
+    }
 
     eng::test::TempFolder folder;
     eng::World world;
@@ -100,8 +104,9 @@ TEST_F(TemplateComposeTest, OverridesReachChildrenThroughThreeLevels) {
         const char* text;
         bool active;
     };
-    for (const Case& c : {Case{"Shop/Row0/Buy/Label", "Buy", true}, Case{"Shop/Row1/Buy/Label", "Sold out", true},
-                          Case{"Shop/Row1/Icon", "", false}, Case{"Shop/Row0/Icon", "", true}}) {
+    for (const Case& c :
+         {Case{"Shop/Row0/Buy/Label", "Buy", true}, Case{"Shop/Row1/Buy/Label", "Sold out", true},
+          Case{"Shop/Row1/Icon", "", false}, Case{"Shop/Row0/Icon", "", true}}) {
         auto* object = dialog->find(c.path);
         ASSERT_NE(object, nullptr) << c.path;
         EXPECT_EQ(object->getComponent<Widget>()->text, c.text) << c.path;
@@ -115,6 +120,25 @@ TEST_F(TemplateComposeTest, OverridesReachChildrenThroughThreeLevels) {
     EXPECT_EQ(dialog->find("Shop/Row0/Buy/Label")->getComponents<Widget>().size(), 1u);
     // Each button still points at its own label.
     EXPECT_EQ(buy->getComponent<Widget>()->target.get(), buy->find("Label"));
+}
+
+TEST_F(TemplateComposeTest, AnOverrideRenamesAChildAndReferencesFindItUnderItsNewName) {
+    eng::test::LogCapture log;
+    // The outer template points at the label by the name it gave it; the button's own reference (written in
+    // the prefab as "Label") still reaches the same object.
+    auto* dialog = build(json::parse(R"({"name": "Dialog",
+        "components": [{"type": "ComposeWidget", "target": "Ok/lable"}],
+        "children": [{"template": "prefab/Button", "name": "Ok",
+                      "overrides": {"Label": {"name": "lable", "text": "Go"}}}]})"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    auto* ok = dialog->find("Ok");
+    EXPECT_EQ(ok->find("Label"), nullptr);
+    auto* label = ok->find("lable");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getComponent<Widget>()->text, "Go");
+    EXPECT_EQ(ok->getComponent<Widget>()->target.get(), label);
+    EXPECT_EQ(dialog->getComponent<Widget>()->target.get(), label);
 }
 
 TEST_F(TemplateComposeTest, AnOverrideOfAMissingChildOrFieldIsLogged) {
@@ -195,7 +219,8 @@ TEST_F(TemplateComposeTest, NestingPastTheBoundIsCut) {
 }
 
 TEST_F(TemplateComposeTest, AWarningRepeatedInALoopIsLoggedOnceWithACount) {
-    folder.write("prefab/BadRow.json", R"({"name": "Row", "components": [{"type": "ComposeWidget", "speed": "x"}]})");
+    folder.write("prefab/BadRow.json",
+                 R"({"name": "Row", "components": [{"type": "ComposeWidget", "speed": "x"}]})");
     json list = {{"name", "List"}, {"children", json::array()}};
     for (int i = 0; i < 5; ++i) list["children"].push_back({{"template", "prefab/BadRow"}});
     eng::test::LogCapture log;

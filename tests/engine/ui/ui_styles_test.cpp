@@ -127,6 +127,33 @@ TEST_F(StyleTest, CodeAppliesStylesByName) {
     EXPECT_EQ(countMentions(log, "nope"), 1);
 }
 
+// An instance naming another style than its template's label: the first look's fields the second does not
+// name go back to a plain text's (a bold heading restyled as body text is not bold), fields written by hand
+// stay, and code restyling does the same.
+TEST_F(StyleTest, ARestyledTextKeepsNothingOfTheFirstLookButWhatItSetsByHand) {
+    std::ofstream(root / "Button.json") << R"({"name": "Button", "components": [{"type": "Image"}],
+        "children": [{"name": "Label", "components": [{"type": "Text", "style": "title", "maxSize": 30}]}]})";
+    GameObject* dialog = build(R"({"name": "Dialog", "children": [
+        {"template": "Button", "name": "Plain", "overrides": {"Label": {"style": "centred"}}},
+        {"template": "Button", "name": "Same"}]})");
+    auto* plain = dialog->find("Plain/Label")->getComponent<Text>();
+    const Text fresh;
+    EXPECT_EQ(plain->style, "centred");
+    EXPECT_FALSE(plain->bold);
+    EXPECT_EQ(plain->fontSize, fresh.fontSize);
+    EXPECT_EQ(plain->outlineWidth, fresh.outlineWidth);
+    EXPECT_EQ(plain->alignment, TextAnchor::UpperCenter);
+    EXPECT_TRUE(plain->bestFit);
+    EXPECT_EQ(plain->maxSize, 30) << "written in the template, so neither look moves it";
+    auto* same = dialog->find("Same/Label")->getComponent<Text>();
+    EXPECT_TRUE(same->bold);
+    EXPECT_EQ(same->fontSize, 56);
+
+    EXPECT_TRUE(applyTextStyle(*same, "button"));
+    EXPECT_EQ(same->fontSize, 36);
+    EXPECT_TRUE(same->bold);
+    EXPECT_EQ(same->outlineWidth, fresh.outlineWidth) << "the title's outline went with the title";
+}
 // The shipped style file: clean, and every button style names a sprite and a label style that exist (or
 // none: a picture or card button keeps its own).
 TEST(SharedStyles, LoadCleanAndNameSpritesAndTextStylesThatExist) {
