@@ -5,6 +5,7 @@ Run from the repository root; the output under resources/ is committed.
 """
 import os
 
+from content_kit import compose as c
 from content_kit.files import write_template
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
                                  text)
@@ -272,7 +273,8 @@ def guide():
 
 
 def write(path, value):
-    write_template(os.path.join("resources", path + ".json"), value)
+    # Labelled buttons are instances of the shared Button prefab (their labels under its name, "Label").
+    write_template(os.path.join("resources", path + ".json"), c.instance_buttons(value))
 
 
 def main():

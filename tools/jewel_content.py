@@ -10,6 +10,7 @@ import json
 import os
 
 from classic_templates import award_rows, board_cells, end_masks, guide_tip, hud_button, mode_helpers, star_bar
+from content_kit import compose as c
 from content_kit.files import write_template
 from content_kit.synth import tone
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
@@ -346,7 +347,8 @@ SOUNDS = {
 
 
 def write(path, value):
-    write_template(os.path.join("resources", path + ".json"), value)
+    # Labelled buttons are instances of the shared Button prefab (their labels under its name, "Label").
+    write_template(os.path.join("resources", path + ".json"), c.instance_buttons(value))
 
 
 def main():

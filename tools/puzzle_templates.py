@@ -6,6 +6,7 @@ tools/puzzle_levels.py; the output under resources/ is committed.
 import json
 import os
 
+from content_kit import compose as c
 from content_kit import synth, widgets
 from content_kit.files import write_template
 from content_kit.widgets import canvas, dialog_coin_counter, image, label_of, node, rect, stretch, text
@@ -241,7 +242,8 @@ def sounds():
 
 
 def write(path, value, compact=False):
-    write_template(os.path.join("resources", path + ".json"), value, compact)
+    # Labelled buttons are instances of the shared Button prefab (their labels under its name, "Label").
+    write_template(os.path.join("resources", path + ".json"), c.instance_buttons(value), compact)
 
 
 def main():

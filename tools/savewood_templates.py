@@ -7,6 +7,7 @@ from the C++ generator tools/savewood_levels.cpp.
 """
 import json
 import os
+from content_kit import compose as c
 from content_kit.files import write_template
 from content_kit.synth import note
 from content_kit.widgets import (canvas, click as button, dialog_coin_counter, image, label_of, node, rect, stretch,
@@ -338,7 +339,8 @@ def guide():
 
 
 def write(path, value):
-    write_template(os.path.join("resources", ROOT, path + ".json"), value)
+    # Labelled buttons are instances of the shared Button prefab (their labels under its name, "Label").
+    write_template(os.path.join("resources", ROOT, path + ".json"), c.instance_buttons(value))
 
 
 def main():

@@ -97,29 +97,90 @@ def button(name, rect, kind, texts=None, label=None, on_click=None, label_style=
     return instance(name, BUTTON, rect, [button_component], overrides or None)
 
 
+def _drawn_label(label_text, label_components, label_rect, label_name=None):
+    """The override of the Button prefab's Label showing `label_text` (a Text component) with the module's
+    label components: only what differs from the prefab's label. A text written not to fit its box keeps its
+    size as the most the label may take (the label shrinks only where it would overflow). Returns the
+    override and the label's style."""
+    from content_kit.styles import sheet, styled_text
+    text = styled_text(label_text)
+    if not label_text.get("bestFit"):
+        size = text.get("fontSize", sheet().texts[text["style"]].get("fontSize", 28))
+        text = dict(text, bestFit=True, maxSize=size, minSize=min(size, BUTTON_LABEL_TEXT["minSize"]))
+        text.pop("fontSize", None)
+    drawn = {"alignment": "MiddleCenter", **BUTTON_LABEL_TEXT}  # a Text's own default alignment
+    label = {key: value for key, value in text.items() if key not in ("type", "text") and drawn.get(key) != value}
+    if text.get("text"):
+        label["text"] = text["text"]
+    if label_name and label_name != "Label":
+        label["name"] = label_name
+    label["rect"] = label_rect or {"stretch": True}
+    if label_components:
+        label["components"] = list(label_components)
+    return label, text["style"]
+
+
 def drawn_button(name, rect, sprite, button_component, label_text=None, label_component=None, label_rect=None,
-                 components=(), children=None, active=True):
+                 components=(), children=None, active=True, image_fields=None, label_name=None,
+                 label_components=None):
     """A Button prefab instance drawn with `sprite` (a screen's own button picture), calling through
     `button_component`; its Label shows `label_text` (a Text component: only where it differs from the prefab's
-    label is written) with `label_component` (the module's label) in `label_rect` (the whole button when
-    None). The kind comes from the sprite and the label's style, so the kind never restyles the label."""
-    from content_kit.styles import button_kind, styled_text
+    label is written) with `label_component` (the module's label; `label_components` for several) in
+    `label_rect` (the whole button when None), named `label_name` where the screen's code reaches it under a
+    name of its own. The kind comes from the sprite and the label's style, so the kind never restyles the
+    label."""
+    from content_kit.styles import button_kind
     overrides = None
     label_style = None
     if label_text is not None:
-        text = styled_text(label_text)
-        label_style = text["style"]
-        drawn = {"alignment": "MiddleCenter", **BUTTON_LABEL_TEXT}  # a Text's own default alignment
-        label = {key: value for key, value in text.items()
-                 if key not in ("type", "text") and drawn.get(key) != value}
-        label["rect"] = label_rect or {"stretch": True}
-        if label_component is not None:
-            label["components"] = [label_component]
+        comps = list(label_components or ([label_component] if label_component is not None else []))
+        label, label_style = _drawn_label(label_text, comps, label_rect, label_name)
         overrides = {"Label": label}
     styled_button = dict(button_component)
     styled_button["style"] = button_kind(sprite, label_style)
-    comps = [{"type": "Image", "sprite": sprite}, styled_button] + list(components)
+    comps = [dict({"type": "Image", "sprite": sprite}, **(image_fields or {})), styled_button] + list(components)
     return instance(name, BUTTON, rect, comps, overrides, children, active)
+
+
+# What the Button prefab's picture is without a field of its own (tools/common_prefabs.py).
+_BUTTON_IMAGE = {"color": "#FFFFFF", "raycastTarget": True}
+LABEL_NAMES = ("Label", "label", "lable")
+
+
+def _centred(r):
+    """`r` as a whole rect: a node placed by centre and size sits on its parent's centre."""
+    if r.get("stretch"):
+        return r
+    out = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5]}
+    out.update(r)
+    return out
+
+
+def button_of(n, keep_label_name=False):
+    """The written-out button node `n` (a picture, a Button, a label child named "Label", "label" or "lable"
+    with a Text, and any other children) as a Button prefab instance drawing the same: its label becomes the
+    prefab's Label (keeping its own name with `keep_label_name`), its other children and components stay on
+    the instance. A node without such a label is returned unchanged."""
+    comps = n.get("components", [])
+    picture = next((x for x in comps if x.get("type") == "Image"), None)
+    call = next((x for x in comps if x.get("type") == "Button"), None)
+    kids = n.get("children", [])
+    label = next((k for k in kids if "template" not in k and k.get("name") in LABEL_NAMES
+                  and any(x.get("type") == "Text" for x in k.get("components", []))), None)
+    if picture is None or call is None or label is None or not picture.get("sprite"):
+        return n
+    label_text = next(x for x in label["components"] if x.get("type") == "Text")
+    others = [x for x in label["components"] if x is not label_text]
+    label_rect = _centred(label["rect"]) if label.get("rect") and label["rect"] != {"stretch": True} else None
+    image_fields = {k: v for k, v in picture.items() if k not in ("type", "sprite") and _BUTTON_IMAGE.get(k) != v}
+    extra = [x for x in comps if x is not picture and x is not call]
+    inst = drawn_button(n["name"], n.get("rect"), picture["sprite"], call, label_text, None, label_rect,
+                        extra, [k for k in kids if k is not label] or None, n.get("active", True), image_fields,
+                        label["name"] if keep_label_name else None, others)
+    for key, value in n.items():
+        if key not in ("name", "rect", "components", "children", "active"):
+            inst[key] = value
+    return inst
 
 
 def close_button(name, rect=None, on_click=None, active=True):
@@ -134,3 +195,14 @@ def coin_counter(name, rect, amount_components=None):
 
 def badge(name, rect=None, value=""):
     return instance(name, BADGE, rect, overrides={"Count": {"text": value}} if value else None)
+
+
+def instance_buttons(n, keep_label_name=False):
+    """Every written-out labelled button in the tree `n` (see `button_of`) as a Button prefab instance, in
+    place below the root; returns the tree. Instances are left as they are."""
+    if not isinstance(n, dict) or "template" in n:
+        return n
+    if "children" in n:
+        n["children"] = [button_of(instance_buttons(child, keep_label_name), keep_label_name)
+                         for child in n["children"]]
+    return n
