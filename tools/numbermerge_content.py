@@ -676,6 +676,8 @@ def main():
     comres_templates = []
 
     def write(path, data):
+        # Labelled buttons are instances of the shared Button prefab (their labels under its name, "Label").
+        data = compose.instance_buttons(data)
         (comres_templates if COMRES in path else board_templates).append(data)
         write_template(path, data)
 

@@ -689,12 +689,18 @@ def skeletons():
     return out
 
 
+def write_screen(path, tree):
+    """A screen whose labelled buttons are instances of the shared Button prefab; their labels keep the name
+    "lable" the panels' code reaches them by."""
+    write(path, c.instance_buttons(tree, keep_label_name=True))
+
+
 def main():
-    write(os.path.join("resources", MAIN, "scene", "Q5_3_2048_Loading.json"), loading_scene())
-    write(os.path.join("resources", MAIN, "scene", "Q5_3_2048_MainSence.json"), menu_scene())
-    write(os.path.join("resources", MAIN, "prefabs", "Q5_3_2048_DailyLayer.json"), daily_panel())
-    write(os.path.join("resources", MAIN, "prefabs", "Q5_3_2048_TaskLayer.json"), task_panel())
-    write(os.path.join("resources", COMRES, "prefabs", "layer1", "Q5_3_2048_Shopping.json"), shop_panel())
+    write_screen(os.path.join("resources", MAIN, "scene", "Q5_3_2048_Loading.json"), loading_scene())
+    write_screen(os.path.join("resources", MAIN, "scene", "Q5_3_2048_MainSence.json"), menu_scene())
+    write_screen(os.path.join("resources", MAIN, "prefabs", "Q5_3_2048_DailyLayer.json"), daily_panel())
+    write_screen(os.path.join("resources", MAIN, "prefabs", "Q5_3_2048_TaskLayer.json"), task_panel())
+    write_screen(os.path.join("resources", COMRES, "prefabs", "layer1", "Q5_3_2048_Shopping.json"), shop_panel())
     write(os.path.join("resources", MAIN, "config", "taskConfig.json"), task_config())
     write(os.path.join("resources", COMRES, "config", "shopConfig.json"), shop_config())
     sheet = sprites()
