@@ -6,7 +6,8 @@ Run from the repository root; the output under resources/Q5_H_BlockColor/ is com
 """
 import os
 
-from content_kit.files import write_json
+from content_kit import compose as c
+from content_kit.files import write_json, write_template
 from content_kit.widgets import attach, canvas, image, label_of, node, stretch, text
 
 ROOT = os.path.join("resources", "Q5_H_BlockColor")
@@ -473,7 +474,8 @@ def write(path, data):
 def main():
     write("sprites.json", sprites())
     for name, data in templates().items():
-        write(name + ".json", data)
+        # Texts and buttons name their styles; labelled buttons are instances of the shared Button prefab.
+        write_template(os.path.join(ROOT, name + ".json"), c.instance_buttons(data))
     skeletons()
     for lang, table in LABELS.items():
         write("i18n/res/label/%s.json" % lang, table)
