@@ -136,6 +136,14 @@ def loading_scene():
     ])
 
 
+def bomb_burst(name, x):
+    """One burst of the bar's bomb effect, played by code."""
+    return node(name, (x, 0), (10, 10), [{
+        "type": "ParticleEmitter", "sprite": "cube_burst", "playOnAwake": False, "burstCount": 14,
+        "maxParticles": 14, "duration": 0.1, "lifetime": [0.45, 0.7], "speed": [160, 320],
+        "startSize": [34, 48], "endSize": [0, 6], "startColor": "#FFD23F", "endColor": "#FF5A5F00"}])
+
+
 def game_scene():
     bar = node("BoxManager", (0, BAR_Y), (640, 132), [
         image("box_bg"),
@@ -144,7 +152,8 @@ def game_scene():
         node("warnImg", (0, 0), (660, 152), [image("box_warn"), {"type": "CanvasGroup", "alpha": 0}]),
         node("cubeParent", (0, 0), (0, 0)),
         node("bombPa", (0, 0), (0, 0)),
-        node("bombAniPa", (0, 0), (0, 0)),
+        # The bomb effect: a burst of sparks over the left, middle and right of the bar.
+        node("bombAniPa", (0, 0), (0, 0), [], [bomb_burst("burst%d" % i, x) for i, x in enumerate((-168, 0, 168))]),
         node("lab_des", (0, 100), (600, 48), [text("", 28, "#FFD23F", bold=True, fit=16), label("noRecalCube"),
                                               {"type": "CanvasGroup", "alpha": 0}]),
     ])

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/particle_emitter.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_script.h"
@@ -214,6 +215,95 @@ TEST_F(TileScene, ATileOnItsWayToTheBarLetsATapThroughToTheTileItUncovered) {
     ASSERT_TRUE(input.tapObject(back->gameObject()));
     steps(3);
     EXPECT_FALSE(board()->onBoard(*back)) << "the tile sent back takes no tap";
+}
+
+// Seven free tiles, at most two of a kind, in tap order: the seventh completes nothing.
+std::vector<int> losingLine(const std::vector<zapi::BoardTile>& tiles, const std::vector<int>& faces) {
+    const zapi::CoverGraph graph(tiles);
+    std::vector<uint8_t> onBoard(tiles.size(), 1);
+    std::map<int, int> inBar;
+    std::vector<int> taps;
+    for (bool progress = true; taps.size() < 7 && progress;) {
+        progress = false;
+        for (int i = 0; i < graph.size() && !progress; ++i)
+            if (onBoard[i] && graph.isFree(i, onBoard) && inBar[faces[i]] < 2) {
+                onBoard[i] = 0;
+                ++inBar[faces[i]];
+                taps.push_back(i);
+                progress = true;
+            }
+    }
+    return taps;
+}
+
+// The revive step after a loss: the layers slide back home, the bar's tiles turn free and its last three fly
+// back to the board, where they catch touches again; the level's end flags stay as they were.
+TEST_F(TileScene, TheReviveStepSlidesTheLayersBackAndReturnsTheBarsLastThreeTiles) {
+    playLevel(3);
+    const Dealt d = dealt();
+    const std::vector<int> line = losingLine(d.tiles, d.faces);
+    ASSERT_EQ(line.size(), 7u);
+    for (int t : line) d.items[static_cast<size_t>(t)]->buttonCallback("moveTo");
+    for (int i = 0; i < 600 && !level()->ZaPiIsOpenResult; ++i) steps(1);
+    ASSERT_TRUE(level()->ZaPiIsOpenResult);
+    steps(240);  // the layers slide out and the loss panel opens
+    ASSERT_FALSE(bar()->canMove());
+    std::vector<ZaPi_CubeItem*> returning;
+    for (size_t i = 4; i < 7; ++i) returning.push_back(bar()->tiles()[i].get());
+
+    bar()->beLight();
+    steps(240);
+    EXPECT_TRUE(bar()->canMove());
+    EXPECT_TRUE(bar()->rules().takesTile());
+    EXPECT_EQ(bar()->liveCount(), 4);
+    for (const auto& tile : bar()->tiles()) EXPECT_EQ(tile->ZaPiState, ZaPi_ENUM_HeightLightType::HEIGHT);
+    const auto layers = board()->layers();
+    for (size_t k = 0; k < layers.size(); ++k)
+        EXPECT_EQ(layers[k]->transform().localPosition().x, board()->ZaPi_cubePaVecArr[k].x) << "layer " << k;
+    for (ZaPi_CubeItem* tile : returning) {
+        EXPECT_TRUE(board()->onBoard(*tile));
+        EXPECT_FALSE(eng::isTweening(tile->moveTweenId()));
+        EXPECT_FALSE(tile->resetEffect->activeSelf());
+        EXPECT_TRUE(tile->GetSelfImg2()->raycastTarget) << "a tile back on the board catches touches";
+    }
+    EXPECT_TRUE(level()->ZaPiIsGameEnd) << "the revive step leaves the end flags to its caller";
+}
+
+// The bar's bomb effects: the bursts under bombAniPa play and die out; a tile taken into bombPa mid-flight
+// stops where it is, is out of the bar, and goes with the level.
+TEST_F(TileScene, TheBombBurstsPlayToTheirEndAndABombedTileLeavesTheBarWhereItIs) {
+    eng::GameObject* bursts = bar()->bombAniPa.get();
+    ASSERT_TRUE(bursts);
+    std::vector<eng::ParticleEmitter*> emitters = bursts->getComponentsInChildren<eng::ParticleEmitter>(true);
+    ASSERT_FALSE(emitters.empty());
+    bar()->doBombAni();
+    steps(2);
+    for (auto* burst : emitters) EXPECT_GT(burst->particleCount(), 0);
+    steps(90);
+    for (auto* burst : emitters) {
+        EXPECT_FALSE(burst->isAlive());
+        EXPECT_EQ(burst->particleCount(), 0);
+    }
+
+    ZaPi_CubeItem* tile = nullptr;
+    for (ZaPi_CubeItem* t : board()->boardTiles())
+        if (!tile && t->ZaPiCanOperate()) tile = t;
+    ASSERT_TRUE(tile);
+    tile->buttonCallback("moveTo");
+    steps(5);
+    ASSERT_TRUE(eng::isTweening(tile->moveTweenId()));
+    const eng::Vec3 at = tile->transform().position();
+    bar()->setCubeInBomb(*tile, 0);
+    EXPECT_EQ(tile->gameObject().parent(), bar()->bombPa.get());
+    EXPECT_FALSE(eng::isTweening(tile->moveTweenId()));
+    EXPECT_TRUE(bar()->entries().empty());
+    EXPECT_TRUE(bar()->tiles().empty());
+    steps(60);
+    EXPECT_NEAR(tile->transform().position().x, at.x, 0.01f);
+    EXPECT_NEAR(tile->transform().position().y, at.y, 0.01f);
+    level()->initGame(1, 1);
+    steps(1);
+    EXPECT_TRUE(bar()->bombPa->children().empty());
 }
 
 TEST_F(TileScene, TilesDestroyedInFlightTakeTheirTweensWithThem) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/particle_emitter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -64,9 +65,11 @@ void ZaPi_BoxManager::init() {
     kinds_.clear();
     for (const auto& tile : old)
         if (auto* live = tile.get()) world().destroyImmediate(&live->gameObject());
-    if (auto* row = cubeParent.get())
-        for (const auto& child : std::vector<std::shared_ptr<eng::GameObject>>(row->children()))
-            world().destroyImmediate(child.get());
+    // Tiles a bomb took out of the bar belong to the level too.
+    for (const auto& holder : {cubeParent, bombPa})
+        if (auto* row = holder.get())
+            for (const auto& child : std::vector<std::shared_ptr<eng::GameObject>>(row->children()))
+                world().destroyImmediate(child.get());
     warn(false);
 }
 
@@ -234,6 +237,38 @@ void ZaPi_BoxManager::beLight() {
             },
             false);
     });
+}
+
+void ZaPi_BoxManager::doBombAni() {
+    eng::GameObject* holder = bombAniPa.get();
+    if (!holder) {
+        eng::logError("ZaPi 收集栏缺少 bombAniPa");
+        return;
+    }
+    for (const auto& child : holder->children()) {
+        child->setActive(true);
+        for (auto* burst : child->getComponentsInChildren<eng::ParticleEmitter>()) {
+            burst->stopAndClear();
+            burst->play();
+        }
+    }
+}
+
+void ZaPi_BoxManager::setCubeInBomb(ZaPi_CubeItem& tile, int) {
+    eng::GameObject* holder = bombPa.get();
+    if (!holder) {
+        eng::logError("ZaPi 收集栏缺少 bombPa");
+        return;
+    }
+    eng::killTweensOf(tile.gameObject());
+    eng::killTweens(tile.moveTweenId());
+    eng::killTweens(tile.colourTweenId());
+    if (auto* trail = tile.effect.get()) trail->setActive(false);
+    // Out of the bar's row it is out of the bar.
+    takeOut(tile);
+    tile.setZaPiCanOperate(false);
+    tile.takeTouches(false);
+    tile.transform().setParent(&holder->transform(), true);
 }
 
 void ZaPi_BoxManager::delayResovel(float seconds, std::function<void()> callback) {

@@ -37,7 +37,13 @@ class ZaPi_BoxManager : public eng::Component {
     void noCubeCanRecallAni();
     // Sends the last n tiles back to the board (n at most the tiles in the bar).
     void operateReset(int n);
+    // Revive after a loss: the layers slide back, the bar's tiles turn free and its last three go back.
     void beLight();
+    // The bomb effects: every child of bombAniPa plays its particle burst; a tile leaves the bar for
+    // bombPa where it is on screen, its tweens stopped (`index`, its place in the caller's blast, changes
+    // nothing here).
+    void doBombAni();
+    void setCubeInBomb(ZaPi_CubeItem& tile, int index);
     void delayResovel(float seconds, std::function<void()> callback);
 
     // The bar as the rules see it, and its tiles in the same (bar) order.
