@@ -84,6 +84,26 @@ std::optional<fs::path> Resources::resolve(std::string_view path,
         logWarn("resource path refused: '", path, "'");
         return std::nullopt;
     }
+    // The path as written, when it names a file: no index is needed for it (nearly every lookup at
+    // start-up), and the folder walk waits for a lookup that needs a different case or extension.
+    auto asWritten = [&](const std::string& relative) -> std::optional<fs::path> {
+        std::error_code ec;
+        fs::path file = root_ / relative;
+        if (fs::is_regular_file(file, ec)) return file;
+        return std::nullopt;
+    };
+    {
+        size_t lastSlash = clean->rfind('/');
+        size_t lastDot = clean->rfind('.');
+        const bool hasOwnExt =
+            lastDot != std::string::npos && (lastSlash == std::string::npos || lastDot > lastSlash);
+        if (hasOwnExt) {
+            if (auto found = asWritten(*clean)) return found;
+        } else if (extensions.size() > 0) {
+            // Only the first extension: a later one may not win over the first in another case.
+            if (auto found = asWritten(*clean + std::string(*extensions.begin()))) return found;
+        }
+    }
     if (!indexed_) buildIndex();
     std::string key = lower(*clean);
     // A path may carry its own extension.

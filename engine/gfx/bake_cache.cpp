@@ -1,5 +1,10 @@
 #include "engine/gfx/bake_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -62,23 +67,46 @@ std::optional<Image> BakeCache::load(uint64_t fingerprint, int width, int height
     if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
     constexpr std::size_t header = sizeof kMagic + 2 * sizeof(int32_t) + sizeof(uint64_t);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    auto read = readFile(fileFor(fingerprint), header + pixels);
-    if (!read || read.bytes->size() != header + pixels) return std::nullopt;
-    const char* bytes = read.bytes->data();
-    int32_t size[2];
-    std::memcpy(size, bytes + sizeof kMagic, sizeof size);
-    uint64_t checksum;
-    std::memcpy(&checksum, bytes + sizeof kMagic + sizeof size, sizeof checksum);
-    if (std::memcmp(bytes, kMagic, sizeof kMagic) != 0 || size[0] != width || size[1] != height)
-        return std::nullopt;
-    const auto* pixelBytes = reinterpret_cast<const uint8_t*>(bytes + header);
-    if (pixelChecksum(pixelBytes, pixels) != checksum) {
-        logWarn("sprites: bake cache entry ", fileFor(fingerprint).filename().string(),
-                " is damaged; painting again");
-        return std::nullopt;
+    // The pixels are read straight into the picture: a full-screen entry is megabytes, and a copy through
+    // a buffer of the whole file cost as much again at start-up.
+    const std::filesystem::path file = fileFor(fingerprint);
+    // Non-blocking, so that a pipe of that name cannot hang the start; only a regular file of the exact
+    // size is read.
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return std::nullopt;
+    auto readAll = [in](void* into, std::size_t size) {
+        auto* at = static_cast<char*>(into);
+        while (size > 0) {
+            const ssize_t got = ::read(in, at, size);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            at += got;
+            size -= static_cast<std::size_t>(got);
+        }
+        return true;
+    };
+    std::optional<Image> image;
+    struct stat facts {};
+    char head[header];
+    if (::fstat(in, &facts) == 0 && S_ISREG(facts.st_mode) &&
+        static_cast<std::uint64_t>(facts.st_size) == header + pixels && readAll(head, header) &&
+        std::memcmp(head, kMagic, sizeof kMagic) == 0) {
+        int32_t size[2];
+        std::memcpy(size, head + sizeof kMagic, sizeof size);
+        uint64_t checksum;
+        std::memcpy(&checksum, head + sizeof kMagic + sizeof size, sizeof checksum);
+        if (size[0] == width && size[1] == height) {
+            image.emplace(width, height);
+            if (!readAll(image->rgba.data(), pixels)) {
+                image.reset();
+            } else if (pixelChecksum(image->rgba.data(), pixels) != checksum) {
+                logWarn("sprites: bake cache entry ", file.filename().string(),
+                        " is damaged; painting again");
+                image.reset();
+            }
+        }
     }
-    Image image(width, height);
-    std::memcpy(image.rgba.data(), pixelBytes, image.rgba.size());
+    ::close(in);
     return image;
 }
 

@@ -14,8 +14,10 @@ namespace eng {
 
 class BakeCache {
   public:
-    // Only pictures with at least this many pixels are worth a file.
-    static constexpr int kMinPixels = 128 * 128;
+    // Only pictures with at least this many pixels are worth a file. Painting costs some hundreds of
+    // instructions a pixel, so even a 48 x 48 picture reads back faster than it paints (the loading
+    // screen's 80 x 80 blocks took a third of its first frame).
+    static constexpr int kMinPixels = 48 * 48;
 
     // An empty folder turns the cache off (the default).
     void setFolder(std::filesystem::path folder);

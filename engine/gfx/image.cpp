@@ -1,13 +1,14 @@
 #include "engine/gfx/image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <SDL_image.h>  // IMG_GetError
 
 #include <cstring>
 #include <string>
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/gfx/image_library.h"
 
 namespace eng {
 namespace {
@@ -72,7 +73,13 @@ bool savePng(const Image& image, const std::string& path) {
         stream->write = appendToString;
         stream->close = closeStream;
         stream->hidden.unknown.data1 = &encoded;
-        ok = IMG_SavePNG_RW(surface, stream, 1) == 0;
+        const gfx_detail::ImageLibrary* images = gfx_detail::imageLibrary();
+        if (images) {
+            ok = images->SavePNG_RW(surface, stream, 1) == 0;
+        } else {
+            SDL_RWclose(stream);
+            ok = false;
+        }
     }
     SDL_FreeSurface(surface);
     if (!ok) {
@@ -90,7 +97,12 @@ Image decodeImage(std::span<const uint8_t> bytes) {
         return {};
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    const gfx_detail::ImageLibrary* images = gfx_detail::imageLibrary();
+    if (!images) {
+        if (stream) SDL_RWclose(stream);
+        return {};
+    }
+    SDL_Surface* surface = stream ? images->Load_RW(stream, 1) : nullptr;
     if (!surface) {
         logWarn("gfx: image bytes (", bytes.size(), ") are not a PNG/JPG: ", IMG_GetError());
         return {};
@@ -101,7 +113,9 @@ Image decodeImage(std::span<const uint8_t> bytes) {
 }
 
 Image loadImageFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    const gfx_detail::ImageLibrary* images = gfx_detail::imageLibrary();
+    if (!images) return {};
+    SDL_Surface* surface = images->Load(path.c_str());
     if (!surface) {
         logWarn("gfx: cannot load image ", path, ": ", IMG_GetError());
         return {};

@@ -1,7 +1,6 @@
 #include "engine/gfx/sdl_context.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -27,9 +26,6 @@ bool acquireSdl(bool headless) {
             logError("gfx: SDL video init failed: ", SDL_GetError());
             return false;
         }
-        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(wanted) & wanted) != wanted)
-            logWarn("gfx: SDL_image lacks PNG or JPG: ", IMG_GetError());
     }
     ++users();
     return true;
@@ -38,7 +34,6 @@ bool acquireSdl(bool headless) {
 void releaseSdl() {
     if (users() == 0) return;
     if (--users() > 0) return;
-    IMG_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -334,30 +334,47 @@ std::vector<std::pair<std::string, Json>> expandFamily(const std::string& patter
     return members;
 }
 
-std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, const Json& templates,
+// A sheet's templates: its own first, then the shared sheet's (read in place, never copied whole).
+struct Templates {
+    const Json* own = nullptr;
+    const Json* shared = nullptr;
+    const Json* find(const std::string& name) const {
+        for (const Json* table : {own, shared}) {
+            if (!table || !table->is_object()) continue;
+            if (auto it = table->find(name); it != table->end()) return &*it;
+        }
+        return nullptr;
+    }
+};
+
+std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, const Templates& templates,
                                       Context& ctx) {
     ctx.sprite = name;
     if (!raw.is_object()) {
         ctx.warn("a sprite must be an object; skipped");
         return std::nullopt;
     }
-    Json j = raw;
+    // Only a sprite made from a template needs a document of its own.
+    Json expanded;
+    const Json* body = &raw;
     if (auto tpl = raw.find("template"); tpl != raw.end()) {
         std::string tplName = tpl->is_string() ? tpl->get<std::string>() : "";
-        auto found = templates.is_object() ? templates.find(tplName) : templates.end();
-        if (found == templates.end() || !found->is_object()) {
+        const Json* found = templates.find(tplName);
+        if (!found || !found->is_object()) {
             ctx.warn("unknown template \"", tplName, "\"; skipped");
             return std::nullopt;
         }
-        j = *found;
+        expanded = *found;
         for (auto it = raw.begin(); it != raw.end(); ++it)
-            if (it.key() != "template" && it.key() != "args") j[it.key()] = it.value();
+            if (it.key() != "template" && it.key() != "args") expanded[it.key()] = it.value();
         // The template's own "args" are defaults for the sprite's.
         Json args = found->value("args", Json::object());
         if (auto given = raw.find("args"); given != raw.end() && given->is_object() && args.is_object())
             args.update(*given);
-        substitute(j, args);
+        substitute(expanded, args);
+        body = &expanded;
     }
+    const Json& j = *body;
     SpriteDesc desc;
     desc.name = name;
     desc.nativeSize = vec2Or(j, "size", desc.nativeSize, ctx);
@@ -412,10 +429,10 @@ SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source, con
                     sheet.icons[it.key()] = std::make_shared<const Icon>(std::move(*icon));
             }
         }
-        Json templates = shared ? shared->templates : Json::object();
-        if (auto own = doc->find("templates"); own != doc->end() && own->is_object()) templates.update(*own);
+        // The sheet keeps only its own templates: merged into the shared sheet, they join the ones there.
+        if (auto own = doc->find("templates"); own != doc->end() && own->is_object()) sheet.templates = *own;
+        const Templates templates{&sheet.templates, shared ? &shared->templates : nullptr};
         sheet.palette = ctx.palette;
-        sheet.templates = templates;
         auto sprites = doc->find("sprites");
         if (sprites == doc->end() || !sprites->is_object()) {
             logError("sprites ", source, ": no \"sprites\" object; no sprites loaded");
@@ -426,13 +443,14 @@ SpriteSheet parseSpriteSheet(std::string_view text, std::string_view source, con
             if (!it->is_object() || !it->contains("each")) continue;
             for (auto& [name, raw] : expandFamily(it.key(), *it, ctx)) {
                 if (sprites->contains(name)) continue;
-                if (auto desc = parseSprite(name, raw, templates, ctx)) sheet.sprites[name] = *desc;
+                if (auto desc = parseSprite(name, raw, templates, ctx))
+                    sheet.sprites[name] = std::move(*desc);
             }
         }
         for (auto it = sprites->begin(); it != sprites->end(); ++it) {
             if (it->is_object() && it->contains("each")) continue;
             if (auto desc = parseSprite(it.key(), it.value(), templates, ctx))
-                sheet.sprites[it.key()] = *desc;
+                sheet.sprites[it.key()] = std::move(*desc);
         }
     } catch (const std::exception& e) {
         // The helpers check types first; this is the last guard so a sheet can never stop the game.

@@ -1,19 +1,18 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 
 namespace eng {
 namespace {
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Only called once the client holds a transfer set, which exists only with the library loaded.
+const detail::CurlLibrary& lib() {
+    return *detail::curlLibrary();
 }
 
 bool hasLineBreak(const std::string& text) {
@@ -58,8 +57,8 @@ struct HttpClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) lib().easy_cleanup(easy);
+        if (headerList) lib().slist_free_all(headerList);
     }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
@@ -72,7 +71,7 @@ struct HttpClient::Transfer {
         }
         response.body.append(data, bytes);
         curl_off_t expected = -1;
-        if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK &&
+        if (lib().easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK &&
             expected > 0)
             transfer.op.op().setProgress(
                 std::min(1.0f, static_cast<float>(response.body.size()) / static_cast<float>(expected)));
@@ -93,7 +92,7 @@ struct HttpClient::Transfer {
 
     // False with startError set when the request cannot be handed to curl.
     bool configure(const HttpClientOptions& options) {
-        easy = curl_easy_init();
+        easy = lib().easy_init();
         if (!easy) {
             startError = "cannot create a transfer";
             return false;
@@ -101,33 +100,34 @@ struct HttpClient::Transfer {
         const auto timeout = request.timeout.count() > 0 ? request.timeout : options.defaultTimeout;
         maxBodyBytes = request.maxBodyBytes > 0 ? request.maxBodyBytes : options.maxBodyBytes;
 
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options.maxRedirects);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the body limit then counts decoded bytes
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, options.userAgent.c_str());
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        lib().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        lib().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        lib().easy_setopt(easy, CURLOPT_MAXREDIRS, options.maxRedirects);
+        lib().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        lib().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        lib().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        lib().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty()) lib().easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+        lib().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the body limit then counts decoded bytes
+        lib().easy_setopt(easy, CURLOPT_USERAGENT, options.userAgent.c_str());
+        lib().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+        lib().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        lib().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        lib().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        lib().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        lib().easy_setopt(easy, CURLOPT_HEADERDATA, this);
 
         if (request.method != HttpMethod::Get) {
             if (request.method == HttpMethod::Post)
-                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                lib().easy_setopt(easy, CURLOPT_POST, 1L);
             else
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(request.method));
+                lib().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(request.method));
             // The request owns the body and outlives the transfer, so curl may point at it.
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            lib().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            lib().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(request.body.size()));
         }
 
         for (const auto& header : request.headers) {
@@ -145,24 +145,23 @@ struct HttpClient::Transfer {
                 addHeaderLine("Content-Type:");
         }
         addHeaderLine("Expect:");  // no 100-continue round trip before large bodies
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+        lib().easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
         return true;
     }
 
     void addHeaderLine(const std::string& line) {
-        if (curl_slist* grown = curl_slist_append(headerList, line.c_str())) headerList = grown;
+        if (curl_slist* grown = lib().slist_append(headerList, line.c_str())) headerList = grown;
     }
 };
 
 HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options)) {
-    initCurlOnce();
-    multi_ = curl_multi_init();
+    multi_ = detail::curlLibrary() ? lib().multi_init() : nullptr;
     if (!multi_) logError("http client: cannot create the transfer set; every request will fail");
 }
 
 HttpClient::~HttpClient() {
     cancelAll();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) lib().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpOp HttpClient::send(HttpRequest request, HttpCallback callback) {
@@ -173,7 +172,7 @@ HttpOp HttpClient::send(HttpRequest request, HttpCallback callback) {
     if (!multi_)
         transfer->startError = "no transfer set";
     else if (transfer->configure(options_)) {
-        if (curl_multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy) == CURLM_OK) {
+        if (lib().multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy) == CURLM_OK) {
             running_.push_back(std::move(transfer));
             return op;
         }
@@ -221,15 +220,15 @@ void HttpClient::poll() {
     if (multi_ && !running_.empty()) {
         auto* multi = static_cast<CURLM*>(multi_);
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        lib().multi_perform(multi, &stillRunning);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = lib().multi_info_read(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             const auto found = std::find_if(running_.begin(), running_.end(), [&](const auto& transfer) {
                 return transfer->easy == message->easy_handle;
             });
             if (found == running_.end()) continue;
-            curl_multi_remove_handle(multi, message->easy_handle);
+            lib().multi_remove_handle(multi, message->easy_handle);
             finished.emplace_back(std::move(*found), static_cast<int>(message->data.result));
             running_.erase(found);
         }
@@ -249,9 +248,9 @@ void HttpClient::complete(Transfer& transfer, int curlResult) {
         logError("http ", methodName(transfer.request.method), " ", url, ": ", response.error);
     } else if (curlResult != CURLE_OK) {
         const auto code = static_cast<CURLcode>(curlResult);
-        response.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+        response.error = transfer.errorBuffer[0] ? transfer.errorBuffer : lib().easy_strerror(code);
     }
-    if (curlResult >= 0) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (curlResult >= 0) lib().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (response.error.empty() && response.status >= 400)
         response.error = cat("HTTP status ", response.status);
     response.isError = !response.error.empty();
@@ -264,14 +263,14 @@ void HttpClient::complete(Transfer& transfer, int curlResult) {
 
 void HttpClient::wait(std::chrono::milliseconds atMost) {
     if (!multi_ || running_.empty()) return;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
+    lib().multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
 }
 
 void HttpClient::cancel(const HttpOp& op) {
     auto matches = [&](const auto& transfer) { return transfer->op.state_ == op.state_; };
     std::unique_ptr<Transfer> cancelled;
     if (auto found = std::find_if(running_.begin(), running_.end(), matches); found != running_.end()) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*found)->easy);
+        lib().multi_remove_handle(static_cast<CURLM*>(multi_), (*found)->easy);
         cancelled = std::move(*found);
         running_.erase(found);
     } else if (auto queued = std::find_if(failedToStart_.begin(), failedToStart_.end(), matches);

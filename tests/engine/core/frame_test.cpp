@@ -215,6 +215,17 @@ TEST_F(ResourcesTest, LookupIgnoresCaseAndExtension) {
     EXPECT_EQ(res.loadText("Game/./config.txt").value_or(""), "hello");
 }
 
+TEST_F(ResourcesTest, TheSpellingOnDiskWinsOverAnotherCase) {
+    // Two files that differ only in case (a case-sensitive disk): each is found by its own spelling, and a
+    // spelling of neither still finds one of them.
+    std::ofstream(root / "Game" / "Title.txt") << "upper";
+    std::ofstream(root / "Game" / "title.txt") << "lower";
+    if (std::filesystem::file_size(root / "Game" / "Title.txt") != 5) GTEST_SKIP() << "case-blind disk";
+    EXPECT_EQ(res.loadText("Game/Title.txt").value_or(""), "upper");
+    EXPECT_EQ(res.loadText("Game/title.txt").value_or(""), "lower");
+    EXPECT_FALSE(res.loadText("game/TITLE").value_or("").empty());
+}
+
 TEST_F(ResourcesTest, RefusesPathsLeavingTheRoot) {
     for (const char* path : {"../pb_secret.txt", "Game/../../pb_secret", "/etc/passwd", "", "Game/.."}) {
         EXPECT_FALSE(res.loadText(path).has_value()) << path;

@@ -84,6 +84,29 @@ TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
     }
 }
 
+TEST(SoftwareBlend, ARowOpaqueButForOnePixelIsBlendedWhereverThatPixelIs) {
+    // The opaque-row check takes four pixels a step and the rest one by one: the translucent pixel is put
+    // in each column in turn, of the steps and of the rest.
+    constexpr int kWidth = 13;
+    eng::Image image;
+    image.width = kWidth;
+    image.height = kWidth;
+    image.rgba.assign(static_cast<size_t>(kWidth) * kWidth * 4, 200);
+    for (int y = 0; y < kWidth; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            image.rgba[(static_cast<size_t>(y) * kWidth + x) * 4 + 3] = x == y ? 100 : 255;
+    auto copy = SoftwareCopy::from(image);
+    ASSERT_TRUE(copy);
+    std::vector<uint32_t> frame(static_cast<size_t>(kWidth) * kWidth, 0xFF102030u);
+    const BlitTint plain{255, 255, 255, 255};
+    eng::gfx_detail::blitOver(*copy, 0, 0, frame.data(), kWidth * 4, ClipBox{0, 0, kWidth, kWidth}, plain);
+    for (int y = 0; y < kWidth; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            size_t i = static_cast<size_t>(y) * kWidth + x;
+            ASSERT_EQ(frame[i], expected(&image.rgba[i * 4], 0xFF102030u, plain)) << x << "," << y;
+        }
+}
+
 // A 4 x 2 picture whose pixels are numbered 1..8 (in the blue channel, opaque), stretched onto `dest` in an
 // 8 x 4 frame of zeros: the number each frame pixel ends with, row by row.
 std::vector<uint32_t> stretched(eng::gfx_detail::DestBox dest, ClipBox clip = {0, 0, 8, 4},

@@ -474,6 +474,16 @@ TEST_F(SpriteLibraryTest, ACacheEntryOfTheRightSizeWithOtherBytesIsRefused) {
     EXPECT_FALSE(cache.load(42, 130, 140));
 }
 
+TEST_F(SpriteLibraryTest, ACacheEntryWithBytesPastItsPictureIsRefused) {
+    BakeCache cache;
+    cache.setFolder(folder / "raw");
+    Image picture(130, 140);
+    cache.store(42, picture);
+    for (auto& entry : std::filesystem::directory_iterator(folder / "raw"))
+        std::ofstream(entry.path(), std::ios::binary | std::ios::app) << "left over";
+    EXPECT_FALSE(cache.load(42, 130, 140));
+}
+
 TEST_F(SpriteLibraryTest, DamagedCacheFilesArePaintedAgain) {
     const char* sheet = R"({"sprites": {"bg": {"size": [200, 200], "layers": [{"fill": "#FF0000"}]}}})";
     auto cache = folder / "bakes";
