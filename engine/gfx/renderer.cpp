@@ -475,8 +475,7 @@ bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) cons
 
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     const gfx_detail::SoftwareCopy* copy = texture.softwareCopy();
-    if (!copy || !surface_ || levels_.size() != 1 || p.rotationDeg != 0 || p.flip != Flip::None ||
-        p.blend != BlendMode::Alpha)
+    if (!copy || !surface_ || levels_.size() != 1 || p.flip != Flip::None || p.blend != BlendMode::Alpha)
         return false;
     gfx_detail::ClipBox clip{areaX_, areaY_, areaX_ + areaW_, areaY_ + areaH_};
     if (!levels_.back().clips.empty()) {
@@ -489,6 +488,18 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     auto* pixels = static_cast<uint32_t*>(surface_->pixels);
     // A tint's colour multiplies the picture as SDL's colour modulation does; its alpha is a fade.
     const gfx_detail::BlitTint tint{p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8()};
+    gfx_detail::ClipBox source{0, 0, copy->width, copy->height};
+    if (p.source) {
+        SDL_Rect s = toSdl(*p.source);
+        source = {s.x, s.y, s.x + s.w, s.y + s.h};
+    }
+    if (p.rotationDeg != 0) {
+        // A turning picture (a spinner, drifting squares) would otherwise take SDL's rotation, which makes
+        // and blends a turned copy of the whole picture at every draw.
+        gfx_detail::blitRotatedOver(*copy, source, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, p.pivot.x,
+                                    p.pivot.y, p.rotationDeg, pixels, surface_->pitch, clip, tint);
+        return true;
+    }
     SDL_Rect dst = toSdl(p.dest);
     // A picture baked at the size it is shown lands on whole pixels as it is, whether its edges or its
     // size round to that size (a cell at x 33.375 and 45.75 wide, baked 46 wide, is copied at x 33).
@@ -497,11 +508,6 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     if (!p.source && (edgesFit || sizeFits)) {
         gfx_detail::blitOver(*copy, dst.x, dst.y, pixels, surface_->pitch, clip, tint);
         return true;
-    }
-    gfx_detail::ClipBox source{0, 0, copy->width, copy->height};
-    if (p.source) {
-        SDL_Rect s = toSdl(*p.source);
-        source = {s.x, s.y, s.x + s.w, s.y + s.h};
     }
     gfx_detail::blitScaledOver(*copy, source, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, pixels,
                                surface_->pitch, clip, tint);

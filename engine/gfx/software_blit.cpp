@@ -307,4 +307,58 @@ void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint
     }
 }
 
+void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
+                     float degrees, uint32_t* dst, int dstPitchBytes, ClipBox clip, BlitTint tint) {
+    source = {std::max(0, source.x0), std::max(0, source.y0), std::min(copy.width, source.x1),
+              std::min(copy.height, source.y1)};
+    const int sw = source.x1 - source.x0, sh = source.y1 - source.y0;
+    if (sw <= 0 || sh <= 0 || !(dest.w > 0) || !(dest.h > 0) || !std::isfinite(degrees)) return;
+    const double radians = static_cast<double>(degrees) * (3.14159265358979323846 / 180.0);
+    const double c = std::cos(radians), s = std::sin(radians);
+    // The pivot, and the rectangle's corners about it, turned: their bounds are the pixels to visit.
+    const double px = dest.x + static_cast<double>(pivotX) * dest.w,
+                 py = dest.y + static_cast<double>(pivotY) * dest.h;
+    double left = px, right = px, top = py, bottom = py;
+    for (double cornerX : {dest.x - px, dest.x + static_cast<double>(dest.w) - px})
+        for (double cornerY : {dest.y - py, dest.y + static_cast<double>(dest.h) - py}) {
+            const double x = px + cornerX * c - cornerY * s, y = py + cornerX * s + cornerY * c;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    // Far outside any frame (damaged data): nothing to draw, and the bounds below stay inside int.
+    if (!(right > clip.x0 && left < clip.x1 && bottom > clip.y0 && top < clip.y1)) return;
+    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(left))),
+              x1 = std::min(clip.x1, static_cast<int>(std::ceil(right)));
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(top))),
+              y1 = std::min(clip.y1, static_cast<int>(std::ceil(bottom)));
+    if (x0 >= x1 || y0 >= y1) return;
+    // A frame pixel's centre turned back about the pivot lands in the rectangle at (u, v) source pixels;
+    // one pixel to the right moves it by (du, dv).
+    const double kx = sw / static_cast<double>(dest.w), ky = sh / static_cast<double>(dest.h);
+    const double du = c * kx, dv = -s * ky;
+    thread_local std::vector<uint32_t> gathered;
+    gathered.resize(static_cast<size_t>(x1 - x0));
+    for (int row = y0; row < y1; ++row) {
+        const double fx = x0 + 0.5 - px, fy = row + 0.5 - py;
+        double u = ((fx * c + fy * s) + (px - dest.x)) * kx;
+        double v = ((-fx * s + fy * c) + (py - dest.y)) * ky;
+        int first = -1, last = -1;
+        for (int i = 0; i < x1 - x0; ++i, u += du, v += dv) {
+            uint32_t pixel = 0;
+            if (u >= 0 && v >= 0 && u < sw && v < sh) {
+                const int sx = source.x0 + static_cast<int>(u), sy = source.y0 + static_cast<int>(v);
+                pixel = copy.pixels[static_cast<size_t>(sy) * copy.width + sx];
+                if (first < 0) first = i;
+                last = i;
+            }
+            gathered[static_cast<size_t>(i)] = pixel;
+        }
+        if (first < 0) continue;
+        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                    static_cast<size_t>(row) * dstPitchBytes);
+        // Clear pixels blend to nothing, so the row's covered span is blended as it is.
+        blendRow(gathered.data() + first, out + x0 + first, last - first + 1, tint);
+    }
+}
+
 }  // namespace eng::gfx_detail

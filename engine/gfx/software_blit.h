@@ -1,7 +1,7 @@
 #pragma once
 // Internal: a fast path for the headless frame. SDL's software blitter blends every pixel; sprites and labels
 // are mostly runs of fully opaque or fully clear pixels, so a copy kept as runs lets those be copied or
-// skipped outright. Used only for plain draws (no rotation, flip, scaling or tint) into the frame surface.
+// skipped outright. Used for draws into the frame surface that are not flipped, at any size and turn.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,5 +53,12 @@ struct DestBox {
 // depends on where the clip cuts.
 void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint32_t* dst, int dstPitchBytes,
                     ClipBox clip, BlitTint tint = {});
+
+// Composites `source` of `copy` stretched onto `dest` and turned `degrees` clockwise about the point
+// `pivot` (0..1 across dest), within `clip`, tinted as blitOver does. Each frame pixel whose centre falls
+// inside the turned rectangle takes the source pixel under that centre (nearest, as SDL's software
+// rotation does by default).
+void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
+                     float degrees, uint32_t* dst, int dstPitchBytes, ClipBox clip, BlitTint tint = {});
 
 }  // namespace eng::gfx_detail

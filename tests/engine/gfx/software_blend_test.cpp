@@ -170,4 +170,58 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                3, 3, 4, 4, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The numbered 4 x 2 picture drawn 1:1 at (2, 1) in the 8 x 4 frame, turned about its centre (4, 2).
+std::vector<uint32_t> turned(float degrees, ClipBox clip = {0, 0, 8, 4}) {
+    eng::Image image;
+    image.width = 4;
+    image.height = 2;
+    image.rgba.assign(4 * 2 * 4, 0);
+    for (int i = 0; i < 8; ++i) {
+        image.rgba[i * 4 + 2] = static_cast<uint8_t>(i + 1);
+        image.rgba[i * 4 + 3] = 255;
+    }
+    auto copy = SoftwareCopy::from(image);
+    std::vector<uint32_t> frame(8 * 4, 0xFF000000u);
+    eng::gfx_detail::blitRotatedOver(*copy, {0, 0, 4, 2}, {2, 1, 4, 2}, 0.5f, 0.5f, degrees, frame.data(),
+                                     8 * 4, clip);
+    for (uint32_t& p : frame) p &= 0xFFu;
+    return frame;
+}
+
+struct TurnCase {
+    const char* name;
+    float degrees;
+    ClipBox clip;
+    std::vector<uint32_t> expected;
+};
+
+class SoftwareTurn : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(SoftwareTurn, EachPixelTakesTheSourcePixelUnderItsCentreTurnedBack) {
+    const TurnCase& c = GetParam();
+    EXPECT_EQ(turned(c.degrees, c.clip), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareTurn,
+    ::testing::Values(
+        TurnCase{"none", 0, {0, 0, 8, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 0, 0,
+                                           0, 0, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Clockwise on the screen: the top row ends on the right, read downwards.
+        TurnCase{"quarter", 90, {0, 0, 8, 4}, {0, 0, 0, 5, 1, 0, 0, 0, 0, 0, 0, 6, 2, 0, 0, 0,
+                                               0, 0, 0, 7, 3, 0, 0, 0, 0, 0, 0, 8, 4, 0, 0, 0}},
+        TurnCase{"half", 180, {0, 0, 8, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 7, 6, 5, 0, 0,
+                                             0, 0, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        TurnCase{"three quarters", 270, {0, 0, 8, 4}, {0, 0, 0, 4, 8, 0, 0, 0, 0, 0, 0, 3, 7, 0, 0, 0,
+                                                       0, 0, 0, 2, 6, 0, 0, 0, 0, 0, 0, 1, 5, 0, 0, 0}},
+        // The clip cuts what is drawn, never which source pixel a frame pixel takes.
+        TurnCase{"quarter clipped", 90, {4, 1, 8, 3}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0,
+                                                       0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
 }  // namespace
