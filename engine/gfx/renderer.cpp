@@ -723,9 +723,18 @@ void Renderer::popTarget() {
 
 TextureRef Renderer::createTexture(const Image& image) {
     if (image.empty()) return nullptr;
-    bool opaque = true;
-    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
     auto copy = gfx_detail::SoftwareCopy::from(image);
+    bool opaque = true;
+    if (copy) {
+        // The copy's runs already tell: every row one opaque run across the picture.
+        for (int y = 0; y < copy->height && opaque; ++y) {
+            const uint32_t first = copy->rowStart[static_cast<size_t>(y)];
+            opaque = copy->rowStart[static_cast<size_t>(y) + 1] == first + 1 && copy->runs[first].opaque &&
+                     copy->runs[first].begin == 0 && copy->runs[first].end == copy->width;
+        }
+    } else {
+        for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    }
     if (copy) {
         // Drawn by the software path; the SDL side waits for a draw that needs it (see Texture::sdlTexture).
         auto texture = std::make_shared<Texture>(life_, nullptr, image.width, image.height, false);

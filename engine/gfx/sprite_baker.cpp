@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/checked_number.h"
 #include "engine/gfx/icons.h"
@@ -328,11 +329,18 @@ Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bo
             drawLayer(canvas, shapes[i], sprite.layers[i], unit, allowRowRuns);
         const size_t first = static_cast<size_t>(top) * width;
         const size_t count = static_cast<size_t>(canvas.rows) * width;
+        // Runs of equal pixels (a gradient's rows, a plain box's inside) convert once and repeat.
+        const float* previous = nullptr;
         for (size_t i = 0; i < count; ++i) {
             const float* p = &canvas.px[i * 4];
+            uint8_t* out = &image.rgba[(first + i) * 4];
+            if (previous && std::memcmp(p, previous, 4 * sizeof(float)) == 0) {
+                std::memcpy(out, out - 4, 4);
+                continue;
+            }
+            previous = p;
             float a = clamp01(p[3]);
             if (a <= 0) continue;
-            uint8_t* out = &image.rgba[(first + i) * 4];
             float inverse = 255.0f / a;
             for (int k = 0; k < 3; ++k)
                 out[k] = static_cast<uint8_t>(std::min(p[k] * inverse, 255.0f) + 0.5f);
