@@ -333,31 +333,49 @@ void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, flo
               y1 = std::min(clip.y1, static_cast<int>(std::ceil(bottom)));
     if (x0 >= x1 || y0 >= y1) return;
     // A frame pixel's centre turned back about the pivot lands in the rectangle at (u, v) source pixels;
-    // one pixel to the right moves it by (du, dv).
+    // one pixel to the right moves it by (du, dv), so along a row the pixels inside form one span, found
+    // from where u and v cross their limits.
     const double kx = sw / static_cast<double>(dest.w), ky = sh / static_cast<double>(dest.h);
     const double du = c * kx, dv = -s * ky;
+    const int n = x1 - x0;
     thread_local std::vector<uint32_t> gathered;
-    gathered.resize(static_cast<size_t>(x1 - x0));
+    gathered.resize(static_cast<size_t>(n));
+    // The steps i for which lo <= start + i * step < hi, as [from, to) within [0, n).
+    auto span = [n](double start, double step, double hi, double& from, double& to) {
+        if (std::fabs(step) < 1e-12) {
+            if (start < 0 || start >= hi) from = to = 0;
+            return;
+        }
+        double a = (0 - start) / step, b = (hi - start) / step;
+        if (a > b) std::swap(a, b);
+        from = std::max(from, a), to = std::min(to, b);
+    };
     for (int row = y0; row < y1; ++row) {
         const double fx = x0 + 0.5 - px, fy = row + 0.5 - py;
-        double u = ((fx * c + fy * s) + (px - dest.x)) * kx;
-        double v = ((-fx * s + fy * c) + (py - dest.y)) * ky;
-        int first = -1, last = -1;
-        for (int i = 0; i < x1 - x0; ++i, u += du, v += dv) {
-            uint32_t pixel = 0;
-            if (u >= 0 && v >= 0 && u < sw && v < sh) {
-                const int sx = source.x0 + static_cast<int>(u), sy = source.y0 + static_cast<int>(v);
-                pixel = copy.pixels[static_cast<size_t>(sy) * copy.width + sx];
-                if (first < 0) first = i;
-                last = i;
-            }
-            gathered[static_cast<size_t>(i)] = pixel;
+        const double u0 = ((fx * c + fy * s) + (px - dest.x)) * kx;
+        const double v0 = ((-fx * s + fy * c) + (py - dest.y)) * ky;
+        double from = 0, to = n;
+        span(u0, du, sw, from, to);
+        span(v0, dv, sh, from, to);
+        // Pixel i is inside when from <= i < to (its centre strictly inside at the far edges).
+        const int first = std::max(0, static_cast<int>(std::ceil(from)));
+        const int last = std::min(n, static_cast<int>(std::ceil(to)));
+        if (first >= last) continue;
+        // Stepped in 32.32 fixed point; clamped, as at a span's ends the rounding may put u or v a hair
+        // outside.
+        constexpr double kOne = 4294967296.0;
+        int64_t u = std::llround((u0 + first * du) * kOne), v = std::llround((v0 + first * dv) * kOne);
+        const int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
+        const int64_t maxU = static_cast<int64_t>(sw - 1), maxV = static_cast<int64_t>(sh - 1);
+        const uint32_t* origin = &copy.pixels[static_cast<size_t>(source.y0) * copy.width + source.x0];
+        for (int i = first; i < last; ++i, u += stepU, v += stepV) {
+            const int64_t sx = std::clamp<int64_t>(u >> 32, 0, maxU),
+                          sy = std::clamp<int64_t>(v >> 32, 0, maxV);
+            gathered[static_cast<size_t>(i)] = origin[sy * copy.width + sx];
         }
-        if (first < 0) continue;
         uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
                                                     static_cast<size_t>(row) * dstPitchBytes);
-        // Clear pixels blend to nothing, so the row's covered span is blended as it is.
-        blendRow(gathered.data() + first, out + x0 + first, last - first + 1, tint);
+        blendRow(gathered.data() + first, out + x0 + first, last - first, tint);
     }
 }
 
