@@ -9,6 +9,7 @@
 
 #include "engine/core/checked_number.h"
 #include "engine/core/log.h"
+#include "engine/gfx/dirty_rects.h"
 #include "engine/gfx/frame_pacer.h"
 #include "engine/gfx/renderer_life.h"
 #include "engine/gfx/sdl_context.h"
@@ -305,9 +306,16 @@ void Renderer::playRecorded() {
     shownCommandsKnown_ = false;
 }
 
-void Renderer::play(const std::vector<Recorded>& commands) {
+void Renderer::play(const std::vector<Recorded>& commands, const PixelRect* within) {
     // Played at frame level, where they were recorded.
     for (const Recorded& c : commands) {
+        if (within) {
+            // A pixel of margin: edges are rounded, and smooth ones spill into the next pixel.
+            std::optional<PixelRect> reach = paintBounds(c);
+            if (reach &&
+                PixelRect{reach->x - 1, reach->y - 1, reach->w + 2, reach->h + 2}.intersect(*within).w <= 0)
+                continue;
+        }
         switch (c.kind) {
             case Recorded::Kind::Clear:
                 clearNow(c.color);
@@ -356,63 +364,115 @@ PixelRect meshBounds(const std::vector<Vertex>& vertices) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-PixelRect unite(const std::optional<PixelRect>& a, const PixelRect& b) {
-    if (!a) return b;
-    float x0 = std::min(a->x, b.x), y0 = std::min(a->y, b.y);
-    return {x0, y0, std::max(a->right(), b.right()) - x0, std::max(a->bottom(), b.bottom()) - y0};
-}
 }  // namespace
 
-std::optional<PixelRect> Renderer::changedRegion(const std::vector<Recorded>& shown,
-                                                 const std::vector<Recorded>& now) const {
-    // Only lists of the same shape are compared command by command; anything else paints everything.
-    if (shown.size() != now.size()) return std::nullopt;
-    std::optional<PixelRect> region;
-    for (size_t i = 0; i < now.size(); ++i) {
-        const Recorded& a = shown[i];
-        const Recorded& b = now[i];
-        if (a.kind != b.kind) return std::nullopt;
-        switch (b.kind) {
+std::optional<PixelRect> Renderer::paintBounds(const Recorded& c) {
+    switch (c.kind) {
+        case Recorded::Kind::Draw:
+            return drawBounds(c.params);
+        case Recorded::Kind::Fill:
+            return c.rect;
+        case Recorded::Kind::Triangles:
+            return meshBounds(c.vertices);
+        case Recorded::Kind::Clear:
+        case Recorded::Kind::PushClip:
+        case Recorded::Kind::PopClip:
+            break;
+    }
+    return std::nullopt;
+}
+
+bool Renderer::compareAligned(const Recorded& a, uint64_t shownSerial, const Recorded& b,
+                              gfx_detail::DirtyRects& rects) const {
+    switch (b.kind) {
+        case Recorded::Kind::Clear:
+            return a.color == b.color;
+        case Recorded::Kind::PushClip:
+            // What is drawn inside either clip may show differently; nothing outside both changes.
+            if (!(a.rect == b.rect)) {
+                rects.add(a.rect);
+                rects.add(b.rect);
+            }
+            return true;
+        case Recorded::Kind::PopClip:
+            return true;
+        case Recorded::Kind::Draw:
+            if (a.texture == b.texture && a.texture->serial() == shownSerial &&
+                sameParams(a.params, b.params))
+                return true;
+            break;
+        case Recorded::Kind::Fill:
+            if (a.rect == b.rect && a.color == b.color) return true;
+            break;
+        case Recorded::Kind::Triangles:
+            if (a.vertices.size() == b.vertices.size() && a.indices == b.indices &&
+                std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(),
+                           [](const Vertex& x, const Vertex& y) {
+                               return x.position == y.position && x.color == y.color;
+                           }))
+                return true;
+            break;
+    }
+    rects.add(*paintBounds(a));
+    rects.add(*paintBounds(b));
+    return true;
+}
+
+bool Renderer::addUnmatched(const std::vector<Recorded>& commands, size_t from, size_t to,
+                            gfx_detail::DirtyRects& rects) {
+    // Commands present in one frame only: each paints where it reaches. Their clips must close among
+    // them, so what follows is clipped alike in both frames; a clear among them paints everything.
+    int depth = 0;
+    for (size_t i = from; i < to; ++i) {
+        switch (commands[i].kind) {
             case Recorded::Kind::Clear:
+                return false;
             case Recorded::Kind::PushClip:
-                if (!(a.color == b.color) || !(a.rect == b.rect)) return std::nullopt;
+                ++depth;
                 break;
             case Recorded::Kind::PopClip:
+                if (--depth < 0) return false;
                 break;
-            case Recorded::Kind::Draw:
-                if (a.texture == b.texture && a.texture->serial() == shownSerials_[i] &&
-                    sameParams(a.params, b.params))
-                    break;
-                region = unite(region, drawBounds(a.params));
-                region = unite(region, drawBounds(b.params));
-                break;
-            case Recorded::Kind::Fill:
-                if (a.rect == b.rect && a.color == b.color) break;
-                region = unite(region, a.rect);
-                region = unite(region, b.rect);
-                break;
-            case Recorded::Kind::Triangles:
-                if (a.vertices.size() == b.vertices.size() && a.indices == b.indices &&
-                    std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(),
-                               [](const Vertex& x, const Vertex& y) {
-                                   return x.position == y.position && x.color == y.color;
-                               }))
-                    break;
-                region = unite(region, meshBounds(a.vertices));
-                region = unite(region, meshBounds(b.vertices));
-                break;
+            default:
+                rects.add(*paintBounds(commands[i]));
         }
     }
-    if (!region) return PixelRect{0, 0, 0, 0};
-    // Whole pixels, one more on each side for smooth edges, inside the area.
-    float x0 = std::max(0.0f, std::floor(region->x) - 1), y0 = std::max(0.0f, std::floor(region->y) - 1);
-    float x1 = std::min(static_cast<float>(areaW_), std::ceil(region->right()) + 1);
-    float y1 = std::min(static_cast<float>(areaH_), std::ceil(region->bottom()) + 1);
-    if (x1 <= x0 || y1 <= y0) return PixelRect{0, 0, 0, 0};
-    // Past half the area a whole paint costs about the same and needs no clip.
-    if ((x1 - x0) * (y1 - y0) > 0.5f * static_cast<float>(areaW_) * static_cast<float>(areaH_))
-        return std::nullopt;
-    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    return depth == 0;
+}
+
+std::optional<std::vector<PixelRect>> Renderer::changedRects(const std::vector<Recorded>& shown,
+                                                             const std::vector<Recorded>& now) const {
+    // Two passes. First command by command, as lists of the same shape (the usual frame: things moved,
+    // faded, changed picture). When the shapes differ (a node came or went, a draw turned into a fill)
+    // the lists are matched from both ends instead, a draw only against a draw of the same picture, and
+    // what lies between the matched ends counts as changed in both frames.
+    for (bool byShape : {true, false}) {
+        if (byShape && shown.size() != now.size()) continue;
+        gfx_detail::DirtyRects rects(areaW_, areaH_);
+        auto aligned = [&](size_t i, size_t j) {
+            if (shown[i].kind != now[j].kind) return false;
+            return byShape || now[j].kind != Recorded::Kind::Draw || shown[i].texture == now[j].texture;
+        };
+        const size_t common = std::min(shown.size(), now.size());
+        size_t head = 0;
+        for (; head < common && aligned(head, head); ++head)
+            if (!compareAligned(shown[head], shownSerials_[head], now[head], rects)) return std::nullopt;
+        if (byShape && head < common) continue;
+        size_t tail = 0;
+        for (; head + tail < common; ++tail) {
+            const size_t i = shown.size() - 1 - tail, j = now.size() - 1 - tail;
+            if (!aligned(i, j)) break;
+            if (!compareAligned(shown[i], shownSerials_[i], now[j], rects)) return std::nullopt;
+        }
+        if (!addUnmatched(shown, head, shown.size() - tail, rects) ||
+            !addUnmatched(now, head, now.size() - tail, rects))
+            return std::nullopt;
+        // Past half the area a whole paint costs about the same and needs no clip.
+        if (static_cast<double>(rects.paintedPixels()) > 0.5 * static_cast<double>(areaW_) * areaH_)
+            return std::nullopt;
+        return rects.rects();
+    }
+    return std::nullopt;
 }
 
 void Renderer::clear(Color color) {
@@ -822,30 +882,41 @@ void Renderer::waitForFrameSlot() {
     pacer_->waitForSlot();
 }
 
-void Renderer::showFrame(const SDL_Rect* region) {
+void Renderer::showFrame(std::span<const SDL_Rect> regions) {
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) {
         logError("gfx: the window has no surface: ", SDL_GetError());
         return;
     }
-    SDL_Rect copy{0, 0, std::min(frameWidth_, out->w), std::min(frameHeight_, out->h)};
-    if (region) SDL_IntersectRect(region, &copy, &copy);
-    if (out->format->format == kFrameFormat && !SDL_MUSTLOCK(out)) {
-        for (int y = copy.y; y < copy.y + copy.h; ++y) {
-            std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch + copy.x * 4,
-                        static_cast<const uint8_t*>(surface_->pixels) +
-                            static_cast<size_t>(y) * surface_->pitch + copy.x * 4,
-                        static_cast<size_t>(copy.w) * 4);
-        }
+    const SDL_Rect whole{0, 0, std::min(frameWidth_, out->w), std::min(frameHeight_, out->h)};
+    std::vector<SDL_Rect> copies;
+    if (regions.empty()) {
+        copies.push_back(whole);
     } else {
-        SDL_Rect to = copy;
-        SDL_BlitSurface(surface_, &copy, out, &to);
+        for (const SDL_Rect& region : regions) {
+            SDL_Rect copy{};
+            if (SDL_IntersectRect(&region, &whole, &copy)) copies.push_back(copy);
+        }
+    }
+    for (const SDL_Rect& copy : copies) {
+        if (out->format->format == kFrameFormat && !SDL_MUSTLOCK(out)) {
+            for (int y = copy.y; y < copy.y + copy.h; ++y) {
+                std::memcpy(
+                    static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch + copy.x * 4,
+                    static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
+                        copy.x * 4,
+                    static_cast<size_t>(copy.w) * 4);
+            }
+        } else {
+            SDL_Rect from = copy, to = copy;
+            SDL_BlitSurface(surface_, &from, out, &to);
+        }
     }
     waitForFrameSlot();
-    if (region)
-        SDL_UpdateWindowSurfaceRects(window_, &copy, 1);
-    else
+    if (regions.empty())
         SDL_UpdateWindowSurface(window_);
+    else if (!copies.empty())
+        SDL_UpdateWindowSurfaceRects(window_, copies.data(), static_cast<int>(copies.size()));
 }
 
 void Renderer::present() {
@@ -867,27 +938,37 @@ void Renderer::present() {
         bindTop();
         std::vector<Recorded> commands = std::move(recorded_);
         recorded_.clear();
-        // A window repaints only where this frame differs from the one on screen (a pulsing button, a
-        // ticking clock): the rest of the frame still holds those pixels.
-        std::optional<PixelRect> region;
+        // A frame repaints only where it differs from the one on screen (tiles flying, a ticking clock):
+        // each changed patch is painted again under its own clip, the rest of the frame still holds the
+        // shown pixels.
+        std::optional<std::vector<PixelRect>> regions;
         if (shownValid_ && shownCommandsKnown_ && !frameTouched_ && layoutSerial_ == shownLayoutSerial_)
-            region = changedRegion(shownCommands_, commands);
-        if (region && (region->w <= 0 || region->h <= 0)) {
-            // Nothing differs where it shows (say, a change of a texture's serial alone).
-        } else if (region) {
-            pushClipNow(*region);
-            play(commands);
-            popClipNow();
+            regions = changedRects(shownCommands_, commands);
+        patchesLastShown_ = regions ? static_cast<int>(regions->size()) : 0;
+        if (regions) {
+            // None at all when nothing differs where it shows (say, a change of a texture's serial alone).
+            for (const PixelRect& region : *regions) {
+                pushClipNow(region);
+                play(commands, &region);
+                popClipNow();
+            }
         } else {
             play(commands);
         }
         paintPendingClear();
         SDL_RenderFlush(renderer_);
         if (window_) {
-            if (region) {
-                SDL_Rect shown{static_cast<int>(region->x) + areaX_, static_cast<int>(region->y) + areaY_,
-                               static_cast<int>(region->w), static_cast<int>(region->h)};
-                showFrame(&shown);
+            if (regions) {
+                std::vector<SDL_Rect> shown;
+                shown.reserve(regions->size());
+                for (const PixelRect& region : *regions)
+                    shown.push_back({static_cast<int>(region.x) + areaX_, static_cast<int>(region.y) + areaY_,
+                                     static_cast<int>(region.w), static_cast<int>(region.h)});
+                // Nothing to copy still waits for the frame's slot.
+                if (shown.empty())
+                    waitForFrameSlot();
+                else
+                    showFrame(shown);
             } else {
                 showFrame();
             }

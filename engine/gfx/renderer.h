@@ -28,7 +28,8 @@ namespace eng {
 
 namespace gfx_detail {
 struct RendererLife;
-}
+class DirtyRects;
+}  // namespace gfx_detail
 class FramePacer;
 
 struct RendererConfig {
@@ -121,6 +122,8 @@ class Renderer {
     // Window mode: frames drawn exactly like the one on screen are neither painted nor presented again.
     int framesShown() const { return framesShown_; }
     int framesSkipped() const { return framesSkipped_; }
+    // The rectangles the last shown frame was painted again in; 0 when it was painted whole.
+    int patchesLastShown() const { return patchesLastShown_; }
     // Frame clears left out because an opaque picture covered the whole screen area.
     int clearsLeftOut() const { return clearsLeftOut_; }
 
@@ -162,13 +165,24 @@ class Renderer {
     bool recording() const { return recordFrames_ && levels_.size() == 1; }
     void hashCommand(uint64_t kind, const void* bytes, size_t size);
     void playRecorded();
-    void play(const std::vector<Recorded>& commands);
-    // The part of the screen area (area pixels, whole) where `now` paints differently from `shown`, or
-    // nothing when the whole frame must be painted again.
-    std::optional<PixelRect> changedRegion(const std::vector<Recorded>& shown,
-                                           const std::vector<Recorded>& now) const;
-    // Copies the frame (or its `region`, frame pixels) into the window and shows it.
-    void showFrame(const SDL_Rect* region = nullptr);
+    // Paints `commands` at frame level; with `within`, only those that may reach into it (the caller
+    // clips to it).
+    void play(const std::vector<Recorded>& commands, const PixelRect* within = nullptr);
+    // Where a painting command may reach (area pixels); nothing for clears and clips.
+    static std::optional<PixelRect> paintBounds(const Recorded& command);
+    // The parts of the screen area (area pixels, whole, a few) where `now` paints differently from
+    // `shown`: empty when nothing differs where it shows, nothing when the whole frame must be painted.
+    std::optional<std::vector<PixelRect>> changedRects(const std::vector<Recorded>& shown,
+                                                       const std::vector<Recorded>& now) const;
+    // Two commands at the same place of their lists: adds where they paint differently; false when
+    // the whole frame must be painted (a clear of another colour).
+    bool compareAligned(const Recorded& shown, uint64_t shownSerial, const Recorded& now,
+                        gfx_detail::DirtyRects& rects) const;
+    // Adds where commands[from, to) paint; false when they hold a clear or clips that do not close.
+    static bool addUnmatched(const std::vector<Recorded>& commands, size_t from, size_t to,
+                             gfx_detail::DirtyRects& rects);
+    // Copies the frame (or its `regions`, frame pixels; none = all of it) into the window and shows it.
+    void showFrame(std::span<const SDL_Rect> regions = {});
 
     std::vector<Recorded> recorded_;
     std::vector<Recorded> shownCommands_;  // what the shown frame was painted from (window mode)
@@ -183,6 +197,7 @@ class Renderer {
     uint64_t shownLayoutSerial_ = 0;
     int framesShown_ = 0;
     int framesSkipped_ = 0;
+    int patchesLastShown_ = 0;
     int clearsLeftOut_ = 0;
     // Fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
