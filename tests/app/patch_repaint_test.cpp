@@ -1,0 +1,77 @@
+// The program's frames painted again in patches where they changed look exactly like frames painted whole:
+// the same seeded run is played twice, once each way, and the screenshots taken along it are compared.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/image.h"
+#include "tests/app/program_run.h"
+
+namespace {
+
+struct PatchRun {
+    std::string name;
+    std::string scene;
+    program_test::StoreValues texts;
+    std::map<std::string, int> numbers;
+    std::string script;      // taps and drags
+    std::vector<int> shots;  // frames to compare
+};
+
+class PatchRepaint : public program_test::ProgramRun, public ::testing::WithParamInterface<PatchRun> {
+  protected:
+    // The shots of one run, painted in patches or whole.
+    std::vector<eng::Image> play(bool wholeFrames) {
+        const PatchRun& run = GetParam();
+        clearData();
+        seedStore(run.texts, run.numbers);
+        options_.seed = 3;
+        options_.paintWholeFrames = wholeFrames;
+        std::string script = run.script;
+        const std::string prefix = wholeFrames ? "whole_" : "patches_";
+        for (int frame : run.shots)
+            script += "at " + std::to_string(frame) + " screenshot " +
+                      (dir() / (prefix + std::to_string(frame) + ".png")).string() + "\n";
+        script += "at " + std::to_string(run.shots.back() + 1) + " quit\n";
+        EXPECT_EQ(this->run(script, run.scene), 0);
+        std::vector<eng::Image> shots;
+        for (int frame : run.shots)
+            shots.push_back(eng::loadImageFile((dir() / (prefix + std::to_string(frame) + ".png")).string()));
+        return shots;
+    }
+};
+
+TEST_P(PatchRepaint, ShotsMatchWholePaints) {
+    const std::vector<eng::Image> patches = play(false), whole = play(true);
+    ASSERT_EQ(patches.size(), whole.size());
+    for (size_t i = 0; i < patches.size(); ++i) {
+        const int frame = GetParam().shots[i];
+        ASSERT_FALSE(whole[i].empty()) << "frame " << frame;
+        ASSERT_EQ(patches[i].width, whole[i].width);
+        ASSERT_EQ(patches[i].height, whole[i].height);
+        for (int y = 0; y < whole[i].height; ++y)
+            for (int x = 0; x < whole[i].width; ++x)
+                ASSERT_EQ(patches[i].at(x, y), whole[i].at(x, y))
+                    << "frame " << frame << " at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PatchRepaint,
+    ::testing::Values(
+        // The 150-tile level: three top tiles fly into the bar over the full board and land there.
+        PatchRun{"tiles_flying_to_the_bar",
+                 "ZaPi_Game",
+                 {{"ZaPiFirstToGame", "1"}, {"ZaPicurrentLevel", R"({"level":14,"mapID":24})"}},
+                 {},
+                 "at 120 tap Canvas/CubeManager/layer5/cube149\n"
+                 "at 121 tap Canvas/CubeManager/layer5/cube146\n"
+                 "at 122 tap Canvas/CubeManager/layer5/cube142\n",
+                 {118, 124, 131, 145, 170, 200}},
+        // The hub's home screen with its pulsing button and sliding previews.
+        PatchRun{"the_hub_home", "", {}, {}, "", {60, 95, 130}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
