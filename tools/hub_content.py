@@ -14,7 +14,8 @@ label = label_of("Q5_BLOCK_i18nLabel")
 
 
 def write(path, data):
-    write_template(os.path.join(ROOT, path), data)
+    # Dialog panels are instances of the shared DialogWindow prefab, under the names the hub's code uses.
+    write_template(os.path.join(ROOT, path), c.instance_dialogs(data))
 
 
 def image(sprite, raycast=False, **extra):

@@ -242,8 +242,9 @@ def sounds():
 
 
 def write(path, value, compact=False):
-    # Labelled buttons are instances of the shared Button prefab (their labels under its name, "Label").
-    write_template(os.path.join("resources", path + ".json"), c.instance_buttons(value), compact)
+    # Labelled buttons and dialog panels are instances of the shared Button and DialogWindow prefabs (their
+    # labels under the Button's name, "Label"; a panel's ribbon and title under the names they had).
+    write_template(os.path.join("resources", path + ".json"), c.instance_dialogs(c.instance_buttons(value)), compact)
 
 
 def main():

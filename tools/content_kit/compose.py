@@ -202,7 +202,90 @@ def instance_buttons(n, keep_label_name=False):
     place below the root; returns the tree. Instances are left as they are."""
     if not isinstance(n, dict) or "template" in n:
         return n
-    if "children" in n:
+    if isinstance(n.get("children"), list):
         n["children"] = [button_of(instance_buttons(child, keep_label_name), keep_label_name)
-                         for child in n["children"]]
+                         if isinstance(child, dict) else child for child in n["children"]]
+    return n
+
+
+# What the DialogWindow prefab's parts are without fields of their own (tools/common_prefabs.py).
+_PANEL_IMAGE = {"color": "#FFFFFF", "raycastTarget": True, "sprite": "panel"}
+_RIBBON_IMAGE = {"color": "#FFFFFF", "raycastTarget": False, "sprite": "ribbon"}
+_TITLE_TEXT = {"style": "heading", "alignment": "MiddleCenter", "raycastTarget": False}
+
+
+def _text_override(written, under):
+    """The fields of the Text `written` (styled first) that differ from the Text `under` it overrides."""
+    from content_kit.styles import styled_text
+    text = styled_text(written)
+    out = {key: value for key, value in text.items()
+           if key not in ("type", "text") and under.get(key, "MiddleCenter" if key == "alignment" else None) != value}
+    if text.get("text"):
+        out["text"] = text["text"]
+    return out
+
+
+def _image_override(written, under):
+    return {key: value for key, value in written.items() if key != "type" and under.get(key) != value}
+
+
+def dialog_of(n, ribbon_names=("Title", "title", "ribbon"), close_names=("btnClose",)):
+    """The written-out dialog panel `n` (a picture; a ribbon child named one of `ribbon_names` whose child
+    holds the title Text; a close button instanced from CloseButton and named one of `close_names`; any
+    other children) as a DialogWindow prefab instance drawing the same: the prefab's Ribbon, Ribbon/Title
+    and BtnClose take the panel's own places, looks and names (the prefab's close button is hidden on a
+    panel that has none). A panel without such a ribbon is returned unchanged."""
+    kids = n.get("children", [])
+    ribbon = next((k for k in kids if "template" not in k and k.get("name") in ribbon_names
+                   and any(x.get("type") == "Image" for x in k.get("components", []))
+                   and len(k.get("children", [])) == 1
+                   and any(x.get("type") == "Text" for x in k["children"][0].get("components", []))), None)
+    picture = next((x for x in n.get("components", []) if x.get("type") == "Image"), None)
+    if ribbon is None or picture is None:
+        return n
+    close = next((k for k in kids if k.get("template") == CLOSE_BUTTON and k.get("name") in close_names), None)
+    title = ribbon["children"][0]
+    title_text = next(x for x in title["components"] if x.get("type") == "Text")
+    ribbon_image = next(x for x in ribbon["components"] if x.get("type") == "Image")
+    ribbon_override = {"rect": _centred(ribbon["rect"])}
+    if ribbon["name"] != "Ribbon":
+        ribbon_override["name"] = ribbon["name"]
+    ribbon_override.update(_image_override(ribbon_image, _RIBBON_IMAGE))
+    title_override = {"rect": _centred(title["rect"])}
+    if title["name"] != "Title":
+        title_override["name"] = title["name"]
+    title_override.update(_text_override(title_text, _TITLE_TEXT))
+    extra = [x for x in title["components"] if x is not title_text]
+    if extra:
+        title_override["components"] = extra
+    overrides = {"Ribbon": ribbon_override, "Ribbon/Title": title_override}
+    if close is None:
+        overrides["BtnClose"] = {"active": False}
+    else:
+        spec = {key: value for key, value in close.items() if key not in ("template", "name", "components")}
+        if close["name"] != "BtnClose":
+            spec["name"] = close["name"]
+        if close.get("components"):
+            spec["components"] = close["components"]
+        overrides["BtnClose"] = spec
+    comps = [dict(type="Image", **_image_override(picture, _PANEL_IMAGE))]
+    comps += [x for x in n.get("components", []) if x is not picture]
+    rest = [k for k in kids if k is not ribbon and k is not close]
+    inst = instance(n["name"], DIALOG_WINDOW, _centred(n["rect"]) if "rect" in n else None, comps, overrides,
+                    rest or None, n.get("active", True))
+    for key, value in n.items():
+        if key not in ("name", "rect", "components", "children", "active"):
+            inst[key] = value
+    return inst
+
+
+def instance_dialogs(n, names=("panel",)):
+    """Every written-out dialog panel named one of `names` in the tree `n` (see `dialog_of`) as a DialogWindow
+    prefab instance, in place below the root; returns the tree."""
+    if not isinstance(n, dict) or "template" in n:
+        return n
+    if isinstance(n.get("children"), list):
+        n["children"] = [dialog_of(child) if isinstance(child, dict) and child.get("name") in names
+                         and "template" not in child else child
+                         for child in (instance_dialogs(child, names) for child in n["children"])]
     return n
