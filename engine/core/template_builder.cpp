@@ -120,30 +120,55 @@ const Json* typedArray(const Json& n, const char* key, TemplateContext& ctx) {
     return typed(n, key, Json::value_t::array, "an array", ctx);
 }
 
-template <class V>
-V readValue(const Json& node, const char* key, V fallback, TemplateContext& ctx) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+// A point of a rect: read straight when it is [x, y]; otherwise through the field's decoder, which names
+// the field in its warning (the name is only built then).
+Vec2 readPoint(const Json* value, const char* key, Vec2 fallback, TemplateContext& ctx) {
+    if (!value) return fallback;
+    if (float f[2]; readFloats(*value, f, 2, 2)) return {f[0], f[1]};
     FieldScope scope(ctx, std::string("rect.") + key);
-    decodeField(*it, fallback, ctx);
+    decodeField(*value, fallback, ctx);
     return fallback;
 }
 
 void applyRect(Transform& t, const Json& rect, TemplateContext& ctx) {
     t.makeRect();
-    bool stretch = false;
-    if (const Json* s = typedBool(rect, "stretch", ctx)) stretch = s->get<bool>();
-    if (stretch) t.setAnchors({0, 0}, {1, 1});
-    t.setAnchors(readValue(rect, "anchorMin", t.anchorMin(), ctx),
-                 readValue(rect, "anchorMax", t.anchorMax(), ctx));
-    t.setPivot(readValue(rect, "pivot", t.pivot(), ctx));
-    if (rect.contains("offsetMin") || rect.contains("offsetMax") || stretch) {
-        t.setOffsets(readValue(rect, "offsetMin", Vec2{0, 0}, ctx),
-                     readValue(rect, "offsetMax", Vec2{0, 0}, ctx));
-    } else if (rect.contains("size")) {
-        t.setSizeDelta(readValue(rect, "size", t.sizeDelta(), ctx));
+    // One pass over the few members a rect names, instead of a lookup for each field it may name.
+    const Json *stretchValue = nullptr, *anchorMin = nullptr, *anchorMax = nullptr, *pivot = nullptr,
+               *offsetMin = nullptr, *offsetMax = nullptr, *size = nullptr, *pos = nullptr;
+    for (auto it = rect.begin(); it != rect.end(); ++it) {
+        const std::string& key = it.key();
+        const Json* value = &*it;
+        if (key == "stretch")
+            stretchValue = value;
+        else if (key == "anchorMin")
+            anchorMin = value;
+        else if (key == "anchorMax")
+            anchorMax = value;
+        else if (key == "pivot")
+            pivot = value;
+        else if (key == "offsetMin")
+            offsetMin = value;
+        else if (key == "offsetMax")
+            offsetMax = value;
+        else if (key == "size")
+            size = value;
+        else if (key == "pos")
+            pos = value;
     }
-    if (rect.contains("pos")) t.setAnchoredPosition(readValue(rect, "pos", Vec2{0, 0}, ctx));
+    bool stretch = false;
+    if (stretchValue)
+        if (const Json* s = typedBool(rect, "stretch", ctx)) stretch = s->get<bool>();
+    if (stretch) t.setAnchors({0, 0}, {1, 1});
+    t.setAnchors(readPoint(anchorMin, "anchorMin", t.anchorMin(), ctx),
+                 readPoint(anchorMax, "anchorMax", t.anchorMax(), ctx));
+    t.setPivot(readPoint(pivot, "pivot", t.pivot(), ctx));
+    if (offsetMin || offsetMax || stretch) {
+        t.setOffsets(readPoint(offsetMin, "offsetMin", Vec2{0, 0}, ctx),
+                     readPoint(offsetMax, "offsetMax", Vec2{0, 0}, ctx));
+    } else if (size) {
+        t.setSizeDelta(readPoint(size, "size", t.sizeDelta(), ctx));
+    }
+    if (pos) t.setAnchoredPosition(readPoint(pos, "pos", Vec2{0, 0}, ctx));
 }
 
 void applyTransform(GameObject& object, const Json& node, TemplateContext& ctx) {

@@ -105,16 +105,16 @@ std::optional<std::string> styleName(const Json& v, TemplateContext& ctx) {
 void decodeTextStyle(Text& text, const Json& v, TemplateContext& ctx) {
     auto name = styleName(v, ctx);
     if (!name) return;
-    const TextLook* look = uiStyles(ctx.world.resources()).text(*name);
+    const StyleSheet& sheet = uiStyles(ctx.world.resources());
+    const TextLook* look = sheet.text(*name);
     if (!look) {
         ctx.warn("unknown text style \"" + *name + "\"; the text keeps its defaults");
         return;
     }
     // Restyled (an instance naming another style than its template's): nothing of the old look stays
     // unless the new one sets it too.
-    if (text.style != *name)
-        if (const TextLook* previous = uiStyles(ctx.world.resources()).text(text.style))
-            previous->clearFrom(text);
+    if (!text.style.empty() && text.style != *name)
+        if (const TextLook* previous = sheet.text(text.style)) previous->clearFrom(text);
     look->applyTo(text);
     text.style = *name;
 }

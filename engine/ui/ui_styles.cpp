@@ -224,14 +224,14 @@ const StyleSheet& uiStyles(const Resources& resources) {
 }
 
 bool applyTextStyle(Text& text, std::string_view name) {
-    const TextLook* look = uiStyles(text.world().resources()).text(name);
+    const StyleSheet& sheet = uiStyles(text.world().resources());
+    const TextLook* look = sheet.text(name);
     if (!look) {
         logWarn("styles: no text style named \"", name, "\" (", text.gameObject().name(), " keeps its look)");
         return false;
     }
-    if (text.style != name)
-        if (const TextLook* previous = uiStyles(text.world().resources()).text(text.style))
-            previous->clearFrom(text);
+    if (!text.style.empty() && text.style != name)
+        if (const TextLook* previous = sheet.text(text.style)) previous->clearFrom(text);
     look->applyTo(text);
     text.style = std::string(name);
     return true;
