@@ -136,24 +136,35 @@ void applyRect(Transform& t, const Json& rect, TemplateContext& ctx) {
     const Json *stretchValue = nullptr, *anchorMin = nullptr, *anchorMax = nullptr, *pivot = nullptr,
                *offsetMin = nullptr, *offsetMax = nullptr, *size = nullptr, *pos = nullptr;
     for (auto it = rect.begin(); it != rect.end(); ++it) {
-        const std::string& key = it.key();
+        std::string_view key = it.key();
         const Json* value = &*it;
-        if (key == "stretch")
-            stretchValue = value;
-        else if (key == "anchorMin")
-            anchorMin = value;
-        else if (key == "anchorMax")
-            anchorMax = value;
-        else if (key == "pivot")
-            pivot = value;
-        else if (key == "offsetMin")
-            offsetMin = value;
-        else if (key == "offsetMax")
-            offsetMax = value;
-        else if (key == "size")
-            size = value;
-        else if (key == "pos")
-            pos = value;
+        // By length first: only the four nine-letter names need more than one comparison.
+        switch (key.size()) {
+            case 3:
+                if (key == "pos") pos = value;
+                break;
+            case 4:
+                if (key == "size") size = value;
+                break;
+            case 5:
+                if (key == "pivot") pivot = value;
+                break;
+            case 7:
+                if (key == "stretch") stretchValue = value;
+                break;
+            case 9:
+                if (key == "anchorMin")
+                    anchorMin = value;
+                else if (key == "anchorMax")
+                    anchorMax = value;
+                else if (key == "offsetMin")
+                    offsetMin = value;
+                else if (key == "offsetMax")
+                    offsetMax = value;
+                break;
+            default:
+                break;
+        }
     }
     bool stretch = false;
     if (stretchValue)
