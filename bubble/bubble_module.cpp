@@ -23,12 +23,13 @@ namespace {
 
 VoskarSDK_SoundTable soundTable() {
     VoskarSDK_SoundTable table;
-    for (const char* name :
-         {"shootbubble", "noclearbubble", "elimination", "drop", "ButtonClick", "close", "wing", "lost",
-          "guoguan", "free", "bomb", "fire", "flash", "open", "elements show", "coin", "OpenShop"})
+    for (const char* name : {"shootbubble", "noclearbubble", "elimination", "drop", "ButtonClick", "close",
+                             "wing", "lost", "guoguan", "free", "bomb", "fire", "flash", "open",
+                             "elements show", "coin", "OpenShop", "fly star"})
         table.set(name, VoskarSDK_musInfo::ByKind(false, false, ""));
     // Rapid clears would otherwise stack one pop on another.
     if (auto* pop = table.find("elimination")) pop->intervalTime = 0.05f;
+    if (auto* star = table.find("fly star")) star->intervalTime = 0.1f;
     return table;
 }
 

@@ -11,6 +11,7 @@
 #include "bubble/home_page.h"
 #include "bubble/panels.h"
 #include "bubble/prop_button.h"
+#include "bubble/star_item.h"
 #include "bubble/touch_manager.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -51,6 +52,7 @@ void defineComponents() {
         .field("isShowDownAniInJump", &Q5_07_MoTaVe_gameUIManager::isShowDownAniInJump)
         .field("isShouldShowBallEffect", &Q5_07_MoTaVe_gameUIManager::isShouldShowBallEffect)
         .method("buttonCallBack", &Q5_07_MoTaVe_gameUIManager::buttonCallBack);
+    eng::defineComponent<Q5_07_MoTaVe_starItem>("Q5_07_MoTaVe_starItem");
     eng::defineComponent<Q5_07_MoTaVe_propBtn>("Q5_07_MoTaVe_propBtn")
         .field("propType2",
                [](Q5_07_MoTaVe_propBtn& button, const nlohmann::json& value, eng::TemplateContext& context) {

@@ -15,6 +15,7 @@
 #include "bubble/rules/level_file.h"
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
+#include "bubble/star_item.h"
 #include "bubble/touch_manager.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/anim/skeletal_animation.h"
@@ -356,19 +357,9 @@ void Q5_07_MoTaVe_gameUIManager::setScoreTween(float value) {
 void Q5_07_MoTaVe_gameUIManager::setCurStarInd(int stars) {
     curStarInd_ = stars;
     if (!starPa_) return;
-    for (size_t i = 0; i < starPa_->children().size(); ++i) {
-        eng::GameObject* star = starPa_->child(i);
-        bool lit = static_cast<int>(i) < stars;
-        if (lit && !star->activeSelf()) {
-            star->setActive(true);
-            star->transform().setLocalScale({0.3f, 0.3f, 1});
-            eng::sequence()
-                .append(eng::tweenScale(star->handle(), 1.3f, 0.15f))
-                .append(eng::tweenScale(star->handle(), 1, 0.1f));
-        } else if (!lit) {
-            star->setActive(false);
-        }
-    }
+    for (size_t i = 0; i < starPa_->children().size(); ++i)
+        if (auto* star = starPa_->child(i)->getComponent<Q5_07_MoTaVe_starItem>())
+            star->showStar(static_cast<int>(i) < stars);
 }
 
 void Q5_07_MoTaVe_gameUIManager::judgeCanAdd() {

@@ -198,6 +198,15 @@ def effect_sprites():
 def hud_sprites():
     panel_fill = {"type": "linear", "angle": 90, "stops": ["#3A3F9A", "#252A78"]}
     return {
+        # A score star in flight, drawn at three times its mark's size, and the light behind it.
+        "star_fly": {"size": [132, 132], "layers": [
+            {"shape": "star", "points": 5, "innerRatio": 0.5, "radius": 8, "inset": 4, "fill": {
+                "type": "linear", "angle": 90, "stops": ["#FFE680", "#FFD23F", "#FFB81C"]},
+             "stroke": {"color": "#B07A10", "width": 6}, "gloss": {"center": [0.4, 0.3], "size": [0.2, 0.14], "alpha": 0.6}}]},
+        "star_light": {"size": [320, 320], "layers": [
+            {"shape": "circle", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
+                                         "stops": [[0, "#FFFBE0"], [0.62, "#FFE27AC8"], [1, "#FFD23F00"]]}},
+            {"shape": "star", "points": 8, "innerRatio": 0.22, "fill": "#FFFFFF", "opacity": 0.9}]},
         # The whole screen's fixed parts in one opaque picture (top bar, board, bottom panel): one
         # copy a frame, and no clear under it.
         "bubble_screen": {"size": [720, 1280], "scale": "fixed", "layers": [
@@ -388,8 +397,7 @@ def game_scene():
                                                        fillAmount=0)])]),
             node("starBoardPa", (110, 566), (0, 0), children=[
                 node("b%d" % i, (0, 0), (44, 44), [image("star_empty")]) for i in range(3)]),
-            node("starPa", (110, 566), (0, 0), children=[
-                node("s%d" % i, (0, 0), (44, 44), [image("star")], active=False) for i in range(3)]),
+            node("starPa", (110, 566), (0, 0), children=[star_item(i) for i in range(3)]),
         ]),
     ])
     down = node("downMoveObj", (0, 0), (0, 0), children=[
@@ -435,6 +443,22 @@ def game_scene():
             node("lab", (40, 0), (320, 100), [text("", 56, bold=True, fit=24), label("boss")])], active=False),
     ])
     return canvas([], [stretch("bg", [image("bubble_screen")]), manager, ui])
+
+
+def star_item(i):
+    """One score star: the picture drawn three times its mark's size (it lands at a third), the light that
+    spins behind it as it flies, the sparks and the ring of its landing."""
+    return node("s%d" % i, (0, 0), (44, 44), [{"type": GAME + "_starItem"}], [
+        node("lightObj", (0, 0), (320, 320), [image("star_light")], active=False),
+        node("star", (0, 0), (132, 132), [image("star_fly")], active=False),
+        node("effect", (0, 0), (0, 0), [{"type": "ParticleEmitter", "sprite": "fx_spark", "playOnAwake": False,
+                                         "burstCount": 14, "duration": 0.4, "lifetime": [0.3, 0.55],
+                                         "speed": [90, 200], "spread": 360, "gravity": [0, -200],
+                                         "startSize": [14, 24], "endSize": 3, "startColor": "#FFF3A0",
+                                         "endColor": "#FFD23F00", "maxParticles": 20}]),
+        node("ske", (0, 0), (240, 240), [{"type": "SkeletalAnimation", "data": GAME + "/skeletons/starLand"}],
+             active=False),
+    ])
 
 
 def loading_scene():
@@ -528,6 +552,18 @@ def glass_skeleton():
         "yanwu": {"duration": 0.9, "parts": dict(smoke(), **hide_glass)},
         "shitou+yanwu": {"duration": 1.0, "parts": both},
     }})
+
+
+def star_land_skeleton():
+    """A score star's landing ("animation", played at 0.43 of its size): a ring opening and four rays."""
+    parts = [{"name": "ring", "sprite": "fx_ring", "size": [200, 200]}]
+    parts += [{"name": "ray%d" % i, "sprite": "fx_spark", "size": [120, 120], "rotation": i * 45} for i in range(2)]
+    anim = {"ring": {"alpha": keys([(0, 1), (0.45, 0)]), "scale": keys([(0, 0.3), (0.45, 1.2)], "easeOut")}}
+    for i in range(2):
+        anim["ray%d" % i] = {"alpha": keys([(0, 0), (0.08, 1), (0.4, 0)]),
+                             "scale": keys([(0, 0.4), (0.4, 1.4)], "easeOut"),
+                             "rotate": keys([(0, i * 45), (0.4, i * 45 + 40)])}
+    return finished({"parts": parts, "animations": {"animation": {"duration": 0.5, "parts": anim}}})
 
 
 def launcher_skeleton():
@@ -826,6 +862,7 @@ SOUNDS = {
     "flash": [tone("square", 1400, 0.15, 0.2, to=300), noise(0.12, 0.2)],
     "open": [tone("sine", 900, 0.05, 0.3)],
     "elements show": arpeggio([523, 784], 0.06, "triangle", 0.35),
+    "fly star": arpeggio([1046, 1568, 2093], 0.05, "sine", 0.35, 0.12),
 }
 
 
@@ -889,7 +926,7 @@ def main():
     counts = shot_counts()
     for name, skeleton in (("glassTop", glass_skeleton()), ("launcherShow", launcher_skeleton()),
                            ("addBallBtn", add_ball_skeleton()), ("addShots", add_shots_skeleton(counts)),
-                           ("lover", lover_skeleton())):
+                           ("lover", lover_skeleton()), ("starLand", star_land_skeleton())):
         write_json(os.path.join(ROOT, "skeletons", name + ".json"), skeleton)
     update_label_tables(os.path.join(ROOT, "i18n", "res", "label"), LABELS)
     write_clips(os.path.join(ROOT, "audio"), SOUNDS)

@@ -15,6 +15,7 @@
 #include "bubble/prop_button.h"
 #include "bubble/prop_stock.h"
 #include "bubble/rules/stored_records.h"
+#include "bubble/star_item.h"
 #include "bubble/touch_manager.h"
 #include "engine/anim/skeletal_animation.h"
 #include "engine/ui/button.h"
@@ -165,6 +166,47 @@ TEST_F(BubbleScene, AClearOfThreeScoresAndLightsTheStarsItPassed) {
         EXPECT_EQ(ui->curStarInd(), c.stars) << "score " << score;
         EXPECT_FALSE(manager->rules().gridManager.occupied(0, 0));
     }
+}
+
+TEST_F(BubbleScene, AStarEarnedInPlayFliesInFromThePlayAreaAndLandsOnItsMarkOnce) {
+    play(board({row(0, {"1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "3"})}), 10, {1, 2},
+         {10, 5000, 6000});
+    eng::GameObject* item = find("Canvas/gameUI/topObj/topFadeObj/starPa/s0");
+    auto* star = item->getComponent<Q5_07_MoTaVe_starItem>();
+    ASSERT_NE(star, nullptr);
+    EXPECT_FALSE(star->shown());
+    eng::GameObject* picture = star->star.get();
+    eng::GameObject* light = star->lightObj.get();
+    ui->setCurStarInd(1);  // as the score's count-up passes the first mark
+    ASSERT_TRUE(star->shown());
+    // It starts where the play area's middle is, far below its mark, behind its light.
+    eng::Vec3 start = picture->transform().localPosition();
+    EXPECT_LT(start.y, -400);
+    EXPECT_TRUE(light->activeSelf());
+    steps(21);  // the first 0.35 s: the wobble, and the dive begins
+    EXPECT_GT(picture->transform().localScale().x, 0.9f);
+    EXPECT_LT(picture->transform().localPosition().y, -100);
+    steps(30);  // 0.7 s in all: landed
+    EXPECT_NEAR(picture->transform().localPosition().x, 0, 0.5f);
+    EXPECT_NEAR(picture->transform().localPosition().y, 0, 0.5f);
+    EXPECT_NEAR(picture->transform().localScale().x, 0.33f, 0.01f);
+    EXPECT_NEAR(light->transform().localScale().x, 0, 0.01f) << "the light has shrunk away";
+    ASSERT_NE(star->ske.get(), nullptr);
+    EXPECT_TRUE(star->ske.get()->activeSelf()) << "the landing plays";
+    EXPECT_NEAR(star->ske.get()->transform().localScale().x, 0.43f, 0.01f);
+    // Shown again, nothing replays; the next level's start takes it off.
+    star->showStar(true);
+    EXPECT_NEAR(picture->transform().localScale().x, 0.33f, 0.01f);
+    ui->setCurStarInd(0);
+    EXPECT_FALSE(star->shown());
+    EXPECT_FALSE(light->activeSelf());
+    // Earned in a won level's count-down it shows in place at once.
+    manager->isDoGameEnd = true;
+    star->showStar(true);
+    EXPECT_EQ(picture->transform().localPosition(), (eng::Vec3{0, 0, 0}));
+    EXPECT_NEAR(picture->transform().localScale().x, 0.33f, 0.01f);
+    EXPECT_FALSE(light->activeSelf());
+    manager->isDoGameEnd = false;
 }
 
 TEST_F(BubbleScene, BallsLeftHangingDropForAHundredEach) {
