@@ -559,6 +559,7 @@ void Q5_07_MoTaVe_GameManager::setProp(BallType propType, Q5_07_MoTaVe_propBtn* 
         curSelectPropBtn = button->handleAs<Q5_07_MoTaVe_propBtn>();
     syncTray(false);
     if (auto* view = launcherView()) view->setProp(propType);
+    if (propType == BallType::normalBall) Q5_07_MoTaVe_GuideManager::propUnloaded();
 }
 
 void Q5_07_MoTaVe_GameManager::ClickReplaceShootBall() {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include "bubble/ball_item.h"
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_module.h"
+#include "bubble/game_manager.h"
 #include "bubble/rules/stored_records.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -30,6 +32,21 @@ std::unique_ptr<GuideBook>& bookSlot() {
 
 void storeFlags() {
     VoskarSDK_StorageMgr::GetInstance().SetString(kKeyGuide, dumpGuideStatus(bookSlot()->status()));
+}
+
+// The props' guides (their cookies) point at the first ball of the launcher's tray that carries a prop.
+bool isPropCookie(std::string_view cookie) {
+    static constexpr std::string_view kCookies[] = {"bomb", "univers", "fireBall", "flashBall2"};
+    return std::find(std::begin(kCookies), std::end(kCookies), cookie) != std::end(kCookies);
+}
+
+eng::GameObject* loadedProp() {
+    auto* manager = Q5_07_MoTaVe_GameManager::instance;
+    if (!manager) return nullptr;
+    for (const BallRef& ball : manager->rules().queue.shootBallDataInfo)
+        if (ball && ball->ballTypeInShoot != BallType::normalBall && ball->ball)
+            return &ball->ball->gameObject();
+    return nullptr;
 }
 
 void setLabelKey(eng::GameObject* object, const std::string& key) {
@@ -74,7 +91,8 @@ bool Q5_07_MoTaVe_GuideManager::ShowGuide(const std::string& key) {
     Q5_07_MoTaVe_Stct_guideInfo info = *pending;
     auto& panels = VoskarSDK_UIManager::GetInstance();
     if (info.isGuideInGame) {
-        if (auto* open = Q5_07_MoTaVe_GuideInGamePanel::instance) {
+        // An overlay whose guide has just been finished is on its way out: a new one takes over.
+        if (auto* open = Q5_07_MoTaVe_GuideInGamePanel::instance; open && !open->finished()) {
             open->SetGuide(key, info);
             return true;
         }
@@ -104,6 +122,11 @@ void Q5_07_MoTaVe_GuideManager::act(std::string_view action) {
         if (kit::TutorialRunner* runner = open->runner()) runner->act(action);
 }
 
+void Q5_07_MoTaVe_GuideManager::propUnloaded() {
+    if (auto* open = Q5_07_MoTaVe_GuideInGamePanel::instance; open && isPropCookie(open->guideCookie))
+        open->FinishedGuide(true);
+}
+
 // ---------------------------------------------------------------- the in-game overlay
 
 Q5_07_MoTaVe_GuideInGamePanel* Q5_07_MoTaVe_GuideInGamePanel::instance = nullptr;
@@ -122,6 +145,9 @@ kit::TutorialRunner* Q5_07_MoTaVe_GuideInGamePanel::runner() const {
 
 void Q5_07_MoTaVe_GuideInGamePanel::SetGuide(const std::string& key,
                                              const Q5_07_MoTaVe_Stct_guideInfo& info) {
+    // A guide that gives way to another on the same overlay counts as seen.
+    if (!guideKey.empty() && !finished_ && guideKey != key)
+        Q5_07_MoTaVe_elementGuideData::finishCurLvGuideInfo(guideKey);
     guideKey = key;
     guideCookie = info.cookie;
     finished_ = false;
@@ -131,7 +157,9 @@ void Q5_07_MoTaVe_GuideInGamePanel::SetGuide(const std::string& key,
         board->transform().setLocalPosition({0, 640 - info.boardY, 0});
         if (!info.desKey.empty()) setLabelKey(board->find("lab"), info.desKey.front());
     }
-    eng::GameObject* target = info.target.empty() ? nullptr : world.find("Canvas/" + info.target);
+    eng::GameObject* target = !info.target.empty()        ? world.find("Canvas/" + info.target)
+                              : isPropCookie(info.cookie) ? loadedProp()
+                                                          : nullptr;
     if (!target && !info.target.empty()) eng::logWarn("bubble: guide ", key, " finds no ", info.target);
 
     kit::TutorialStep step;
@@ -149,7 +177,8 @@ void Q5_07_MoTaVe_GuideInGamePanel::SetGuide(const std::string& key,
     fingerClock_ = 0;
     if (eng::GameObject* finger = root.find("finger")) finger->setActive(target && info.fingerDrag);
     target_ = target ? target->handle() : eng::Handle<eng::GameObject>();
-    if (eng::GameObject* arrow = root.find("ARrow")) arrow->setActive(target && step.hole);
+    // The arrow points at the target unless the finger shows the move.
+    if (eng::GameObject* arrow = root.find("ARrow")) arrow->setActive(target && !info.fingerDrag);
     kit::TutorialHooks hooks;
     std::string guide = key;
     hooks.storeFlag = [guide](const std::string&) {

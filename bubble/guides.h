@@ -31,6 +31,8 @@ class Q5_07_MoTaVe_GuideManager {
     static bool ShowGuide(const std::string& key);
     // The game's actions ("shot", "swap"): ends an open overlay's step waiting for it.
     static void act(std::string_view action);
+    // The loaded prop was taken off: its guide, when showing, is done.
+    static void propUnloaded();
 };
 
 // Not a dialog: the game keeps its touches, and only a hole mask, when the guide has one, narrows them.
@@ -42,6 +44,7 @@ class Q5_07_MoTaVe_GuideInGamePanel : public eng::Component {
     void SetGuide(const std::string& key, const Q5_07_MoTaVe_Stct_guideInfo& info);
     void FinishedGuide(bool closePanel);
     kit::TutorialRunner* runner() const;
+    bool finished() const { return finished_; }
 
   protected:
     void awake() override;

@@ -5,6 +5,7 @@
 #include "bubble/bubble_module.h"
 #include "bubble/game_manager.h"
 #include "bubble/game_ui.h"
+#include "bubble/guides.h"
 #include "bubble/panels.h"
 #include "bubble/prop_stock.h"
 #include "bubble/rules/props.h"
@@ -82,6 +83,10 @@ void Q5_07_MoTaVe_propBtn::selectProp() {
     if (!manager) return;
     manager->setProp(propType2, this);
     if (eng::GameObject* select = gameObject().find("select")) select->setActive(true);
+    // The prop's guide, the first time it is loaded.
+    const std::string& guide = Q5_07_MoTaVe_propData::getPropInfo(propType2).guideKey;
+    if (!guide.empty() && Q5_07_MoTaVe_elementGuideData::getCurLvGuideInfo(guide))
+        Q5_07_MoTaVe_GuideManager::ShowGuide(guide);
 }
 
 void Q5_07_MoTaVe_propBtn::cancleProp() {

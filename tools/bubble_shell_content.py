@@ -493,6 +493,11 @@ def star_box_sparks_skeleton():
 
 # ---------------------------------------------------------------- guides
 
+def prop_guide(cookie, text_key):
+    return {"cookie": cookie, "isGuideInGame": True, "isShowBg": False, "clickShaderToClose": False,
+            "boardY": 820, "desKey": [text_key], "endsOn": "shot"}
+
+
 GUIDES = {
     # The first shot: the finger shows a drag from the launcher, the first real shot ends it.
     "1": {"cookie": "normalBall1", "isGuideInGame": True, "isShowBg": False, "clickShaderToClose": False,
@@ -505,6 +510,12 @@ GUIDES = {
     # The covers: two picture pages.
     "4": {"cookie": "covers", "isGuideInGame": False, "desKey": ["guide_chain", "guide_ice"],
           "imgUrl": ["guide_cover_1", "guide_cover_2"]},
+    # Each prop the first time it is loaded: the arrow points at the loaded ball, shooting it ends the guide
+    # (taking the prop off ends it too). The cookie picks the loaded ball as the target.
+    "univers": prop_guide("univers", "guide_prop_univers"),
+    "bomb": prop_guide("bomb", "guide_prop_bomb"),
+    "fireBall": prop_guide("fireBall", "guide_prop_fire"),
+    "flashBall": prop_guide("flashBall2", "guide_prop_flash"),
     # The props bar: a rect around the rainbow ball's button; a tap on it ends the guide.
     "6": {"cookie": "props", "isGuideInGame": True, "boardY": 860, "desKey": ["guide_props"],
           "target": "gameUI/downMoveObj/univPropBtn", "hole": "rect", "padding": 8, "endsOn": "tap",
@@ -545,6 +556,13 @@ LABELS = {
                     "Chained bubbles: clear bubbles next to them to break the chain"),
     "guide_ice": ("冰冻的泡泡：消除旁边的泡泡把冰打碎",
                   "Frozen bubbles: clear bubbles next to them to crack the ice"),
+    "guide_prop_univers": ("彩虹球：可以和任何颜色的球一起消除\n发射试试！",
+                           "Rainbow ball: clears with balls of any colour. Shoot it!"),
+    "guide_prop_bomb": ("炸弹：炸掉落点周围两圈的球\n发射试试！",
+                        "Bomb: blasts two rings of balls around where it lands. Shoot it!"),
+    "guide_prop_fire": ("火球：烧掉飞行路线上的所有球\n发射试试！", "Fireball: burns every ball along its path. Shoot it!"),
+    "guide_prop_flash": ("闪电球：消除落点所在的一整行\n发射试试！",
+                         "Lightning ball: clears the whole row where it lands. Shoot it!"),
     "guide_props": ("道具能帮你过关，点击彩虹球试试看", "Props help you win. Tap the rainbow ball to try it"),
 }
 

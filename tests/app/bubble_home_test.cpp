@@ -6,12 +6,14 @@
 #include <set>
 #include <string>
 
+#include "bubble/ball_item.h"
 #include "bubble/bubble_module.h"
 #include "bubble/game_manager.h"
 #include "bubble/game_ui.h"
 #include "bubble/guides.h"
 #include "bubble/home_map.h"
 #include "bubble/home_page.h"
+#include "bubble/prop_button.h"
 #include "bubble/prop_stock.h"
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/stored_records.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_space.h"
 #include "framework/coin_data.h"
 #include "framework/global_value.h"
 #include "framework/kit/tutorial_runner.h"
@@ -426,6 +429,62 @@ TEST_F(BubbleHome, AGuideEndsByTheActionItTeachesAndIsNotShownAgain) {
     manager->gameStart();
     for (int i = 0; i < 120; ++i) steps(1);
     EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << "a finished guide is not offered again";
+}
+
+TEST_F(BubbleHome, APropsGuideShowsTheFirstTimeItIsLoadedEndsWithItsShotAndIsStored) {
+    openHome({{"tempLV", "2"}, {"guide", "{}"}});
+    Q5_07_MoTaVe_elementGuideData::OnInit();
+    struct Case {
+        BallType prop;
+        const char* cookie;
+        bool shoot;  // false: taken off again instead
+    } cases[] = {{BallType::bomb, "bomb", true},
+                 {BallType::universalBall, "univers", false},
+                 {BallType::fireBall, "fireBall", true},
+                 {BallType::flashBallBeProactive, "flashBall2", false}};
+    for (const auto& c : cases) bubble_props::add(c.prop, 2);
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("startGame");
+    ASSERT_TRUE(stepUntilScene(bubble_module::kGameScene));
+    auto* manager = Q5_07_MoTaVe_GameManager::instance;
+    for (int i = 0; i < 600 && !manager->isGameStart; ++i) steps(1);
+    steps(2);
+    ASSERT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << "level 2 has no guide of its own";
+    auto* ui = Q5_07_MoTaVe_gameUIManager::instance;
+    for (const auto& c : cases) {
+        Q5_07_MoTaVe_propBtn* button = ui->propButton(c.prop);
+        ASSERT_NE(button, nullptr) << c.cookie;
+        button->onPropTap();
+        steps(2);
+        auto* overlay = Q5_07_MoTaVe_GuideInGamePanel::instance;
+        ASSERT_NE(overlay, nullptr) << c.cookie << ": shown the first time it is loaded";
+        EXPECT_EQ(overlay->guideCookie, c.cookie);
+        // The arrow points at the loaded ball; the game keeps its touches (no mask).
+        eng::GameObject* arrow = overlay->gameObject().find("ARrow");
+        ASSERT_TRUE(arrow && arrow->activeSelf()) << c.cookie;
+        steps(1);
+        eng::Vec2 tip = eng::UiSpace::screenPosition(*arrow);
+        eng::Vec2 ball = eng::UiSpace::screenPosition(manager->launcherView()->gameObject());
+        EXPECT_NEAR(tip.x, ball.x, 2) << c.cookie << ": above the loaded ball";
+        EXPECT_GT(std::abs(tip.y - ball.y), 50) << c.cookie;
+        EXPECT_EQ(overlay->runner()->mask(), nullptr) << c.cookie;
+        if (c.shoot) {
+            Q5_07_MoTaVe_GuideManager::act("shot");
+        } else {
+            button->onPropTap();  // taken off again
+        }
+        steps(2);
+        EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << c.cookie;
+        EXPECT_NE(stored(kKeyGuide).find("\"" + std::string(c.cookie) + "\":true"), std::string::npos)
+            << c.cookie << " " << stored(kKeyGuide);
+        if (!c.shoot) continue;
+        manager->setProp(BallType::normalBall, nullptr);
+        // Loaded again: not shown again.
+        button->onPropTap();
+        steps(2);
+        EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << c.cookie << ": shown once";
+        button->onPropTap();
+        steps(2);
+    }
 }
 
 TEST_F(BubbleHome, GiftAwardsTakeTurnsBetweenCoinsAndPropsAndPayOnce) {
