@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "bubble/bubble_i18n.h"
 #include "bubble/bubble_module.h"
@@ -399,11 +400,11 @@ void Q5_07_MoTaVe_getBoxAwardPanel::init2() {
 
 void Q5_07_MoTaVe_getBoxAwardPanel::pay(int coins) {
     isGot = true;
-    auto& store = VoskarSDK_StorageMgr::GetInstance();
+    if (payout_.paid("award")) return;
     // The chest's stars and the coins are settled before anything flies: closing the panel or leaving the
-    // scene mid-flight keeps the payment, and a second press finds isGot set.
-    if (pageType == 1) store.SetInt(kKeyStarBoxNum, 0);
-    VoskarSDK_CoinData::AddCoin(coins);
+    // scene mid-flight keeps the payment, and the award is paid once however often it is pressed.
+    if (pageType == 1) VoskarSDK_StorageMgr::GetInstance().SetInt(kKeyStarBoxNum, 0);
+    payout_.pay("award", kit::Grant{.coins = coins, .items = {}});
     if (auto* box = Q5_07_MoTaVe_starBox::instance) box->refresh();
     eng::GameObject* from = gameObject().find("Window/goldImg");
     eng::GameObject* to = gameObject().find("Window/goldTo/icon");
@@ -453,8 +454,9 @@ void Q5_07_MoTaVe_getBoxAwardPanel::buttonCallBack(const std::string& id) {
             if (isGot) return;
             if (curAwardInd == 1) {
                 isGot = true;
-                bubble_props::add(propType, 1);  // stored before its flight
-                if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->showPropAddAni(propType, 1);
+                // Stored before its flight.
+                if (payout_.pay("award", bubble_props::propGrant(propType, 1)))
+                    if (auto* ui = Q5_07_MoTaVe_gameUIManager::instance) ui->showPropAddAni(propType, 1);
                 hideSelf();
             } else {
                 pay(goldAward * videoDoule);
@@ -550,10 +552,10 @@ void Q5_07_MoTaVe_shopItem::awake() {
 void Q5_07_MoTaVe_shopItem::ButtonClick(const std::string& eventName) {
     if (eventName != "video") return;
     bubble_module::play("ButtonClick");
-    int coins = gold;
-    bubble_video::show(*this, "ShopGetGold", eng::bindTo(*this, [this, coins] {
-        // Paid at once; the flight only shows it.
-        VoskarSDK_CoinData::AddCoin(coins);
+    // Each watched video is a reward of its own, paid once at the video's end; the flight only shows it.
+    auto payout = std::make_shared<kit::Payout>(bubble_props::wallet());
+    bubble_video::show(*this, "ShopGetGold", eng::bindTo(*this, [this, payout, coins = gold] {
+        if (!payout->pay("video", kit::Grant{.coins = coins, .items = {}})) return;
         eng::GameObject* to =
             Q5_07_MoTaVe_shopPanel::instance ? Q5_07_MoTaVe_shopPanel::instance->goldObj.get() : nullptr;
         if (to) bubble_coins::fly(gameObject(), *to, {}, [] { bubble_module::play("coin"); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bubble/panels.h"
+#include "bubble/prop_stock.h"
 #include "bubble/rules/level_file.h"
 #include "bubble/rules/props.h"
 #include "engine/core/handle.h"
@@ -142,9 +143,13 @@ class Q5_07_MoTaVe_getBoxAwardPanel : public Q5_07_MoTaVe_Panel {
     void init2();
     void buttonCallBack(const std::string& id);
 
+    const kit::Payout& payout() const { return payout_; }
+
   private:
     // Stores the coins (and, on the chest form, the emptied chest), then flies them and closes once landed.
     void pay(int coins);
+    // One award an opening: the coins, or the prop, paid once as the part "award".
+    kit::Payout payout_{bubble_props::wallet()};
     void setLabel(const char* path, const std::string& key, const I18nParams& params = {});
 };
 

@@ -5,6 +5,8 @@
 #include "bubble/rules/module_values.h"
 #include "bubble/rules/props.h"
 #include "bubble/rules/stored_records.h"
+#include "engine/core/log.h"
+#include "framework/coin_data.h"
 #include "framework/event_center.h"
 #include "framework/storage_mgr.h"
 
@@ -27,6 +29,24 @@ void add(bubble::BallType kind, int num) {
 int price(bubble::BallType kind) {
     float gold = bubble::Q5_07_MoTaVe_propData::getPropInfo(kind).gold;
     return static_cast<int>(std::lround(gold * bubble::Q5_07_MoTaVe_GlobalValue::Base_Gold));
+}
+
+kit::Wallet wallet() {
+    return {[](int coins) { VoskarSDK_CoinData::AddCoin(coins); },
+            [](std::string_view name, int num) {
+                for (const auto& row : bubble::Q5_07_MoTaVe_propData::propArr())
+                    if (row.guideKey == name) {
+                        add(row.type, num);
+                        return;
+                    }
+                eng::logWarn("bubble: no prop named ", name, "; ", num, " of it not paid");
+            }};
+}
+
+kit::Grant propGrant(bubble::BallType kind, int num) {
+    kit::Grant grant;
+    grant.items[bubble::Q5_07_MoTaVe_propData::getPropInfo(kind).guideKey] = num;
+    return grant;
 }
 
 }  // namespace bubble_props

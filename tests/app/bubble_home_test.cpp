@@ -30,6 +30,7 @@
 #include "framework/storage_mgr.h"
 #include "framework/ui_manager.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -110,6 +111,11 @@ class BubbleHome : public HubProgramTest {
     }
     std::string stored(std::string_view key) {
         return VoskarSDK_StorageMgr::GetInstance().GetString(key, "<none>");
+    }
+    // The shared balance as stored (without the module's prefix).
+    std::string storedCoins() {
+        return VoskarSDK_StorageMgr::GetInstance().GetString(VoskarSDK_GlobalValue::Key_Gold, "<none>",
+                                                             false);
     }
     bool panelOpen(std::string_view name) { return VoskarSDK_UIManager::GetInstance().IsOpen(name); }
 
@@ -296,6 +302,103 @@ TEST_F(BubbleHome, AChestTakenWithAVideoPaysDoubleEvenWhenTheSceneIsLeftMidFligh
     steps(60);
     EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 200);
     EXPECT_EQ(VoskarSDK_StorageMgr::GetInstance().GetInt(kKeyStarBoxNum, -1), 0);
+}
+
+TEST_F(BubbleHome, AnAwardTakenKeepsExactlyOnceWhenItsPanelIsClosedOrTheSceneLeftMidFlight) {
+    enum class Form { Chest, GiftCoins, GiftProp };
+    enum class End { PanelClosed, SceneLeft };
+    struct Case {
+        const char* name;
+        Form form;
+        const char* take;
+        End end;
+        int coins, bombs;
+    } cases[] = {
+        {"chest taken, panel closed", Form::Chest, "get", End::PanelClosed, 100, 0},
+        {"chest video, panel closed", Form::Chest, "video", End::PanelClosed, 200, 0},
+        {"chest taken, scene left", Form::Chest, "get", End::SceneLeft, 100, 0},
+        {"gift coins, panel closed", Form::GiftCoins, "get", End::PanelClosed, 5, 0},
+        {"gift coins video, scene left", Form::GiftCoins, "video", End::SceneLeft, 250, 0},
+        {"gift prop video, scene left", Form::GiftProp, "video", End::SceneLeft, 0, 1},
+    };
+    auto& panels = VoskarSDK_UIManager::GetInstance();
+    for (const auto& c : cases) {
+        // The gift's turn: coins, or the second prop of the cycle (the bomb).
+        openHome({}, {{"starBoxNum", c.form == Form::Chest ? 22 : 0},
+                      {"curBoxAwardInd", c.form == Form::GiftProp ? 1 : 0},
+                      {"curBoxPropAwardInd", 2}});
+        VoskarSDK_GlobalValue::isTestVideo = true;
+        const auto coins = VoskarSDK_CoinData::coin();
+        const int bombs = bubble_props::count(BallType::bomb);
+        if (c.form == Form::Chest)
+            Q5_07_MoTaVe_starBox::instance->onTap();
+        else
+            openGiftAward();
+        steps(20);
+        auto* award = panels.GetPanel<Q5_07_MoTaVe_getBoxAwardPanel>("getBoxAwardPanel");
+        ASSERT_NE(award, nullptr) << c.name;
+        award->buttonCallBack(c.take);
+        // Stored at once, before anything flies; every other press pays nothing more.
+        EXPECT_TRUE(award->payout().paid("award")) << c.name;
+        award->buttonCallBack("get");
+        award->buttonCallBack("video");
+        EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + c.coins) << c.name;
+        EXPECT_EQ(bubble_props::count(BallType::bomb), bombs + c.bombs) << c.name;
+        steps(3);
+        if (c.end == End::PanelClosed) {
+            panels.HidePanel("getBoxAwardPanel");
+            steps(200);
+            EXPECT_FALSE(panels.IsOpen("getBoxAwardPanel")) << c.name;
+        } else {
+            bubble_module::JumpScene(bubble_module::kGameScene);
+            ASSERT_TRUE(stepUntilScene(bubble_module::kGameScene)) << c.name;
+            steps(60);
+        }
+        EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + c.coins) << c.name;
+        EXPECT_EQ(storedCoins(), std::to_string(coins + c.coins)) << c.name;
+        EXPECT_EQ(bubble_props::count(BallType::bomb), bombs + c.bombs) << c.name;
+        if (c.form == Form::Chest) {
+            EXPECT_EQ(VoskarSDK_StorageMgr::GetInstance().GetInt(kKeyStarBoxNum, -1), 0) << c.name;
+        }
+    }
+}
+
+TEST_F(BubbleHome, TheWalletPaysPropsByTheirNamesAndLogsAnUnknownOne) {
+    openHome();
+    kit::Payout payout(bubble_props::wallet());
+    const int bombs = bubble_props::count(BallType::bomb);
+    const int flashes = bubble_props::count(BallType::flashBallBeProactive);
+    kit::Grant grant = bubble_props::propGrant(BallType::bomb, 2);
+    grant += bubble_props::propGrant(BallType::flashBallBeProactive, 1);
+    EXPECT_TRUE(payout.pay("award", grant));
+    EXPECT_EQ(bubble_props::count(BallType::bomb), bombs + 2);
+    EXPECT_EQ(bubble_props::count(BallType::flashBallBeProactive), flashes + 1);
+    const std::string stock = stored(kKeyPropInfo);
+    eng::test::LogCapture log;
+    EXPECT_TRUE(payout.pay("other", kit::Grant{.coins = 0, .items = {{"hammer", 1}}}));
+    EXPECT_TRUE(log.contains("hammer"));
+    EXPECT_EQ(stored(kKeyPropInfo), stock) << "nothing stored for a name the game has not";
+}
+
+TEST_F(BubbleHome, EveryWatchedShopVideoIsARewardOfItsOwn) {
+    openHome();
+    find("Canvas")->getComponent<Q5_07_MoTaVe_HomePage>()->ButtonClick("openShop");
+    steps(30);
+    eng::GameObject* list = find("Canvas/shopPanel/Window/itemPa");
+    Q5_07_MoTaVe_shopItem* entry = nullptr;
+    for (size_t k = 0; k < list->transform().childCount() && !entry; ++k)
+        if (auto* item = list->transform().child(k)->gameObject().getComponent<Q5_07_MoTaVe_shopItem>();
+            item && item->gameObject().activeSelf())
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    const auto coins = VoskarSDK_CoinData::coin();
+    VoskarSDK_GlobalValue::isTestVideo = true;
+    entry->ButtonClick("video");
+    entry->ButtonClick("video");
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 2 * entry->gold);
+    EXPECT_EQ(storedCoins(), std::to_string(coins + 2 * entry->gold));
+    steps(200);
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins + 2 * entry->gold) << "the flights pay nothing more";
 }
 
 TEST_F(BubbleHome, AShopVideoPaysItsCoinsOnceAlsoWhenTheShopClosesMidFlight) {
