@@ -8,20 +8,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/app/program_run.h"
+#include "tests/app/bubble_program.h"
 
 namespace {
 
-class BubbleProgram : public program_test::ProgramRun {
-  protected:
-    BubbleProgram() {
-        options_.seed = 5;
-        options_.lang = "en";
-    }
-};
-
 TEST_F(BubbleProgram, FromTheMoreGamesDialogLevelOneIsWonAndLevelTwoLostWithTheOffersDeclined) {
-    ASSERT_EQ(runScriptFile(std::filesystem::path(TEST_SOURCE_DIR) / "tests/app/scripts/bubble_game.txt"), 0);
+    ASSERT_EQ(runBubbleScript("bubble_game.txt"), 0);
     auto values = dumpedStore();
     // Level 1 is recorded once with its stars, level 2 is open and is where the module starts next time.
     EXPECT_EQ(values["Q5_07_MoTaVetempLV"], "2");

@@ -3,26 +3,18 @@
 // star chest opened, and home to the hub; then the store as the program dumps it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "tests/app/program_run.h"
+#include "tests/app/bubble_program.h"
 
 namespace {
 
-class BubbleShellProgram : public program_test::ProgramRun {
-  protected:
-    BubbleShellProgram() {
-        options_.seed = 5;
-        options_.lang = "en";
-    }
-};
+using BubbleShellProgram = BubbleProgram;
 
 TEST_F(BubbleShellProgram, FromTheHubThroughAWonLevelTheMapALevelNodeAndTheChestBackToTheHub) {
     // Seventeen stars in the chest: level 1's three fill it.
     seedStore({}, {{"Q5_07_MoTaVestarBoxNum", 17}});
-    ASSERT_EQ(runScriptFile(std::filesystem::path(TEST_SOURCE_DIR) / "tests/app/scripts/bubble_shell.txt"),
-              0);
+    ASSERT_EQ(runBubbleScript("bubble_shell.txt"), 0);
     auto values = dumpedStore();
     EXPECT_EQ(values["Q5_07_MoTaVetempLV"], "2");
     EXPECT_EQ(values["Q5_07_MoTaVenewestLV"], "2");
