@@ -40,7 +40,9 @@ kit::Wallet wallet() {
                         return;
                     }
                 eng::logWarn("bubble: no prop named ", name, "; ", num, " of it not paid");
-            }};
+            },
+            // The shared balance refuses a price it does not cover.
+            [](int coins) { return VoskarSDK_CoinData::AddCoin(-coins); }};
 }
 
 kit::Grant propGrant(bubble::BallType kind, int num) {

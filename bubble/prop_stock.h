@@ -14,7 +14,8 @@ int price(bubble::BallType kind);
 
 // The bubble shooter's wallet for the kit's grants: coins to the shared balance ("Key_Gold", raising
 // "ON_COIN_CHANGE"), a prop by its name (the prop table's guide key: "univers", "bomb", "fireBall",
-// "flashBall") to the stored "propInfo". An unknown name pays nothing, with a log line.
+// "flashBall") to the stored "propInfo". An unknown name pays nothing, with a log line. A price comes off the
+// shared balance, or is refused when the balance is short.
 kit::Wallet wallet();
 // `num` props of `kind` as a grant.
 kit::Grant propGrant(bubble::BallType kind, int num);

@@ -378,6 +378,14 @@ TEST_F(BubbleHome, TheWalletPaysPropsByTheirNamesAndLogsAnUnknownOne) {
     EXPECT_TRUE(payout.pay("other", kit::Grant{.coins = 0, .items = {{"hammer", 1}}}));
     EXPECT_TRUE(log.contains("hammer"));
     EXPECT_EQ(stored(kKeyPropInfo), stock) << "nothing stored for a name the game has not";
+    // A price comes off the shared balance whole, or not at all.
+    const auto coins = VoskarSDK_CoinData::coin();
+    EXPECT_FALSE(kit::spend(bubble_props::wallet(), "too dear", static_cast<int>(coins) + 1));
+    EXPECT_EQ(VoskarSDK_CoinData::coin(), coins);
+    if (coins > 0) {
+        EXPECT_TRUE(kit::spend(bubble_props::wallet(), "all of it", static_cast<int>(coins)));
+        EXPECT_EQ(VoskarSDK_CoinData::coin(), 0);
+    }
 }
 
 TEST_F(BubbleHome, EveryWatchedShopVideoIsARewardOfItsOwn) {
