@@ -119,7 +119,7 @@ TEST_F(TileShellProgram, LevelThreeWonFromTheLevelPageOpensLevelFourAndTheDayIsF
     const zapi::SolveResult solved = tilematch_test::solveRemaining(board);
     ASSERT_TRUE(solved.won) << "level 3's deal has no winning line";
 
-    std::string text = entry + tilematch_test::tapLines(board, solved.moves, frame, 20);
+    std::string text = entry + tilematch_test::tapLines(board, solved.moves, frame);
     const auto at = [&text, &frame](int gap, const std::string& action) {
         frame += gap;
         text += "at " + std::to_string(frame) + " " + action + "\n";

@@ -17,7 +17,9 @@
 
 namespace tilematch_test {
 
-inline constexpr int kTapGap = 20;  // frames between taps (a flight into the bar takes about 0.4 s)
+// Frames between taps: a fast player's six taps a second, quicker than a tile's flight into the bar, so taps
+// come while earlier tiles still fly and earlier triples still fade out.
+inline constexpr int kTapGap = 10;
 
 inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path);
