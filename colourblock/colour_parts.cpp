@@ -15,6 +15,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/sys/data_folder.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/kit/rules/flight_plan.h"
 
@@ -100,6 +101,8 @@ void Q5_H_BlockColor_ColorItemControler::InitBorderGhost(int x, int y, bool tran
     MSpriteIndex = index;
     mColor = index == 0 ? colourblock::ItemColor::Empty : color;
     isTra = transparent;
+    SetColorAndSprite(mColor, index);
+    if (auto* sprite = mSprite.get(); sprite && transparent) sprite->color.a = 0.5f;
 }
 
 const char* Q5_H_BlockColor_ColorItemControler::RandomAnima() {
@@ -150,6 +153,146 @@ void Q5_H_BlockColor_BorderParentController::SetChildSpriteLayer(int layer) {
 
 void Q5_H_BlockColor_BorderParentController::ResetChildSpriteLayer() {
     SetChildSpriteLayer(oriChildLayer);
+}
+
+// ---------------------------------------------------------------- pieces and bars
+
+namespace {
+constexpr float kHoleRiseTime = 0.2f;  // an unregistered hole keeps pace with the rise
+
+Q5_H_BlockColor_ColorItemControler* itemOf(const eng::Handle<eng::GameObject>& cell) {
+    eng::GameObject* o = cell.get();
+    return o ? o->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr;
+}
+
+const colourblock::Tuning& tuningNow() {
+    static const colourblock::Tuning defaults;
+    const auto* manager = Q5_H_BlockColor_GameManager::Instance;
+    return manager ? manager->tuning : defaults;
+}
+}  // namespace
+
+eng::GameObject* Q5_H_BlockColor_BorderParentController::makeCell(int x, int y, int showRow,
+                                                                  colourblock::ColorItemType type, int index,
+                                                                  colourblock::ItemColor color, bool istra) {
+    eng::GameObject* cell = colour_views::spawn(world(), colour_views::borderItemPre, &gameObject());
+    if (!cell) return nullptr;
+    cell->transform().setPosition(colour_views::PosOffSet(x, showRow));
+    if (auto* item = cell->getComponent<Q5_H_BlockColor_ColorItemControler>()) {
+        item->InitBorderGhost(x, y, istra, type, index, color);
+        // The ghost draws over the board's cells it overlaps.
+        if (auto* square = item->mSprite.get(); square && istra) square->sortingOrder = 1;
+    }
+    childList.push_back(cell->handle());
+    return cell;
+}
+
+const std::vector<eng::Handle<eng::GameObject>>& Q5_H_BlockColor_BorderParentController::CreateDragBorder(
+    int oriX, int oriY, const colourblock::Piece& piece, colourblock::ColorItemType type, bool istra) {
+    colorItemArrayX = piece.w;
+    colorItemArrayY = piece.h;
+    colorItemArray.assign(piece.selectArray.size(), {});
+    childList.clear();
+    for (int j = 0; j < piece.h; ++j)
+        for (int i = 0; i < piece.w; ++i) {
+            const colourblock::PieceCell& c = piece.at(i, j);
+            if (eng::GameObject* cell =
+                    makeCell(oriX + i, oriY + j, oriY + j, type, c.spriteIndex, c.color, istra))
+                colorItemArray[static_cast<size_t>(i * piece.h + j)] = cell->handle();
+        }
+    return childList;
+}
+
+void Q5_H_BlockColor_BorderParentController::InitStanding(const colourblock::Board& shown,
+                                                          const colourblock::Bar& bar, int rowsBelow) {
+    barOrder = bar.order;
+    colorItemArrayX = bar.w;
+    colorItemArrayY = bar.h;
+    colorItemArray.assign(static_cast<size_t>(bar.w * bar.h), {});
+    childList.clear();
+    // The bar's own walking order: a restored bar column by column, a placed or rising one row by row.
+    for (int k = 0; k < bar.w * bar.h; ++k) {
+        int i = 0, j = 0;
+        bar.childList(k, i, j);
+        const int x = bar.x + i, y = bar.y + j, joint = bar.joint(i, j);
+        const colourblock::ItemColor color =
+            joint != 0 && colourblock::onBoard(x, y) ? shown.at(x, y).color : colourblock::ItemColor::Empty;
+        if (eng::GameObject* cell =
+                makeCell(x, y, y - rowsBelow, colourblock::ColorItemType::BorderNormal, joint, color, false))
+            colorItemArray[static_cast<size_t>(i * bar.h + j)] = cell->handle();
+    }
+}
+
+void Q5_H_BlockColor_BorderParentController::Init(colourblock::BorderDirection borderDirection,
+                                                  const colourblock::Board& shown,
+                                                  const colourblock::Bar& bar) {
+    mDirection = borderDirection;
+    InitStanding(shown, bar, 1);
+}
+
+void Q5_H_BlockColor_BorderParentController::MoveWhole(int y, float /*time*/) {
+    const float fill = tuningNow().FillTime;
+    for (const auto& cell : childList)
+        if (auto* item = itemOf(cell)) {
+            item->mY = y;
+            item->Move(item->mX, y, fill);
+        }
+}
+
+void Q5_H_BlockColor_BorderParentController::MoveOneRowWithEmpty() {
+    const auto* manager = Q5_H_BlockColor_GameManager::Instance;
+    for (const auto& cell : childList) {
+        auto* item = itemOf(cell);
+        if (!item || (manager && manager->isRegistered(*cell.get()))) continue;
+        ++item->mY;
+        item->Move(item->mX, item->mY, kHoleRiseTime);
+    }
+}
+
+void Q5_H_BlockColor_BorderParentController::DropWholeWithArray(int rows) {
+    const float time = colourblock::fallTime(tuningNow(), rows);
+    for (const auto& cell : childList)
+        if (auto* item = itemOf(cell)) {
+            eng::killTweensOf(*cell.get());
+            item->Drop(item->mX, item->mY - rows, time);
+            item->mY -= rows;
+        }
+}
+
+void Q5_H_BlockColor_BorderParentController::ChangeNormal() {
+    eng::GameObject* board = gameObject().parent();
+    for (const auto& cell : childList) {
+        auto* item = itemOf(cell);
+        if (!item) continue;
+        // The board's free empty cells are the slots' own objects, so a hole is never the cell registered in
+        // its slot: it goes.
+        if (item->MSpriteIndex == 0) {
+            world().destroy(cell.get());
+            continue;
+        }
+        if (board) cell->transform().setParent(&board->transform());
+        item->SetColor(item->mColor);
+        item->mType = colourblock::ColorItemType::Normal;
+    }
+    childList.clear();
+}
+
+void MoveOneRowDelegate::add(Q5_H_BlockColor_BorderParentController& bar) {
+    handlers_.push_back(bar.handleAs<Q5_H_BlockColor_BorderParentController>());
+}
+
+void MoveOneRowDelegate::remove(const Q5_H_BlockColor_BorderParentController& bar) {
+    std::erase_if(handlers_, [&](const auto& handler) { return handler.get() == &bar || !handler; });
+}
+
+bool MoveOneRowDelegate::contains(const Q5_H_BlockColor_BorderParentController& bar) const {
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const auto& handler) { return handler.get() == &bar; });
+}
+
+void MoveOneRowDelegate::operator()() const {
+    for (const auto& handler : std::vector(handlers_))
+        if (auto* bar = handler.get()) bar->MoveOneRowWithEmpty();
 }
 
 // ---------------------------------------------------------------- the area savers

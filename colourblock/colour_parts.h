@@ -1,11 +1,13 @@
 #pragma once
 // The small components of the colour-block scene: a board cell, a piece cell, a piece (or bar) object, the
 // savers of the board, the select area and the hold slot, and the play-area mask.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "colourblock/rules/board.h"
+#include "colourblock/rules/piece.h"
 #include "colourblock/rules/records.h"
 #include "colourblock/rules/tray.h"
 #include "colourblock/rules/types.h"
@@ -94,10 +96,15 @@ class Q5_H_BlockColor_BorderItemController : public eng::Component {
     bool isMatch = false;
 };
 
-// A piece object (or the ghost): which tray place it comes from, where it rests, its cells.
+// A piece object in the select area or the hold slot (its select cells are its children), or a bar of the
+// board or the ghost: a placed piece or a rising bar whose board cells, holes included, are its children.
+// A bar stays where it was made; its cells move on their own (the whole fall, the rise, the new bar's
+// glide), and the manager's grid says which of them are registered in their slots.
 class Q5_H_BlockColor_BorderParentController : public eng::Component {
   public:
     int source = 0;  // select slot 0..2, or the hold slot
+    // The board's bar this object shows (its place in the board's making order; 0 for a piece or the ghost).
+    std::uint32_t barOrder = 0;
     int yMin = -1;
     std::vector<eng::Handle<eng::GameObject>> childList;        // board cells, in making order
     std::vector<eng::Handle<eng::GameObject>> selectChildList;  // not filled by any flow
@@ -108,6 +115,8 @@ class Q5_H_BlockColor_BorderParentController : public eng::Component {
     // Box cell [i, j] at i * height + j: the piece form's select cells, the board form's cells.
     std::vector<eng::Handle<eng::GameObject>> SelectItemArray;
     std::vector<eng::Handle<eng::GameObject>> colorItemArray;
+    int colorItemArrayX = 0;
+    int colorItemArrayY = 0;
     eng::Vec3 oriPos;
     float oriScale = 1;
 
@@ -116,6 +125,49 @@ class Q5_H_BlockColor_BorderParentController : public eng::Component {
     // A held piece draws above the board; it goes back to its resting order.
     void SetChildSpriteLayer(int layer);
     void ResetChildSpriteLayer();
+
+    // The board form of a piece with its lower-left box cell on (oriX, oriY): a cell for every box place,
+    // each box row from the bottom and left to right, holes (type Empty, no sprite) included; translucent
+    // for the ghost. Returns childList.
+    const std::vector<eng::Handle<eng::GameObject>>& CreateDragBorder(int oriX, int oriY,
+                                                                      const colourblock::Piece& piece,
+                                                                      colourblock::ColorItemType type,
+                                                                      bool istra);
+    // A rising bar: the cells of the board's bar in row 0, made a row lower (row -1), from which they glide
+    // up (MoveWhole).
+    void Init(colourblock::BorderDirection borderDirection, const colourblock::Board& shown,
+              const colourblock::Bar& bar);
+    // A bar of the board as it stands (a restored game, new start rows): its cells shown `rowsBelow` rows
+    // under their places.
+    void InitStanding(const colourblock::Board& shown, const colourblock::Bar& bar, int rowsBelow = 0);
+    // Every cell slides to row y of its column over the manager's FillTime.
+    void MoveWhole(int y, float time);
+    // The bar's share of the board's one-row rise: the cells the grid does not hold (its holes) go up a row
+    // with the cells the manager moved.
+    void MoveOneRowWithEmpty();
+    // The whole bar falls `rows` rows: every cell drops as a single cell's fall of that height.
+    void DropWholeWithArray(int rows);
+    // Breaks the bar: its cells go under the board parent as single cells with the plain sprite of their
+    // colour; its holes go. The bar object stays, without children.
+    void ChangeNormal();
+
+  private:
+    eng::GameObject* makeCell(int x, int y, int showRow, colourblock::ColorItemType type, int index,
+                              colourblock::ItemColor color, bool istra);
+};
+
+// The notification raised after every one-row rise: each bar that added its MoveOneRowWithEmpty (a placed
+// piece, a restored bar; a rising bar's cells are all in the grid) is called in the order added.
+class MoveOneRowDelegate {
+  public:
+    void add(Q5_H_BlockColor_BorderParentController& bar);
+    void remove(const Q5_H_BlockColor_BorderParentController& bar);
+    void clear() { handlers_.clear(); }
+    void operator()() const;
+    bool contains(const Q5_H_BlockColor_BorderParentController& bar) const;
+
+  private:
+    std::vector<eng::Handle<Q5_H_BlockColor_BorderParentController>> handlers_;
 };
 
 // The savers of the three areas, one on each area's object: each writes its records into the preferences

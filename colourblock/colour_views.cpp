@@ -20,10 +20,6 @@ constexpr const char* kPalettePrefix = "cb_";
 constexpr const char* kSheetPath = "Q5_H_BlockColor/sprites";
 const char* const kColourWords[] = {"blue", "yellow", "green", "red", "gray"};
 
-eng::SpriteRenderer* squareOf(eng::GameObject& view) {
-    eng::GameObject* square = view.find("Square");
-    return square ? square->getComponent<eng::SpriteRenderer>() : nullptr;
-}
 }  // namespace
 
 void putOnLayers(eng::GameObject& root) {
@@ -176,25 +172,6 @@ eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Pie
         }
     if (controller) controller->takeChildSprites();
     return object;
-}
-
-std::vector<eng::GameObject*> CreateDragBorder(eng::World& world, eng::GameObject& parent, const Piece& piece,
-                                               int x, int y, float alpha) {
-    std::vector<eng::GameObject*> cells;
-    for (int j = 0; j < piece.h; ++j)
-        for (int i = 0; i < piece.w; ++i) {
-            const PieceCell& c = piece.at(i, j);
-            if (c.hole()) continue;
-            Cell cell{ColorItemType::BorderNormal, c.color, static_cast<std::uint8_t>(c.spriteIndex), -1};
-            eng::GameObject* view = makeCellView(world, parent, cell, x + i, y + j, y + j);
-            if (!view) continue;
-            if (auto* square = squareOf(*view)) {
-                square->color.a = alpha;
-                if (alpha < 1) square->sortingOrder = 1;
-            }
-            cells.push_back(view);
-        }
-    return cells;
 }
 
 }  // namespace colour_views

@@ -1,6 +1,6 @@
 #pragma once
 // How the colour-block board and pieces look: world places, the sprite of a cell, and the objects made
-// from the game's templates for coloured cells, pieces and the ghost.
+// from the game's templates for single cells and pieces (a bar makes its own cells).
 #include <string>
 #include <vector>
 
@@ -63,8 +63,5 @@ void reskin(eng::GameObject& view, const colourblock::Cell& cell);
 // A piece in the select area or the hold slot at a world place.
 eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const colourblock::Piece& piece,
                            int source, eng::Vec3 place);
-// The translucent ghost (or, opaque, the placed piece's cells) with its lower-left box cell on (x, y).
-std::vector<eng::GameObject*> CreateDragBorder(eng::World& world, eng::GameObject& parent,
-                                               const colourblock::Piece& piece, int x, int y, float alpha);
 
 }  // namespace colour_views

@@ -1,5 +1,7 @@
 #include "colourblock/game_manager.h"
 
+#include <algorithm>
+
 #include "colourblock/colour_i18n.h"
 #include "colourblock/colour_parts.h"
 #include "colourblock/colour_snapshot.h"
@@ -31,8 +33,6 @@ eng::Handle<eng::GameObject> handleOf(eng::GameObject* object) {
 void setActive(const eng::Handle<eng::GameObject>& object, bool active) {
     if (eng::GameObject* o = object.get()) o->setActive(active);
 }
-
-constexpr float kGhostAlpha = 0.5f;
 
 }  // namespace
 
@@ -165,31 +165,121 @@ void Q5_H_BlockColor_GameManager::setView(int x, int y, eng::GameObject* view) {
             item->Init(x, y, item->mType);
 }
 
+bool Q5_H_BlockColor_GameManager::isRegistered(const eng::GameObject& cell) const {
+    const auto* item = cell.getComponent<Q5_H_BlockColor_ColorItemControler>();
+    return item && viewAt(item->mX, item->mY) == &cell;
+}
+
 void Q5_H_BlockColor_GameManager::clearBoardViews() {
-    for (auto& view : colorItems) {
-        if (eng::GameObject* o = view.get()) world().destroy(o);
-        view = {};
+    // Every object under the board parent goes: single cells, bars with their cells, emptied bars.
+    for (auto& view : colorItems) view = {};
+    MoveOneRowDel.clear();
+    barViews_.clear();
+    if (eng::GameObject* parent = colorCenterParent.get())
+        for (const auto& child : std::vector(parent->children())) world().destroy(child.get());
+}
+
+Q5_H_BlockColor_BorderParentController* Q5_H_BlockColor_GameManager::barView(std::uint32_t order) const {
+    for (const auto& bar : barViews_)
+        if (auto* b = bar.get(); b && b->barOrder == order) return b;
+    return nullptr;
+}
+
+Q5_H_BlockColor_BorderParentController* Q5_H_BlockColor_GameManager::spawnBar() {
+    eng::GameObject* parent = colorCenterParent.get();
+    eng::GameObject* object =
+        parent ? colour_views::spawn(world(), colour_views::TypeDic(ColorItemType::BorderNormal), parent)
+               : nullptr;
+    auto* bar = object ? object->getComponent<Q5_H_BlockColor_BorderParentController>() : nullptr;
+    if (object && !bar) {
+        eng::logError("colour-block bar template has no bar component");
+        world().destroy(object);
     }
+    return bar;
+}
+
+void Q5_H_BlockColor_GameManager::adoptBar(Q5_H_BlockColor_BorderParentController& bar) {
+    for (const auto& cell : bar.childList) {
+        auto* item = cell ? cell->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr;
+        if (!item || item->mType == ColorItemType::Empty) continue;  // a hole: the grid does not hold it
+        if (eng::GameObject* before = viewAt(item->mX, item->mY); before && before != cell.get())
+            world().destroy(before);
+        setView(item->mX, item->mY, cell.get());
+    }
+    barViews_.push_back(bar.handleAs<Q5_H_BlockColor_BorderParentController>());
+}
+
+void Q5_H_BlockColor_GameManager::syncBars(const Board& shown) {
+    auto live = [&](std::uint32_t order) {
+        return std::any_of(shown.bars().begin(), shown.bars().end(),
+                           [&](const Bar& bar) { return bar.alive && bar.order == order; });
+    };
+    std::erase_if(barViews_, [&](const eng::Handle<Q5_H_BlockColor_BorderParentController>& handle) {
+        auto* bar = handle.get();
+        if (!bar) return true;
+        if (live(bar->barOrder)) return false;
+        MoveOneRowDel.remove(*bar);
+        bar->ChangeNormal();
+        return true;
+    });
+    // Placing and the rise make their bars' objects; a bar shown nowhere yet is made where it stands.
+    for (const Bar& bar : shown.bars())
+        if (bar.alive && !barView(bar.order))
+            if (auto* view = spawnBar()) {
+                view->InitStanding(shown, bar);
+                adoptBar(*view);
+                MoveOneRowDel.add(*view);
+            }
 }
 
 void Q5_H_BlockColor_GameManager::buildBoardViews(bool rising) {
     clearBoardViews();
     eng::GameObject* parent = colorCenterParent.get();
     if (!parent) return;
+    // The board's objects in the order they were made, as its saved text lists them: single cells, and bars
+    // with their cells. New start rows rise into place from under the board.
+    struct Entry {
+        std::uint32_t order;
+        int x, y;
+        const Bar* bar;
+    };
+    std::vector<Entry> entries;
     for (int x = 0; x < xColumn; ++x)
-        for (int y = 0; y < yRow; ++y) {
-            if (board.at(x, y).empty()) continue;
-            // New start rows rise into place from under the board.
+        for (int y = 0; y < yRow; ++y)
+            if (const Cell& cell = board.at(x, y); !cell.empty() && cell.bar < 0)
+                entries.push_back({cell.order, x, y, nullptr});
+    for (const Bar& bar : board.bars())
+        if (bar.alive) entries.push_back({bar.order, 0, 0, &bar});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    const int rowsBelow = rising ? 1 : 0;
+    auto riseIntoPlace = [&](eng::GameObject& view, int x, int y) {
+        if (rising)
+            eng::tweenMove(view.handle(), colour_views::PosOffSet(x, y), tuning.FillTime * 2)
+                .setEase(eng::Ease::OutQuad);
+    };
+    for (const Entry& e : entries) {
+        if (!e.bar) {
             eng::GameObject* view =
-                colour_views::makeCellView(world(), *parent, board.at(x, y), x, y, rising ? y - 1 : y);
-            setView(x, y, view);
-            if (view && rising)
-                eng::tweenMove(view->handle(), colour_views::PosOffSet(x, y), tuning.FillTime * 2)
-                    .setEase(eng::Ease::OutQuad);
+                colour_views::makeCellView(world(), *parent, board.at(e.x, e.y), e.x, e.y, e.y - rowsBelow);
+            setView(e.x, e.y, view);
+            if (view) riseIntoPlace(*view, e.x, e.y);
+            continue;
         }
+        auto* bar = spawnBar();
+        if (!bar) continue;
+        bar->InitStanding(board, *e.bar, rowsBelow);
+        adoptBar(*bar);
+        // A restored bar follows the rise with its holes; the start rows are rising bars.
+        if (!rising) MoveOneRowDel.add(*bar);
+        for (const auto& cell : bar->childList)
+            if (auto* item = cell ? cell->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr)
+                riseIntoPlace(*cell.get(), item->mX, item->mY);
+    }
 }
 
 void Q5_H_BlockColor_GameManager::reskinAll(const Board& shown) {
+    syncBars(shown);
     for (int x = 0; x < xColumn; ++x)
         for (int y = 0; y < yRow; ++y) {
             eng::GameObject* view = viewAt(x, y);
@@ -301,14 +391,13 @@ void Q5_H_BlockColor_GameManager::CreateGhostByArray(int xCurrent, int yRowMax) 
             : nullptr;
     if (ghost) {
         ghostColor = ghost->handle();
-        for (eng::GameObject* cell :
-             colour_views::CreateDragBorder(world(), *ghost, *piece, selectX, *landing, kGhostAlpha))
-            ghostChildList.push_back(cell->handle());
-        ghostRow_ = landing;
-        canPut = true;
-    } else {
-        canPut = false;
+        if (auto* bar = ghost->getComponent<Q5_H_BlockColor_BorderParentController>()) {
+            ghostChildList =
+                bar->CreateDragBorder(selectX, *landing, *piece, ColorItemType::BorderNormal, true);
+            ghostRow_ = landing;
+        }
     }
+    canPut = hasGhost();
     currentSelectX = xCurrent;
     currentSelectY = yRowMax;
     currentSelectToCenterDir = selectToCenterDir;
@@ -377,12 +466,21 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
     if (eng::GameObject* o = pieceViews_[static_cast<size_t>(source)].get()) world().destroy(o);
     pieceViews_[static_cast<size_t>(source)] = {};
 
-    // The piece's cells stand where it was aimed and fall onto the ghost; the first to land starts the turn.
+    // The piece's cells stand where it was aimed, as a new bar of the board, and fall onto the ghost's cells
+    // box place by box place; the first to land starts the turn.
     const float fall = fallTime(tuning, selectY - landing);
+    std::vector<Slot> targets;
+    for (const auto& cell : ghostChildList)
+        if (auto* item = cell ? cell->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr)
+            targets.push_back({item->mX, item->mY});
     selectToCenterList.clear();
-    std::vector<eng::GameObject*> cells;
-    if (eng::GameObject* parent = colorCenterParent.get())
-        cells = colour_views::CreateDragBorder(world(), *parent, piece, selectX, selectY, 1);
+    Q5_H_BlockColor_BorderParentController* bar = spawnBar();
+    if (bar) {
+        bar->barOrder = board.bars().back().order;  // the bar place() just added
+        bar->CreateDragBorder(selectX, selectY, piece, ColorItemType::BorderNormal, false);
+        selectToCenterList = bar->childList;
+        MoveOneRowDel.add(*bar);
+    }
     destroyGhost();
 
     pendingSteps_.clear();
@@ -400,13 +498,21 @@ void Q5_H_BlockColor_GameManager::SelectColorDropWithArray() {
     }
     buildPieceViews();
     int falling = 0;
-    for (size_t k = 0; k < cells.size() && k < placed.size(); ++k) {
-        setView(placed[k].x, placed[k].y, cells[k]);
-        selectToCenterList.push_back(cells[k]->handle());
-        if (auto* item = cells[k]->getComponent<Q5_H_BlockColor_ColorItemControler>()) {
-            item->SelectBorderDrop(placed[k].x, placed[k].y, fall);
+    if (bar) {
+        for (size_t k = 0; k < bar->childList.size(); ++k) {
+            eng::GameObject* cell = bar->childList[k].get();
+            auto* item = cell ? cell->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr;
+            if (!item) continue;
+            const Slot target =
+                k < targets.size() ? targets[k] : Slot{item->mX, item->mY - (selectY - landing)};
+            // A shape cell takes its slot; a hole lies over whatever is there.
+            if (item->mType != ColorItemType::Empty) setView(target.x, target.y, cell);
+            item->mX = target.x;
+            item->mY = target.y;
+            item->SelectBorderDrop(target.x, target.y, fall);
             ++falling;
         }
+        barViews_.push_back(bar->handleAs<Q5_H_BlockColor_BorderParentController>());
     }
     if (falling == 0) BeginMatch();  // nothing to land: the turn starts at once
 }

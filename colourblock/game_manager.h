@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "colourblock/colour_parts.h"
 #include "colourblock/rules/aim.h"
 #include "colourblock/rules/board.h"
 #include "colourblock/rules/tray.h"
@@ -16,7 +17,6 @@
 #include "engine/core/math.h"
 
 class Q5_H_BlockColor_ScorePanel;
-class Q5_H_BlockColor_BorderParentController;
 class Q5_H_BlockColor_ResetPanel;
 class Q5_H_BlockColor_CenterAreaController;
 class Q5_H_BlockColor_SelectAreaController;
@@ -59,11 +59,16 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     eng::Handle<eng::GameObject> ghostColor;
     std::vector<eng::Handle<eng::GameObject>> ghostChildList;
     std::vector<eng::Handle<eng::GameObject>> selectToCenterList;
-    // The cell views by slot.
+    // The coloured cell views by slot (a single cell, or a bar's cell under its bar object); the slots' own
+    // empty cells stand for the free empty cells.
     std::array<eng::Handle<eng::GameObject>, colourblock::xColumn * colourblock::yRow> colorItems{};
+    // Raised after every one-row rise: placed pieces and restored bars move the holes the grid does not hold.
+    MoveOneRowDelegate MoveOneRowDel;
 
     // The board exists (one second after the scene starts).
     bool ready() const { return ready_; }
+    // The cell is the one the grid holds in its slot.
+    bool isRegistered(const eng::GameObject& cell) const;
     int currentScore() const;
 
     // Pointer input of a piece (Q5_H_BlockColor_ColorItemDrag).
@@ -104,6 +109,14 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     void buildBoardViews(bool rising = false);
     void buildPieceViews();
     void clearBoardViews();
+    // The bar object of the board's bar with this place in the making order, while its cells are a bar.
+    Q5_H_BlockColor_BorderParentController* barView(std::uint32_t order) const;
+    // A new bar object under the board parent.
+    Q5_H_BlockColor_BorderParentController* spawnBar();
+    // The bar's shape cells into the grid; the bar counts as shown.
+    void adoptBar(Q5_H_BlockColor_BorderParentController& bar);
+    // Bars the rules broke give their cells to the board; bars not shown yet are made.
+    void syncBars(const colourblock::Board& shown);
     void destroyGhost();
     void resetHeld();
     eng::GameObject* viewAt(int x, int y) const;
@@ -122,7 +135,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     eng::Routine startRows();
     // The second half of the restart, a second after it: new start rows.
     void RebuildDataDelay();
-    // The rising bar's cells in row y of the board shown glide up from the row below.
+    // The new bar in row y of the board shown: its object, its cells made a row lower and gliding up.
     void MoveWhole(const colourblock::Board& shown, int y);
 
     bool ready_ = false;
@@ -133,6 +146,7 @@ class Q5_H_BlockColor_GameManager : public eng::Component {
     colourblock::TurnSteps pendingSteps_;  // the settled turn of the latest placement, until it plays
     colourblock::TurnReport pendingReport_;
     std::array<eng::Handle<eng::GameObject>, colourblock::kSelectSlots + 1> pieceViews_{};
+    std::vector<eng::Handle<Q5_H_BlockColor_BorderParentController>> barViews_;  // unbroken bars
     eng::Handle<eng::GameObject> colorCenterParent, colorSelectParent, ghostParent, holderAreaParent,
         holderSprite_, mask_;
     eng::Handle<eng::GameObject> slots_, effects_, juChiObj_, juChi_, deathX_, lianJi_, newBest_, resetPanel_;

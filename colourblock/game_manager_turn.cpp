@@ -147,11 +147,19 @@ eng::Routine Q5_H_BlockColor_GameManager::playTurn(TurnSteps steps, TurnReport r
                         lifted.push_back(viewAt(m->from.x, m->from.y));
                         setView(m->from.x, m->from.y, nullptr);
                     }
+                    // A bar's batch is its whole fall: every cell of the bar drops, holes included.
+                    Q5_H_BlockColor_BorderParentController* bar = nullptr;
+                    for (eng::GameObject* view : lifted)
+                        if (eng::GameObject* parent = view ? view->parent() : nullptr)
+                            if (auto* b = parent->getComponent<Q5_H_BlockColor_BorderParentController>())
+                                bar = b;
+                    if (bar) bar->DropWholeWithArray(moves.front()->from.y - moves.front()->to.y);
                     for (size_t k = 0; k < moves.size(); ++k) {
                         eng::GameObject* view = lifted[k];
                         if (!view) continue;
                         const CellMove& m = *moves[k];
                         setView(m.to.x, m.to.y, view);
+                        if (bar) continue;
                         eng::killTweensOf(*view);
                         if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>())
                             item->Drop(m.to.x, m.to.y, fallTime(tuning, m.from.y - m.to.y));
@@ -169,6 +177,7 @@ eng::Routine Q5_H_BlockColor_GameManager::playTurn(TurnSteps steps, TurnReport r
                             if (auto* item = view->getComponent<Q5_H_BlockColor_ColorItemControler>())
                                 item->Move(x, y + 1, tuning.FillTime);
                         }
+                MoveOneRowDel();
                 MoveWhole(step.after, 0);
                 Q5_H_BlockColor_MusicManager::play("new_floor");
                 co_await eng::waitSeconds(step.seconds);
@@ -196,16 +205,14 @@ eng::Routine Q5_H_BlockColor_GameManager::playTurn(TurnSteps steps, TurnReport r
 }
 
 void Q5_H_BlockColor_GameManager::MoveWhole(const Board& shown, int y) {
-    // The new bar's cells are made a row lower and glide up into their row.
-    eng::GameObject* parent = colorCenterParent.get();
-    if (!parent) return;
-    for (int x = 0; x < xColumn; ++x)
-        if (!shown.at(x, y).empty()) {
-            eng::GameObject* view = colour_views::makeCellView(world(), *parent, shown.at(x, y), x, y, y - 1);
-            setView(x, y, view);
-            if (auto* item = view ? view->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr)
-                item->Move(x, y, tuning.FillTime);
-        }
+    for (const Bar& bar : shown.bars()) {
+        if (!bar.alive || bar.y != y || barView(bar.order)) continue;
+        auto* view = spawnBar();
+        if (!view) return;
+        view->Init(BorderDirection::Horizontal, shown, bar);
+        adoptBar(*view);
+        view->MoveWhole(y, tuning.FillTime);
+    }
 }
 
 void Q5_H_BlockColor_GameManager::PlayLianJiEffect(int n) {

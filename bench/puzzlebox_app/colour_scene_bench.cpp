@@ -1,6 +1,7 @@
 // The colour-block scene as the program runs it headless at 720 x 1280: frames while a chain of two clears
-// plays out on a board nine rows high (cells bursting, falls, the second group, the rise with a new bar).
-// Goal: under 2 ms a frame.
+// plays out on a board nine rows high (cells bursting, falls, the second group, the rise with a new bar), on
+// single cells and on bars.
+// Goal: under 1.5 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -54,6 +55,46 @@ void BM_ColourFrame_ChainAnimating(benchmark::State& state) {
                                     .windowEnd = 220});
 }
 BENCHMARK(BM_ColourFrame_ChainAnimating)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The same chain on a board of bars: an upright pair on the chain's green falls whole twice, the stack beside
+// it is six rows of three-cell bars under a placed piece with two holes, all risen by the turn's rise.
+Board barBoard() {
+    Board board;
+    board.setSingle(0, 0, ItemColor::Yellow);
+    board.setSingle(0, 1, ItemColor::Yellow);
+    board.setSingle(0, 2, ItemColor::Green);
+    board.setSingle(1, 0, ItemColor::Green);
+    board.setSingle(2, 0, ItemColor::Green);
+    const int pair[] = {4, 6};  // upright: the lower cell joins upwards
+    const ItemColor pairColours[] = {ItemColor::Red, ItemColor::Blue};
+    board.addBar(0, 3, 1, 2, pair, pairColours);
+    const int row[] = {1, 2, 3};
+    const ItemColor stack[2][3] = {{ItemColor::Red, ItemColor::Yellow, ItemColor::Blue},
+                                   {ItemColor::Blue, ItemColor::Green, ItemColor::Red}};
+    for (int y = 0; y < 6; ++y) board.addBar(3, y, 3, 1, row, stack[y % 2]);
+    // Box column by column: holes at [0, 0] and [1, 2].
+    const int zigzag[] = {0, 7, 6, 4, 15, 0};
+    const ItemColor zigzagColours[] = {ItemColor::Empty, ItemColor::Yellow, ItemColor::Yellow,
+                                       ItemColor::Red,   ItemColor::Red,    ItemColor::Empty};
+    board.addBar(3, 6, 2, 3, zigzag, zigzagColours);
+    return board;
+}
+
+void BM_ColourFrame_BarsAnimating(benchmark::State& state) {
+    scene_bench::timeFrames(state, {.label = "colour_bars",
+                                    .scene = "Q5_H_BlockColor_Game",
+                                    .texts = {{"CenterAreaDatajson", boardToJson(barBoard())},
+                                              {"SelectAreaDatajson", pieces()},
+                                              {"HolderAreaDataJson", "[]"}},
+                                    .numbers = {{"selectColorNum", 3}},
+                                    .script = "at 70 drag-at 97 1179 187 725 20\n",
+                                    .windowStart = 126,
+                                    .windowEnd = 250});
+}
+BENCHMARK(BM_ColourFrame_BarsAnimating)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

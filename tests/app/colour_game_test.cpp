@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -83,20 +84,45 @@ class ColourGameProgram : public program_test::ProgramRun {
         options_.lang = "en";
     }
 
-    // Coloured cells the scene draws: (column, row) of every cell view on the board.
+    // Coloured cells the scene draws: (column, row) of every cell view on the board whose picture shows, a
+    // single cell right under the board parent or a bar's cell under its bar (a hole shows no picture).
     static std::set<std::pair<int, int>> drawnCells(const fs::path& treeFile) {
         std::set<std::pair<int, int>> cells;
-        auto tree = nlohmann::json::parse(std::ifstream(treeFile));
+        for (const auto& bar : boardObjects(treeFile))
+            for (const auto& cell : bar) cells.insert(cell);
+        return cells;
+    }
+
+    // The board parent's children as the tree lists them: each bar's shown cells, and every single cell on
+    // its own. Bars share their template's name, so a bar is told by where its entry starts.
+    static std::vector<std::set<std::pair<int, int>>> boardObjects(const fs::path& treeFile) {
         const std::string prefix = "Game/CenterPanel/";
+        auto tree = nlohmann::json::parse(std::ifstream(treeFile));
+        std::map<std::string, bool> shown;
+        for (const auto& object : tree["objects"])
+            shown[object["path"].get<std::string>()] = object["activeInHierarchy"].get<bool>();
+        std::vector<std::set<std::pair<int, int>>> objects;
         for (const auto& object : tree["objects"]) {
             const std::string path = object["path"];
-            if (path.rfind(prefix, 0) != 0 || path.find('/', prefix.size()) != std::string::npos) continue;
-            const std::string name = path.substr(prefix.size());
+            if (path.rfind(prefix, 0) != 0) continue;
+            const std::string rest = path.substr(prefix.size());
+            const size_t slash = rest.find('/');
+            const std::string name = slash == std::string::npos ? rest : rest.substr(slash + 1);
+            if (slash == std::string::npos && name.find(':') == std::string::npos) {
+                objects.emplace_back();  // a bar, its cells follow
+                continue;
+            }
             const size_t colon = name.find(':');
-            if (colon == std::string::npos || !object["activeInHierarchy"].get<bool>()) continue;
-            cells.insert({std::stoi(name.substr(0, colon)), std::stoi(name.substr(colon + 1))});
+            if (colon == std::string::npos || name.find('/') != std::string::npos || !shown[path + "/Square"])
+                continue;
+            const std::pair<int, int> cell{std::stoi(name.substr(0, colon)),
+                                           std::stoi(name.substr(colon + 1))};
+            if (slash == std::string::npos)
+                objects.push_back({cell});
+            else if (!objects.empty())
+                objects.back().insert(cell);
         }
-        return cells;
+        return objects;
     }
 
     static std::set<std::pair<int, int>> savedCells(const std::string& text) {

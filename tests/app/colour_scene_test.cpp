@@ -1,14 +1,18 @@
 // The colour-block scene driven through its pieces' pointer handling: which half of a hovered cell the
 // pointer is on, the ghost, the hold slot, the snapshot after a settled turn, and the pace of game over.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "colourblock/colour_panels.h"
 #include "colourblock/colour_parts.h"
 #include "colourblock/colour_views.h"
 #include "colourblock/game_manager.h"
 #include "colourblock/item_drag.h"
+#include "colourblock/rules/aim.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
 #include "colourblock/score_panel.h"
@@ -317,6 +321,272 @@ TEST_F(ColourScene, ABoardScanGroupAfterThePiecesOwnPlaysTheComboInThePlayersLan
         EXPECT_EQ(show->currentAnimationName(), "lianji");
         EXPECT_EQ(manager->lianJiNum, 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The board's objects against the rules' board: every live bar is one bar object under the board parent with
+// a cell for each place of its box, where the box lies; its shape cells are the ones the grid holds, its
+// holes show no picture and are held by none; every other coloured cell is a single cell right under the
+// board parent. `settled`: every cell stands on its place.
+class ColourBars : public ColourScene {
+  protected:
+    static Q5_H_BlockColor_ColorItemControler* itemOf(eng::GameObject* cell) {
+        return cell ? cell->getComponent<Q5_H_BlockColor_ColorItemControler>() : nullptr;
+    }
+
+    static bool pictureShown(eng::GameObject& cell) {
+        eng::GameObject* square = cell.find("Square");
+        return square && square->activeSelf();
+    }
+
+    eng::GameObject* heldIn(int x, int y) const {
+        return manager->colorItems[static_cast<size_t>(x * yRow + y)].get();
+    }
+
+    // The bar objects under the board parent that still hold cells, by the rules' bar they show.
+    std::map<std::uint32_t, Q5_H_BlockColor_BorderParentController*> barObjects() {
+        std::map<std::uint32_t, Q5_H_BlockColor_BorderParentController*> bars;
+        for (const auto& child : find("Game/CenterPanel")->children())
+            if (auto* bar = child->getComponent<Q5_H_BlockColor_BorderParentController>();
+                bar && !child->isDestroyed() && !bar->childList.empty())
+                bars[bar->barOrder] = bar;
+        return bars;
+    }
+
+    void expectViewsMatchRules(bool settled = true) {
+        eng::GameObject* center = find("Game/CenterPanel");
+        const Board& board = manager->board;
+        const auto bars = barObjects();
+        size_t live = 0;
+        for (const Bar& bar : board.bars()) {
+            if (!bar.alive) continue;
+            ++live;
+            const auto found = bars.find(bar.order);
+            ASSERT_NE(found, bars.end()) << "no object for the bar at " << bar.x << "," << bar.y;
+            Q5_H_BlockColor_BorderParentController& view = *found->second;
+            EXPECT_EQ(view.gameObject().children().size(), static_cast<size_t>(bar.w * bar.h));
+            ASSERT_EQ(view.colorItemArray.size(), static_cast<size_t>(bar.w * bar.h));
+            for (int i = 0; i < bar.w; ++i)
+                for (int j = 0; j < bar.h; ++j) {
+                    const int x = bar.x + i, y = bar.y + j;
+                    SCOPED_TRACE(std::to_string(x) + ":" + std::to_string(y));
+                    eng::GameObject* cell = view.colorItemArray[static_cast<size_t>(i * bar.h + j)].get();
+                    auto* item = itemOf(cell);
+                    ASSERT_TRUE(item);
+                    EXPECT_EQ(cell->parent(), &view.gameObject());
+                    EXPECT_EQ(cell->name(), std::to_string(x) + ":" + std::to_string(y));
+                    EXPECT_EQ(item->mX, x);
+                    EXPECT_EQ(item->mY, y);
+                    if (settled) {
+                        EXPECT_NEAR(cell->transform().position().x, colour_views::PosOffSet(x, y).x, 1e-3f);
+                        EXPECT_NEAR(cell->transform().position().y, colour_views::PosOffSet(x, y).y, 1e-3f);
+                    }
+                    if (bar.joint(i, j) != 0) {
+                        EXPECT_EQ(heldIn(x, y), cell) << "a shape cell is the one its slot holds";
+                        EXPECT_EQ(item->mType, ColorItemType::BorderNormal);
+                        EXPECT_EQ(item->mColor, board.at(x, y).color);
+                        EXPECT_EQ(item->MSpriteIndex, bar.joint(i, j));
+                        EXPECT_TRUE(pictureShown(*cell));
+                    } else {
+                        EXPECT_FALSE(manager->isRegistered(*cell)) << "a hole";
+                        EXPECT_EQ(item->mType, ColorItemType::Empty);
+                        EXPECT_FALSE(pictureShown(*cell));
+                    }
+                }
+        }
+        EXPECT_EQ(bars.size(), live) << "a bar object for every bar of the board, and no more";
+        for (int x = 0; x < xColumn; ++x)
+            for (int y = 0; y < yRow; ++y) {
+                SCOPED_TRACE(std::to_string(x) + ":" + std::to_string(y));
+                const Cell& c = board.at(x, y);
+                eng::GameObject* view = heldIn(x, y);
+                if (c.empty()) {
+                    EXPECT_FALSE(view) << "an empty slot holds no coloured cell";
+                } else if (c.type == ColorItemType::Normal) {
+                    ASSERT_TRUE(view);
+                    EXPECT_EQ(view->parent(), center) << "a single cell lies right under the board parent";
+                    EXPECT_EQ(itemOf(view)->mType, ColorItemType::Normal);
+                    EXPECT_EQ(itemOf(view)->mColor, c.color);
+                }
+            }
+    }
+
+    // The highest row to hover for a piece of height h: its box starts right under the top.
+    static int hoverRow(int h) { return yRow - 2 - h + h / 2; }
+
+    // A piece with holes where it goes lowest, else any piece where it goes lowest (the first such from the
+    // first select slot on): its slot, the hovered column and row.
+    struct Move {
+        int slot, column, row;
+    };
+    std::optional<Move> nextMove() {
+        std::optional<Move> best;
+        std::pair<int, int> bestRank{2, yRow};
+        for (int slot = 0; slot < kSelectSlots; ++slot)
+            if (const Piece* p = manager->tray.piece(slot)) {
+                const bool holes = std::any_of(p->selectArray.begin(), p->selectArray.end(),
+                                               [](const PieceCell& c) { return c.hole(); });
+                for (int column = 0; column < xColumn; ++column)
+                    if (auto row =
+                            ghostRow(manager->board, *p,
+                                     aimFor(p->w, p->h, column, hoverRow(p->h), ItemDirection::Left))) {
+                        const std::pair<int, int> rank{holes ? 0 : 1, *row};
+                        if (rank < bestRank) {
+                            bestRank = rank;
+                            best = Move{slot, column, hoverRow(p->h)};
+                        }
+                    }
+            }
+        return best;
+    }
+};
+
+TEST_F(ColourBars, APlacedPieceAndTheRisingBarAreBarObjectsWithTheirCellsAsChildren) {
+    // A restored bar in row 0 and no single cell: no board scan starts, so nothing breaks whatever rises.
+    Board board;
+    const int pairJoints[] = {1, 3};
+    const ItemColor pairColours[] = {ItemColor::Red, ItemColor::Yellow};
+    ASSERT_GE(board.addBar(0, 0, 2, 1, pairJoints, pairColours), 0);
+    Tray tray;
+    // Holes at box [0, 0] and [1, 2]; a green column beside a blue one, no group of three.
+    Piece zigzag = coloured(6, ItemColor::Green);
+    zigzag.at(1, 0).color = zigzag.at(1, 1).color = ItemColor::Blue;
+    tray.select[0] = zigzag;
+    tray.select[1] = coloured(1, ItemColor::Yellow);
+    tray.SelectColorNum = 2;
+    startWith(board, tray);
+    expectViewsMatchRules();
+
+    // Aimed over column 2 (left half): columns 1 and 2, sliding down to row 0, its lower-left hole over the
+    // restored bar's yellow cell.
+    drag(0, {cellCentre(2, 4)});
+    ASSERT_TRUE(manager->onMatch);
+    // The rules settle the whole turn at once; the objects play it out from the placement on.
+    eng::GameObject* center = find("Game/CenterPanel");
+    auto* placed = center->children().back()->getComponent<Q5_H_BlockColor_BorderParentController>();
+    ASSERT_TRUE(placed) << "the piece is the board parent's newest child";
+    const std::uint32_t placedOrder = placed->barOrder;
+    EXPECT_EQ(placed->childList.size(), 6u) << "four cells and two holes";
+    EXPECT_EQ(placed->gameObject().children().size(), 6u);
+    EXPECT_EQ(manager->selectToCenterList.size(), 6u);
+    EXPECT_TRUE(manager->MoveOneRowDel.contains(*placed));
+    // Made bottom row first, each row from the left, falling onto the ghost's places: shape cells into their
+    // slots, holes into none.
+    const struct {
+        int x, y;
+        bool hole;
+    } made[] = {{1, 0, true}, {2, 0, false}, {1, 1, false}, {2, 1, false}, {1, 2, false}, {2, 2, true}};
+    for (size_t k = 0; k < std::size(made); ++k) {
+        eng::GameObject* cell = placed->childList[k].get();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->name(), std::to_string(made[k].x) + ":" + std::to_string(made[k].y));
+        EXPECT_EQ(manager->isRegistered(*cell), !made[k].hole) << k;
+        EXPECT_EQ(pictureShown(*cell), !made[k].hole) << k;
+    }
+    eng::GameObject* yellow = heldIn(1, 0);
+    ASSERT_TRUE(yellow);
+    EXPECT_NE(yellow->parent(), &placed->gameObject()) << "the yellow cell keeps its slot under the hole";
+
+    steps(150);
+    ASSERT_FALSE(manager->onMatch);
+    expectViewsMatchRules();
+    // The piece is still the one bar object, its cells and holes where the rules' box lies after the rise and
+    // whatever fell back.
+    EXPECT_EQ(barObjects()[placedOrder], placed);
+    // The rising bar in row 0: a horizontal bar whose cells the grid holds all, so it follows no rise of its
+    // own.
+    const Bar& rising = manager->board.bars().back();
+    ASSERT_EQ(rising.y, 0);
+    Q5_H_BlockColor_BorderParentController* risen = barObjects()[rising.order];
+    ASSERT_TRUE(risen);
+    EXPECT_EQ(risen->mDirection, BorderDirection::Horizontal);
+    EXPECT_EQ(risen->childList.size(), static_cast<size_t>(rising.w));
+    EXPECT_FALSE(manager->MoveOneRowDel.contains(*risen));
+}
+
+TEST_F(ColourBars, AClearTakesItsCellsAndBreaksTheBarsItTouchesIntoSingleCells) {
+    // A placed-piece bar at (0, 0): yellows at (0, 1) and (0, 2), red (1, 0) and blue (1, 1), holes at (0, 0)
+    // and (1, 2). A yellow pair dropped on column 0 makes four yellows.
+    Board board;
+    const int joints[] = {0, 7, 6, 4, 15, 0};
+    const ItemColor colours[] = {ItemColor::Empty, ItemColor::Yellow, ItemColor::Yellow,
+                                 ItemColor::Red,   ItemColor::Blue,   ItemColor::Empty};
+    ASSERT_GE(board.addBar(0, 0, 2, 3, joints, colours), 0);
+    Tray tray;
+    tray.select[0] = coloured(2, ItemColor::Yellow);
+    tray.select[1] = coloured(1, ItemColor::Green);
+    tray.SelectColorNum = 2;
+    startWith(board, tray);
+    expectViewsMatchRules();
+    auto bars = barObjects();
+    ASSERT_EQ(bars.size(), 1u);
+    Q5_H_BlockColor_BorderParentController* restored = bars.begin()->second;
+    EXPECT_TRUE(manager->MoveOneRowDel.contains(*restored)) << "a restored bar follows the rise";
+    std::vector<eng::Handle<eng::GameObject>> cells(restored->colorItemArray);
+    // Box [i, j] at i * 3 + j.
+    const auto holeLow = cells[0], yellowLow = cells[1], yellowHigh = cells[2], redCell = cells[3],
+               blueCell = cells[4], holeHigh = cells[5];
+
+    drag(0, {cellCentre(0, 3)});
+    ASSERT_TRUE(manager->onMatch);
+    // Let the pair land and the four yellows go (0.1 s apart, each object gone 0.633 s after its turn).
+    steps(40);
+    EXPECT_TRUE(restored->childList.empty()) << "the bar broke";
+    EXPECT_TRUE(restored->gameObject().children().empty());
+    EXPECT_FALSE(holeLow) << "its holes went";
+    EXPECT_FALSE(holeHigh);
+    for (const auto& kept : {redCell, blueCell}) {
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->parent(), find("Game/CenterPanel")) << "its other cells are single cells";
+        EXPECT_EQ(itemOf(kept.get())->mType, ColorItemType::Normal);
+        EXPECT_EQ(itemOf(kept.get())->mSprite->sprite, colour_views::colorDic(itemOf(kept.get())->mColor));
+    }
+    steps(60);
+    for (const auto& gone : {yellowLow, yellowHigh}) EXPECT_FALSE(gone) << "a cleared cell's object goes";
+    EXPECT_FALSE(restored->gameObject().isDestroyed()) << "the emptied bar object stays";
+    steps(100);
+    ASSERT_FALSE(manager->onMatch);
+    expectViewsMatchRules();
+}
+
+// Turns on a board of bars, pieces with holes first, each put where it goes lowest: after every turn the
+// objects are the rules' board, bar by bar.
+TEST_F(ColourBars, TheObjectsFollowTheRulesBoardTurnAfterTurn) {
+    Board board;
+    const int zigzag[] = {0, 7, 6, 4, 15, 0};
+    const ItemColor zigzagColours[] = {ItemColor::Empty, ItemColor::Yellow, ItemColor::Yellow,
+                                       ItemColor::Red,   ItemColor::Red,    ItemColor::Empty};
+    ASSERT_GE(board.addBar(3, 0, 2, 3, zigzag, zigzagColours), 0);
+    const int row[] = {1, 2, 3};
+    const ItemColor rowColours[] = {ItemColor::Green, ItemColor::Blue, ItemColor::Yellow};
+    ASSERT_GE(board.addBar(0, 0, 3, 1, row, rowColours), 0);
+    board.setSingle(1, 1, ItemColor::Green);
+    board.setSingle(5, 0, ItemColor::Blue);
+    Tray tray;
+    tray.select[0] = coloured(8, ItemColor::Green);
+    tray.select[1] = coloured(9, ItemColor::Red);
+    tray.select[2] = coloured(7, ItemColor::Blue);
+    tray.SelectColorNum = 3;
+    startWith(board, tray, 450);
+    int turns = 0;
+    for (; turns < 30 && manager->tray.isCreateSelect; ++turns) {
+        SCOPED_TRACE("turn " + std::to_string(turns));
+        const auto fit = nextMove();
+        if (!fit) break;
+        eng::Vec3 at = cellCentre(fit->column, fit->row);
+        at.x -= 0.1f;
+        drag(fit->slot, {at});
+        ASSERT_TRUE(manager->onMatch);
+        for (int frame = 0; frame < 900 && manager->onMatch; ++frame) steps(1);
+        ASSERT_FALSE(manager->onMatch);
+        if (!manager->tray.isCreateSelect) break;  // the game ended
+        expectViewsMatchRules();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GE(turns, 10);
 }
 
 }  // namespace
