@@ -3,6 +3,7 @@
 // dumps them, a second start restoring the board, then turns until the game ends and the way home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -125,6 +126,35 @@ class ColourGameProgram : public program_test::ProgramRun {
         return objects;
     }
 
+    // The same from the rules' reading of a saved board: each bar's shape cells, every single cell on its
+    // own.
+    static std::vector<std::set<std::pair<int, int>>> savedObjects(const std::string& text) {
+        std::vector<std::set<std::pair<int, int>>> objects;
+        std::optional<Board> board = boardFromJson(text);
+        EXPECT_TRUE(board) << text;
+        if (!board) return objects;
+        for (const Bar& bar : board->bars()) {
+            if (!bar.alive) continue;
+            objects.emplace_back();
+            for (int i = 0; i < bar.w; ++i)
+                for (int j = 0; j < bar.h; ++j)
+                    if (bar.joint(i, j) != 0) objects.back().insert({bar.x + i, bar.y + j});
+        }
+        for (int x = 0; x < xColumn; ++x)
+            for (int y = 0; y < yRow; ++y)
+                if (board->at(x, y).type == ColorItemType::Normal) objects.push_back({{x, y}});
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    }
+
+    // The board objects the tree shows that hold cells (an emptied bar holds none), in a fixed order.
+    static std::vector<std::set<std::pair<int, int>>> shownObjects(const fs::path& treeFile) {
+        std::vector<std::set<std::pair<int, int>>> objects = boardObjects(treeFile);
+        std::erase_if(objects, [](const auto& cells) { return cells.empty(); });
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    }
+
     static std::set<std::pair<int, int>> savedCells(const std::string& text) {
         std::set<std::pair<int, int>> cells;
         std::optional<Board> board = boardFromJson(text);
@@ -229,6 +259,59 @@ TEST_F(ColourGameProgram, AQuitOrAKillRightAfterADropKeepsTheTurn) {
         ASSERT_EQ(run("at 5 quit\n", "Q5_H_BlockColor_Game"), 0);
         EXPECT_EQ(dumpedStore()["CenterAreaDatajson"], settled);
     }
+}
+
+// A game of bars killed after a settled turn loads as it was: the same bars holding the same cells, the same
+// stored text, and it plays on.
+TEST_F(ColourGameProgram, ABoardOfBarsKilledAfterATurnLoadsAsItWasAndPlaysOn) {
+    // No single cell, so no board scan clears anything: row 0 a three-cell bar, and beside it a placed
+    // piece's bar with holes at (4, 0) and (5, 2).
+    Board board;
+    const int row[] = {1, 2, 3};
+    const ItemColor rowColours[] = {ItemColor::Red, ItemColor::Yellow, ItemColor::Blue};
+    ASSERT_GE(board.addBar(0, 0, 3, 1, row, rowColours), 0);
+    const int zigzag[] = {0, 7, 6, 4, 15, 0};
+    const ItemColor zigzagColours[] = {ItemColor::Empty, ItemColor::Yellow, ItemColor::Yellow,
+                                       ItemColor::Red,   ItemColor::Red,    ItemColor::Empty};
+    ASSERT_GE(board.addBar(4, 0, 2, 3, zigzag, zigzagColours), 0);
+    // A mode-8 piece, greens below and reds above: it lands on the row bar with a hole over an empty slot.
+    Tray tray = chainTray();
+    Piece steps = pieceShape(8);
+    steps.at(0, 0).color = steps.at(1, 0).color = ItemColor::Green;
+    steps.at(1, 1).color = steps.at(2, 1).color = ItemColor::Red;
+    tray.select[0] = steps;
+    seedStore({{"CenterAreaDatajson", boardToJson(board)},
+               {"SelectAreaDatajson", selectAreaToJson(tray)},
+               {"HolderAreaDataJson", "[]"}},
+              {{"selectColorNum", 3}, {"CurrentScore", 0}});
+
+    const fs::path settledTree = dir() / "settled.json", settledStore = dir() / "settled_store.json";
+    options_.scene = "Q5_H_BlockColor_Game";
+    ASSERT_TRUE(runAndKillAfter(dragLine(120, selectSlot(0), overCell(1, 6)) + "at 480 dump-tree " +
+                                    settledTree.string() + "\nat 481 dump-store " + settledStore.string() +
+                                    "\n",
+                                settledStore, std::chrono::milliseconds(300)));
+    options_.scene.clear();
+    const std::string saved = program_test::readStoreDump(settledStore)["CenterAreaDatajson"];
+    ASSERT_NE(saved, boardToJson(board)) << "the turn was stored";
+    const auto before = shownObjects(settledTree);
+    EXPECT_EQ(before, savedObjects(saved)) << "each bar holds its own cells";
+    EXPECT_GE(std::count_if(before.begin(), before.end(), [](const auto& cells) { return cells.size() > 1; }),
+              3)
+        << "the row bar, the zigzag, the piece and the new bar";
+
+    // The next start: the same objects and text; then a piece more, and again the objects are the stored
+    // board.
+    const fs::path loadedTree = dir() / "loaded.json", loadedStore = dir() / "loaded_store.json";
+    ASSERT_EQ(run("at 100 dump-tree " + loadedTree.string() + "\nat 101 dump-store " + loadedStore.string() +
+                      "\n" + dragLine(120, selectSlot(1), overCell(2, 8)) + "at 480 quit\n",
+                  "Q5_H_BlockColor_Game"),
+              0);
+    EXPECT_EQ(shownObjects(loadedTree), before);
+    EXPECT_EQ(program_test::readStoreDump(loadedStore)["CenterAreaDatajson"], saved) << "byte for byte";
+    const auto store = dumpedStore();
+    ASSERT_NE(store.at("CenterAreaDatajson"), saved) << "the next turn played";
+    EXPECT_EQ(shownObjects(treeFile()), savedObjects(store.at("CenterAreaDatajson")));
 }
 
 TEST_F(ColourGameProgram, ADamagedSnapshotStartsAFreshGameAndKeepsTheRestOfTheStore) {
