@@ -369,6 +369,9 @@ bool Program::runFrame(int frame) {
     world_->step(dt);
     renderer_->present();
     if (!runScriptOutputs(frame)) failed_ = true;
+    // A store made by this start is synced once the first frame is out (it waits for no disk before it);
+    // should that fail (another process holds the file), again every two seconds.
+    if (!storeSettled_ && (frame == 1 || frame % 120 == 0)) storeSettled_ = eng::preferences().settle();
     if (failed_ || quitByScript_ || eng::quitRequested()) return false;
     // A headless run without a frame limit ends once its script is through.
     if (options_.headless && options_.frames < 0 && script_.done() && !ui_->script().busy()) return false;

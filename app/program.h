@@ -56,7 +56,8 @@ class Program {
     ProgramOptions options_;
     ScriptQueue script_;
     bool quitByScript_ = false;
-    bool clockPinned_ = false;  // --host clock=...: released when the program goes
+    bool storeSettled_ = false;  // a store made by this start has been synced (see Preferences::settle)
+    bool clockPinned_ = false;   // --host clock=...: released when the program goes
     bool failed_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastFrameTime_;
     int fittedWidth_ = 0;

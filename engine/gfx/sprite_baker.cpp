@@ -175,6 +175,17 @@ struct Canvas {
         p[0] = c.r * alpha + p[0] * keep, p[1] = c.g * alpha + p[1] * keep, p[2] = c.b * alpha + p[2] * keep;
         p[3] = alpha + p[3] * keep;
     }
+    // over() for pixels [x0, x1) of row y, all the same colour: the same sums, in a loop with no branch.
+    void overRun(int x0, int x1, int y, Color c, float alpha) {
+        if (alpha <= 0 || x1 <= x0) return;
+        float* p = &px[(static_cast<size_t>(y - top) * width + x0) * 4];
+        const float keep = 1 - alpha;
+        const float r = c.r * alpha, g = c.g * alpha, b = c.b * alpha;
+        for (int i = 0; i < x1 - x0; ++i, p += 4) {
+            p[0] = r + p[0] * keep, p[1] = g + p[1] * keep, p[2] = b + p[2] * keep;
+            p[3] = alpha + p[3] * keep;
+        }
+    }
 };
 
 Color strokeOver(Color base, Color stroke, float amount) {
@@ -224,7 +235,10 @@ void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, flo
         for (int x = x0; x < x1; ++x) {
             const bool inRun = rowHasRun && x >= runX0 && x < runX1;
             if (inRun && runKnown) {
-                canvas.over(x, y, runColor, runAlpha);
+                // The rest of the run repeats its first pixel.
+                const int end = std::min(x1, runX1);
+                canvas.overRun(x, end, y, runColor, runAlpha);
+                x = end - 1;
                 continue;
             }
             Vec2 p{x + 0.5f, y + 0.5f};

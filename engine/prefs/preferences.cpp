@@ -192,6 +192,10 @@ void Preferences::markDirty(Map::value_type& entry) {
     dirty_.push_back(&entry);
 }
 
+bool Preferences::settle() {
+    return !database_ || database_->settle(file_);
+}
+
 bool Preferences::commit() {
     if (dirty_.empty() && !wipePending_) return true;
     if (!database_) {

@@ -37,6 +37,9 @@ class Preferences {
     // Commits, closes the file and empties the store.
     void close();
     bool isPersistent() const { return database_ != nullptr; }
+    // A store file made by open() waits for this to be synced to the disk (the program calls it once its
+    // first frame is out); false while that has not succeeded, logged.
+    bool settle();
     const std::filesystem::path& file() const { return file_; }  // empty when in memory only
 
     // A key read as a type it was not stored as gives the default.

@@ -1,6 +1,8 @@
 #include "engine/prefs/prefs_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -137,6 +139,15 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
         }
     }
 
+    // A new file holds nothing to lose yet: it is made without waiting for the disk (eight syncs, tens of
+    // milliseconds before the first frame on a busy disk), and settle() brings it to the usual durability
+    // once the first frame is out. A power cut in between leaves at worst a damaged empty store, which is
+    // moved aside and made again.
+    if (fresh) {
+        code = sqlite3_exec(self->db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return fail(code, "synchronous");
+        self->unsettled_ = true;
+    }
     // Only now that the file is known to be ours: switching the journal mode rewrites its header.
     std::string journalMode;
     code = query(self->db_, "PRAGMA journal_mode=WAL",
@@ -146,9 +157,10 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
     if (journalMode != "wal") logWarn("preferences: ", file.string(), " runs in journal mode ", journalMode);
     // NORMAL in WAL mode: a killed process keeps every finished commit; only a power cut may lose the last
     // ones.
-    code = sqlite3_exec(self->db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-
-    if (code != SQLITE_OK) return fail(code, "synchronous");
+    if (!fresh) {
+        code = sqlite3_exec(self->db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return fail(code, "synchronous");
+    }
     if (fresh) {
         code = sqlite3_exec(self->db_, kCreateSchema, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return fail(code, "create schema");
@@ -172,6 +184,26 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
     result.status = OpenStatus::Ok;
     result.database = std::move(self);
     return result;
+}
+
+bool PrefsDatabase::settle(const std::filesystem::path& file) {
+    if (!unsettled_) return true;
+    // NORMAL as every store runs; the checkpoint syncs the log and then the file, and the folder's sync
+    // keeps the new names.
+    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
+        logWarn("preferences: ", file.string(), ": the new store was not synced (", sqlite3_errmsg(db_),
+                "); trying again later");
+        return false;
+    }
+    const int folder = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    unsettled_ = false;
+    return true;
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::readOnly(const std::filesystem::path& file) {

@@ -63,6 +63,10 @@ class PrefsDatabase {
 
     std::string lastError() const;
 
+    // A store made by open() is made without syncs; this syncs it and turns on the usual durability (a
+    // store that was already there is left alone). False, logged, when it could not: call again later.
+    bool settle(const std::filesystem::path& file);
+
     // Renames a damaged file (and its WAL) to "<file>.broken-<UTC time>" so the player's data is kept for a
     // look and the next open starts fresh. Returns the new name, empty when the rename failed.
     static std::filesystem::path moveAside(const std::filesystem::path& file);
@@ -79,6 +83,7 @@ class PrefsDatabase {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+    bool unsettled_ = false;  // made by open() and not synced yet
 };
 
 }  // namespace eng

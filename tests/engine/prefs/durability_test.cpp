@@ -122,4 +122,37 @@ TEST_F(PrefsTest, CommitBlockedByAnotherWriterKeepsChangesForTheNextFrame) {
     EXPECT_EQ(reader.getInt("stars"), 3);
 }
 
+TEST_F(PrefsTest, ANewStoreIsSyncedWhenSettledOnceNoOtherWriterHoldsIt) {
+    eng::Preferences store;
+    ASSERT_TRUE(store.open(dir_));
+    store.setInt("coins", 7);
+    ASSERT_TRUE(store.commit());
+    // Another writer keeps the checkpoint from finishing: settling waits for a later try.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.settle());
+    EXPECT_EQ(complaints_.size(), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.settle());
+    EXPECT_TRUE(store.settle()) << "settled once, there is nothing more to do";
+
+    // The file alone, without its log, now holds what was committed.
+    const auto alone = dir_ / "alone.sqlite";
+    std::filesystem::copy_file(file(), alone);
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(alone.c_str(), &copy, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int coins = -1;
+    sqlite3_exec(
+        copy, "SELECT value FROM prefs WHERE key = 'coins'",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : -1;
+            return 0;
+        },
+        &coins, nullptr);
+    sqlite3_close(copy);
+    EXPECT_EQ(coins, 7);
+}
+
 }  // namespace
