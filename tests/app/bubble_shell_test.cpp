@@ -1,6 +1,7 @@
 // The bubble shooter's shell played through the program as a player would: from the hub into level 1,
-// won, home through the pause panel, the map scrolled, level 2 opened from its node and played, the full
-// star chest opened, and home to the hub; then the store as the program dumps it.
+// won, home through the pause panel, the map scrolled, level 2 opened from its node and played with a bomb
+// (its guide shown the first time it is loaded), the full star chest opened, and home to the hub; then the
+// store as the program dumps it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@ using BubbleShellProgram = BubbleProgram;
 
 TEST_F(BubbleShellProgram, FromTheHubThroughAWonLevelTheMapALevelNodeAndTheChestBackToTheHub) {
     // Seventeen stars in the chest: level 1's three fill it.
-    seedStore({}, {{"Q5_07_MoTaVestarBoxNum", 17}});
+    seedStore({{"Q5_07_MoTaVepropInfo", R"([{"num":1,"type":14}])"}}, {{"Q5_07_MoTaVestarBoxNum", 17}});
     ASSERT_EQ(runBubbleScript("bubble_shell.txt"), 0);
     auto values = dumpedStore();
     EXPECT_EQ(values["Q5_07_MoTaVetempLV"], "2");
@@ -27,6 +28,10 @@ TEST_F(BubbleShellProgram, FromTheHubThroughAWonLevelTheMapALevelNodeAndTheChest
     const std::string guide = values["Q5_07_MoTaVeguide"];
     EXPECT_NE(guide.find(R"("normalBall1":true)"), std::string::npos) << guide;
     EXPECT_NE(guide.find(R"("normalBall2":false)"), std::string::npos) << guide;
+    // The bomb's guide showed when it was first loaded and its shot ended it; the bomb is spent.
+    EXPECT_NE(guide.find(R"("bomb":true)"), std::string::npos) << guide;
+    EXPECT_NE(guide.find(R"("fireBall":false)"), std::string::npos) << guide;
+    EXPECT_EQ(values["Q5_07_MoTaVepropInfo"], R"([{"num":0,"type":14}])");
 }
 
 }  // namespace
