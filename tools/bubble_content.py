@@ -11,7 +11,8 @@ import math
 import os
 import sys
 
-from content_kit.files import update_label_tables, write_json
+from content_kit import compose
+from content_kit.files import update_label_tables, write_json, write_template
 from content_kit.synth import arpeggio, noise, tone, write_clips
 from content_kit.widgets import canvas, click, image, label_of, node, stretch, text
 
@@ -682,25 +683,25 @@ def panel(kind, name, size, children, title_key, pop="Scale"):
 
 def big_button(name, pos, style, key, argument, size=(300, 96), icon=None, method="buttonCallBack",
                count_down=False):
-    children = [node("lab", (16 if icon else 0, 4), (size[0] - (90 if icon else 40), 60),
-                     [text("", 36, bold=True, fit=18), label(key)])]
+    """A labelled button on the shared Button prefab: its label keeps the name "lab" the panels set it by."""
+    children = []
     if icon:
-        children.insert(0, node("icon", (-size[0] / 2 + 44, 4), (48, 48), [image(icon)]))
+        children.append(node("icon", (-size[0] / 2 + 44, 4), (48, 48), [image(icon)]))
     if count_down:
         # The shade that empties over five seconds after a video failed.
         children.append(stretch("btnShader", [image("bubble_shade", imageType="Filled", fillMethod="Horizontal",
                                                     fillAmount=1), {"type": GAME + "_btnShader"}], active=False))
-    return node(name, pos, size, [image("button_" + style, raycast=True),
-                                  {"type": "Button", "style": style,
-                                   "onClick": [{"target": ".", "method": method, "argument": argument}]}],
-                children)
+    label_box = compose.centred({"pos": [16 if icon else 0, 4], "size": [size[0] - (90 if icon else 40), 60]})
+    return compose.drawn_button(name, {"pos": list(pos), "size": list(size)}, "button_" + style,
+                                {"type": "Button", "onClick": [{"target": ".", "method": method,
+                                                                "argument": argument}]},
+                                text("", 36, bold=True, fit=18), label(key), label_box, children=children or None,
+                                label_name="lab")
 
 
-def close_button(pos):
-    return node("btn_close", pos, (72, 72), [image("button_round_close", raycast=True),
-                                              {"type": "Button", "onClick": [
-                                                  {"target": ".", "method": "buttonCallBack",
-                                                   "argument": "close"}]}])
+def close_button(pos, method="buttonCallBack"):
+    return compose.close_button("btn_close", compose.centred({"pos": list(pos), "size": [72, 72]}),
+                                [{"target": ".", "method": method, "argument": "close"}])
 
 
 def body(key, pos, size, colour="#1B1F4A", fit=16, value=""):
@@ -766,10 +767,7 @@ def few_panel():
         node("lab_des", (0, -30), (520, 80), [text("", 30, "#1B1F4A", outline=False, fit=16), label("extralBallDes10")]),
         big_button("btn_video", (0, -150), "primary", "VideoGet", "lookVideo", (340, 96), "icon_video",
                    method="buttonCallback", count_down=True),
-        node("btn_close", (262, 260), (72, 72), [image("button_round_close", raycast=True),
-                                                 {"type": "Button", "onClick": [
-                                                     {"target": ".", "method": "buttonCallback",
-                                                      "argument": "close"}]}]),
+        close_button((262, 260), "buttonCallback"),
     ], "few_title")
     p["components"][0]["btnShader"] = "Window/btn_video/btnShader"
     return p
@@ -785,12 +783,11 @@ def buy_prop_panel():
                                              {"type": GAME + "_i18nSprite"}]),
         node("lab_gold2", (0, -82), (400, 40), [text("", 24, "#5A5F8C", outline=False, fit=12)]),
         node("goldObj", (0, -158), (300, 96), [{"type": "CanvasGroup"}], [
-            node("btn_sure", (0, 0), (300, 96), [image("button_primary", raycast=True),
-                                                 {"type": "Button", "style": "primary", "onClick": [
-                                                     {"target": ".", "method": "buttonCallBack",
-                                                      "argument": "sure"}]}], [
-                node("coin", (-90, 4), (48, 48), [image("coin")]),
-                node("lab_gold", (20, 4), (160, 60), [text("200", 40, bold=True, fit=20)])])]),
+            compose.drawn_button("btn_sure", {"pos": [0, 0], "size": [300, 96]}, "button_primary",
+                                 click(".", "buttonCallBack", "sure"), text("200", 40, bold=True, fit=20),
+                                 label_rect=compose.centred({"pos": [20, 4], "size": [160, 60]}),
+                                 children=[node("coin", (-90, 4), (48, 48), [image("coin")])],
+                                 label_name="lab_gold")]),
         big_button("btn_video", (0, -256), "secondary", "VideoGet", "video", (300, 80), "icon_video",
                    count_down=True),
         close_button((262, 300)),
@@ -912,15 +909,15 @@ def main():
         json.dump(pictures(), sys.stdout, ensure_ascii=False, indent=1)
         return
     write_json(os.path.join(ROOT, "sprites.json"), sheet())
-    write_json(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
-    write_json(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
-    write_json(os.path.join(ROOT, "prefab", "ball.json"), ball_template())
+    write_template(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
+    write_template(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
+    write_template(os.path.join(ROOT, "prefab", "ball.json"), ball_template())
     for name, t in effect_templates().items():
-        write_json(os.path.join(ROOT, "prefab", "effect", name + ".json"), t)
+        write_template(os.path.join(ROOT, "prefab", "effect", name + ".json"), t)
     panels = {"pausePanel": pause_panel(), "setPanel": pause_panel("setPanel", False), "FailPanel": fail_panel(),
               "FailShowPanel": fail_show_panel(), "FewPubblePanel": few_panel(), "buyPropPanel": buy_prop_panel()}
     for name, p in panels.items():
-        write_json(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
+        write_template(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
     write_json(os.path.join(ROOT, "prefab", "other", "toastNode.json"),
                {"template": "VoskarSDK/prefab/other/toastNode"})
     counts = shot_counts()

@@ -147,7 +147,7 @@ _BUTTON_IMAGE = {"color": "#FFFFFF", "raycastTarget": True}
 LABEL_NAMES = ("Label", "label", "lable")
 
 
-def _centred(r):
+def centred(r):
     """`r` as a whole rect: a node placed by centre and size sits on its parent's centre."""
     if r.get("stretch"):
         return r
@@ -171,7 +171,7 @@ def button_of(n, keep_label_name=False):
         return n
     label_text = next(x for x in label["components"] if x.get("type") == "Text")
     others = [x for x in label["components"] if x is not label_text]
-    label_rect = _centred(label["rect"]) if label.get("rect") and label["rect"] != {"stretch": True} else None
+    label_rect = centred(label["rect"]) if label.get("rect") and label["rect"] != {"stretch": True} else None
     image_fields = {k: v for k, v in picture.items() if k not in ("type", "sprite") and _BUTTON_IMAGE.get(k) != v}
     extra = [x for x in comps if x is not picture and x is not call]
     inst = drawn_button(n["name"], n.get("rect"), picture["sprite"], call, label_text, None, label_rect,
@@ -247,11 +247,11 @@ def dialog_of(n, ribbon_names=("Title", "title", "ribbon"), close_names=("btnClo
     title = ribbon["children"][0]
     title_text = next(x for x in title["components"] if x.get("type") == "Text")
     ribbon_image = next(x for x in ribbon["components"] if x.get("type") == "Image")
-    ribbon_override = {"rect": _centred(ribbon["rect"])}
+    ribbon_override = {"rect": centred(ribbon["rect"])}
     if ribbon["name"] != "Ribbon":
         ribbon_override["name"] = ribbon["name"]
     ribbon_override.update(_image_override(ribbon_image, _RIBBON_IMAGE))
-    title_override = {"rect": _centred(title["rect"])}
+    title_override = {"rect": centred(title["rect"])}
     if title["name"] != "Title":
         title_override["name"] = title["name"]
     title_override.update(_text_override(title_text, _TITLE_TEXT))
@@ -271,7 +271,7 @@ def dialog_of(n, ribbon_names=("Title", "title", "ribbon"), close_names=("btnClo
     comps = [dict(type="Image", **_image_override(picture, _PANEL_IMAGE))]
     comps += [x for x in n.get("components", []) if x is not picture]
     rest = [k for k in kids if k is not ribbon and k is not close]
-    inst = instance(n["name"], DIALOG_WINDOW, _centred(n["rect"]) if "rect" in n else None, comps, overrides,
+    inst = instance(n["name"], DIALOG_WINDOW, centred(n["rect"]) if "rect" in n else None, comps, overrides,
                     rest or None, n.get("active", True))
     for key, value in n.items():
         if key not in ("name", "rect", "components", "children", "active"):
