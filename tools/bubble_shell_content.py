@@ -10,7 +10,8 @@ Run from the repository root; the output under resources/Q5_07_MoTaVe/ is commit
 import math
 import os
 
-from content_kit.files import update_label_tables, write_json
+from content_kit import compose
+from content_kit.files import update_label_tables, write_json, write_template
 from content_kit.synth import arpeggio, tone, write_clips
 from content_kit.widgets import canvas, image, label_of, node, stretch, text
 from bubble_content import finished, keys
@@ -213,12 +214,12 @@ def coin_pile(n):
 # ---------------------------------------------------------------- widgets
 
 def button(name, pos, size, style, key, components=None, icon=None, size_text=34):
-    children = [node("lab", (18 if icon else 0, 4), (size[0] - (96 if icon else 36), size[1] - 30),
-                     [text("", size_text, bold=True, fit=16), label(key)])]
-    if icon:
-        children.insert(0, node("icon", (-size[0] / 2 + 46, 4), (46, 46), [image(icon)]))
-    return node(name, pos, size, [image("button_" + style, raycast=True), {"type": "Button", "style": style}] +
-                (components or []), children)
+    """A labelled button on the shared Button prefab; its label keeps the name "lab" the shell sets it by."""
+    label_box = compose.centred({"pos": [18 if icon else 0, 4], "size": [size[0] - (96 if icon else 36), size[1] - 30]})
+    icons = [node("icon", (-size[0] / 2 + 46, 4), (46, 46), [image(icon)])] if icon else None
+    return compose.drawn_button(name, {"pos": list(pos), "size": list(size)}, "button_" + style, {"type": "Button"},
+                                text("", size_text, bold=True, fit=16), label(key), label_box, components or (),
+                                icons, label_name="lab")
 
 
 def call(target, method, argument):
@@ -289,11 +290,12 @@ def home_scene():
         node("ready", (0, 88), (150, 36), [image("map_boss_badge", color="#3DDC84")], [
             stretch("lab", [text("", 22, bold=True, fit=12), label("chest_open")])], active=False),
     ])
-    start = node("btn_start", (40, -540), (340, 110), [
-        image("button_primary", raycast=True),
-        {"type": "Button", "style": "primary", "onClick": [call(".", "ButtonClick", "startGame")]}], [
-        node("icon", (-124, 4), (50, 50), [image("icon_play")]),
-        node("lab_level", (26, 4), (230, 76), [text("", 40, bold=True, fit=20)])])
+    start = compose.drawn_button("btn_start", {"pos": [40, -540], "size": [340, 110]}, "button_primary",
+                                 {"type": "Button", "onClick": [call(".", "ButtonClick", "startGame")]},
+                                 text("", 40, bold=True, fit=20),
+                                 label_rect=compose.centred({"pos": [26, 4], "size": [230, 76]}),
+                                 children=[node("icon", (-124, 4), (50, 50), [image("icon_play")])],
+                                 label_name="lab_level")
     bottom = node("bottom", (0, 0), (0, 0), children=[start, chest])
     scroll = stretch("map", [image("white", raycast=True, color="#00000000"),
                              {"type": "ScrollRect", "content": "map/content", "horizontal": False, "vertical": True,
@@ -321,8 +323,8 @@ def panel(kind, name, size, children, title_key, pop="Scale"):
 
 
 def close(pos, method="buttonCallBack"):
-    return node("btn_close", pos, (72, 72), [image("button_round_close", raycast=True),
-                                              {"type": "Button", "onClick": [call(".", method, "close")]}])
+    return compose.close_button("btn_close", compose.centred({"pos": list(pos), "size": [72, 72]}),
+                                [call(".", method, "close")])
 
 
 def panel_button(name, pos, size, style, key, argument, icon=None, method="buttonCallBack"):
@@ -583,13 +585,13 @@ def guide_pictures():
 
 
 def main():
-    write_json(os.path.join(ROOT, "scene", GAME + "_Home.json"), home_scene())
+    write_template(os.path.join(ROOT, "scene", GAME + "_Home.json"), home_scene())
     panels = {"levelPanel": level_panel(), "getBoxAwardPanel": award_panel("getBoxAwardPanel"),
 "shopPanel": shop_panel(),
               "guidePanel": guide_panel(), "guideInGamePanel": guide_overlay()}
     for name, p in panels.items():
-        write_json(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
-    write_json(os.path.join(ROOT, "prefab", "other", "homeEdi.json"), home_edi())
+        write_template(os.path.join(ROOT, "prefab", "layer", name + ".json"), p)
+    write_template(os.path.join(ROOT, "prefab", "other", "homeEdi.json"), home_edi())
     write_json(os.path.join(ROOT, "skeletons", "starBox.json"), star_box_skeleton())
     write_json(os.path.join(ROOT, "skeletons", "starBoxLizi.json"), star_box_sparks_skeleton())
     write_json(os.path.join(ROOT, "config", "guideData"), GUIDES)
