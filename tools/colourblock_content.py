@@ -400,7 +400,7 @@ def second_canvas():
                 stretch("Label", [text("", 34, bold=True), label("restartGame")])]),
             node("HomeButton", (0, -210), (380, 96), [image("button_secondary", raycast=True), button()], [
                 stretch("Label", [text("", 34, bold=True), label("home")])]),
-            node("Close", (250, 320), (80, 80), [image("button_round_close", raycast=True), button()]),
+            c.instance("Close", c.CLOSE_BUTTON, c.centred({"pos": [250, 320], "size": [80, 80]}), [button()]),
         ]),
     ], active=False)
     pages = [node("HelpButton0%d" % k, (-165 + 110 * (k - 1), -250), (84, 84), [image("cb_page", raycast=True), button()], [
@@ -414,7 +414,7 @@ def second_canvas():
             node("HelpAnima", (0, 140), (420, 300), [image("Tutorial_1")]),
             node("HelpText", (0, -100), (520, 160), [text("", 30, "#1B1F4A", outline=False), label("helpContent01")]),
         ] + pages + [
-            node("Close", (270, 360), (80, 80), [image("button_round_close", raycast=True), button()]),
+            c.instance("Close", c.CLOSE_BUTTON, c.centred({"pos": [270, 360], "size": [80, 80]}), [button()]),
         ]),
     ], active=False)
     return canvas([{"type": "Q5_H_BlockColor_MusicManager"}], [centre, combo, newbest, helpp, setting],

@@ -343,6 +343,14 @@ def task_panel():
                       task_row())
 
 
+def price_button(name, kind, sprite, label_components, label_rect, children, active=True):
+    """A shop row's price button on the shared Button prefab; its label keeps the name "num" the row sets the
+    price by."""
+    return c.drawn_button(name, rect((0, 0), (190, 80)), sprite, {"type": "Button"}, label_components[0],
+                          label_rect=label_rect, components=[press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": kind}],
+                          children=children, active=active, label_name="num", label_components=label_components[1:])
+
+
 def shop_row():
     def tool(n, x, sprite, pic=False):
         children = [node("toolPic" if pic else "pic", rect=rect((0, 0), (64, 64)), components=[image(sprite)]),
@@ -356,17 +364,14 @@ def shop_row():
         node("kind3", rect=stretch(), components=None, children=[tool(1, -20, "badge_hammer", pic=True)], active=False),
     ])
     buttons = node("btnKind", rect=rect((190, -6), (190, 80)), components=None, children=[
-        node("btn0", rect=rect((0, 0), (190, 80)),
-             components=[image("button_primary", True), {"type": "Button"}, press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": 0}],
-             children=[node("icon", rect=rect((-58, 4), (44, 44)), components=[image("icon_video")]),
-              node("num", rect=rect((24, 4), (110, 50)), components=label("shop_free", 30)),
-              node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")], active=False)]),
-        node("btn2", rect=rect((0, 0), (190, 80)),
-             components=[image("merge_front_button_white", True), {"type": "Button"}, press(), {"type": "Q5_3_2048_ShopBarBtn", "btnKind": 2}],
-             children=[node("icon", rect=rect((-56, 4), (40, 40)), components=[image("coin")]),
-              node("num", rect=rect((22, 4), (112, 50)), components=[text("0", 32, "#FFFFFF", True)]),
-              node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")],
-                   children=[node("lable", rect=stretch(), components=label("shop_hot", 18))], active=False)], active=False),
+        price_button("btn0", 0, "button_primary", label("shop_free", 30), rect((24, 4), (110, 50)),
+                     [node("icon", rect=rect((-58, 4), (44, 44)), components=[image("icon_video")]),
+                      node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")], active=False)]),
+        price_button("btn2", 2, "merge_front_button_white", [text("0", 32, "#FFFFFF", True)], rect((22, 4), (112, 50)),
+                     [node("icon", rect=rect((-56, 4), (40, 40)), components=[image("coin")]),
+                      node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")],
+                           children=[node("lable", rect=stretch(), components=label("shop_hot", 18))], active=False)],
+                     active=False),
     ])
     stock = node("toolNode", rect=rect((190, 46), (190, 30)),
                  components=[{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
