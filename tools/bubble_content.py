@@ -711,7 +711,7 @@ def body(key, pos, size, colour="#1B1F4A", fit=16, value=""):
 def toggle_row(name, pos, icon, key, root="Window"):
     return node(name, pos, (440, 84), children=[
         node("icon", (-180, 0), (56, 56), [image("icon_" + icon, color="#3A86FF")]),
-        node("lab", (-40, 0), (200, 50), [text("", 32, "#1B1F4A", outline=False, fit=16, align="MiddleLeft"),
+        node("lab", (-40, 0), (200, 50), [text("", 28, "#1B1F4A", outline=False, fit=16, align="MiddleLeft"),
                                           label(key)]),
         node("toggle", (150, 0), (112, 60), [image("toggle_off", raycast=True),
                                              {"type": "Toggle", "graphic": root + "/" + name + "/toggle/on", "isOn": False}], [
