@@ -583,8 +583,9 @@ def map_scene():
         node("btnPlay", rect((-62, -75), (96, 96), (1, 1)),
              [image("button_round_play", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "levelPage")]}]),
     ])
+    # The theme's backdrop, as in the home and the game: between the pictures the journey shows the theme.
     return camera_canvas([manager], [
-        node("bg", stretch(), [image("background")]),
+        node("bg", stretch(), [image("background"), {"type": GAME + "_bg"}]),
         node("scroll", stretch(), [{"type": "ScrollRect", "content": "scroll/viewport/content",
                                     "viewport": "scroll/viewport", "horizontal": False, "vertical": True}], [
             node("viewport", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "offsetMin": [0, 0],

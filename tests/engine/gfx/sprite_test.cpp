@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite_baker.h"
@@ -424,18 +425,21 @@ TEST_F(SpriteLibraryTest, LargeBakesComeBackFromTheDiskCacheOnTheNextRun) {
         R"({"sprites": {"bg": {"size": [200, 200], "layers": [{"shape": "roundRect", "radius": 20,
         "fill": {"type": "linear", "angle": 90, "stops": ["#2B2F77", "#141852"]}}]}}})";
     auto cache = folder / "bakes";
-    {
-        SpriteLibrary sprites(*renderer);
-        sprites.setBakeCacheFolder(cache);
-        ASSERT_TRUE(sprites.loadSheetText(sheet, "test"));
-        ASSERT_TRUE(sprites.get("bg", 200, 200));
-        EXPECT_EQ(sprites.bakeCount(), 1u);
+    // A backdrop, and a round button the size of a scene's corner buttons (slow to paint, quick to read).
+    for (const auto& [width, height] : {std::pair{200, 200}, std::pair{96, 96}}) {
+        {
+            SpriteLibrary sprites(*renderer);
+            sprites.setBakeCacheFolder(cache);
+            ASSERT_TRUE(sprites.loadSheetText(sheet, "test"));
+            ASSERT_TRUE(sprites.get("bg", width, height));
+            EXPECT_EQ(sprites.bakeCount(), 1u) << width;
+        }
+        SpriteLibrary again(*renderer);
+        again.setBakeCacheFolder(cache);
+        ASSERT_TRUE(again.loadSheetText(sheet, "test"));
+        ASSERT_TRUE(again.get("bg", width, height));
+        EXPECT_EQ(again.bakeCount(), 0u) << width << ": read back, not painted";
     }
-    SpriteLibrary again(*renderer);
-    again.setBakeCacheFolder(cache);
-    ASSERT_TRUE(again.loadSheetText(sheet, "test"));
-    ASSERT_TRUE(again.get("bg", 200, 200));
-    EXPECT_EQ(again.bakeCount(), 0u) << "read back, not painted";
 
     // A changed sheet must not reuse the old picture.
     SpriteLibrary changed(*renderer);
