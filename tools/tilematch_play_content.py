@@ -177,9 +177,9 @@ def burst(name, colour, count=10, active=True):
         active=active)
 
 
-def menu_button(name, pos, sprite, argument, children=None):
-    return node(name, rect(pos, (84, 84)), [image(sprite, True), click("buttonCallback", argument, ".")],
-                children)
+def menu_button(name, pos, sprite, argument, children=None, extra=()):
+    return node(name, rect(pos, (84, 84)), [image(sprite, True), click("buttonCallback", argument, ".")] +
+                list(extra), children)
 
 
 def star_bar():
@@ -238,7 +238,7 @@ def game_ui():
         menu_button("btn_task", (296, 14), "play_btn_task", "task", [
             node("taskTip", rect((30, 30), (32, 32)), [image("play_task_dot"),
                                                        {"type": "ZaPi_ActionNode", "aniType": "SHAKE"}],
-                 active=False)]),
+                 active=False)], extra=[{"type": "ZaPi_TaskFinishedAni"}]),
         star_bar(),
     ])
     down = node("down", rect((0, 173), (720, 346), anchor=(0.5, 0)), None, [

@@ -14,6 +14,7 @@
 #include "tilematch/level/operate_button.h"
 #include "tilematch/level/play_links.h"
 #include "tilematch/level/star_bar_view.h"
+#include "tilematch/level/task_finished_ani.h"
 #include "tilematch/rules/props.h"
 
 namespace {
@@ -148,7 +149,14 @@ void ZaPi_GameUIManager::buttonCallback(const std::string& customData) {
         zapi_play::sound("ButtonClick");  // the task button clicks even when the press is refused
         if (!takePress()) return;
         isTask = true;
-        responseEvent([this] { moveAllBtnOut([] { zapi_play::openPanel("taskPanel"); }); }, true);
+        responseEvent(
+            [this] {
+                moveAllBtnOut([] {
+                    if (auto* ani = ZaPi_TaskFinishedAni::instance.get()) ani->isOpenTask = true;
+                    zapi_play::openPanel("taskPanel");
+                });
+            },
+            true);
         return;
     } else if (customData == "add") {
         action = [] {};
@@ -168,7 +176,11 @@ void ZaPi_GameUIManager::responseEvent(std::function<void()> func, bool isPause)
     };
     using zapi_play::ThemeList;
     const ThemeList list = zapi_play::themeList();
-    if (zapi_play::levelOver() && !isTask) return;
+    // Once the level is over only the task button still answers, and only while its animation plays.
+    if (zapi_play::levelOver()) {
+        const auto* ani = ZaPi_TaskFinishedAni::instance.get();
+        if (!isTask || !ani || !ani->isInAniStatue) return;
+    }
     switch (list) {
         case ThemeList::Moving:
             return;  // dropped; the press lock still clears

@@ -13,6 +13,7 @@
 #include "tilematch/level/operate_button.h"
 #include "tilematch/level/result_panels.h"
 #include "tilematch/level/star_bar_view.h"
+#include "tilematch/level/task_finished_ani.h"
 #include "tilematch/screens/game_guide.h"
 #include "tilematch/shell/module_start.h"
 #include "tilematch/shell/shell_links.h"
@@ -83,6 +84,10 @@ void setLevelHooks() {
             "successPanel", [](ZaPi_succesPanel& panel) { panel.Init(); });
     };
     H::showFailPanel = [] { VoskarSDK_UIManager::GetInstance().ShowPanel<ZaPi_failPanel>("failPanel"); };
+    // Every caller plays it twice over.
+    H::taskFinishedAni = [] {
+        if (auto* ani = ZaPi_TaskFinishedAni::instance.get()) ani->doAni(2, {});
+    };
     ZaPi_StartupHooks::loadPropData = [] { ZaPi_PropData::Init(); };
     // A task completed while the HUD is up shows on its badge at once.
     ZaPi_TaskManager::hooks.hudCompleted = [] {
@@ -141,6 +146,7 @@ void ZaPi_DefinePlayComponents() {
     ZaPi_DefineUiEffects();
     ZaPi_DefineStarBar();
     ZaPi_DefineGameUi();
+    ZaPi_DefineTaskFinishedAni();
     ZaPi_DefineOperateButton();
     ZaPi_DefineResultPanels();
     ZaPi_DefineBuyPanel();

@@ -11,6 +11,7 @@
 #include "framework/ui_manager.h"
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_hooks.h"
+#include "tilematch/level/task_finished_ani.h"
 #include "tilematch/screens/home.h"
 #include "tilematch/shell/globe_val.h"
 #include "tilematch/shell/shell_links.h"
@@ -234,6 +235,13 @@ void ZaPi_TaskPanel::buttonCallback(const std::string& customData) {
     }
 }
 
+// "close" (not "go"): the HUD's task-done animation goes on, and in the game the HUD comes back with the
+// star bar running again.
 void ZaPi_TaskPanel::closeFunc() {
+    if (auto* ani = ZaPi_TaskFinishedAni::instance.get()) ani->taskPanelClosed();
+    if (ZaPi_Func::GetCurSceneName() == ZaPi_GlobeSceneVal::game && ZaPi_LevelHooks::doAction)
+        ZaPi_LevelHooks::doAction([] {
+            if (ZaPi_LevelHooks::starBarSetOpen) ZaPi_LevelHooks::starBarSetOpen(true);
+        });
     VoskarSDK_UIManager::GetInstance().HidePanel(panelKey);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "../../framework/framework_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -8,6 +12,7 @@
 #include "tilematch/economy/prop_data.h"
 #include "tilematch/level/game_ui_manager.h"
 #include "tilematch/level/operate_button.h"
+#include "tilematch/level/task_finished_ani.h"
 
 namespace {
 
@@ -103,6 +108,78 @@ TEST_F(TilePlayHud, TheBackdropTakesAThemeBackgroundOrAPicture) {
     EXPECT_EQ(image->sprite, "endTheme_1");
     EXPECT_FALSE(hud->changeBgByRes(""));
     EXPECT_EQ(image->sprite, "endTheme_1");
+}
+
+TEST(TileTaskDoneAnimation, PlanOfPulsesAndWobbleRunsWithTheirStops) {
+    using S = ZaPi_TaskFinishedAni::Step;
+    const S P = S::Pulse, W = S::Wobble, X = S::Stop;
+    const std::vector<std::pair<int, std::vector<S>>> cases = {
+        {0, {}},
+        {1, {P, W, X, W, X}},
+        {2, {P, P, W, X, W, W, X, W, X}},
+        {3, {P, P, P, W, X, W, W, X, W, W, W, X, W, X}},
+    };
+    for (const auto& [times, steps] : cases) EXPECT_EQ(ZaPi_TaskFinishedAni::plan(times), steps) << times;
+}
+
+class TileTaskButton : public FrameworkTest {
+  protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        button = world.createObject("btn_task");
+        button->transform().setLocalScale({0.8f, 0.8f, 0.8f});
+        ani = button->addComponent<ZaPi_TaskFinishedAni>();
+        stepFrames(1);
+    }
+    eng::GameObject* button = nullptr;
+    ZaPi_TaskFinishedAni* ani = nullptr;
+    int resolved = 0;
+};
+
+TEST_F(TileTaskButton, PulsesAndWobblesForItsWholeLengthAndEndsAtRest) {
+    ani->doAni(2, [this] { ++resolved; });
+    EXPECT_TRUE(ani->isInAniStatue);
+    float widest = 0;
+    for (int frame = 0; frame < 24; ++frame) {  // the two pulses
+        stepFrames(1);
+        widest = std::max(widest, button->transform().localScale().x);
+    }
+    EXPECT_NEAR(widest, 0.8f + 0.06f * 0.8f * 0.8f, 0.004f);
+    EXPECT_FLOAT_EQ(button->transform().localScale().y, 0.8f);
+    stepFrames(76);  // 1.67 s: two pulses of 0.2 s and three of the four wobbles of 0.35 s
+    EXPECT_EQ(resolved, 0);
+    EXPECT_FALSE(ani->isInAniStatue) << "the first stop point clears it";
+    stepFrames(14);  // past 1.8 s
+    EXPECT_EQ(resolved, 1);
+    EXPECT_NEAR(button->transform().localRotation(), 0, 0.01f) << "the turns add up to none";
+    stepFrames(60);
+    EXPECT_EQ(resolved, 1);
+}
+
+TEST_F(TileTaskButton, RestsAtItsFirstStopWhileTheTaskPanelIsOpenAndGoesOnWhenItCloses) {
+    ani->isOpenTask = true;
+    ani->doAni(2, [this] { ++resolved; });
+    stepFrames(180);
+    EXPECT_EQ(resolved, 0);
+    ASSERT_TRUE(ani->closeTaskPanelFunc) << "nothing parked at the stop point";
+    EXPECT_NEAR(button->transform().localRotation(), 0, 0.01f);
+    ani->taskPanelClosed();
+    EXPECT_FALSE(ani->isOpenTask);
+    EXPECT_FALSE(ani->closeTaskPanelFunc);
+    stepFrames(70);  // the rest: three wobbles of 0.35 s
+    EXPECT_EQ(resolved, 1);
+    ani->taskPanelClosed();  // a second close runs nothing again
+    stepFrames(30);
+    EXPECT_EQ(resolved, 1);
+}
+
+TEST_F(TileTaskButton, ANewAnimationReplacesARunningOne) {
+    ani->doAni(2, [this] { ++resolved; });
+    stepFrames(30);
+    ani->doAni(2, [this] { resolved += 10; });
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 0.8f) << "the new one starts from rest";
+    stepFrames(120);
+    EXPECT_EQ(resolved, 10);
 }
 
 }  // namespace
