@@ -762,7 +762,9 @@ def level_jump_scene():
 
 
 def guide_panel():
-    tile = node("cube", rect((0, 0), (92, 105)), [image("shell_demo_tile_1")], active=False)
+    # A tile as on the board: the game's card with a face of the chosen theme, set when the page deals.
+    tile = node("cube", rect((0, 0), (92, 105)), [image("cube_bg")], [
+        node("face", rect((0, 2), (80, 80)), [image("cube_img1_1")])], active=False)
     window = c.dialog_window("Window", rect((0, 0), (660, 980)), "guide", c.key_label(LABEL), [
         klabel("lab_des", "firstGuide", rect((0, 330), (580, 90)), "body_dark", fontSize=30),
         node("board", rect((0, 60), (600, 420)), [image("shell_demo_board")], [

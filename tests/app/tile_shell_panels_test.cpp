@@ -15,6 +15,7 @@
 #include "engine/sys/clock.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "framework/check_data.h"
 #include "framework/common_init.h"
 #include "framework/timer.h"
@@ -26,6 +27,7 @@
 #include "tilematch/screens/level_page.h"
 #include "tilematch/screens/set_panel.h"
 #include "tilematch/shell/globe_val.h"
+#include "tilematch/shell/skin_data.h"
 
 namespace {
 
@@ -117,6 +119,28 @@ TEST_F(TileShellPanels, TheTutorialPanelPagesThroughItsFourDemonstrations) {
     for (const auto& [face, count] : counts) EXPECT_EQ(count, 3) << face;
     panel->buttonCallback("next");  // nothing past the last page
     EXPECT_EQ(panel->CurrentIndex(), 3);
+}
+
+TEST_F(TileShellPanels, TheTutorialTilesShowTheChosenThemesFaces) {
+    start({{"ZaPiskinData_curThemeId", "2"}});
+    auto* panel = open<ZaPi_UIGuideManager>(ZaPi_GlobePanelVal::guidePanel);
+    ASSERT_NE(panel, nullptr);
+    const int set = ZaPi_SkinData::cubeSetOf(ZaPi_SkinData::getCurSkinConfig(2));
+    ASSERT_NE(set, ZaPi_SkinData::cubeSetOf(ZaPi_SkinData::getCurSkinConfig(0)));
+    for (int page = 0; page < 4; ++page) {
+        steps(40);
+        for (const auto& tile : panel->tiles()) {
+            eng::GameObject* face = tile.object.get() ? tile.object.get()->find("face") : nullptr;
+            ASSERT_NE(face, nullptr);
+            const auto* image = face->getComponent<eng::UiImage>();
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->sprite, "cube_img" + std::to_string(set) + "_" + std::to_string(tile.face))
+                << "page " << page;
+            EXPECT_GE(tile.face, 1);
+            EXPECT_LE(tile.face, 6);
+        }
+        panel->buttonCallback("next");
+    }
 }
 
 // Level 2 of map 1 won for the first time with two stars: its stars light one by one on the first page

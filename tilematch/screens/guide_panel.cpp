@@ -15,13 +15,21 @@
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_hooks.h"
 #include "tilematch/shell/shell_links.h"
+#include "tilematch/shell/skin_data.h"
 
 namespace {
 
 constexpr const char* kBoardResource = "config/guide/cubeMap";
 
+// The face set of the chosen theme, as the game's board shows it.
 std::string faceSprite(int face) {
-    return "shell_demo_tile_" + std::to_string(face);
+    const int set = ZaPi_SkinData::cubeSetOf(ZaPi_SkinData::getCurSkinConfig(ZaPi_SkinData::curThemeId));
+    return "cube_img" + std::to_string(set) + "_" + std::to_string(face);
+}
+
+eng::UiImage* faceOf(eng::GameObject& tile) {
+    eng::GameObject* face = tile.find("face");
+    return face ? face->getComponent<eng::UiImage>() : nullptr;
 }
 
 const char* pageKey(ZaPi_ENUM_GuideType type) {
@@ -103,7 +111,7 @@ void ZaPi_UIGuideManager::setGuide(ZaPi_ENUM_GuideType type) {
 void ZaPi_UIGuideManager::setFace(DemoTile& tile, int face) {
     tile.face = face;
     if (auto* object = tile.object.get())
-        if (auto* image = object->getComponent<eng::UiImage>()) image->setSprite(faceSprite(face));
+        if (auto* image = faceOf(*object)) image->setSprite(faceSprite(face));
 }
 
 // A fresh board: every demonstration step of the page before is stopped and every tile is back home.
@@ -180,10 +188,9 @@ void ZaPi_UIGuideManager::shade() {
                     std::abs(other.origin.x - tile.origin.x) <= 62 &&
                     std::abs(other.origin.y - tile.origin.y) <= 62.5f)
                     covered = true;
-        if (auto* image = object->getComponent<eng::UiImage>()) {
-            const float v = covered ? 0.55f : 1.0f;
-            image->color = eng::Color{v, v, v, 1};
-        }
+        const float v = covered ? 0.55f : 1.0f;
+        for (eng::UiImage* image : {object->getComponent<eng::UiImage>(), faceOf(*object)})
+            if (image) image->color = eng::Color{v, v, v, 1};
     }
 }
 
