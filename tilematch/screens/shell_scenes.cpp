@@ -148,6 +148,10 @@ void defineComponents() {
         .field("hintDes", &ZaPi_GameGuideManager::hintDes)
         .field("freshDes", &ZaPi_GameGuideManager::freshDes);
 
+    eng::defineComponent<ZaPi_MapEditorTest>("ZaPi_MapEditorTest")
+        .field("mapIns", &ZaPi_MapEditorTest::mapIns)
+        .field("gameName", &ZaPi_MapEditorTest::gameName)
+        .method("buttonCallback", &ZaPi_MapEditorTest::buttonCallback);
     eng::defineComponent<ZaPi_LVEditorTest>("ZaPi_LVEditorTest")
         .field("lab_info", &ZaPi_LVEditorTest::lab_info)
         .field("edi", &ZaPi_LVEditorTest::edi)

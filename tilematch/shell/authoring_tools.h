@@ -11,6 +11,7 @@ namespace eng {
 class Text;
 class InputField;
 }  // namespace eng
+class ZaPi_MapManager;
 
 // Writes a text file for the authors (the printed positions): only inside the program's data folder.
 class ZaPi_ShowInEditor : public eng::Component {
@@ -20,12 +21,30 @@ class ZaPi_ShowInEditor : public eng::Component {
     static bool Save(std::string_view sb, std::string_view path);
 };
 
-// Prints the positions file from the live map pictures under this object: each picture's own place, its
-// "mapStarInfoObj" and its "flagObj".
+// The authors' map editor, on the parent of the map pictures. Its four commands run when their property is
+// set (the property keeps the value): the open maps' pictures on the children in order, or none; the star
+// counters and flags laid under the pictures from the positions file; and the positions file printed from
+// the live pictures: each picture's own place, its "mapStarInfoObj" and its "flagObj".
 class ZaPi_MapEditorTest : public eng::Component {
   public:
+    eng::Handle<ZaPi_MapManager> mapIns;  // its map picture template lends the counter and the flag
     std::string gameName = "ZaPi";
-    std::string setStarAndFlag();
+    bool setMapSpr = false;
+    bool cancleMapSpr = false;
+    bool readStarAndFlag = false;
+    bool setStarAndFlag = false;
+
+    // Sets a command property by its name; true for a name of the four.
+    bool setProperty(const std::string& name, bool value);
+    // A tool button: its command's property set to true.
+    void buttonCallback(const std::string& name) { setProperty(name, true); }
+
+    void showMapPictures();
+    void clearMapPictures();
+    // False, with a log line, when the positions file or a template is missing.
+    bool layStarsAndFlags();
+    // The positions file's text for the live pictures, also logged.
+    std::string printStarAndFlag();
 };
 
 // A typed dot level and the jump to it.
