@@ -18,6 +18,7 @@
 #include "tilematch/economy/zapi_i18n.h"
 #include "tilematch/level/level_manager.h"
 #include "tilematch/level/play_components.h"
+#include "tilematch/modes/extra_modes.h"
 #include "tilematch/screens/shell_scenes.h"
 #include "tilematch/shell/curtain.h"
 #include "tilematch/shell/globe_val.h"
@@ -70,6 +71,7 @@ void defineComponents() {
         .field("test_level", &ZaPi_LevelManager::test_level);
     ZaPi_RegisterThemes();
     ZaPi_DefinePlayComponents();
+    ZaPi_DefineExtraModes();
 }
 
 void buildGame(eng::World& world) {

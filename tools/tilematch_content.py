@@ -233,6 +233,7 @@ LABELS = {
     "unlockTheme": ("解锁主题", "Unlock theme"),
     "using": ("使用中", "In use"),
     "theHightestScore": ("最高分：#0", "Best: #0"),
+    "haveFinished": ("已完成：#0", "Cleared: #0"),
     "consumeMode": ("快消", "Quick clear"),
     "battleMode": ("对战", "Battle"),
     # Check-in.

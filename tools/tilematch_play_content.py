@@ -254,6 +254,46 @@ def game_ui():
         up, down, node("clickSkePa", stretch()), click_template])
 
 
+def consume_ui():
+    """The timed mode's screen (no scene of the module loads it): the top bar with the time bar, the best
+    score under its title, the target counter and the new-best mark; the bottom bar with the hint and the
+    time prop. The screen's controller moves the bars and sizes the time bar from its left end."""
+    width = 356
+    up = node("up", rect((0, 0), (720, 176), anchor=(0.5, 1), pivot=(0.5, 1)), None, [
+        node("bg", stretch(), [image("play_topbar")]),
+        menu_button("btn_return", (-296, 14), "button_round_back", "return"),
+        node("consumeNumTitle", rect((0, 16), (300, 60)), [image("play_level_pill")], [
+            node("des", rect((-40, 0), (190, 52)), [
+                c.text("hud_small", "", fontSize=28, alignment="MiddleRight", bestFit=True, minSize=14, maxSize=28),
+                {"type": "ZaPi_i18nLabel", "key": "theHightestScore", "params": [""]}]),
+            node("score", rect((108, 0), (90, 52)), [
+                c.text("hud_small", "0", fontSize=34, alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=34)]),
+        ]),
+        node("des_newRecorder", rect((196, 16), (72, 72)), [image("play_star_on")], active=False),
+        node("starDragPa", rect((0, -52), (720, 60)), None, [
+            node("clock", rect((-226, 0), (36, 36)), [image("play_clock")]),
+            node("track", rect((0, 0), (width, 28)), [image("play_starbar_track")], [
+                node("slider_time", rect((-width / 2, 0), (width, 20), pivot=(0, 0.5)),
+                     [image("play_starbar_fill")]),
+                node("sliderEffect", rect((width / 2, 0), (44, 44)), [image("play_spark")]),
+            ]),
+            node("pig_value", rect((240, 0), (96, 48)), [image("play_badge_count")], [
+                node("lab", stretch(), [c.text("badge", "0", fontSize=26)])]),
+        ]),
+    ])
+    down = node("down", rect((0, 0), (720, 346), anchor=(0.5, 0), pivot=(0.5, 0)), None, [
+        node("btn_hint", rect((-110, -87), (124, 128)), [image("play_prop_hint", True), click("buttonCallback", "hint")]),
+        node("btn_time", rect((110, -87), (124, 128)), [image("play_prop_shuffle", True),
+                                                        click("buttonCallback", "timeAdd")]),
+    ])
+    return node("ConsumeUI", stretch(), [
+        {"type": "ZaPi_ConsumerUIManager", "btn_hint": "down/btn_hint", "up": "up", "down": "down",
+         "slider_time": "up/starDragPa/track/slider_time", "sliderEffect": "up/starDragPa/track/sliderEffect",
+         "pig_value": "up/starDragPa/pig_value", "starDragPa": "up/starDragPa",
+         "consumeNumTitle": "up/consumeNumTitle", "des_newRecorder": "up/des_newRecorder",
+         "curScoreDes": "up/consumeNumTitle/des", "curScore": "up/consumeNumTitle/score"}], [up, down])
+
+
 # ---------------------------------------------------------------- panels
 
 def panel_root(kind, name, window, extra=None, children=()):
@@ -424,6 +464,7 @@ def main():
                         ("buyPropPanel", buy_panel())):
         write_template(os.path.join(ROOT, "prefab", "layer", name + ".json"), panel)
     write_template(os.path.join(ROOT, "prefab", "other", "getPropShow.json"), reward_popup())
+    write_template(os.path.join(ROOT, "prefab", "modes", "consumeUI.json"), consume_ui())
     write_json(os.path.join(ROOT, "prefab", "other", "gold.json"), {"template": "VoskarSDK/prefab/other/gold"})
     write_json(os.path.join(ROOT, "skeletons", "win.json"), win_skeleton())
     write_json(os.path.join(ROOT, "skeletons", "fail.json"), fail_skeleton())
