@@ -214,3 +214,44 @@ void VoskarSDK_BasePanel::_closeOver() {
     eng::killTweens(tweenID);
     if (needCleanAfterClose) world().destroy(&gameObject());
 }
+
+void VoskarSDK_BasePanel::_dropShow(float drop, bool fadeWindow, float backdropAlpha,
+                                    std::optional<float> backdropFrom) {
+    eng::GameObject* win = window.get();
+    if (!win) {
+        _showOver();
+        return;
+    }
+    eng::Handle<eng::CanvasGroup> group;
+    if (fadeWindow) {
+        group = _windGroup ? _windGroup
+                           : win->getOrAddComponent<eng::CanvasGroup>()->handleAs<eng::CanvasGroup>();
+        _windGroup = group;
+        if (auto* g = group.get()) g->alpha = 0;
+    }
+    if (auto* back = bg.get(); back && backdropFrom) back->color.a = *backdropFrom;
+    const eng::Vec2 home = win->transform().anchoredPosition();
+    win->transform().setAnchoredPosition({home.x, home.y + drop});
+    auto seq = eng::sequence();
+    seq.append(eng::tweenAnchorPos(window, home, showTime).setEase(eng::Ease::OutBack));
+    if (group) seq.join(eng::tweenFade(group, 1.0f, showTime));
+    if (bg) seq.join(eng::tweenFade(bg, backdropAlpha, showTime));
+    seq.setId(tweenID).setTarget(gameObject().handle()).onComplete([this] { _showOver(); });
+}
+
+void VoskarSDK_BasePanel::_riseClose(float rise, float windowFade) {
+    eng::GameObject* win = window.get();
+    if (!win) {
+        _closeOver();
+        return;
+    }
+    const eng::Vec2 at = win->transform().anchoredPosition();
+    eng::Handle<eng::CanvasGroup> group =
+        _windGroup ? _windGroup : win->getOrAddComponent<eng::CanvasGroup>()->handleAs<eng::CanvasGroup>();
+    _windGroup = group;
+    auto seq = eng::sequence();
+    seq.append(eng::tweenAnchorPos(window, {at.x, at.y + rise}, showTime).setEase(eng::Ease::OutBack))
+        .join(eng::tweenFade(group, 0.0f, windowFade).setEase(eng::Ease::InBack));
+    if (bg) seq.join(eng::tweenFade(bg, 0.0f, showTime));
+    seq.setId(tweenID).setTarget(gameObject().handle()).onComplete([this] { _closeOver(); });
+}

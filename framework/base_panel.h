@@ -9,6 +9,7 @@
 //
 // Subclasses that override onCreated or onDestroyed call the base first. A Custom panel overrides
 // _customShow/_customClose, runs its own tweens and calls the base version when they end.
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -77,6 +78,13 @@ class VoskarSDK_BasePanel : public eng::Component {
     void _normalClose() { _closeOver(); }
     void _scaleClose();
     void _fadeClose();
+    // The drop-in entrance of the games' custom panels: the window starts `drop` units above its place and
+    // settles there with a slight overshoot over showTime, fading in too when `fadeWindow`; the backdrop
+    // fades to `backdropAlpha` (from `backdropFrom` when given). The base's show ends it.
+    void _dropShow(float drop, bool fadeWindow, float backdropAlpha, std::optional<float> backdropFrom = {});
+    // Its way out: the window rises `rise` units over showTime and fades out over `windowFade` seconds,
+    // the backdrop fades out over showTime. The base's close ends it.
+    void _riseClose(float rise, float windowFade);
 
     // Asks the panel manager to close this panel (the usual close of a panel's own buttons).
     void hideSelf();

@@ -1,7 +1,6 @@
 #include "framework/set_panel.h"
 
 #include "engine/audio/audio_service.h"
-#include "engine/tween/tweens.h"
 #include "framework/audio_mgr.h"
 #include "framework/event_center.h"
 #include "framework/global_value.h"
@@ -68,39 +67,9 @@ void SetPanel::addEvent() {
 }
 
 void SetPanel::_customShow() {
-    eng::GameObject* win = window.get();
-    if (!win) {
-        VoskarSDK_BasePanel::_customShow();
-        return;
-    }
-    eng::Vec2 end = win->transform().anchoredPosition();
-    win->transform().setAnchoredPosition({end.x, end.y + 100});
-    auto seq = eng::sequence();
-    if (bg) seq.append(eng::tweenFade(bg, bgOpacity / 255.0f, showTime));
-    auto drop = eng::tweenAnchorPos(window, end, showTime).setEase(eng::Ease::OutBack);
-    if (bg)
-        seq.join(drop);
-    else
-        seq.append(drop);
-    seq.setId(tweenID).setTarget(gameObject().handle()).onComplete([this] {
-        VoskarSDK_BasePanel::_customShow();
-    });
+    _dropShow(100, false, bgOpacity / 255.0f);
 }
 
 void SetPanel::_customClose() {
-    eng::GameObject* win = window.get();
-    if (!win) {
-        VoskarSDK_BasePanel::_customClose();
-        return;
-    }
-    eng::Vec2 at = win->transform().anchoredPosition();
-    eng::Handle<eng::CanvasGroup> group =
-        _windGroup ? _windGroup : win->getOrAddComponent<eng::CanvasGroup>()->handleAs<eng::CanvasGroup>();
-    auto seq = eng::sequence();
-    seq.append(eng::tweenAnchorPos(window, {at.x, at.y + 200}, showTime).setEase(eng::Ease::OutBack))
-        .join(eng::tweenFade(group, 0.0f, showTime).setEase(eng::Ease::InBack));
-    if (bg) seq.join(eng::tweenFade(bg, 0.0f, showTime));
-    seq.setId(tweenID).setTarget(gameObject().handle()).onComplete([this] {
-        VoskarSDK_BasePanel::_customClose();
-    });
+    _riseClose(200, showTime);
 }

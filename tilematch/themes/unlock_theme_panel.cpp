@@ -1,8 +1,9 @@
 #include "tilematch/themes/unlock_theme_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/template_fields.h"
 #include "framework/audio_mgr.h"
 #include "framework/event_center.h"
@@ -140,47 +141,12 @@ void ZaPi_unLockThemePanel::changeBG() {
 }
 
 void ZaPi_unLockThemePanel::_customShow() {
-    eng::GameObject* win = window.get();
-    if (!win) {
-        VoskarSDK_BasePanel::_customShow();
-        return;
-    }
-    eng::Handle<eng::CanvasGroup> group =
-        _windGroup ? _windGroup : win->getOrAddComponent<eng::CanvasGroup>()->handleAs<eng::CanvasGroup>();
-    _windGroup = group;
-    if (auto* g = group.get()) g->alpha = 0;
-    if (auto* back = bg.get()) back->color.a = 100 / 255.0f;
-    eng::Vec2 rest = win->transform().anchoredPosition();
-    win->transform().setAnchoredPosition({rest.x, rest.y + 200});
-    auto seq = eng::sequence();
-    if (bg) seq.append(eng::tweenFade(bg, 1.0f, showTime));
-    auto drop = eng::tweenAnchorPos(window, rest, showTime).setEase(eng::Ease::OutBack);
-    if (bg)
-        seq.join(drop);
-    else
-        seq.append(drop);
-    seq.join(eng::tweenFade(group, 1.0f, showTime));
-    seq.setId(tweenID).setTarget(gameObject().handle()).onComplete([this] {
-        VoskarSDK_BasePanel::_customShow();
-    });
+    // The backdrop comes up from 100 of 255 to fully opaque.
+    _dropShow(200, true, 1.0f, 100 / 255.0f);
 }
 
 void ZaPi_unLockThemePanel::_customClose() {
-    eng::GameObject* win = window.get();
-    if (!win) {
-        VoskarSDK_BasePanel::_customClose();
-        return;
-    }
-    eng::Vec2 at = win->transform().anchoredPosition();
-    eng::Handle<eng::CanvasGroup> group =
-        _windGroup ? _windGroup : win->getOrAddComponent<eng::CanvasGroup>()->handleAs<eng::CanvasGroup>();
-    auto seq = eng::sequence();
-    seq.append(eng::tweenAnchorPos(window, {at.x, at.y + 200}, showTime).setEase(eng::Ease::OutBack))
-        .join(eng::tweenFade(group, 0.0f, std::max(0.01f, showTime - 0.1f)).setEase(eng::Ease::InBack));
-    if (bg) seq.join(eng::tweenFade(bg, 0.0f, showTime));
-    seq.setId(tweenID).setTarget(gameObject().handle()).onComplete([this] {
-        VoskarSDK_BasePanel::_customClose();
-    });
+    _riseClose(200, std::max(0.01f, showTime - 0.1f));
 }
 
 void ZaPi_DefineThemeComponents() {
