@@ -12,11 +12,15 @@
 #include "engine/ui/ui_runtime.h"
 #include "framework/common_init.h"
 #include "framework/timer.h"
+#include "tests/app/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tilematch/board/box_manager.h"
 #include "tilematch/board/cube_item.h"
 #include "tilematch/board/cube_manager.h"
+#include "tilematch/economy/prop_data.h"
+#include "tilematch/level/game_ui_manager.h"
 #include "tilematch/level/level_manager.h"
+#include "tilematch/level/operate_button.h"
 #include "tilematch/screens/game_guide.h"
 
 namespace {
@@ -32,10 +36,10 @@ class TileFingerGuide : public ::testing::Test {
         program_.reset();
         VoskarSDK_CommonInit::ResetProcessState();
     }
-    void start() {
+    void start(const char* scene = "ZaPi_Loading") {
         app::ProgramOptions options;
         options.headless = true;
-        options.scene = "ZaPi_Loading";
+        options.scene = scene;
         options.dataDir = data_.path().string();
         options.lang = "en";
         options.seed = 11;
@@ -91,6 +95,35 @@ TEST_F(TileFingerGuide, ThreePassesOfLitTilesEndTheBasicMoveGuideForGood) {
     EXPECT_EQ(ZaPi_GameGuideManager::instance, nullptr);
     EXPECT_EQ(eng::preferences().getString("ZaPiguide_0"), "1");
     EXPECT_EQ(ZaPi_LevelManager::instance->ZaPiActurallyEliminateNum(), 3);
+}
+
+// Level 3 of map 1 after the first two guides: the hint's guide lights the HUD's hint button, which its
+// guide unlocks, and a press on it is free and ends the guide for good.
+TEST_F(TileFingerGuide, TheHintGuideLightsAndUnlocksTheHudsHintButton) {
+    program_test::seedStore(data_.path(), {{"ZaPiFirstToGame", "1"},
+                                           {"ZaPicurrentLevel", R"({"level":2,"mapID":1})"},
+                                           {"ZaPiOpenInfo", R"({"1":true,"2":true,"3":true})"},
+                                           {"ZaPiOpenMapInfo", R"({"1":true})"},
+                                           {"ZaPiguide_0", "1"},
+                                           {"ZaPiguide_1", "1"}});
+    start("ZaPi_Game");
+    ASSERT_TRUE(stepUntil(
+        [] { return ZaPi_GameGuideManager::instance && ZaPi_GameGuideManager::instance->litTarget(); }, 900));
+    auto* guide = ZaPi_GameGuideManager::instance;
+    EXPECT_EQ(guide->guideType, ZaPi_ENUM_GuideType::HINT);
+    auto* hud = ZaPi_GameUIManager::instance.get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->btn_hint.get());
+    EXPECT_EQ(guide->litTarget(), &hud->btn_hint->gameObject()) << "the guide lit something else";
+    const eng::GameObject* lock = hud->btn_hint->img_lock.get();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->activeSelf()) << "the lit button stays locked";
+    const int hints = ZaPi_PropData::getCurrentPropNum(ZaPi_ENUM_PropType::HINT);
+    EXPECT_TRUE(input().tapObject(hud->btn_hint->gameObject()));
+    ASSERT_TRUE(stepUntil([] { return ZaPi_GameGuideManager::instance == nullptr; }, 120));
+    EXPECT_EQ(eng::preferences().getString("ZaPiguide_2"), "1");
+    EXPECT_EQ(ZaPi_PropData::getCurrentPropNum(ZaPi_ENUM_PropType::HINT), hints)
+        << "the guided hint was paid";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "tilematch/level/game_ui_manager.h"
 #include "tilematch/level/operate_button.h"
 #include "tilematch/level/task_finished_ani.h"
+#include "tilematch/screens/game_guide.h"
+#include "tilematch/shell/guide_flags.h"
 
 namespace {
 
@@ -180,6 +182,24 @@ TEST_F(TileTaskButton, ANewAnimationReplacesARunningOne) {
     EXPECT_FLOAT_EQ(button->transform().localScale().x, 0.8f) << "the new one starts from rest";
     stepFrames(120);
     EXPECT_EQ(resolved, 10);
+}
+
+// A prop guide in a scene without the HUD (the board's own tests): nothing to light, so its line shows
+// unlit, and it still ends with its flag when the prop is used.
+TEST_F(TilePlayHud, APropGuideWithoutAButtonToLightShowsUnlitAndEndsOnTheUse) {
+    const auto lends = ZaPi_GuideHooks::propButton;
+    ZaPi_GuideHooks::propButton = {};
+    eng::GameObject* object = world.createObject("gameGuide");
+    auto* guide = object->addComponent<ZaPi_GameGuideManager>();
+    guide->setGuide(ZaPi_ENUM_GuideType::HINT);
+    stepFrames(2);
+    EXPECT_EQ(ZaPi_GameGuideManager::instance, guide);
+    EXPECT_EQ(guide->litTarget(), nullptr);
+    guide->act("used");
+    stepFrames(1);
+    EXPECT_EQ(ZaPi_GameGuideManager::instance, nullptr);
+    EXPECT_TRUE(ZaPi_GuideFlags::isDone(ZaPi_ENUM_GuideType::HINT));
+    ZaPi_GuideHooks::propButton = lends;
 }
 
 }  // namespace
