@@ -100,6 +100,30 @@ TEST_F(TileThemesProgram, InReviewModeTheUnlockPanelOffersOnlyTheCoinButtonCentr
     }
 }
 
+// The coin button pressed twice in a row charges once; a kill right after the press keeps the theme bought,
+// chosen and paid for, once.
+TEST_F(TileThemesProgram, ABoughtThemeIsChargedOnceAndAKillRightAfterThePressKeepsIt) {
+    seedStore({{"Key_Gold", "1200"}});
+    std::string twice = buyThemeFour();
+    twice.replace(twice.find("at 170 quit"), 11,
+                  "at 111 tap Canvas/unLockThemePanel/window/btn_gold\nat 170 quit");
+    ASSERT_EQ(run(twice), 0);
+    EXPECT_EQ(dumpedStore()["Key_Gold"], "700");
+
+    clearData();
+    seedStore({{"Key_Gold", "600"}});
+    const std::filesystem::path marker = dir() / "pressed.json";
+    std::string killed = buyThemeFour();
+    killed.replace(killed.find("at 170 quit"), 11, "at 111 dump-store " + marker.string());
+    ASSERT_TRUE(runAndKillAfter(killed, marker, std::chrono::milliseconds(0)));
+    EXPECT_EQ(program_test::readStoreDump(marker)["Key_Gold"], "100") << "stored at the press";
+    ASSERT_EQ(run("at 5 quit\n"), 0);
+    auto values = dumpedStore();
+    EXPECT_EQ(values["Key_Gold"], "100");
+    EXPECT_EQ(values["ZaPiskinData_curThemeId"], "4");
+    EXPECT_EQ(values["ZaPiskinData_skinUnlockList"], "[0,1,2,3,4]");
+}
+
 TEST_F(TileThemesProgram, TooFewCoinsChangeNothingAndKeepThePanelOpen) {
     seedStore({{"Key_Gold", "499"}});
     std::string script = buyThemeFour();

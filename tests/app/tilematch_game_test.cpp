@@ -191,6 +191,39 @@ TEST_F(TileMatchProgram, LevelTwoIsWonWithEachPropOnceAndTwoStarsAndItsGoldFiveT
     EXPECT_EQ(after["ZaPicurrentLevel"], R"({"level":2,"mapID":1})");
 }
 
+// Level 1's gold is stored at the press of the win panel's next-level button, before it flies: a kill right
+// after the press keeps it, once, as a run that plays on stores it.
+TEST_F(TileMatchProgram, AKillRightAfterTheWinPanelsPressKeepsTheGoldOnce) {
+    seeds_ = {{"ZaPiguide_0", "1"}, {"ZaPiguide_1", "1"}, {"ZaPiguide_2", "1"}, {"ZaPiguide_3", "1"}};
+    int frame = 63 + 200;
+    const Board first = boardAfter("", frame, 1);
+    ASSERT_FALSE(first.tiles.empty());
+    const std::string before = dumpedStore()["Key_Gold"];
+    const zapi::SolveResult solved = solveRemaining(first);
+    ASSERT_TRUE(solved.won);
+    std::string taps = tapLines(first, solved.moves, frame);
+    taps += winPanelLines("btn_next", frame);
+    freshData();
+    ASSERT_EQ(run(script(taps, frame + 360)), 0);
+    const std::string played = dumpedStore()["Key_Gold"];
+    ASSERT_GT(std::stoll(played), std::stoll(before)) << "level 1 pays gold";
+
+    for (int after : {0, 100}) {
+        SCOPED_TRACE(after);
+        freshData();
+        const fs::path marker = dir() / "pressed.json";
+        fs::remove(marker);
+        const std::string entry =
+            readText(fs::path(TEST_SOURCE_DIR) / "tests/app/scripts/tilematch_game.txt");
+        ASSERT_TRUE(runAndKillAfter(
+            entry + taps + "at " + std::to_string(frame + 1) + " dump-store " + marker.string() + "\n",
+            marker, std::chrono::milliseconds(after)));
+        EXPECT_EQ(program_test::readStoreDump(marker)["Key_Gold"], played) << "stored at the press";
+        ASSERT_EQ(run("at 5 quit\n"), 0);
+        EXPECT_EQ(dumpedStore()["Key_Gold"], played);
+    }
+}
+
 // The tiles sitting in the collection bar in a dumped tree (its "cubeParent" holds them).
 int barTiles(const fs::path& tree) {
     std::ifstream in(tree);

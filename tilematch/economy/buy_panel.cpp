@@ -1,8 +1,8 @@
 #include "tilematch/economy/buy_panel.h"
 
 #include "engine/core/registry.h"
-#include "framework/coin_data.h"
 #include "framework/common_simple_tool.h"
+#include "framework/kit/rules/grant.h"
 #include "framework/lang_text.h"
 #include "tilematch/economy/get_prop_show.h"
 #include "tilematch/economy/prop_data.h"
@@ -10,6 +10,7 @@
 #include "tilematch/level/play_links.h"
 #include "tilematch/level/play_video.h"
 #include "tilematch/level/star_bar_view.h"
+#include "tilematch/shell/shell_links.h"
 
 void ZaPi_buyPanel::Init(zapi::ZaPi_ENUM_PropType type) {
     propType = type;
@@ -36,7 +37,7 @@ void ZaPi_buyPanel::buttonCallback(const std::string& customData) {
     if (customData == "buy") {
         if (done_) return;
         zapi_play::sound("ButtonClick");
-        if (!VoskarSDK_CoinData::AddCoin(-gold, 0)) {
+        if (!kit::spend(zapi_shell::wallet(), "a prop", gold)) {
             zapi_play::toast("goldNotEnought");
             return;
         }

@@ -10,7 +10,6 @@
 #include "engine/ui/template_fields.h"
 #include "framework/audio_mgr.h"
 #include "framework/coin_ani_node.h"
-#include "framework/coin_data.h"
 #include "framework/coin_lable.h"
 #include "framework/common_simple_tool.h"
 #include "framework/global_value.h"
@@ -20,6 +19,7 @@
 #include "tilematch/level/play_links.h"
 #include "tilematch/level/play_video.h"
 #include "tilematch/level/star_bar_view.h"
+#include "tilematch/shell/shell_links.h"
 
 namespace {
 
@@ -158,11 +158,10 @@ void ZaPi_succesPanel::lightStar(int index, int count) {
 
 void ZaPi_succesPanel::getAward(int multiplier, std::function<void()> then) {
     if (payout_.paid()) return;
-    payout_ = zapi::WinPayout(gold);
+    payout_ = zapi::WinPayout(gold, zapi_shell::wallet());
+    // Stored here, once: the flight only shows a payment already made.
     const auto coins = payout_.pay(multiplier);
     if (!coins) return;
-    // Stored first: the flight only shows a payment already made.
-    VoskarSDK_CoinData::AddCoin(*coins, 0);
     VoskarSDK_CoinLable* label = nullptr;
     if (auto* counter = goldTo.get())
         if (auto* amount = counter->find("Amount")) label = amount->getComponent<VoskarSDK_CoinLable>();

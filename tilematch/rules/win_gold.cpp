@@ -31,7 +31,9 @@ int goldPaid(float gold, int multiplier) {
 std::optional<int> WinPayout::pay(int multiplier) {
     if (paid_) return std::nullopt;
     paid_ = true;
-    return goldPaid(gold_, multiplier);
+    const int coins = goldPaid(gold_, multiplier);
+    payout_.pay("win", kit::Grant{.coins = coins, .items = {}});
+    return coins;
 }
 
 }  // namespace zapi

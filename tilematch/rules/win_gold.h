@@ -3,6 +3,7 @@
 // once, times the button's multiplier (a watched video pays five times, every other way once).
 #include <optional>
 
+#include "framework/kit/rules/grant.h"
 #include "tilematch/rules/level_tables.h"
 
 namespace zapi {
@@ -17,18 +18,20 @@ float winGold(const ZaPi_LevelInfoOne& level, int stars);
 // multiplier * (gold cut to a whole number), saturating; never negative.
 int goldPaid(float gold, int multiplier);
 
-// The win panel's payment: the first paying press pays, every later one (another button, a video that
-// finishes late) gets nothing.
+// The win panel's payment through the game kit: the first paying press stores the coins in `wallet` at
+// once, before any flight shows them; every later one (another button, a video that finishes late) gets
+// nothing.
 class WinPayout {
   public:
-    explicit WinPayout(float gold = 0) : gold_(gold) {}
+    explicit WinPayout(float gold = 0, kit::Wallet wallet = {}) : gold_(gold), payout_(std::move(wallet)) {}
     float gold() const { return gold_; }
     bool paid() const { return paid_; }
-    // The coins to credit now, or nothing when already paid.
+    // The coins stored now (0 for a win that pays nothing), or nothing when already paid.
     std::optional<int> pay(int multiplier);
 
   private:
     float gold_;
+    kit::Payout payout_;
     bool paid_ = false;
 };
 

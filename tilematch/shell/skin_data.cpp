@@ -1,12 +1,14 @@
 #include "tilematch/shell/skin_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "engine/core/log.h"
-#include "framework/coin_data.h"
 #include "framework/event_center.h"
+#include "framework/kit/rules/grant.h"
 #include "framework/storage_mgr.h"
+#include "tilematch/shell/shell_links.h"
 
 namespace {
 
@@ -131,8 +133,16 @@ bool ZaPi_SkinData::unlockByCoins(int skinId) {
         useThemeSkin(skinId);
         return true;
     }
-    const auto price = static_cast<std::int64_t>(getCurSkinConfig(skinId).gold);
-    if (!VoskarSDK_CoinData::AddCoin(-price, 1)) return false;
+    const float gold = getCurSkinConfig(skinId).gold;
+    // A price below 0 (it would pay coins), beyond what a balance holds or not a number comes from a damaged
+    // table: the theme is not sold. A fraction of a coin is not charged.
+    if (!(gold >= 0 && static_cast<double>(gold) <= std::numeric_limits<int>::max())) {
+        eng::logWarn("themes: theme ", skinId, " costs ", gold, " coins; not sold");
+        return false;
+    }
+    // The price is taken through the module's wallet (refused when short) and the theme stored as usable and
+    // chosen in the same frame, before the panel shows it.
+    if (!kit::spend(zapi_shell::wallet(), "a theme", static_cast<int>(gold))) return false;
     unlockByVideo(skinId);
     return true;
 }

@@ -51,6 +51,7 @@ TEST_F(TilePlayEconomy, EachWinButtonPaysOnceAndBeforeTheCoinsFly) {
         win.gold = 50.7f;
         win.buttonCallback(c.button);
         EXPECT_EQ(VoskarSDK_CoinData::coin(), c.coins) << c.button;  // credited at the press
+        EXPECT_EQ(eng::preferences().getString("Key_Gold"), std::to_string(c.coins)) << c.button;
         for (const char* again : {"double", "nextLevel", "returnHome"}) win.buttonCallback(again);
         EXPECT_EQ(VoskarSDK_CoinData::coin(), c.coins) << c.button;
         world.destroy(&win.gameObject());
@@ -83,6 +84,7 @@ TEST_F(TilePlayEconomy, AnEmptyPropIsBoughtWithCoinsOrRefusedWhenTheyAreShort) {
         offer.buttonCallback("buy");
         offer.buttonCallback("buy");  // the panel sells one
         EXPECT_EQ(VoskarSDK_CoinData::coin(), c.coinsAfter) << c.coins;
+        EXPECT_EQ(eng::preferences().getString("Key_Gold"), std::to_string(c.coinsAfter)) << c.coins;
         EXPECT_EQ(ZaPi_PropData::getCurrentPropNum(T::REFRESH), c.propsAfter) << c.coins;
         world.destroy(&offer.gameObject());
         stepFrames(1);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "../../framework/framework_fixture.h"
 #include "engine/prefs/preferences.h"
 #include "framework/coin_data.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -70,13 +72,33 @@ TEST_F(TileThemes, BuyingWithCoinsSpendsThePriceOrIsRefusedWithNothingChanged) {
         EXPECT_EQ(VoskarSDK_CoinData::coin(), c.balanceAfter);
         EXPECT_EQ(ZaPi_SkinData::checkSkinUnlocked(c.theme), c.bought);
         EXPECT_EQ(ZaPi_SkinData::curThemeId, c.bought ? c.theme : 0);
+        EXPECT_EQ(eng::preferences().getString("Key_Gold"), std::to_string(c.balanceAfter));
         if (c.bought) {
             EXPECT_EQ(times(c.theme), 1);
             EXPECT_EQ(stored(ZaPi_SkinData::CurThemeKey), std::to_string(c.theme));
+            EXPECT_TRUE(ZaPi_SkinData::unlockByCoins(c.theme)) << "bought: only chosen again";
+            EXPECT_EQ(VoskarSDK_CoinData::coin(), c.balanceAfter) << "never charged twice";
+            EXPECT_EQ(times(c.theme), 1);
         } else {
             EXPECT_EQ(stored(ZaPi_SkinData::UnlockListKey), listBefore);
             EXPECT_EQ(stored(ZaPi_SkinData::CurThemeKey), "0");
         }
+    }
+}
+
+// A price from a damaged table is not charged: a negative one would pay coins, one past any balance or not a
+// number cannot be taken.
+TEST_F(TileThemes, AThemeWithADamagedPriceIsNotSoldAndSaysSo) {
+    for (const float gold : {-300.0f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(gold);
+        restart();
+        ZaPi_SkinData::SkinConfig[6].gold = gold;
+        VoskarSDK_CoinData::coin(1000);
+        eng::test::LogCapture log;
+        EXPECT_FALSE(ZaPi_SkinData::unlockByCoins(6));
+        EXPECT_EQ(VoskarSDK_CoinData::coin(), 1000);
+        EXPECT_FALSE(ZaPi_SkinData::checkSkinUnlocked(6));
+        EXPECT_EQ(log.lines.size(), 1u);
     }
 }
 
