@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "framework/coin_ani_node.h"
-#include "framework/coin_data.h"
+#include "framework/coin_wallet.h"
 #include "framework/common_simple_tool.h"
 #include "framework/event_center.h"
 #include "framework/lang_text.h"
@@ -19,7 +19,8 @@ void CheckCell::start() {
 void CheckCell::Init(int day_, VoskarSDK_CHECK_IN_STATE state, int coins) {
     day = day_;
     if (auto* text = lab_day.get())
-        text->text = VoskarSDK_LangText::pick("第" + std::to_string(day) + "天", "Day " + std::to_string(day));
+        text->text =
+            VoskarSDK_LangText::pick("第" + std::to_string(day) + "天", "Day " + std::to_string(day));
     if (auto* text = lab_coin.get()) text->text = std::to_string(coins);
     if (auto* marker = curDay.get()) marker->setActive(state == VoskarSDK_CHECK_IN_STATE::CHECKING);
     if (auto* marker = hasCheck.get()) marker->setActive(state == VoskarSDK_CHECK_IN_STATE::CHECKED);
@@ -65,7 +66,7 @@ void CheckPanel::Check(int day) {
     int coins = CoinsOfDay(day);
     VoskarSDK_CoinLable* label = coinLable.get();
     if (label) label->HoldBack(coins);
-    VoskarSDK_CoinData::AddCoin(coins);
+    kit::Payout(framework_coins::sharedWallet()).pay("checkin", kit::Grant{.coins = coins, .items = {}});
     eng::GameObject* parent = checkItemPa.get();
     eng::GameObject* cellObject = nullptr;
     if (parent && day >= 1 && static_cast<std::size_t>(day) <= parent->transform().childCount())

@@ -50,6 +50,10 @@ void store(const kit::Grant& grant) {
     kit::Payout(wallet()).pay("grant", grant);
 }
 
+bool spend(std::string_view what, int price) {
+    return kit::spend(wallet(), what, price);
+}
+
 std::string addCoinText(int num) {
     std::string text = Q5_BLOCK_i18nMgr::getString("add_coin", I18nParams{std::to_string(num), std::nullopt});
     return text.empty() ? std::string("+").append(std::to_string(num)) : text;

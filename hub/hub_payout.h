@@ -5,6 +5,7 @@
 // items to the prop stocks.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/kit/rules/grant.h"
@@ -27,6 +28,8 @@ kit::Grant grantOf(const std::vector<starGoalItemAward>& awards);
 kit::Grant coins(int num);
 // Stores `grant` at once, as a part that is never paid again (a one-off payout of its own).
 void store(const kit::Grant& grant);
+// Takes `price` coins from the hub's balance now (0 is free); false, taking nothing, when it is short.
+bool spend(std::string_view what, int price);
 
 // Adds num coins now, flies coins from `from` to `to` (either may be missing: no flight) and shows the
 // toast when the flight ends, then calls done.

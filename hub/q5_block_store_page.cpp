@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/event_center.h"
-#include "framework/kit/rules/shop_purchase.h"
 #include "framework/timer.h"
 #include "hub/award_row.h"
 #include "hub/block_mode_links.h"
@@ -58,11 +57,11 @@ void Q5_BLOCK_StoreItem::updateHave() {
 }
 
 void Q5_BLOCK_StoreItem::coinClick() {
-    if (!kit::buyWithCoins(Q5_BLOCK_CoinMgr::getVal(), itemData.price).paid) {
+    // The price through the hub's wallet (refused when short), then the props, before the dialog shows them.
+    if (!hub_payout::spend("a store row", itemData.price)) {
         hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
         return;
     }
-    Q5_BLOCK_CoinMgr::add(-itemData.price);
     kit::Grant props = hub_payout::grantOf(itemData.gift);
     props.coins = 0;  // a bundle bought with coins pays its props
     hub_payout::store(props);

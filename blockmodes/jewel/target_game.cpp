@@ -35,6 +35,7 @@
 #include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
@@ -429,7 +430,7 @@ void Q5_BTarget_Game::storeDecidedWin() {
     const jewel::LevelResult result = jewel::decideLevelResult(1, 1, level, unlocked);
     if (result.unlockLevel != unlocked)
         block_store::setString(Q5_BTarget_Global::localKey::UNLOCK_LEVEL, std::to_string(result.unlockLevel));
-    if (result.award > 0) Q5_BLOCK_CoinMgr::add(result.award);
+    hub_payout::store(hub_payout::coins(result.award));  // a win of no award stores nothing
     Q5_BTarget_Global::storedWinLevel = level;
     Q5_BTarget_Global::storedWinAward = result.award;
 }

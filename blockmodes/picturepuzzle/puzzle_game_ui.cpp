@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/kovi_tool.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
@@ -47,11 +48,10 @@ void Q5_BPuzzle_GameUI::showGuideAboutUI(bool show) {
 void Q5_BPuzzle_GameUI::skipLevel() {
     const auto result = puzzle::skipLevel(Q5_BLOCK_CoinMgr::getVal(), Q5_BPuzzle_Global::clearedLevel(),
                                           Q5_BPuzzle_Global::curLevel);
-    if (!result.done) {
+    if (!result.done || !hub_payout::spend("the level skip", puzzle::kSkipPrice)) {
         hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
         return;
     }
-    Q5_BLOCK_CoinMgr::add(-puzzle::kSkipPrice);
     Q5_BPuzzle_Global::setClearedLevel(result.highest);
     Q5_BPuzzle_Global::curLevel = result.nextLevel;
     if (Q5_BPuzzle_Game::instance) Q5_BPuzzle_Game::instance->replayCall();

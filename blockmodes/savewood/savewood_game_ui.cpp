@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/res_mgr.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
@@ -82,11 +83,10 @@ void Q5_BSaveWood_GameUI::btnClick(const std::string& type) {
             if (!dia) return;
             auto handle = dia->handleAs<Q5_BLOCK_DiaBase>();
             dia->sureFun = [handle] {
-                if (Q5_BLOCK_CoinMgr::getVal() < Q5_BSaveWood_Global::kSkipPrice) {
+                if (!hub_payout::spend("the level skip", Q5_BSaveWood_Global::kSkipPrice)) {
                     hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
                     return;
                 }
-                Q5_BLOCK_CoinMgr::add(-Q5_BSaveWood_Global::kSkipPrice);
                 Q5_BSaveWood_Global::storeCleared(Q5_BSaveWood_Global::curLevel);
                 ++Q5_BSaveWood_Global::curLevel;
                 if (Q5_BSaveWood_Game::instance) Q5_BSaveWood_Game::instance->replayCall();

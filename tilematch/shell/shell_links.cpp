@@ -1,7 +1,7 @@
 #include "tilematch/shell/shell_links.h"
 
 #include "engine/core/log.h"
-#include "framework/coin_data.h"
+#include "framework/coin_wallet.h"
 #include "framework/kit/rules/grant.h"
 #include "tilematch/rules/tasks.h"
 #include "tilematch/shell/globe_val.h"
@@ -25,14 +25,13 @@ void click() {
 }
 
 kit::Wallet wallet() {
-    return {
-        [](int coins) { VoskarSDK_CoinData::AddCoin(coins, 0); },
-        [](std::string_view item, int count) {
-            const int propType = zapi::propTypeOfItem(item);
-            if (propType < 0 || !ZaPi_ShellHooks::changeProp || !ZaPi_ShellHooks::changeProp(count, propType))
-                eng::logWarn("tile match: ", count, " of the prop \"", item, "\" could not be paid");
-        },
-        [](int coins) { return VoskarSDK_CoinData::AddCoin(-coins, 0); }};
+    kit::Wallet wallet = framework_coins::sharedWallet();
+    wallet.addItem = [](std::string_view item, int count) {
+        const int propType = zapi::propTypeOfItem(item);
+        if (propType < 0 || !ZaPi_ShellHooks::changeProp || !ZaPi_ShellHooks::changeProp(count, propType))
+            eng::logWarn("tile match: ", count, " of the prop \"", item, "\" could not be paid");
+    };
+    return wallet;
 }
 
 }  // namespace zapi_shell
