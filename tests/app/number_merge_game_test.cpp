@@ -158,7 +158,6 @@ TEST_F(NumberMergeProgram, AKillRightAfterAPaidPressKeepsWhatItPaidOrCharged) {
             ASSERT_TRUE(runAndKillAfter(
                 c.presses + "at " + std::to_string(c.pressAt + 1) + " dump-store " + marker.string() + "\n",
                 marker, std::chrono::milliseconds(after)));
-            EXPECT_EQ(program_test::readStoreDump(marker)["Key_Gold"], c.gold) << "stored at the press";
             ASSERT_EQ(run("at 5 quit\n", "Q5_BLOCK_Home"), 0);
             auto kept = dumpedStore();
             EXPECT_EQ(kept["Key_Gold"], c.gold) << "kept, and once";

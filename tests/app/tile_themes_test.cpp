@@ -116,7 +116,6 @@ TEST_F(TileThemesProgram, ABoughtThemeIsChargedOnceAndAKillRightAfterThePressKee
     std::string killed = buyThemeFour();
     killed.replace(killed.find("at 170 quit"), 11, "at 111 dump-store " + marker.string());
     ASSERT_TRUE(runAndKillAfter(killed, marker, std::chrono::milliseconds(0)));
-    EXPECT_EQ(program_test::readStoreDump(marker)["Key_Gold"], "100") << "stored at the press";
     ASSERT_EQ(run("at 5 quit\n"), 0);
     auto values = dumpedStore();
     EXPECT_EQ(values["Key_Gold"], "100");

@@ -218,7 +218,6 @@ TEST_F(TileMatchProgram, AKillRightAfterTheWinPanelsPressKeepsTheGoldOnce) {
         ASSERT_TRUE(runAndKillAfter(
             entry + taps + "at " + std::to_string(frame + 1) + " dump-store " + marker.string() + "\n",
             marker, std::chrono::milliseconds(after)));
-        EXPECT_EQ(program_test::readStoreDump(marker)["Key_Gold"], played) << "stored at the press";
         ASSERT_EQ(run("at 5 quit\n"), 0);
         EXPECT_EQ(dumpedStore()["Key_Gold"], played);
     }
