@@ -150,11 +150,13 @@ eng::GameObject* makePiece(eng::World& world, eng::GameObject& parent, const Pie
     eng::GameObject* object = spawn(world, borderSelectParentPre, &parent);
     if (!object) return nullptr;
     object->transform().setPosition({place.x, place.y, -1});
+    object->transform().setLocalScale({kRestScale, kRestScale, 1});
     auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>();
     if (controller) {
         controller->source = source;
         controller->inHolder = source == kHoldSlot;
         controller->oriPos = object->transform().localPosition();
+        controller->oriScale = kRestScale;
     }
     if (controller) controller->SelectItemArray.assign(piece.selectArray.size(), {});
     for (int j = 0; j < piece.h; ++j)

@@ -26,6 +26,9 @@ inline constexpr const char* borderSelectParentPre = "Q5_H_BlockColor/BorderSele
 inline constexpr const char* borderParentPre = "Q5_H_BlockColor/BorderColorParent";
 inline constexpr const char* selectItemPre = "Q5_H_BlockColor/BorderSelectColorItem";
 inline constexpr float kDragScale = 1.57f;  // a held piece's cells as large as the board's
+// A resting piece (in a select slot or the hold slot) is drawn at this scale: a three-cell box, 1.05 wide
+// at the cells' pitch, would cross the 1.0 frame of its slot; at 0.82 every box keeps some air inside it.
+inline constexpr float kRestScale = 0.82f;
 
 // The game's world objects live on their own layer, which only the scene's camera sees (the persistent
 // overlay's camera draws layer 0); board slots take hovers on the layer "ColorItem".

@@ -313,7 +313,7 @@ void Q5_H_BlockColor_GameManager::buildPieceViews() {
         if (!object) continue;
         view = object->handle();
         object->transform().setLocalScale({0.2f, 0.2f, 1});
-        eng::tweenScale(object->handle(), 1.0f, 0.25f).setEase(eng::Ease::OutBack);
+        eng::tweenScale(object->handle(), colour_views::kRestScale, 0.25f).setEase(eng::Ease::OutBack);
     }
 }
 
@@ -432,7 +432,7 @@ bool Q5_H_BlockColor_GameManager::SetItemHolder() {
     if (!object || !holderAreaParent || !tray.moveToHold(source, currentScore(), eng::random())) return false;
     object->transform().setParent(&holderAreaParent.get()->transform());
     object->transform().setPosition({1.9f, -3.79f, -1});
-    object->transform().setLocalScale({1, 1, 1});
+    object->transform().setLocalScale({colour_views::kRestScale, colour_views::kRestScale, 1});
     if (auto* controller = object->getComponent<Q5_H_BlockColor_BorderParentController>()) {
         controller->ResetChildSpriteLayer();
         controller->inHolder = true;

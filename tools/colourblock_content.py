@@ -437,9 +437,11 @@ def templates():
             {"type": "Q5_H_BlockColor_ColorItemControler"}, {"type": "BoxCollider2D", "size": [0.55, 0.55]}]),
         "BorderSelectColorItem": select_cell_template(),
         "BorderColorParent": world("BorderColorParent", components=[{"type": "Q5_H_BlockColor_BorderParentController"}]),
+        # A resting piece is drawn at 0.82 (kRestScale in the game's views): its touch area, 1.28 across, stays
+        # 1.05 wide on screen, about its slot's frame.
         "BorderSelectColorParent": world("BorderSelectColorParent", components=[
             {"type": "Q5_H_BlockColor_BorderParentController"}, {"type": "Q5_H_BlockColor_ColorItemDrag"},
-            {"type": "BoxCollider2D", "size": [1.05, 1.05]}]),
+            {"type": "BoxCollider2D", "size": [1.28, 1.28]}]),
         "Burst": world("Burst", children=[
             world("Ring", components=[sprite("cb_ring", (0.6, 0.6), 5)]),
         ] + [world("Spark%d" % k, components=[sprite("cb_spark", (0.18, 0.18), 6)]) for k in range(6)]),

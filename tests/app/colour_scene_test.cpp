@@ -290,6 +290,92 @@ TEST_F(ColourScene, ViewColoursAreTheSheetPalettes) {
     }
 }
 
+// The drawn rect of every shown picture under `root`, in world units: left, bottom, right, top.
+struct WorldRect {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    bool empty() const { return left > right; }
+    bool inside(const WorldRect& frame) const {
+        return left >= frame.left && right <= frame.right && bottom >= frame.bottom && top <= frame.top;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const WorldRect& r) {
+    return out << "[" << r.left << ", " << r.bottom << " .. " << r.right << ", " << r.top << "]";
+}
+
+WorldRect drawnRect(const eng::SpriteRenderer& sprite) {
+    const eng::Rect local = sprite.localRect();
+    const eng::Affine toWorld = sprite.transform().localToWorld();
+    WorldRect r;
+    for (float x : {local.x, local.x + local.w})
+        for (float y : {local.y, local.y + local.h}) {
+            const eng::Vec2 p = toWorld.apply({x, y});
+            r.left = std::min(r.left, p.x);
+            r.right = std::max(r.right, p.x);
+            r.bottom = std::min(r.bottom, p.y);
+            r.top = std::max(r.top, p.y);
+        }
+    return r;
+}
+
+WorldRect drawnRect(eng::GameObject& root) {
+    WorldRect r;
+    for (auto* sprite : root.getComponentsInChildren<eng::SpriteRenderer>(false)) {
+        if (!sprite->gameObject().activeInHierarchy() || sprite->sprite.empty()) continue;
+        const WorldRect s = drawnRect(*sprite);
+        r = {std::min(r.left, s.left), std::min(r.bottom, s.bottom), std::max(r.right, s.right),
+             std::max(r.top, s.top)};
+    }
+    return r;
+}
+
+TEST_F(ColourScene, EveryShapeModeLiesInsideItsSlotFrameDealtMovedHeldAndHomeAgain) {
+    // Each mode as the rules deal it below 400 points (one colour) and from 400 on (two colours); every place
+    // a piece rests: the three select slots as dealt, the hold slot, and a select slot after a drag that
+    // found no place.
+    struct Case {
+        int mode;
+        int score;
+    };
+    std::vector<Case> cases;
+    for (int mode = 1; mode <= 9; ++mode) {
+        if (mode <= 5) cases.push_back({mode, 250});  // modes 6-9 come from 400 points on only
+        cases.push_back({mode, 420});
+    }
+    eng::Random random(11);
+    for (const Case& c : cases) {
+        Tray tray;
+        for (auto& piece : tray.select) piece = CreateSelectItem(c.mode, c.score, random);
+        tray.SelectColorNum = 3;
+        startWith(Board(), tray, c.score);
+        steps(30);  // the pieces' pop-in settles
+
+        auto frameOf = [&](int source) {
+            eng::GameObject* frame = source == kHoldSlot
+                                         ? find("Game/holderSprite")
+                                         : find("Game/SelectSlots/slot" + std::to_string(source));
+            auto* sprite = frame ? frame->getComponent<eng::SpriteRenderer>() : nullptr;
+            return sprite ? drawnRect(*sprite) : WorldRect{};
+        };
+        auto expectInside = [&](int source, const char* when) {
+            auto* p = piece(source);
+            ASSERT_TRUE(p) << "mode " << c.mode << ": no piece at " << source << " " << when;
+            const WorldRect drawn = drawnRect(p->gameObject()), frame = frameOf(source);
+            ASSERT_FALSE(drawn.empty() || frame.empty()) << "mode " << c.mode << " " << when;
+            EXPECT_TRUE(drawn.inside(frame))
+                << "mode " << c.mode << " at score " << c.score << ", slot " << source << " " << when
+                << ": drawn " << drawn << ", frame " << frame;
+        };
+        for (int k = 0; k < 3; ++k) expectInside(k, "as dealt");
+        drag(0, {{1.9f, -3.79f, 0}});
+        steps(30);
+        expectInside(kHoldSlot, "held");
+        drag(1, {{-3.0f, 3.0f, 0}});  // beside the board: home again
+        steps(30);
+        expectInside(1, "home again");
+    }
+}
+
 TEST_F(ColourScene, ABoardScanGroupAfterThePiecesOwnPlaysTheComboInThePlayersLanguage) {
     // A yellow pair onto (1, 1) clears four yellows; the green falling to (0, 0) completes a row of greens,
     // the turn's second group and the first of the board scan.
