@@ -16,8 +16,9 @@ struct PatchRun {
     std::string scene;
     program_test::StoreValues texts;
     std::map<std::string, int> numbers;
-    std::string script;      // taps and drags
-    std::vector<int> shots;  // frames to compare
+    std::string script;         // taps and drags
+    std::vector<int> shots;     // frames to compare
+    int width = 0, height = 0;  // 0: the default frame
 };
 
 class PatchRepaint : public program_test::ProgramRun, public ::testing::WithParamInterface<PatchRun> {
@@ -29,6 +30,8 @@ class PatchRepaint : public program_test::ProgramRun, public ::testing::WithPara
         seedStore(run.texts, run.numbers);
         options_.seed = 3;
         options_.paintWholeFrames = wholeFrames;
+        options_.width = run.width;
+        options_.height = run.height;
         std::string script = run.script;
         const std::string prefix = wholeFrames ? "whole_" : "patches_";
         for (int frame : run.shots)
@@ -49,6 +52,9 @@ TEST_P(PatchRepaint, ShotsMatchWholePaints) {
     for (size_t i = 0; i < patches.size(); ++i) {
         const int frame = GetParam().shots[i];
         ASSERT_FALSE(whole[i].empty()) << "frame " << frame;
+        if (GetParam().width > 0) {
+            ASSERT_EQ(whole[i].width, GetParam().width);
+        }
         ASSERT_EQ(patches[i].width, whole[i].width);
         ASSERT_EQ(patches[i].height, whole[i].height);
         for (int y = 0; y < whole[i].height; ++y)
@@ -70,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "at 121 tap Canvas/CubeManager/layer5/cube146\n"
                  "at 122 tap Canvas/CubeManager/layer5/cube142\n",
                  {118, 124, 131, 145, 170, 200}},
+        // The same at scales other than 1, where patch edges fall between reference pixels.
+        PatchRun{"tiles_flying_at_540x960",
+                 "ZaPi_Game",
+                 {{"ZaPiFirstToGame", "1"}, {"ZaPicurrentLevel", R"({"level":14,"mapID":24})"}},
+                 {},
+                 "at 120 tap Canvas/CubeManager/layer5/cube149\n"
+                 "at 121 tap Canvas/CubeManager/layer5/cube146\n"
+                 "at 122 tap Canvas/CubeManager/layer5/cube142\n",
+                 {118, 124, 131, 145, 170, 200},
+                 540,
+                 960},
+        PatchRun{"the_hub_home_at_1080x1920", "", {}, {}, "", {60, 95, 130}, 1080, 1920},
         // The hub's home screen with its pulsing button and sliding previews.
         PatchRun{"the_hub_home", "", {}, {}, "", {60, 95, 130}}),
     [](const auto& info) { return info.param.name; });
