@@ -37,7 +37,8 @@ SCENES = {
     "Q5_3_2048_ComRes": ["Q5_3_2048_MainSence"],
     "Q5_3_2048_Main": ["Q5_3_2048_MainSence"],
     "Q5_H_BlockColor": ["Q5_H_BlockColor_Game"],
-    "Q5_07_MoTaVe": ["Q5_07_MoTaVe_Loading", "Q5_07_MoTaVe_Game"],
+    "Q5_07_MoTaVe": ["Q5_07_MoTaVe_Loading", "Q5_07_MoTaVe_Game", "Q5_07_MoTaVe_Home"],
+    "ZaPi": ["ZaPi_Loading", "ZaPi_Game", "ZaPi_Home", "ZaPi_Map"],
     "demo": ["Demo"],
     "common": ["", "Demo", "Q5_BNormal_Game"],
 }

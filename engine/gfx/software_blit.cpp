@@ -341,7 +341,7 @@ void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, flo
     thread_local std::vector<uint32_t> gathered;
     gathered.resize(static_cast<size_t>(n));
     // The steps i for which lo <= start + i * step < hi, as [from, to) within [0, n).
-    auto span = [n](double start, double step, double hi, double& from, double& to) {
+    auto span = [](double start, double step, double hi, double& from, double& to) {
         if (std::fabs(step) < 1e-12) {
             if (start < 0 || start >= hi) from = to = 0;
             return;
