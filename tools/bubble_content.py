@@ -23,13 +23,23 @@ label = label_of(GAME + "_i18nLabel")
 # Six ball colours spread over lightness as well as hue (relative luminance from about 0.08 to 0.75), each
 # with its own mark, so a player who cannot tell red from green still reads the board.
 COLOURS = {
-    1: {"fill": "#FF4D5A", "mark": "ring"},      # red, middle
-    2: {"fill": "#FFD93D", "mark": "star"},      # yellow, lightest
-    3: {"fill": "#2456D6", "mark": "triangle"},  # blue, dark
-    4: {"fill": "#3DDC84", "mark": "square"},    # green, light
-    5: {"fill": "#7B3FC4", "mark": "diamond"},   # purple, darkest
-    6: {"fill": "#FF9F1C", "mark": "hexagon"},   # orange, light middle
+    1: {"fill": "#FF4D5A", "name": "red", "mark": "ring"},          # middle
+    2: {"fill": "#FFD93D", "name": "yellow", "mark": "star"},       # lightest
+    3: {"fill": "#2456D6", "name": "blue", "mark": "triangle"},     # dark
+    4: {"fill": "#3DDC84", "name": "green", "mark": "square"},      # light
+    5: {"fill": "#7B3FC4", "name": "purple", "mark": "diamond"},    # darkest
+    6: {"fill": "#FF9F1C", "name": "orange", "mark": "hexagon"},    # light middle
 }
+# The sheet's palette names the ball colours once; the balls' pictures use the names.
+PALETTE = {"ball_" + c["name"]: c["fill"] for c in COLOURS.values()}
+PALETTE.update({"ball_mark": "#FFFFFFD0", "ball_shine": "#FFFFFFC8", "ball_seam": "#FFFFFFB0",
+                "line_point_rim": "#FFFFFFE0"})
+
+
+def colour_name(n):
+    return "ball_" + COLOURS[n]["name"]
+
+
 COVERS = {51: "chain", 52: "chain2", 53: "mucus", 54: "glass", 55: "ice"}
 PROPS = {"wannengqiu": 901, "zhadan": 902, "huoqiu": 903, "shandianqiu": 904}
 
@@ -43,12 +53,12 @@ def ball_body(colour, box=(0, 0, 1, 1)):
 
 
 def highlight():
-    return {"shape": "ellipse", "box": [0.22, 0.14, 0.24, 0.15], "rotate": -30, "fill": "#FFFFFFC8"}
+    return {"shape": "ellipse", "box": [0.22, 0.14, 0.24, 0.15], "rotate": -30, "fill": "ball_shine"}
 
 
 def mark(kind, colour, box=(0.3, 0.3, 0.4, 0.4)):
     ink = {"color": colour, "darken": 0.5}
-    light = "#FFFFFFD0"
+    light = "ball_mark"
     b = list(box)
     if kind == "ring":
         return {"shape": "circle", "box": b, "fill": "none", "stroke": {"color": light, "width": 5}}
@@ -79,22 +89,36 @@ def sprite(layers, size=80):
     return {"size": [size, size], "layers": layers}
 
 
+def ball_templates():
+    """A colour ball, its aim-line dot and a ball of two colours, coloured by "$fill" (and "$fill2") and marked
+    by "$mark" (and "$mark2")."""
+    return {
+        "bubble_ball": sprite([ball_body("$fill"), "$mark", highlight()]),
+        "bubble_line_point": sprite([{"shape": "circle", "inset": 1, "fill": "$fill",
+                                      "stroke": {"color": "line_point_rim", "width": 3}}], 16),
+        "bubble_ball_pair": sprite([ball_body("$fill"), half_disc("$fill2"),
+                                    {"shape": "rect", "box": [0.485, 0.06, 0.03, 0.88], "fill": "ball_seam"},
+                                    "$mark", "$mark2", highlight()]),
+    }
+
+
 def ball_sprites():
     out = {}
-    for n, c in COLOURS.items():
-        out["ball_%d" % n] = sprite([ball_body(c["fill"]), mark(c["mark"], c["fill"]), highlight()])
-        # The aim line's dot of that colour.
-        out["linePoint_%d" % n] = sprite([{"shape": "circle", "inset": 1, "fill": c["fill"],
-                                           "stroke": {"color": "#FFFFFFE0", "width": 3}}], 16)
+    # One value per colour with its palette name and its mark, for the ball ("ball_3") and the aim line's dot.
+    colours = [{"value": n, "args": {"fill": colour_name(n), "mark": mark(c["mark"], colour_name(n))}}
+               for n, c in COLOURS.items()]
+    out["ball_{n}"] = {"template": "bubble_ball", "each": {"n": colours}}
+    out["linePoint_{n}"] = {"template": "bubble_line_point", "each": {"n": colours}}
+    # The balls of two colours a < b ("ball_2_5"): the first colour's mark on the left, the second's on the
+    # right; one family per first colour.
     for a in COLOURS:
-        for b in COLOURS:
-            if a < b:
-                ca, cb = COLOURS[a], COLOURS[b]
-                out["ball_%d_%d" % (a, b)] = sprite([
-                    ball_body(ca["fill"]), half_disc(cb["fill"]),
-                    {"shape": "rect", "box": [0.485, 0.06, 0.03, 0.88], "fill": "#FFFFFFB0"},
-                    mark(ca["mark"], ca["fill"], (0.14, 0.34, 0.3, 0.3)),
-                    mark(cb["mark"], cb["fill"], (0.56, 0.34, 0.3, 0.3)), highlight()])
+        seconds = [{"value": b, "args": {"fill2": colour_name(b),
+                                         "mark2": mark(COLOURS[b]["mark"], colour_name(b), (0.56, 0.34, 0.3, 0.3))}}
+                   for b in COLOURS if b > a]
+        if seconds:
+            out["ball_%d_{b}" % a] = {"template": "bubble_ball_pair", "args": {
+                "fill": colour_name(a), "mark": mark(COLOURS[a]["mark"], colour_name(a), (0.14, 0.34, 0.3, 0.3))},
+                "each": {"b": seconds}}
     out["ball_12"] = sprite([ball_body("#9AA3B8"), {"shape": "circle", "box": [0.22, 0.22, 0.56, 0.56],
                                                       "fill": "none", "stroke": {"color": "#5D667D", "width": 5}},
                              {"shape": "icon", "icon": "plus", "box": [0.36, 0.36, 0.28, 0.28],
@@ -135,9 +159,19 @@ def ball_sprites():
                                 {"shape": "rect", "box": [0.47, 0.68, 0.06, 0.3], "fill": "#FFFFFF"},
                                 {"shape": "rect", "box": [0.02, 0.47, 0.3, 0.06], "fill": "#FFFFFF"},
                                 {"shape": "rect", "box": [0.68, 0.47, 0.3, 0.06], "fill": "#FFFFFF"}])
-    for name, kind in PROPS.items():
-        out["big_" + name] = dict(out["ball_%d" % kind], size=[120, 120])
     return out
+
+
+def prop_balls(sprites):
+    """The prop balls ("ball_901") as templates, drawn as themselves and larger on the prop buttons
+    ("big_wannengqiu")."""
+    templates = {}
+    for name, kind in PROPS.items():
+        ball = "ball_%d" % kind
+        templates["prop_" + ball] = sprites[ball]
+        sprites[ball] = {"template": "prop_" + ball}
+        sprites["big_" + name] = {"template": "prop_" + ball, "size": [120, 120]}
+    return templates
 
 
 def chain_links(angle):
@@ -257,8 +291,8 @@ def hud_sprites():
         "bubble_toast": {"size": [560, 84], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 28, "fill": "#1B1F4AE0"}]},
         "bubble_loading": {"size": [200, 200], "layers": [
-            ball_body(COLOURS[1]["fill"], (0.0, 0.3, 0.4, 0.4)), ball_body(COLOURS[2]["fill"], (0.3, 0.0, 0.4, 0.4)),
-            ball_body(COLOURS[3]["fill"], (0.6, 0.3, 0.4, 0.4)), ball_body(COLOURS[4]["fill"], (0.3, 0.6, 0.4, 0.4))]},
+            ball_body(colour_name(1), (0.0, 0.3, 0.4, 0.4)), ball_body(colour_name(2), (0.3, 0.0, 0.4, 0.4)),
+            ball_body(colour_name(3), (0.6, 0.3, 0.4, 0.4)), ball_body(colour_name(4), (0.3, 0.6, 0.4, 0.4))]},
     }
 
 
@@ -326,7 +360,9 @@ def sheet():
     for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), glass_sprites(), heart_sprites(),
                  shell_sprites()):
         sprites.update(part)
-    return {"sprites": sprites}
+    templates = ball_templates()
+    templates.update(prop_balls(sprites))
+    return {"palette": PALETTE, "templates": templates, "sprites": sprites}
 
 
 # ---------------------------------------------------------------- scene
@@ -908,7 +944,7 @@ def main():
         # For the picture baker: tools/regenerate_content.sh pipes this into bake_pictures.
         json.dump(pictures(), sys.stdout, ensure_ascii=False, indent=1)
         return
-    write_json(os.path.join(ROOT, "sprites.json"), sheet())
+    write_json(os.path.join(ROOT, "sprites.json"), sheet(), compact=True)
     write_template(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
     write_template(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
     write_template(os.path.join(ROOT, "prefab", "ball.json"), ball_template())

@@ -84,12 +84,12 @@ def cell_templates():
 def sprites():
     out = {}
     # The cells: each colour's plain cell (the single-cell pictures) and its 15 joint variants (the folder of
-    # joint pictures), from the joint templates.
-    for name, c in COLOURS.items():
-        args = {"fill": "cb_" + name, "symbol": symbol_layer(c["symbol"], "cb_" + name)}
-        out[COLOR_ITEM_UI + name] = {"template": "cb_cell_0", "args": args}
-        for n in range(1, 16):
-            out["%s%s_%d" % (BORDER_ITEM_UI, name, n)] = {"template": "cb_cell_%d" % n, "args": args}
+    # joint pictures), two families over the colours from the joint templates.
+    colours = [{"value": name, "args": {"fill": "cb_" + name, "symbol": symbol_layer(c["symbol"], "cb_" + name)}}
+               for name, c in COLOURS.items()]
+    out[COLOR_ITEM_UI + "{color}"] = {"template": "cb_cell_0", "each": {"color": colours}}
+    out[BORDER_ITEM_UI + "{color}_{joint}"] = {"template": "cb_cell_{joint}",
+                                                "each": {"color": colours, "joint": list(range(1, 16))}}
     out["cb_empty"] = {"size": [72, 72], "layers": [
         {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "#2A2F80",
          "bevel": {"size": 2, "light": -0.1, "dark": -0.06}}]}

@@ -11,7 +11,7 @@ Run from the repository root; the output is committed.
 import os
 
 from content_kit.files import write_json
-from tilematch_face_sets import INK, SETS, THEMES
+from tilematch_face_sets import INK, SETS, THEMES, WHITE
 
 OUT = os.path.join("resources", "ZaPi", "sprites_faces.json")
 FACE_SIZE = 100
@@ -34,7 +34,17 @@ def face_templates():
     return out
 
 
-SHADOW = {"color": INK + "40", "offset": [0, 2.5], "blur": 2}
+# The sheet's palette: the ink edge and its shadow, named once, and every theme's two colours. White is the
+# shared sheet's "white".
+PALETTE = {"face_ink": INK, "face_shade": INK + "40"}
+for _n, _theme in THEMES.items():
+    PALETTE["theme_%s_top" % _theme["name"]], PALETTE["theme_%s_bottom" % _theme["name"]] = _theme["sky"]
+SHADOW = {"color": "face_shade", "offset": [0, 2.5], "blur": 2}
+
+
+def piece_colour(value):
+    """A piece's colour: the palette's name for the ink and white, else its own."""
+    return {INK: "face_ink", WHITE: "white"}.get(value, value)
 
 
 def face_args(name, pieces, icons):
@@ -43,9 +53,9 @@ def face_args(name, pieces, icons):
         icon = "%s_p%d" % (name, k)
         icons[icon] = piece["parts"]
         args["i%d" % k] = icon
-        args["c%d" % k] = piece["colour"]
+        args["c%d" % k] = piece_colour(piece["colour"])
         if piece["outline"]:
-            args.update({"s%d" % k: INK, "w%d" % k: piece["outline"], "h%d" % k: SHADOW})
+            args.update({"s%d" % k: "face_ink", "w%d" % k: piece["outline"], "h%d" % k: SHADOW})
     return args
 
 
@@ -71,25 +81,43 @@ def face_layers(n, k, box, opacity=1.0, colour=None):
         if colour is not None and not piece["outline"]:
             continue
         layer = {"shape": "icon", "icon": "cube_img%d_%d_p%d" % (n, k, j), "box": list(box),
-                 "fill": colour or piece["colour"]}
+                 "fill": colour or piece_colour(piece["colour"])}
         if piece["outline"] and colour is None:
-            layer["stroke"] = {"color": INK, "width": piece["outline"] * 0.8}
+            layer["stroke"] = {"color": "face_ink", "width": piece["outline"] * 0.8}
         if opacity < 1:
             layer["opacity"] = opacity
         out.append(layer)
     return out
 
 
+def theme_templates():
+    """The frame every theme's backdrop and entry card share, in the theme's "$top" and "$bottom" colours;
+    "$pictures" are the theme's own layers."""
+    backdrop = [{"shape": "rect", "fill": {"type": "linear", "angle": 90, "stops": ["$top", "$bottom"]}},
+                {"shape": "circle", "box": [-0.3, -0.1, 0.9, 0.5], "square": False,
+                 "fill": {"type": "radial", "stops": ["#FFFFFF30", "#FFFFFF00"]}},
+                {"shape": "circle", "box": [0.45, 0.55, 0.9, 0.5], "square": False,
+                 "fill": {"type": "radial", "stops": ["#FFFFFF22", "#FFFFFF00"]}},
+                "$pictures"]
+    card = [{"shape": "roundRect", "radius": 18, "inset": 2,
+             "fill": {"type": "linear", "angle": 90, "stops": ["$top", "$bottom"]},
+             "stroke": {"color": "white", "width": 4}, "shadow": True},
+            {"shape": "roundRect", "radius": 14, "box": [0.1, 0.3, 0.8, 0.5], "fill": "ivory",
+             "bevel": {"size": 3, "light": 0.1, "dark": 0.2}},
+            "$pictures"]
+    return {"theme_backdrop": {"size": [720, 1280], "layers": backdrop},
+            "theme_card": {"size": [140, 140], "layers": card}}
+
+
+def theme_args(n, pictures):
+    name = THEMES[n]["name"]
+    return {"top": "theme_%s_top" % name, "bottom": "theme_%s_bottom" % name, "pictures": pictures}
+
+
 def background(n):
     """The theme's portrait backdrop: its two-colour gradient, soft light pools and a scatter of its own
     pictures as faint silhouettes, kept quiet so the board reads over it."""
-    theme = THEMES[n]
-    top, bottom = theme["sky"]
-    layers = [{"shape": "rect", "fill": {"type": "linear", "angle": 90, "stops": [top, bottom]}},
-              {"shape": "circle", "box": [-0.3, -0.1, 0.9, 0.5], "square": False,
-               "fill": {"type": "radial", "stops": ["#FFFFFF30", "#FFFFFF00"]}},
-              {"shape": "circle", "box": [0.45, 0.55, 0.9, 0.5], "square": False,
-               "fill": {"type": "radial", "stops": ["#FFFFFF22", "#FFFFFF00"]}}]
+    layers = []
     # A loose grid of silhouettes, shifted every other row; sizes in fractions of the 720 x 1280 frame.
     w, h = 0.16, 0.09
     k = 0
@@ -98,24 +126,17 @@ def background(n):
             x = 0.06 + col * 0.25 + (0.12 if row % 2 else 0)
             y = 0.02 + row * 0.092
             k = k % 20 + 1
-            layers += face_layers(n, (k * 7) % 20 + 1, [x, y, w, h], opacity=0.09, colour="#FFFFFF")
-    return {"size": [720, 1280], "layers": layers}
+            layers += face_layers(n, (k * 7) % 20 + 1, [x, y, w, h], opacity=0.09, colour="white")
+    return {"template": "theme_backdrop", "args": theme_args(n, layers)}
 
 
 def entry(n):
     """The theme's card in the theme list: its colour, three of its pictures on an ivory strip."""
-    theme = THEMES[n]
-    top, bottom = theme["sky"]
-    layers = [{"shape": "roundRect", "radius": 18, "inset": 2,
-               "fill": {"type": "linear", "angle": 90, "stops": [top, bottom]},
-               "stroke": {"color": "#FFFFFF", "width": 4}, "shadow": True},
-              {"shape": "roundRect", "radius": 14, "box": [0.1, 0.3, 0.8, 0.5], "fill": "#FFF6E0",
-               "bevel": {"size": 3, "light": 0.1, "dark": 0.2}}]
     a, b, c = ENTRY_FACES[n]
-    layers += face_layers(n, a, [0.06, 0.08, 0.5, 0.5])
+    layers = face_layers(n, a, [0.06, 0.08, 0.5, 0.5])
     layers += face_layers(n, b, [0.44, 0.08, 0.5, 0.5])
     layers += face_layers(n, c, [0.25, 0.42, 0.5, 0.5])
-    return {"size": [140, 140], "layers": layers}
+    return {"template": "theme_card", "args": theme_args(n, layers)}
 
 
 def main():
@@ -124,7 +145,10 @@ def main():
     for n in SETS:
         sprites["bg_%d" % n] = background(n)
         sprites["endTheme_%d" % n] = entry(n)
-    write_json(OUT, {"icons": icons, "templates": face_templates(), "sprites": sprites}, compact=True)
+    templates = face_templates()
+    templates.update(theme_templates())
+    write_json(OUT, {"palette": PALETTE, "icons": icons, "templates": templates, "sprites": sprites},
+               compact=True)
     print("wrote", OUT, len(sprites), "sprites")
 
 

@@ -89,6 +89,67 @@ BIOMES = [
 LOCKED = {"sky": ["#8C93AD", "#B4B9CC"], "land": ["#9AA0B6", "#7B8199"], "road": "#C9CCD8",
           "ink": "#6D7390", "light": "#C3C7D6"}
 
+# The lands' things by name. A locked map draws each in the locked ink or, the pale ones, the locked light.
+SCENERY = {
+    "lake_water": "#4FB7F0", "lake_shore": "#B7E6FF", "sea_deep": "#3AA7E8", "sea_shallow": "#7FD3FF",
+    "lighthouse": "#FFFFFF", "lighthouse_red": "#E2525A", "snow_rock": "#8FA8C8", "snow_cap": "#FFFFFF",
+    "canyon_rock": "#C4623F", "canyon_band": "#A64A30", "cactus": "#3E9E55", "dune": "#E7B15A",
+    "castle_star": "#FFF3B0", "castle_wall": "#D9D2F2", "castle_tower": "#C7BEEA", "castle_roof": "#FF6F91",
+    "castle_door": "#5B4A9E", "pine_forest": "#2E7D3E", "pine_snow": "#3F7F6A", "pine_castle": "#2D2A6E",
+    "pine_trunk": "#7A4B2A", "tree_leaf": "#3FAE4F", "tree_canyon": "#6FA04A", "tree_trunk": "#8A5A33",
+    "flower_pink": "#FF7AA8", "flower_white": "#FFFFFF", "flower_yellow": "#FFD23F",
+}
+# Colours every map draws alike.
+MAP_FIXED = {"shadow": "#0B0E3366", "glint": "#FFFFFF99", "wave": "#FFFFFFAA", "road_dot": "#FFFFFFCC",
+             "frame": "#FFFFFF", "locked_frame": "#D5D8E3", "locked_shade": "#2B2F7740",
+             "locked_disc": "#1E2262CC", "locked_ring": "#FFFFFF", "locked_icon": "#FFFFFF"}
+
+
+def map_palette():
+    """Every colour of the map pictures, named once: the lands', their things', the locked look's."""
+    out = {}
+    for biome in BIOMES:
+        name = biome["name"]
+        out.update({"map_%s_sky_top" % name: biome["sky"][0], "map_%s_sky_bottom" % name: biome["sky"][1],
+                    "map_%s_land_top" % name: biome["land"][0], "map_%s_land_bottom" % name: biome["land"][1],
+                    "map_%s_road" % name: biome["road"]})
+    out.update({"map_locked_sky_top": LOCKED["sky"][0], "map_locked_sky_bottom": LOCKED["sky"][1],
+                "map_locked_land_top": LOCKED["land"][0], "map_locked_land_bottom": LOCKED["land"][1],
+                "map_locked_road": LOCKED["road"], "map_locked_ink": LOCKED["ink"],
+                "map_locked_light": LOCKED["light"]})
+    out.update({"map_" + k: v for k, v in SCENERY.items()})
+    out.update({"map_" + k: v for k, v in MAP_FIXED.items()})
+    return out
+
+
+class MapColours:
+    """The colours of one map's template: each themed colour is an argument ("$lake_water") whose default is
+    the open map's palette name; `locked()` gives the arguments of its locked look."""
+
+    def __init__(self, biome):
+        self.biome = biome
+        self.args = {}
+        self.locked_args = {}
+
+    def _arg(self, name, open_name, locked_name):
+        self.args[name] = open_name
+        self.locked_args[name] = locked_name
+        return "$" + name
+
+    def land(self, part):
+        """sky_top, sky_bottom, land_top, land_bottom or road of the biome."""
+        return self._arg(part, "map_%s_%s" % (self.biome["name"], part), "map_locked_" + part)
+
+    def ink(self, thing):
+        return self._arg(thing, "map_" + thing, "map_locked_ink")
+
+    def light(self, thing):
+        return self._arg(thing, "map_" + thing, "map_locked_light")
+
+    def patch(self):
+        """The meadow's pale patches: the land's top colour, lightened; the locked light when locked."""
+        return self._arg("patch", "map_%s_land_top" % self.biome["name"], "map_locked_light")
+
 
 def road_x(t, turns, phase):
     """The road's centre across the picture at height t (0 bottom, 1 top): it enters and leaves at the middle,
@@ -158,40 +219,33 @@ def pine(x, y, s, leaf, trunk):
                                                                             0.07 * s, 0.07 * s], "fill": leaf}]
 
 
-def scenery(biome, rng, turns, phase, locked):
-    """The land's own things, placed off the road."""
-    ink = LOCKED["ink"] if locked else None
-    light = LOCKED["light"] if locked else None
+def scenery(biome, rng, turns, phase, paint):
+    """The land's own things, placed off the road, coloured through `paint` (a MapColours)."""
     out = []
     name = biome["name"]
-
-    def c(colour):
-        return ink if locked else colour
-
-    def l(colour):
-        return light if locked else colour
+    c, l = paint.ink, paint.light
 
     if name in ("meadow", "lake", "forest"):
         for _ in range(3):
             x, y = spot(rng, turns, phase, clearance=0.2)
             out.append({"shape": "ellipse", "box": [x - 0.2, y - 0.04, 0.4, 0.1],
-                        "fill": {"color": l(biome["land"][0]), "lighten": 0.08}})
+                        "fill": {"color": paint.patch(), "lighten": 0.08}})
     if name == "lake":
         x = 0.22 if road_x(0.5, turns, phase) > 0.5 else 0.78
-        out.append({"shape": "ellipse", "box": [x - 0.18, 0.38, 0.36, 0.2], "fill": c("#4FB7F0"),
-                    "stroke": {"color": l("#B7E6FF"), "width": 6}})
-        out.append({"shape": "ellipse", "box": [x - 0.1, 0.45, 0.08, 0.02], "fill": "#FFFFFF99"})
+        out.append({"shape": "ellipse", "box": [x - 0.18, 0.38, 0.36, 0.2], "fill": c("lake_water"),
+                    "stroke": {"color": l("lake_shore"), "width": 6}})
+        out.append({"shape": "ellipse", "box": [x - 0.1, 0.45, 0.08, 0.02], "fill": "map_glint"})
     if name == "seaside":
         side = 0.0 if road_x(0.5, turns, phase) > 0.5 else 0.7
         out.append({"shape": "rect", "box": [side, 0, 0.3, 1], "fill": {
-            "type": "linear", "angle": 0 if side else 180, "stops": [c("#3AA7E8"), c("#7FD3FF")]}})
+            "type": "linear", "angle": 0 if side else 180, "stops": [c("sea_deep"), c("sea_shallow")]}})
         for i in range(6):
-            out.append({"shape": "ellipse", "box": [side + 0.05, 0.1 + i * 0.15, 0.18, 0.012], "fill": "#FFFFFFAA"})
+            out.append({"shape": "ellipse", "box": [side + 0.05, 0.1 + i * 0.15, 0.18, 0.012], "fill": "map_wave"})
         lx = side + 0.12 if side else 0.18
-        out += [{"shape": "rect", "box": [lx - 0.02, 0.5, 0.04, 0.14], "fill": l("#FFFFFF"),
-                 "stroke": {"color": c("#E2525A"), "width": 3}},
+        out += [{"shape": "rect", "box": [lx - 0.02, 0.5, 0.04, 0.14], "fill": l("lighthouse"),
+                 "stroke": {"color": c("lighthouse_red"), "width": 3}},
                 {"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [lx - 0.03, 0.47, 0.06, 0.04],
-                 "fill": c("#E2525A")}]
+                 "fill": c("lighthouse_red")}]
     if name in ("snow", "canyon"):
         for k in range(3):
             x = 0.12 + 0.38 * k + rng.uniform(-0.04, 0.04)
@@ -201,74 +255,88 @@ def scenery(biome, rng, turns, phase, locked):
             w = rng.uniform(0.22, 0.3)
             if name == "snow":
                 out += [{"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [x - w / 2, y, w, 0.16],
-                         "fill": c("#8FA8C8")},
+                         "fill": c("snow_rock")},
                         {"shape": "path", "points": [[0.5, 0], [0.72, 0.45], [0.28, 0.45]],
-                         "box": [x - w / 2, y, w, 0.16], "fill": l("#FFFFFF")}]
+                         "box": [x - w / 2, y, w, 0.16], "fill": l("snow_cap")}]
             else:
                 out += [{"shape": "path", "points": [[0.12, 0], [0.88, 0], [1, 1], [0, 1]],
-                         "box": [x - w / 2, y, w, 0.1], "fill": c("#C4623F"),
+                         "box": [x - w / 2, y, w, 0.1], "fill": c("canyon_rock"),
                          "bevel": {"size": 3, "light": 0.1, "dark": 0.15}},
-                        {"shape": "rect", "box": [x - w / 2 + 0.03, y + 0.035, w - 0.06, 0.012], "fill": c("#A64A30")}]
+                        {"shape": "rect", "box": [x - w / 2 + 0.03, y + 0.035, w - 0.06, 0.012], "fill": c("canyon_band")}]
     if name == "desert":
         for _ in range(3):
             x, y = spot(rng, turns, phase)
-            out += [{"shape": "roundRect", "radius": 6, "box": [x - 0.012, y - 0.05, 0.024, 0.07], "fill": c("#3E9E55")},
-                    {"shape": "roundRect", "radius": 4, "box": [x - 0.035, y - 0.035, 0.02, 0.03], "fill": c("#3E9E55")}]
+            out += [{"shape": "roundRect", "radius": 6, "box": [x - 0.012, y - 0.05, 0.024, 0.07], "fill": c("cactus")},
+                    {"shape": "roundRect", "radius": 4, "box": [x - 0.035, y - 0.035, 0.02, 0.03], "fill": c("cactus")}]
         x, y = spot(rng, turns, phase, (0.15, 0.35), 0.22)
         out.append({"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [x - 0.12, y, 0.24, 0.12],
-                    "fill": c("#E7B15A"), "bevel": {"size": 3, "light": 0.12, "dark": 0.12}})
+                    "fill": c("dune"), "bevel": {"size": 3, "light": 0.12, "dark": 0.12}})
     if name == "castle":
         for _ in range(26):
             out.append({"shape": "star", "points": 4, "innerRatio": 0.4,
-                        "box": [rng.uniform(0.03, 0.95), rng.uniform(0.02, 0.4), 0.018, 0.012], "fill": l("#FFF3B0")})
+                        "box": [rng.uniform(0.03, 0.95), rng.uniform(0.02, 0.4), 0.018, 0.012], "fill": l("castle_star")})
         cx = 0.25 if road_x(0.85, turns, phase) > 0.5 else 0.75
-        out += [{"shape": "rect", "box": [cx - 0.12, 0.14, 0.24, 0.12], "fill": c("#D9D2F2"),
+        out += [{"shape": "rect", "box": [cx - 0.12, 0.14, 0.24, 0.12], "fill": c("castle_wall"),
                  "bevel": {"size": 3, "light": 0.1, "dark": 0.15}},
-                {"shape": "rect", "box": [cx - 0.16, 0.08, 0.07, 0.18], "fill": c("#C7BEEA")},
-                {"shape": "rect", "box": [cx + 0.09, 0.08, 0.07, 0.18], "fill": c("#C7BEEA")},
-                {"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [cx - 0.17, 0.04, 0.09, 0.05], "fill": c("#FF6F91")},
-                {"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [cx + 0.08, 0.04, 0.09, 0.05], "fill": c("#FF6F91")},
-                {"shape": "roundRect", "radius": 8, "box": [cx - 0.03, 0.2, 0.06, 0.06], "fill": c("#5B4A9E")}]
+                {"shape": "rect", "box": [cx - 0.16, 0.08, 0.07, 0.18], "fill": c("castle_tower")},
+                {"shape": "rect", "box": [cx + 0.09, 0.08, 0.07, 0.18], "fill": c("castle_tower")},
+                {"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [cx - 0.17, 0.04, 0.09, 0.05], "fill": c("castle_roof")},
+                {"shape": "path", "points": [[0.5, 0], [1, 1], [0, 1]], "box": [cx + 0.08, 0.04, 0.09, 0.05], "fill": c("castle_roof")},
+                {"shape": "roundRect", "radius": 8, "box": [cx - 0.03, 0.2, 0.06, 0.06], "fill": c("castle_door")}]
     count = {"meadow": 7, "forest": 16, "lake": 6, "seaside": 3, "snow": 7, "canyon": 3, "desert": 0, "castle": 4}[name]
     for _ in range(count):
         x, y = spot(rng, turns, phase)
         s = rng.uniform(0.8, 1.4)
         if name in ("forest", "snow", "castle"):
-            leaf = {"forest": "#2E7D3E", "snow": "#3F7F6A", "castle": "#2D2A6E"}[name]
-            out += pine(x, y, s, c(leaf), c("#7A4B2A"))
+            out += pine(x, y, s, c("pine_" + name), c("pine_trunk"))
         else:
-            out += tree(x, y, s, c("#3FAE4F" if name != "canyon" else "#6FA04A"), c("#8A5A33"))
+            out += tree(x, y, s, c("tree_leaf" if name != "canyon" else "tree_canyon"), c("tree_trunk"))
     if name == "meadow":
         for _ in range(14):
             x, y = spot(rng, turns, phase, clearance=0.1)
             out.append({"shape": "circle", "box": [x, y, 0.016, 0.011],
-                        "fill": c(rng.choice(["#FF7AA8", "#FFFFFF", "#FFD23F"]))})
+                        "fill": c(rng.choice(["flower_pink", "flower_white", "flower_yellow"]))})
     return out
 
 
-def map_picture(number, locked):
+def map_template(number):
+    """Map `number` drawn once, its themed colours as arguments; returns the template and its locked look's
+    arguments."""
     biome = BIOMES[(number - 1) // 3]
+    paint = MapColours(biome)
     rng = random.Random(number * 7919)
     turns = 2 + number % 2
     phase = 1 if number % 2 else -1
-    sky = LOCKED["sky"] if locked else biome["sky"]
-    land = LOCKED["land"] if locked else biome["land"]
-    road = LOCKED["road"] if locked else biome["road"]
     layers = [
-        {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90,
-                                                       "stops": [[0, sky[0]], [0.22, sky[1]], [0.24, land[0]], [1, land[1]]]},
-         "shadow": {"color": "#0B0E3366", "offset": [0, 6], "blur": 6}},
+        {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90, "stops": [
+            [0, paint.land("sky_top")], [0.22, paint.land("sky_bottom")], [0.24, paint.land("land_top")],
+            [1, paint.land("land_bottom")]]},
+         "shadow": {"color": "map_shadow", "offset": [0, 6], "blur": 6}},
     ]
-    layers += scenery(biome, rng, turns, phase, locked)
+    layers += scenery(biome, rng, turns, phase, paint)
+    road = paint.land("road")
     layers += road_layers(turns, phase, road, {"color": road, "darken": 0.28})
-    layers.append({"shape": "roundRect", "radius": 28, "fill": "none",
-                   "stroke": {"color": "#FFFFFF" if not locked else "#D5D8E3", "width": 8}})
-    if locked:
-        layers += [{"shape": "roundRect", "radius": 28, "fill": "#2B2F7740"},
-                   {"shape": "circle", "box": [0.36, 0.42, 0.28, 0.19], "fill": "#1E2262CC",
-                    "stroke": {"color": "#FFFFFF", "width": 5}},
-                   {"shape": "icon", "icon": "lock", "box": [0.41, 0.45, 0.18, 0.12], "fill": "#FFFFFF"}]
-    return {"size": MAP_SIZE, "layers": layers}
+    frame = paint._arg("frame", "map_frame", "map_locked_frame")
+    layers.append({"shape": "roundRect", "radius": 28, "fill": "none", "stroke": {"color": frame, "width": 8}})
+    layers.append("$lock")
+    paint.args["lock"] = []
+    paint.locked_args["lock"] = [
+        {"shape": "roundRect", "radius": 28, "fill": "map_locked_shade"},
+        {"shape": "circle", "box": [0.36, 0.42, 0.28, 0.19], "fill": "map_locked_disc",
+         "stroke": {"color": "map_locked_ring", "width": 5}},
+        {"shape": "icon", "icon": "lock", "box": [0.41, 0.45, 0.18, 0.12], "fill": "map_locked_icon"}]
+    return {"size": MAP_SIZE, "args": paint.args, "layers": layers}, paint.locked_args
+
+
+def map_families(locked_args):
+    """Every map open ("bg_map_05", "bg_map_12") and locked ("bg_map_01_5", "bg_map_01_12") over its template:
+    two families, as the open names of the first nine maps carry a leading zero."""
+    def family(open_prefix, key, numbers):
+        return {"template": "shell_map_{%s}" % key,
+                "each": {"look": [open_prefix, {"value": "01_", "args": locked_args}],
+                         key: [str(n) for n in numbers]}}
+    return {"bg_map_{look}{digit}": family("0", "digit", range(1, 10)),
+            "bg_map_{look}{map}": family("", "map", range(10, MAPS + 1))}
 
 
 # ---------------------------------------------------------------- other sprites
@@ -298,9 +366,12 @@ def award_icon(kind):
 
 def sheet():
     sprites = {}
+    templates = {"shell_demo_tile": demo_tile_template()}
+    locked_args = {}
     for n in range(1, MAPS + 1):
-        sprites["bg_map_%02d" % n] = map_picture(n, False)
-        sprites["bg_map_01_%d" % n] = map_picture(n, True)
+        templates["shell_map_%d" % n], locked = map_template(n)
+        locked_args.update(locked)
+    sprites.update(map_families(locked_args))
     sprites["shell_map_flag"] = {"size": [120, 150], "layers": [
         {"shape": "ellipse", "box": [0.1, 0.86, 0.8, 0.12], "fill": "#0B0E3355"},
         {"shape": "roundRect", "radius": 4, "box": [0.22, 0.05, 0.08, 0.88], "fill": "#8A5A33"},
@@ -377,7 +448,7 @@ def sheet():
         {"shape": "roundRect", "radius": 12, "inset": 10, "fill": "#5A3A20"}]}
     for k, (colour, icon) in DEMO_FACES.items():
         sprites["shell_demo_tile_" + k] = {"template": "shell_demo_tile", "args": {"color": colour, "icon": icon}}
-    return {"templates": {"shell_demo_tile": demo_tile_template()}, "sprites": sprites}
+    return {"palette": map_palette(), "templates": templates, "sprites": sprites}
 
 
 DEMO_FACES = {"1": ("#FF5A5F", "heart"), "2": ("#3A86FF", "star"), "3": ("#3DDC84", "check"),

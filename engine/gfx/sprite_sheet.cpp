@@ -287,12 +287,44 @@ void substitute(Json& node, const Json& args) {
     }
 }
 
+// A "$name" entry of a template's layer list whose argument is a list stands for those layers (none for an
+// empty list), so variants of one picture can add layers of their own.
+void spreadLayers(Json& sprite, const Json& args) {
+    auto layers = sprite.find("layers");
+    if (layers == sprite.end() || !layers->is_array() || !args.is_object()) return;
+    Json spread = Json::array();
+    for (Json& layer : *layers) {
+        if (layer.is_string()) {
+            const auto& text = layer.get_ref<const std::string&>();
+            if (text.size() > 1 && text[0] == '$') {
+                if (auto it = args.find(text.substr(1)); it != args.end() && it->is_array()) {
+                    for (const Json& added : *it) spread.push_back(added);
+                    continue;
+                }
+            }
+        }
+        spread.push_back(std::move(layer));
+    }
+    *layers = std::move(spread);
+}
+
+// Puts `text` for every `marker` in `name`. The search resumes after the inserted text, which may itself hold
+// the marker.
+void fillMarker(std::string& name, const std::string& marker, const std::string& text) {
+    for (size_t at = name.find(marker); at != std::string::npos; at = name.find(marker, at + text.size()))
+        name.replace(at, marker.size(), text);
+}
+
 // "block_{color}": {"template": "block", "each": {"color": ["red", "blue"]}} is one sprite per value
 // ("block_red", "block_blue"), each with that value among its args. Several keys give every combination.
+// The marker is filled in the template's name too ("template": "cell_{joint}"), and a value may be written
+// {"value": "red", "args": {...}} to give its members arguments of their own.
 std::vector<std::pair<std::string, Json>> expandFamily(const std::string& pattern, const Json& raw,
                                                        Context& ctx) {
     ctx.sprite = pattern;
     std::vector<std::pair<std::string, Json>> members{{pattern, raw}};
+    // Members are copies of the body without the list of values.
+    members.front().second.erase("each");
     const Json& each = raw["each"];
     if (!each.is_object() || each.empty()) {
         ctx.warn("\"each\" must map argument names to lists of values; skipped");
@@ -312,23 +344,46 @@ std::vector<std::pair<std::string, Json>> expandFamily(const std::string& patter
                      "\"");
             break;
         }
+        struct Value {
+            const Json* value;
+            const Json* args;
+        };
+        std::vector<Value> values;
+        for (const Json& entry : *key) {
+            if (!entry.is_object()) {
+                values.push_back({&entry, nullptr});
+                continue;
+            }
+            auto given = entry.find("value");
+            auto args = entry.find("args");
+            if (given == entry.end() || given->is_structured() || given->is_null() ||
+                (args != entry.end() && !args->is_object())) {
+                ctx.warn("\"each\": \"", key.key(), "\": a value written as an object needs a \"value\" ",
+                         "(a string or number) and may have an \"args\" object; ", entry.dump(), " skipped");
+                continue;
+            }
+            values.push_back({&*given, args == entry.end() ? nullptr : &*args});
+        }
         for (const auto& [name, body] : members) {
-            for (const Json& value : *key) {
-                std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+            for (const auto& [value, own] : values) {
+                std::string text = value->is_string() ? value->get<std::string>() : value->dump();
                 std::string member = name;
-                // The search resumes after the inserted value, which may itself hold the marker.
-                for (size_t at = member.find(marker); at != std::string::npos;
-                     at = member.find(marker, at + text.size()))
-                    member.replace(at, marker.size(), text);
+                fillMarker(member, marker, text);
                 Json copy = body;
+                if (auto tpl = copy.find("template"); tpl != copy.end() && tpl->is_string())
+                    fillMarker(tpl->get_ref<std::string&>(), marker, text);
                 if (!copy.contains("args") || !copy["args"].is_object()) copy["args"] = Json::object();
-                copy["args"][key.key()] = value;
+                copy["args"][key.key()] = *value;
+                if (own) copy["args"].update(*own);
                 grown.emplace_back(member, std::move(copy));
             }
         }
+        if (grown.empty()) {
+            ctx.warn("\"each\": \"", key.key(), "\" has no usable value; skipped");
+            return {};
+        }
         members = std::move(grown);
     }
-    for (auto& [name, body] : members) body.erase("each");
     if (members.size() > 1 && members.front().first == members.back().first)
         ctx.warn("the family name has no {argument} marker, so its members share one name");
     return members;
@@ -371,6 +426,7 @@ std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, 
         Json args = found->value("args", Json::object());
         if (auto given = raw.find("args"); given != raw.end() && given->is_object() && args.is_object())
             args.update(*given);
+        spreadLayers(expanded, args);
         substitute(expanded, args);
         body = &expanded;
     }

@@ -12,6 +12,8 @@
 //   "templates": { "block": { ...sprite... }, ... },   sprites with "$param" strings, filled by "args"
 //   "sprites":   { "block_red": { "template": "block", "args": { "color": "red" } },
 //                  "bubble_{color}": { "template": "bubble", "each": { "color": ["red", "blue"] } },
+//                  "cell_{color}_{joint}": { "template": "cell_{joint}", "each": {
+//                      "color": [{ "value": "red", "args": { "mark": "star" } }, ...], "joint": [1, 2] } },
 //                  "panel": { "size": [560, 720], "scale": "fixed", "layers": [ ...layer... ] } }
 // }
 //
@@ -21,7 +23,10 @@
 //         "layers": drawn first to last; "template" + "args": copy a template, replacing every string
 //         "$name" with args.name (keys in the sprite override the template's; the template's
 //         own "args" are defaults); "each": a family, one sprite per value with "{name}" in the key
-//         replaced by it and args.name set to it (a sprite written out under a member's name wins).
+//         and in the template's name replaced by it and args.name set to it (a sprite written out under a
+//         member's name wins); a value written { "value": v, "args": {...} } also gives its members those
+//         arguments (several keys: every combination, later keys' arguments winning);
+//         a "$name" entry of a template's "layers" whose argument is a list stands for those layers.
 // Layer:  "shape": "rect" | "roundRect" | "ellipse" | "circle" | "polygon" | "hexagon" | "star" | "triangle"
 //                  | "arrow" | "path" | "icon" | "glyph"                                (default "rect")
 //         "points": star points (a number) or path corners [[x, y], ...] as fractions of the layer box;

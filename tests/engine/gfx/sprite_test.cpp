@@ -205,6 +205,59 @@ TEST(SpriteSheetParse, AValueHoldingItsOwnMarkerIsPutInOnceAndAHugeFamilyIsCutSh
     EXPECT_TRUE(log.mentions("the family is cut"));
 }
 
+TEST(SpriteSheetParse, FamiliesNameTheirTemplateGiveValuesArgumentsAndSpreadLayerLists) {
+    SpriteSheet sheet = parseSpriteSheet(R"({
+        "palette": {"red": "#FF0000", "blue": "#0000FF"},
+        "templates": {
+            "cell_1": {"size": [10, 10], "args": {"mark": "#FFFFFF"},
+                       "layers": [{"fill": "$color"}, {"fill": "$mark"}, "$extra"]},
+            "cell_2": {"size": [20, 20], "layers": [{"fill": "$color"}, "$extra"]}},
+        "sprites": {"c_{color}_{joint}": {"template": "cell_{joint}", "args": {"extra": []},
+            "each": {"color": [{"value": "red", "args": {"mark": "#00FF00",
+                                                          "extra": [{"fill": "$color"}, {"fill": "$mark"}]}},
+                               "blue"],
+                     "joint": [1, 2]}}}})",
+                                         "test");
+    ASSERT_EQ(sheet.sprites.size(), 4u);
+    const SpriteDesc& red1 = sheet.sprites["c_red_1"];
+    EXPECT_EQ(red1.nativeSize, (Vec2{10, 10})) << "the joint picks the template";
+    ASSERT_EQ(red1.layers.size(), 4u) << "the value's own list of layers is spread in";
+    EXPECT_EQ(red1.layers[0].fill.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(red1.layers[1].fill.color, (Color{0, 1, 0, 1})) << "the value's argument beats the default";
+    EXPECT_EQ(red1.layers[3].fill.color, (Color{0, 1, 0, 1})) << "spread layers take the arguments too";
+    const SpriteDesc& blue1 = sheet.sprites["c_blue_1"];
+    ASSERT_EQ(blue1.layers.size(), 2u) << "an empty list drops the entry";
+    EXPECT_EQ(blue1.layers[0].fill.color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(blue1.layers[1].fill.color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(sheet.sprites["c_blue_2"].nativeSize, (Vec2{20, 20}));
+    EXPECT_EQ(sheet.sprites["c_red_2"].layers.size(), 3u);
+}
+
+TEST(SpriteSheetParse, BadFamilyValuesAreReportedAndSkipped) {
+    struct Case {
+        const char* tpl;
+        const char* each;
+        size_t sprites;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"dot", R"({"c": [{"args": {"color": "#FF0000"}}, "#00FF00"]})", 1, "needs a \"value\""},
+        {"dot", R"({"c": [{"value": [1, 2]}]})", 0, "has no usable value"},
+        {"dot", R"({"c": [{"value": "a", "args": 3}, "b"]})", 1, "may have an \"args\" object"},
+        {"dot", R"({"c": []})", 0, "must be a list of values"},
+        {"dot_{c}", R"({"c": ["x"]})", 0, "unknown template \"dot_x\""},
+    };
+    for (const Case& c : cases) {
+        test::LogRecorder log;
+        SpriteSheet sheet = parseSpriteSheet(std::string(R"({"templates": {"dot": {"layers": []}},
+            "sprites": {"d_{c}": {"template": ")") +
+                                                 c.tpl + R"(", "each": )" + c.each + "}}}",
+                                             "test");
+        EXPECT_EQ(sheet.sprites.size(), c.sprites) << c.each;
+        EXPECT_TRUE(log.mentions(c.logged)) << c.each;
+    }
+}
+
 TEST(SpriteSheetParse, IconsComeFromTheSheetTheSharedSheetOrTheLayerItself) {
     SpriteSheet shared = parseSpriteSheet(R"({"palette": {"ink": "#102030"},
         "icons": {"dot": [{"circle": [0.5, 0.5], "r": 0.3}]},
