@@ -25,6 +25,7 @@
 #include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
 #include "hub/q5_block_coin_mgr.h"
@@ -287,6 +288,8 @@ bool BlockTrayGame::sureSeatWood(Q5_BNormal_BasketItem& piece) {
     eng::GameObject* wrap = stageWrap_.get();
     eng::GameObject* parent = piece.gameObject().parent();
     if (!anchor || !wrap || !parent) return false;
+    // A turned piece is paid for before it moves; unpaid, it goes back to the tray.
+    if (!payForTurn(piece)) return false;
     const eng::Vec2 landingCentre = cellCentre(*landing);
     anchor->transform().setLocalPosition(v3(landingCentre));
     const float w = cellWidth();
@@ -357,33 +360,42 @@ void BlockTrayGame::parkPiece(Q5_BNormal_BasketItem& piece) {
     piece.gameObject().transform().setParent(&slot->transform(), true);
 }
 
-void BlockTrayGame::payForTurn(const Q5_BNormal_BasketItem& piece) {
+bool BlockTrayGame::payForTurn(const Q5_BNormal_BasketItem& piece) {
     const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece.blockId);
     if (!Q5_BNormal_Global::cubeRotating || !piece.data ||
         (made && Q5_BLOCK_Check::checkBothSame(*piece.data, *made)))
-        return;
+        return true;
     BlockTrayHud* ui = hud();
     if (!inTutorial(guideIndex)) {
-        const auto charge =
-            classic::chargeRotation(propCount("rotateCube", 0), coins(), propPrice("rotateCube"));
+        const int price = propPrice("rotateCube");
+        const auto charge = classic::chargeRotation(propCount("rotateCube", 0), hub_payout::wallet(), price);
+        if (charge.refused) {
+            // Not paid, so not turned: rotate mode goes off, every piece (this one too) takes its made shape
+            // again, and the store is offered.
+            switchRotate();
+            offerStore();
+            return false;
+        }
         if (charge.useProp) {
             propCount("rotateCube", -1);
             if (ui) ui->reduceLabAnima("btnRotate", -1);
-        } else {
-            Q5_BLOCK_CoinMgr::add(-charge.coinsPaid);
         }
-        if (charge.switchOff) switchRotate();
+        // The landing piece keeps the shape it was paid for.
+        if (!classic::mayTurnRotateOn(propCount("rotateCube", 0), coins(), false, price))
+            switchRotate(&piece);
         Q5_BLOCK_Global::addTaskNumBat("day", "use_props_", 1);
     }
     if (ui) ui->updateProp();
+    return true;
 }
 
 // ---- props, hints ------------------------------------------------------------------------------------
 
-void BlockTrayGame::switchRotate() {
+void BlockTrayGame::switchRotate(const Q5_BNormal_BasketItem* keep) {
     BlockTrayHud* ui = hud();
     if (Q5_BNormal_Global::cubeRotating) {
         for (Q5_BNormal_BasketItem* piece : activePieces()) {
+            if (piece == keep) continue;
             piece->showRotateLogo(false);
             if (const BlockItem* made = Q5_BLOCK_Check::getBlockById(piece->blockId)) piece->data = made;
             piece->rotateStarNM.reset();

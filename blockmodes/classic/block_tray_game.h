@@ -52,7 +52,8 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     void checkInStaging(Q5_BNormal_BasketItem& piece) override;
     void clearShadow() override;
     void dragEndCall(Q5_BNormal_BasketItem& piece) override;
-    // The piece flies onto the board cell under it (seat() follows after 0.15 s); false when it does not fit.
+    // The piece flies onto the board cell under it (seat() follows after 0.15 s); false when it does not fit
+    // or its turn is not paid.
     bool sureSeatWood(Q5_BNormal_BasketItem& piece);
     virtual void checkGameover() = 0;
     // Deals a new tray into the seats and shows it.
@@ -69,7 +70,8 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     void showStagingHint(bool show) override;
 
     // Props, hints.
-    void switchRotate();
+    // Rotate mode on or off; going off, every tray piece but `keep` takes its made shape again.
+    void switchRotate(const Q5_BNormal_BasketItem* keep = nullptr);
     void clearProClickCall();
     // One magnet pass: blocks fall, the board shakes, full lines clear and the next pass follows; false
     // when nothing fell.
@@ -103,8 +105,9 @@ class BlockTrayGame : public eng::Component, public BlockTrayStage {
     // Fills the block pool from `table`; startContinuation() runs once every template has arrived.
     void fillPool(std::map<std::string, Q5_BLOCK_Pool::PoolItem> table);
     virtual void startContinuation() = 0;
-    // A piece dropped turned is paid for (a rotate prop, else coins; nothing in the tutorial).
-    void payForTurn(const Q5_BNormal_BasketItem& piece);
+    // A piece dropped turned is paid for (a rotate prop, else coins; nothing in the tutorial) before it
+    // moves; false when it is not paid (rotate mode has gone off and the store is offered).
+    bool payForTurn(const Q5_BNormal_BasketItem& piece);
     // The mode's model: its tray slots (seats, staging, any extra), board, fits and parking.
     virtual std::optional<classic::TrayPiece>& traySlot(int slot) = 0;
     virtual const BlockStage& board() const = 0;

@@ -30,10 +30,10 @@
 #include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
 #include "hub/q5_block_global.h"
 #include "hub/q5_block_pool.h"
@@ -76,14 +76,6 @@ std::map<std::string, Q5_BLOCK_Pool::PoolItem> poolTable(bool bomb, const std::s
 
 bool inTutorial(int guideIndex) {
     return guideIndex >= 0;
-}
-
-int coins() {
-    return Q5_BLOCK_CoinMgr::getVal();
-}
-
-void spendCoins(int amount) {
-    Q5_BLOCK_CoinMgr::add(-amount);
 }
 
 // Too few coins for a prop: the hub's toast and its store.
@@ -389,7 +381,6 @@ void Q5_BNormal_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     Q5_BNormal_GameUI* ui = GameUI();
     const bool tutorial = inTutorial(guideIndex);
     Kovi_Tool::vibrateMedium();
-    payForTurn(*piece);
     auto& modelPiece = game_.slot(piece->slot);
     if (!modelPiece) return;
     modelPiece->shape = piece->data;
@@ -591,18 +582,28 @@ std::vector<Q5_BBomb_BlockBomb*> Q5_BNormal_Game::activeBombs() const {
 
 void Q5_BNormal_Game::pliersClickkCall() {
     const bool tutorial = inTutorial(guideIndex);
-    const int owned = Q5_BNormal_Global::getPropNumByKey("pliers", 0);
-    if (owned <= 0 && !tutorial && coins() < classic::kPliersPrice) {
-        offerStore();
-        hideFinger();
-        return;
-    }
-    classic_sound::play("btn");
     std::vector<Q5_BBomb_BlockBomb*> bombs = activeBombs();
     std::vector<classic::BombState> states;
     for (auto* bomb : bombs) states.push_back({bomb->step, bomb->valid, true});
     const auto chosen = classic::choosePliersBomb(states);
-    if (!chosen) return;
+    if (!chosen) {
+        classic_sound::play("btn");
+        return;
+    }
+    // Paid before the bomb comes apart: an owned pair first, else the coins, taken now.
+    const kit::UsePaid paid = classic::chargePliers(Q5_BNormal_Global::getPropNumByKey("pliers", 0), tutorial,
+                                                    hub_payout::wallet());
+    if (paid == kit::UsePaid::Refused) {
+        offerStore();
+        hideFinger();
+        return;
+    }
+    if (paid == kit::UsePaid::Owned) {
+        Q5_BNormal_Global::getPropNumByKey("pliers", -1);
+        if (GameUI()) GameUI()->reduceLabAnima("btnPliers", -1);
+    }
+    if (!tutorial && GameUI()) GameUI()->updateProp();
+    classic_sound::play("btn");
     Q5_BBomb_BlockBomb* bomb = bombs[*chosen];
     game_.stage().at(bomb->n, bomb->m) = BlockCode::Empty;
     bomb->tearDown();
@@ -610,15 +611,6 @@ void Q5_BNormal_Game::pliersClickkCall() {
     if (tutorial) {
         hideFinger();
         once(1.2f, [this] { skipGuide(); });
-    }
-    if (!tutorial) {
-        if (owned <= 0) {
-            spendCoins(classic::kPliersPrice);
-        } else {
-            Q5_BNormal_Global::getPropNumByKey("pliers", -1);
-            if (GameUI()) GameUI()->reduceLabAnima("btnPliers", -1);
-        }
-        if (GameUI()) GameUI()->updateProp();
     }
     checkClearPropCanUse();
     Q5_BLOCK_Global::addTaskNumBat("day", "use_props_", 1);

@@ -11,9 +11,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_global.h"
 
 void Q5_BNormal_Revive2::start() {
@@ -46,7 +46,8 @@ void Q5_BNormal_Revive2::update() {
 }
 
 void Q5_BNormal_Revive2::coinRevive() {
-    switch (offer_.coinRevive(Q5_BLOCK_CoinMgr::getVal())) {
+    // Paid (and stored) before the dialog closes and the game goes on.
+    switch (offer_.coinRevive(hub_payout::wallet())) {
         case classic::ReviveOffer::CoinAnswer::Ignored:
             return;
         case classic::ReviveOffer::CoinAnswer::TooFewCoins:
@@ -54,7 +55,6 @@ void Q5_BNormal_Revive2::coinRevive() {
             hub_services::showToast(Q5_BLOCK_i18nMgr::getLabel("notcoin", {}));
             return;
         case classic::ReviveOffer::CoinAnswer::Paid:
-            Q5_BLOCK_CoinMgr::add(-classic::kReviveCoins);
             reviveFun();
             return;
     }

@@ -347,7 +347,6 @@ void Q5_BTarget_Game::seat(Q5_BNormal_BasketItem* piece, BlockCell landing) {
     if (!piece || !piece->data) return;
     const bool tutorial = inTutorial(guideIndex);
     Kovi_Tool::vibrateMedium();
-    payForTurn(*piece);
     auto& modelPiece = game_.slot(piece->slot);
     if (!modelPiece) return;
     modelPiece->shape = piece->data;

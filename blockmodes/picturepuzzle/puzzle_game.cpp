@@ -27,10 +27,10 @@
 #include "framework/kovi_tool.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
 #include "hub/q5_block_global.h"
 #include "hub/q5_block_pool.h"
@@ -437,16 +437,6 @@ std::optional<puzzle::Cell> Q5_BPuzzle_Game::getNMBlockInStage(const Q5_BPuzzle_
 void Q5_BPuzzle_Game::hintFun() {
     const bool tutorial = guideIndex != -1;
     const std::string key = "hint";
-    const int price = Q5_BPuzzle_Global::propPrice(key);
-    const auto pay = puzzle::hintPayment(tutorial, Q5_BPuzzle_Global::getPropNumByKey(key, 0),
-                                         Q5_BLOCK_CoinMgr::getVal(), price);
-    if (pay == puzzle::HintPay::Refused) {
-        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
-        return;
-    }
-    showMask(true);
-    once(0.8f, [this] { showMask(false); });
-    eng::logInfo("hint in");
     Q5_BPuzzle_BasketItem* piece = nullptr;
     for (Q5_BPuzzle_BasketItem* candidate : basketPieces())
         if (!candidate->moving) {
@@ -454,8 +444,19 @@ void Q5_BPuzzle_Game::hintFun() {
             break;
         }
     const auto home = piece ? getNMBlockInStage(*piece) : std::nullopt;
-    // Nothing flies, nothing is paid.
+    // Nothing to fly, nothing to pay.
     if (!home || !basketContent || !anchorNd) return;
+    // Paid before the piece flies: an own hint first, else the coins, taken now.
+    const auto pay = puzzle::hintPayment(tutorial, Q5_BPuzzle_Global::getPropNumByKey(key, 0),
+                                         hub_payout::wallet(), Q5_BPuzzle_Global::propPrice(key));
+    if (pay == puzzle::HintPay::Refused) {
+        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
+        return;
+    }
+    if (pay == puzzle::HintPay::Owned) Q5_BPuzzle_Global::getPropNumByKey(key, -1);
+    showMask(true);
+    once(0.8f, [this] { showMask(false); });
+    eng::logInfo("hint in");
     eng::logInfo(home->row, "--", home->col);
     anchorNd->transform().setLocalPosition(v3(puzzle::cellCorner(*home, woodWidth)));
     const eng::Vec3 corner =
@@ -477,10 +478,6 @@ void Q5_BPuzzle_Game::hintFun() {
             once(7.0f / 60.0f, [this] { checkGameover(); });
         })
         .setTarget(handle);
-    if (pay == puzzle::HintPay::OwnHint)
-        Q5_BPuzzle_Global::getPropNumByKey(key, -1);
-    else if (pay == puzzle::HintPay::Coins)
-        Q5_BLOCK_CoinMgr::add(-price);
 }
 
 namespace {

@@ -17,10 +17,10 @@
 #include "framework/global_value.h"
 #include "framework/res_mgr.h"
 #include "framework/timer.h"
+#include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/hub_tutorial.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_figer_action.h"
 #include "hub/q5_block_global.h"
 
@@ -339,16 +339,19 @@ void Q5_BSaveWood_Game::checkOpen() {
 void Q5_BSaveWood_Game::hintFun() {
     // One removal at a time: a second press while a wood fades would pay for the same wood again.
     if (hinting_ || Q5_BSaveWood_Global::isPause) return;
-    const int price = Q5_BSaveWood_Global::propPrice("hint");
     const bool tutorial = guideIndex != -1;
-    if (Q5_BLOCK_CoinMgr::getVal() < price && !tutorial &&
-        Q5_BSaveWood_Global::getPropNumByKey("hint", 0) == 0) {
-        hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
-        return;
-    }
     const auto list = woods();
     const auto target = savewood::hintTarget(boxes(list));
     if (target) {
+        // Paid before the wood fades: an own hint first, else the coins, taken now.
+        const kit::UsePaid paid =
+            savewood::payForHint(tutorial, Q5_BSaveWood_Global::getPropNumByKey("hint", 0),
+                                 hub_payout::wallet(), Q5_BSaveWood_Global::propPrice("hint"));
+        if (paid == kit::UsePaid::Refused) {
+            hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
+            return;
+        }
+        if (paid == kit::UsePaid::Owned) Q5_BSaveWood_Global::getPropNumByKey("hint", -1);
         hinting_ = true;
         Q5_BSaveWood_BlockItem* wood = list[*target];
         auto* group = wood->gameObject().getComponent<eng::CanvasGroup>();
@@ -359,12 +362,6 @@ void Q5_BSaveWood_Game::hintFun() {
             if (eng::GameObject* removed = woodHandle.get()) removed->setActive(false);
             hinting_ = false;
         });
-        if (!tutorial) {
-            if (Q5_BSaveWood_Global::getPropNumByKey("hint", 0) <= 0)
-                Q5_BLOCK_CoinMgr::add(-price);
-            else
-                Q5_BSaveWood_Global::getPropNumByKey("hint", -1);
-        }
     }
     hideFinger();
     VoskarSDKTimer::Once(

@@ -8,11 +8,18 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "blockmodes/classic/normal_game.h"
 #include "blockmodes/classic/normal_global.h"
 #include "blockmodes/classic/rules/classic_board.h"
 #include "blockmodes/classic/rules/game_archive.h"
 #include "engine/core/log.h"
+#include "engine/sys/screen.h"
+#include "engine/ui/input_script.h"
+#include "engine/ui/ui_runtime.h"
+#include "hub/q5_block_coin_mgr.h"
+#include "hub/q5_block_global.h"
 #include "tests/app/block_board_points.h"
+#include "tests/app/hub_fixture.h"
 #include "tests/app/program_run.h"
 #include "tests/app/task_rows.h"
 
@@ -487,6 +494,93 @@ TEST_F(ClassicGameProgram, ATurnedPieceSetDownUsesARotatePropAndCountsTheDaysPro
     const auto record = nlohmann::json::parse(store["KAVU_game_archive_new"]);
     for (int r = 0; r < 3; ++r) EXPECT_EQ(record["stage"][r][0], 1) << "row " << r << " of column 0";
     EXPECT_EQ(program_test::taskCounts(store["rabuno_my_task"]).at("day/use_props_3"), 1);
+}
+
+// The classic scene in process, so that the balance can change between turning rotate mode on and setting a
+// turned piece down (coins spent elsewhere meanwhile, as the bomb variant's pliers may).
+class ClassicGameInProcess : public HubProgramTest {
+  protected:
+    void SetUp() override {
+        HubProgramTest::SetUp();
+        Q5_BNormal_Global::initGame("normal");
+        Q5_BNormal_Global::cubeRotating = false;
+    }
+    void TearDown() override {
+        Q5_BNormal_Global::cubeRotating = false;
+        HubProgramTest::TearDown();
+    }
+
+    void open(program_test::StoreValues store) {
+        store.try_emplace("KAVU_bool_record", R"({"KAVU_game_guide":true})");
+        program_test::seedStore(data_.path(), store);
+        start();
+        ASSERT_TRUE(stepUntilScene("Q5_BLOCK_Home"));
+        Q5_BLOCK_ServiceHooks::showToast = [this](const std::string& text) { toasts.push_back(text); };
+        steps(60);
+        ASSERT_TRUE(script().tap("Canvas/GameBtns/btnNormal"));
+        ASSERT_TRUE(stepUntilScene("Q5_BNormal_Game"));
+        steps(150);
+        ASSERT_NE(Q5_BNormal_Game::instance, nullptr);
+    }
+    eng::InputScript& script() { return eng::UiRuntime::find(world())->script(); }
+    static eng::Vec2 toScreen(program_test::ScriptPoint point) {
+        const float scale = eng::Screen::referenceScale();
+        return {static_cast<float>(point.first) * scale,
+                static_cast<float>(eng::Screen::height()) - static_cast<float>(point.second) * scale};
+    }
+    std::vector<std::string> toasts;
+};
+
+// A bar of three dealt lying in seat 0, tapped upright in rotate mode and set down in column 0.
+TEST_F(ClassicGameInProcess, ATurnedPieceLandsTurnedOnlyWhenItsChargeIsTaken) {
+    struct Case {
+        const char* what;
+        const char* props;
+        int coins;
+        int spentMeanwhile;
+        bool lands;
+        int coinsAfter;
+        const char* propsAfter;
+    };
+    for (const Case& c : {
+             Case{"exactly the price in coins", "{}", 150, 0, true, 0, "{}"},
+             Case{"the last rotate prop", R"({"rotateCube":1})", 0, 0, true, 0, R"({"rotateCube":0})"},
+             Case{"coins gone short meanwhile", "{}", 150, 50, false, 100, "{}"},
+         }) {
+        SCOPED_TRACE(c.what);
+        classic::GameArchive saved;
+        saved.stage = BlockStage(10, 10);
+        saved.basket = {{12, std::nullopt}, {31, std::nullopt}, {31, std::nullopt}};
+        open({{"KAVU_game_archive_new", saved.toJson()},
+              {"HOMBA_props", c.props},
+              {"Key_Gold", std::to_string(c.coins)}});
+        ASSERT_TRUE(script().tap("Canvas/btnRotate"));
+        steps(10);
+        ASSERT_TRUE(Q5_BNormal_Global::cubeRotating);
+        if (c.spentMeanwhile) Q5_BLOCK_CoinMgr::add(-c.spentMeanwhile);
+        script().tapScreen(toScreen(traySeat(0)));
+        steps(40);
+        script().dragScreen(toScreen(traySeat(0)), toScreen(fingerFor(kBoard, 0, 0, 3, 1)), 20);
+        steps(120);
+        const auto& stage = Q5_BNormal_Game::instance->model().stage();
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(stage.at(r, 0) != BlockCode::Empty, c.lands) << "row " << r << " of column 0";
+        EXPECT_EQ(stage.at(0, 1), BlockCode::Empty)
+            << "never lands lying, unpaid or after rotate mode went off";
+        EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), c.coinsAfter) << "taken whole or not at all";
+        EXPECT_EQ(pref("HOMBA_props"), c.propsAfter);
+        EXPECT_FALSE(Q5_BNormal_Global::cubeRotating) << "nothing left to pay the next turn";
+        EXPECT_EQ(toasts.empty(), c.lands) << "a refused turn offers the store";
+        if (!c.lands) {
+            const auto& seat = Q5_BNormal_Game::instance->model().slot(0);
+            ASSERT_TRUE(seat);
+            EXPECT_EQ(seat->shape ? seat->shape->id : -1, 12) << "back in the tray as dealt";
+        }
+        program_.reset();
+        toasts.clear();
+        Q5_BNormal_Global::cubeRotating = false;
+        resetHubState();
+    }
 }
 
 }  // namespace

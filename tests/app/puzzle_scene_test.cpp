@@ -162,11 +162,13 @@ TEST_F(PuzzleScene, TheHintIsPaidByAnOwnHintFirstThenCoinsAndOnlyWhenAPieceFlies
         int hintsAfter;
         bool placed;
     };
-    for (const Case& c : {Case{120, 0, 70, 0, true}, Case{49, 0, 49, 0, false}, Case{10, 2, 10, 1, true}}) {
+    for (const Case& c : {Case{120, 0, 70, 0, true}, Case{50, 0, 0, 0, true}, Case{49, 0, 49, 0, false},
+                          Case{10, 2, 10, 1, true}}) {
         SCOPED_TRACE(testing::Message() << c.coins << " coins, " << c.ownHints << " hints");
         start({{"Key_Gold", std::to_string(c.coins)},
                {"HOMBA_props", c.ownHints ? R"({"hint":)" + std::to_string(c.ownHints) + "}" : "{}"}});
         game()->hintFun();
+        EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), c.coinsAfter) << "stored before it flies";
         frames(60);
         EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), c.coinsAfter);
         EXPECT_EQ(Q5_BPuzzle_Global::getPropNumByKey("hint", 0), c.hintsAfter);

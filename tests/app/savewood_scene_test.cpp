@@ -198,6 +198,7 @@ TEST_P(SaveWoodHint, RemovesTheBlockingWoodAndPaysWithAPropFirst) {
     const auto road = game->getWoodsOnRoad();
     ASSERT_FALSE(road.empty());
     game->hintFun();
+    EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), c.coinsAfter) << "paid before the wood fades";
     game->hintFun();  // a second press while the wood fades takes nothing more
     steps(60);
     EXPECT_EQ(Q5_BLOCK_CoinMgr::getVal(), c.coinsAfter);

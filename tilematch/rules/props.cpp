@@ -1,7 +1,5 @@
 #include "tilematch/rules/props.h"
 
-#include "framework/kit/rules/shop_purchase.h"
-
 namespace zapi {
 
 int undoTarget(const std::vector<BarEntry>& bar) {
@@ -57,13 +55,6 @@ HintPlan planHint(const std::vector<BarEntry>& bar, const std::vector<int>& boar
     }
     plan.refusal = HintRefusal::NoWay;
     return plan;
-}
-
-PropPayment payForProp(int stock, std::int64_t coins, std::int64_t price) {
-    if (stock > 0) return {PropSource::Stock, stock - 1, coins};
-    const auto bought = kit::buyWithCoins(coins, price);
-    if (bought.paid) return {PropSource::Coins, 0, bought.balanceAfter};
-    return {PropSource::Refused, stock < 0 ? 0 : stock, coins};
 }
 
 }  // namespace zapi

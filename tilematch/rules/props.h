@@ -1,7 +1,7 @@
 #pragma once
 // The board side of the three level props, settled before anything moves: which bar tile an undo sends
-// back, which board tiles a hint fetches, how a shuffle re-deals the faces, and where a prop's use is paid
-// from. The scene carries the plans out; a plan that does nothing is a refusal and costs nothing.
+// back, which board tiles a hint fetches and how a shuffle re-deals the faces. The scene carries the plans
+// out; a plan that does nothing is a refusal and costs nothing.
 #include <cstdint>
 #include <vector>
 
@@ -57,17 +57,5 @@ void shuffleBoardFaces(std::vector<int>& faces, const std::vector<uint8_t>& onBo
     randomList(deck, randomIndex);
     for (std::size_t k = 0; k < at.size(); ++k) faces[at[k]] = deck[k];
 }
-
-// Where one use of a prop is paid from: the stock first, then coins at the prop's price, else refused
-// ("goldNotEnought"). Nothing is taken until the prop acts, so the caller settles this only then.
-enum class PropSource { Stock, Coins, Refused };
-
-struct PropPayment {
-    PropSource source = PropSource::Refused;
-    int stockAfter = 0;
-    std::int64_t coinsAfter = 0;
-};
-
-PropPayment payForProp(int stock, std::int64_t coins, std::int64_t price);
 
 }  // namespace zapi

@@ -11,19 +11,22 @@ bool mayTurnRotateOn(int ownedRotateProps, int coins, bool inTutorial, int price
     return ownedRotateProps > 0 || inTutorial || coins >= price;
 }
 
-RotationCharge chargeRotation(int ownedRotateProps, int coins, int price) {
-    RotationCharge charge;
-    int propsLeft = ownedRotateProps;
-    int coinsLeft = coins;
-    if (ownedRotateProps <= 0) {
-        charge.coinsPaid = price;
-        coinsLeft = std::max(0, coins - price);
-    } else {
-        charge.useProp = true;
-        --propsLeft;
+RotationCharge chargeRotation(int ownedRotateProps, const kit::Wallet& wallet, int price) {
+    switch (kit::payForUse(wallet, "a turned piece", ownedRotateProps, price)) {
+        case kit::UsePaid::Owned:
+            return {.useProp = true, .coinsPaid = 0, .refused = false};
+        case kit::UsePaid::Coins:
+            return {.useProp = false, .coinsPaid = price, .refused = false};
+        case kit::UsePaid::Free:
+            return {};
+        case kit::UsePaid::Refused:
+            break;
     }
-    charge.switchOff = propsLeft <= 0 && coinsLeft < price;
-    return charge;
+    return {.useProp = false, .coinsPaid = 0, .refused = true};
+}
+
+kit::UsePaid chargePliers(int ownedPliers, bool inTutorial, const kit::Wallet& wallet, int price) {
+    return kit::payForUse(wallet, "the pliers", ownedPliers, price, inTutorial);
 }
 
 bool magnetCooledDown(int64_t nowSeconds, int64_t lastUseSeconds, int coolSeconds) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/kit/rules/grant.h"
 #include "hub/rules/block_stage.h"
 
 namespace classic {
@@ -16,14 +17,21 @@ inline constexpr int kMagnetCoolSeconds = 8;
 // Turning rotate mode on needs an owned rotate prop or the price in coins (the tutorial turns it on free).
 bool mayTurnRotateOn(int ownedRotateProps, int coins, bool inTutorial, int price = kRotatePrice);
 
-// What landing a rotated piece costs: an owned prop first, else the price in coins. Rotate mode goes off when
-// afterwards no prop is left and the coins are below the price.
+// What landing a rotated piece costs: an owned prop first (left to the caller to take), else the price in
+// coins, taken through `wallet` now. Refused, taking nothing, when no prop is owned and the wallet refuses
+// the price (a short balance, a bad price): the piece then does not land turned. Rotate mode stays on
+// afterwards while `mayTurnRotateOn` says so.
 struct RotationCharge {
     bool useProp = false;
     int coinsPaid = 0;
-    bool switchOff = false;
+    bool refused = false;
 };
-RotationCharge chargeRotation(int ownedRotateProps, int coins, int price = kRotatePrice);
+RotationCharge chargeRotation(int ownedRotateProps, const kit::Wallet& wallet, int price = kRotatePrice);
+
+// One use of the pliers: free in the tutorial, else an owned one (left to the caller to take), else the price
+// in coins through `wallet` now; refused, taking nothing, when neither pays.
+kit::UsePaid chargePliers(int ownedPliers, bool inTutorial, const kit::Wallet& wallet,
+                          int price = kPliersPrice);
 
 // The magnet may be used again once more than the cool-down has passed since its last use.
 bool magnetCooledDown(int64_t nowSeconds, int64_t lastUseSeconds, int coolSeconds = kMagnetCoolSeconds);

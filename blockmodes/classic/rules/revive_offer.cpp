@@ -22,9 +22,9 @@ bool ReviveOffer::advance(float frameSeconds) {
     return false;
 }
 
-ReviveOffer::CoinAnswer ReviveOffer::coinRevive(int coins) {
+ReviveOffer::CoinAnswer ReviveOffer::coinRevive(const kit::Wallet& wallet, int price) {
     if (leaving_) return CoinAnswer::Ignored;
-    if (coins < kReviveCoins) return CoinAnswer::TooFewCoins;
+    if (!kit::spend(wallet, "the revive", price)) return CoinAnswer::TooFewCoins;
     leaving_ = true;
     return CoinAnswer::Paid;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The revive offer's rules: a 5-second countdown on elapsed time, a coin revive for exactly 200 coins or a
 // rewarded video, and a leaving mark that lets every outcome happen once.
+#include "framework/kit/rules/grant.h"
+
 namespace classic {
 
 inline constexpr int kReviveCoins = 200;
@@ -18,8 +20,11 @@ class ReviveOffer {
     // Runs the countdown; true in the frame it runs out, which also marks the offer leaving.
     bool advance(float frameSeconds);
 
+    // The coin button: ignored while the offer is leaving; otherwise the price is taken through `wallet` now,
+    // and the offer leaves (Paid), or nothing is taken and the offer goes on (TooFewCoins: a short balance or
+    // a bad price).
     enum class CoinAnswer { Ignored, TooFewCoins, Paid };
-    CoinAnswer coinRevive(int coins);
+    CoinAnswer coinRevive(const kit::Wallet& wallet, int price = kReviveCoins);
     // The video button: false (nothing happens) while its mask is shown or the offer is leaving; otherwise
     // the offer leaves (the countdown stands still) until the answer.
     bool requestVideo(bool buttonMasked);

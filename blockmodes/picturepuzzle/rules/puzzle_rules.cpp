@@ -101,11 +101,8 @@ float basketContentWidth(int pieces) {
     return static_cast<float>(pieces) * kSlotStride + kSlotGap;
 }
 
-HintPay hintPayment(bool tutorial, int ownHints, int coins, int price) {
-    if (tutorial) return HintPay::Free;
-    if (ownHints > 0) return HintPay::OwnHint;
-    if (coins >= price) return HintPay::Coins;
-    return HintPay::Refused;
+HintPay hintPayment(bool tutorial, int ownHints, const kit::Wallet& wallet, int price) {
+    return kit::payForUse(wallet, "the hint", ownHints, price, tutorial);
 }
 
 ClearRecord recordClear(int storedHighest, int level) {

@@ -7,6 +7,7 @@
 
 #include "blockmodes/picturepuzzle/rules/puzzle_level.h"
 #include "engine/core/math.h"
+#include "framework/kit/rules/grant.h"
 
 namespace puzzle {
 
@@ -67,10 +68,11 @@ std::vector<float> basketSlots(const std::vector<float>& widths);
 // Width of the basket's content for a level of `pieces` pieces.
 float basketContentWidth(int pieces);
 
-// The hint: allowed in the tutorial, with an own hint or with the price in coins. It is paid (outside the
-// tutorial, own hint first) only once a piece is on its way home.
-enum class HintPay { Refused, Free, OwnHint, Coins };
-HintPay hintPayment(bool tutorial, int ownHints, int coins, int price = kHintPrice);
+// The hint: free in the tutorial, else an own hint (left to the caller to take), else the price in coins,
+// taken through `wallet` now; refused, taking nothing, when neither pays. It is asked for only once a piece
+// is found to send home, and before it flies.
+using HintPay = kit::UsePaid;
+HintPay hintPayment(bool tutorial, int ownHints, const kit::Wallet& wallet, int price = kHintPrice);
 
 // Storing a cleared level: the new highest cleared level and the award (50 on a first clear, else 0).
 struct ClearRecord {

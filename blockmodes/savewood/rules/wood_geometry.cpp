@@ -97,4 +97,8 @@ std::optional<size_t> hintTarget(const std::vector<WoodBox>& woods) {
     return best;
 }
 
+kit::UsePaid payForHint(bool tutorial, int ownHints, const kit::Wallet& wallet, int price) {
+    return kit::payForUse(wallet, "the hint", ownHints, price, tutorial);
+}
+
 }  // namespace savewood

@@ -9,6 +9,7 @@
 
 #include "blockmodes/savewood/rules/wood_level.h"
 #include "engine/core/math.h"
+#include "framework/kit/rules/grant.h"
 
 namespace savewood {
 
@@ -57,5 +58,9 @@ std::vector<size_t> woodsOnRoad(const std::vector<WoodBox>& woods);
 // The blocking wood the hint removes: the one with the smallest recorded x, whole units apart counting as
 // different; the first in order among equals. Empty when the road is clear.
 std::optional<size_t> hintTarget(const std::vector<WoodBox>& woods);
+// Paying for the hint once it has a target, before the wood fades: free in the tutorial, else an own hint
+// (left to the caller to take), else `price` coins taken through `wallet` now; refused, taking nothing, when
+// neither pays.
+kit::UsePaid payForHint(bool tutorial, int ownHints, const kit::Wallet& wallet, int price);
 
 }  // namespace savewood

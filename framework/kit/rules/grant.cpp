@@ -31,6 +31,12 @@ bool spend(const Wallet& wallet, std::string_view what, int price) {
     return wallet.takeCoins(price);
 }
 
+UsePaid payForUse(const Wallet& wallet, std::string_view what, int owned, int price, bool free) {
+    if (free) return UsePaid::Free;
+    if (owned > 0) return UsePaid::Owned;
+    return spend(wallet, what, price) ? UsePaid::Coins : UsePaid::Refused;
+}
+
 Payout::Payout(Wallet wallet) : wallet_(std::move(wallet)) {}
 
 bool Payout::pay(std::string_view part, const Grant& grant) {

@@ -45,6 +45,13 @@ struct Wallet {
 // take coins is refused with a log line naming `what`.
 bool spend(const Wallet& wallet, std::string_view what, int price);
 
+// Where one use of a counted item (a prop, a hint) is paid from: nothing when it is free (a tutorial's),
+// else one owned, else `price` coins taken through `wallet` now (see `spend`); refused, taking nothing, when
+// none is owned and the price is refused. The owned one is left to the caller to take: each game keeps its
+// own stock.
+enum class UsePaid { Refused, Free, Owned, Coins };
+UsePaid payForUse(const Wallet& wallet, std::string_view what, int owned, int price, bool free = false);
+
 class Payout {
   public:
     explicit Payout(Wallet wallet);

@@ -146,23 +146,5 @@ TEST(Shuffle, RedealsTheBoardFacesAndKeepsPositionsAndCoverage) {
     EXPECT_TRUE(changed);
 }
 
-TEST(PropPayment, PaysFromStockThenCoinsThenRefuses) {
-    struct Case {
-        int stock;
-        std::int64_t coins;
-        PropSource source;
-        int stockAfter;
-        std::int64_t coinsAfter;
-    };
-    for (const Case& c : {Case{2, 0, PropSource::Stock, 1, 0}, Case{1, 500, PropSource::Stock, 0, 500},
-                          Case{0, 100, PropSource::Coins, 0, 0}, Case{0, 250, PropSource::Coins, 0, 150},
-                          Case{0, 99, PropSource::Refused, 0, 99}}) {
-        const auto paid = payForProp(c.stock, c.coins, 100);
-        EXPECT_EQ(paid.source, c.source) << c.stock << " " << c.coins;
-        EXPECT_EQ(paid.stockAfter, c.stockAfter);
-        EXPECT_EQ(paid.coinsAfter, c.coinsAfter);
-    }
-}
-
 }  // namespace
 }  // namespace zapi

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "blockmodes/classic/rules/revive_offer.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/purse.h"
 
 namespace {
 
@@ -71,21 +73,46 @@ TEST(ClassicReviveOffer, AFailedVideoResumesTheCountdownWhereItStood) {
     offer.advance(4);  // the video runs: no time passes for the offer
     EXPECT_FLOAT_EQ(offer.secondsLeft(), left);
     EXPECT_FALSE(offer.cancel());  // a decline during the video does nothing
-    EXPECT_EQ(offer.coinRevive(1000), classic::ReviveOffer::CoinAnswer::Ignored);
+    kit::test::Purse purse{1000};
+    EXPECT_EQ(offer.coinRevive(purse.wallet()), classic::ReviveOffer::CoinAnswer::Ignored);
+    EXPECT_EQ(purse.balance, 1000) << "nothing is taken while the video runs";
     offer.videoFailed();
     EXPECT_FALSE(offer.requestVideo(true));  // the masked button cannot be tried again
     offer.advance(0.5f);
     EXPECT_NEAR(offer.secondsLeft(), left - 0.5f, 0.02f);
 }
 
-TEST(ClassicReviveOffer, ExactlyTwoHundredCoinsRevive) {
-    classic::ReviveOffer poor;
-    EXPECT_EQ(poor.coinRevive(199), classic::ReviveOffer::CoinAnswer::TooFewCoins);
-    EXPECT_FALSE(poor.leaving());
-    classic::ReviveOffer offer;
-    EXPECT_EQ(offer.coinRevive(200), classic::ReviveOffer::CoinAnswer::Paid);
-    EXPECT_FALSE(offer.requestVideo(false));
-    EXPECT_FALSE(offer.advance(10));
+TEST(ClassicReviveOffer, TheCoinReviveIsTakenWholeOrNotAtAll) {
+    using Answer = classic::ReviveOffer::CoinAnswer;
+    struct Case {
+        const char* what;
+        int balance, price;
+        Answer answer;
+        int balanceAfter;
+        bool logged;
+    };
+    for (const Case& c : {
+             Case{"exactly the price", 200, classic::kReviveCoins, Answer::Paid, 0, false},
+             Case{"more than the price", 1000, classic::kReviveCoins, Answer::Paid, 800, false},
+             Case{"one coin short", 199, classic::kReviveCoins, Answer::TooFewCoins, 199, false},
+             Case{"a free revive", 0, 0, Answer::Paid, 0, false},
+             Case{"a damaged negative price", 50, -200, Answer::TooFewCoins, 50, true},
+         }) {
+        eng::test::LogCapture log;
+        kit::test::Purse purse{c.balance};
+        classic::ReviveOffer offer;
+        EXPECT_EQ(offer.coinRevive(purse.wallet(), c.price), c.answer) << c.what;
+        EXPECT_EQ(purse.balance, c.balanceAfter) << c.what;
+        EXPECT_EQ(!log.lines.empty(), c.logged) << c.what;
+        // A refused revive leaves the offer running: the video or a later press may still revive.
+        EXPECT_EQ(offer.leaving(), c.answer == Answer::Paid) << c.what;
+        if (c.answer == Answer::Paid) {
+            EXPECT_FALSE(offer.requestVideo(false)) << c.what;
+            EXPECT_EQ(offer.coinRevive(purse.wallet(), c.price), Answer::Ignored) << c.what << ": paid once";
+            EXPECT_EQ(purse.balance, c.balanceAfter) << c.what;
+            EXPECT_FALSE(offer.advance(10)) << c.what;
+        }
+    }
 }
 
 struct ShownCase {

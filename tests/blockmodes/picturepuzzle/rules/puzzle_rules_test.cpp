@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/purse.h"
+
 namespace puzzle {
 namespace {
 
@@ -123,13 +125,19 @@ TEST(PuzzleBasket, OrderTruncatesTheDifference) {
 TEST(PuzzleEconomy, HintUsesOwnHintBeforeCoinsAndIsFreeInTheTutorial) {
     struct Case {
         bool tutorial;
-        int own, coins;
+        int own, coins, price;
         HintPay pay;
+        int coinsAfter;
     };
-    for (const Case& c : {Case{true, 0, 0, HintPay::Free}, Case{false, 2, 0, HintPay::OwnHint},
-                          Case{false, 1, 500, HintPay::OwnHint}, Case{false, 0, 50, HintPay::Coins},
-                          Case{false, 0, 49, HintPay::Refused}}) {
-        EXPECT_EQ(hintPayment(c.tutorial, c.own, c.coins), c.pay) << c.own << " " << c.coins;
+    for (const Case& c :
+         {Case{true, 0, 0, kHintPrice, HintPay::Free, 0}, Case{false, 2, 0, kHintPrice, HintPay::Owned, 0},
+          Case{false, 1, 500, kHintPrice, HintPay::Owned, 500},
+          Case{false, 0, 50, kHintPrice, HintPay::Coins, 0},
+          Case{false, 0, 49, kHintPrice, HintPay::Refused, 49}, Case{false, 0, 30, 0, HintPay::Coins, 30},
+          Case{false, 0, 80, -50, HintPay::Refused, 80}}) {
+        kit::test::Purse purse{c.coins};
+        EXPECT_EQ(hintPayment(c.tutorial, c.own, purse.wallet(), c.price), c.pay) << c.own << " " << c.coins;
+        EXPECT_EQ(purse.balance, c.coinsAfter) << c.own << " " << c.coins << " for " << c.price;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/log_capture.h"
+#include "tests/support/purse.h"
+
 namespace savewood {
 namespace {
 
@@ -152,6 +155,31 @@ TEST(WoodGeometry, HintTakesTheBlockingWoodWithTheSmallestRecordedX) {
     EXPECT_EQ(hintTarget(woods), 1u);
     const auto clear = boxes({{0, 2, Axis::Heng, true, 2}, {5, 3, Axis::Su, false, 2}});
     EXPECT_FALSE(hintTarget(clear).has_value());
+}
+
+TEST(WoodHint, PaidFreeInTheTutorialThenByAnOwnHintThenByCoins) {
+    struct Case {
+        const char* what;
+        bool tutorial;
+        int own, coins, price;
+        kit::UsePaid paid;
+        int coinsAfter;
+        bool logged;
+    };
+    for (const Case& c : {
+             Case{"the tutorial", true, 0, 0, 50, kit::UsePaid::Free, 0, false},
+             Case{"an own hint", false, 1, 500, 50, kit::UsePaid::Owned, 500, false},
+             Case{"exactly the price", false, 0, 50, 50, kit::UsePaid::Coins, 0, false},
+             Case{"one coin short", false, 0, 49, 50, kit::UsePaid::Refused, 49, false},
+             Case{"free", false, 0, 7, 0, kit::UsePaid::Coins, 7, false},
+             Case{"a damaged negative price", false, 0, 10, -50, kit::UsePaid::Refused, 10, true},
+         }) {
+        eng::test::LogCapture log;
+        kit::test::Purse purse{c.coins};
+        EXPECT_EQ(payForHint(c.tutorial, c.own, purse.wallet(), c.price), c.paid) << c.what;
+        EXPECT_EQ(purse.balance, c.coinsAfter) << c.what;
+        EXPECT_EQ(!log.lines.empty(), c.logged) << c.what;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/purse.h"
 
 namespace {
 
@@ -89,22 +90,7 @@ TEST(Payout, AnItemWithNowhereToGoIsLoggedAndItsCoinsStillPaid) {
     EXPECT_NE(log.lines.front().find("hammer"), std::string::npos) << log.lines.front();
 }
 
-// A wallet over a balance that takes only what it holds, as every game's does.
-struct Purse {
-    int balance = 0;
-    int taken = 0;
-    kit::Wallet wallet() {
-        kit::Wallet w;
-        w.addCoins = [this](int coins) { balance += coins; };
-        w.takeCoins = [this](int coins) {
-            if (coins > balance) return false;
-            balance -= coins;
-            taken += coins;
-            return true;
-        };
-        return w;
-    }
-};
+using kit::test::Purse;
 
 TEST(Spend, TakesAPriceOnlyWhenTheBalanceCoversIt) {
     struct Case {
@@ -152,6 +138,31 @@ TEST(Payout, AChargeIsTakenOnceAndARefusedOneStaysOpen) {
     // What was bought and what is paid are separate parts.
     EXPECT_TRUE(payout.pay("video", coins(40)));
     EXPECT_EQ(purse.balance, 340);
+}
+
+TEST(PayForUse, FreeThenOwnedThenCoinsElseRefusedTakingNothing) {
+    struct Case {
+        const char* what;
+        bool free;
+        int owned, balance, price;
+        kit::UsePaid paid;
+        int balanceAfter;
+        bool logged;
+    };
+    for (const Case& c : {
+             Case{"a tutorial's use", true, 0, 0, 150, kit::UsePaid::Free, 0, false},
+             Case{"an owned one before coins", false, 1, 500, 150, kit::UsePaid::Owned, 500, false},
+             Case{"exactly the price", false, 0, 150, 150, kit::UsePaid::Coins, 0, false},
+             Case{"one coin short", false, 0, 149, 150, kit::UsePaid::Refused, 149, false},
+             Case{"a damaged stock counts as none", false, -2, 100, 150, kit::UsePaid::Refused, 100, false},
+             Case{"a negative price", false, 0, 100, -150, kit::UsePaid::Refused, 100, true},
+         }) {
+        eng::test::LogCapture log;
+        Purse purse{c.balance};
+        EXPECT_EQ(kit::payForUse(purse.wallet(), "a prop", c.owned, c.price, c.free), c.paid) << c.what;
+        EXPECT_EQ(purse.balance, c.balanceAfter) << c.what;
+        EXPECT_EQ(!log.lines.empty(), c.logged) << c.what;
+    }
 }
 
 }  // namespace
