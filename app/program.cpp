@@ -369,6 +369,8 @@ bool Program::runFrame(int frame) {
     world_->step(dt);
     renderer_->present();
     if (!runScriptOutputs(frame)) failed_ = true;
+    // This frame's new bakes go to the disk cache now that the frame is out.
+    sprites_->flushBakeCache();
     // A store made by this start is synced once the first frame is out (it waits for no disk before it);
     // should that fail (another process holds the file), again every two seconds.
     if (!storeSettled_ && (frame == 1 || frame % 120 == 0)) storeSettled_ = eng::preferences().settle();

@@ -105,6 +105,11 @@ FileRead readFile(const std::filesystem::path& file, std::uint64_t limit) {
 }
 
 FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
+    return writeFileAtomic(file, {bytes}, durability);
+}
+
+FileWrite writeFileAtomic(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
+                          Durability durability) {
     FileWrite result;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::string name = file.filename().string();
@@ -124,7 +129,11 @@ FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view by
         return result;
     };
     int code = 0;
-    if (!writeAll(out.fd, bytes, code)) return fail("write failed", code);
+    std::size_t total = 0;
+    for (std::string_view part : parts) {
+        if (!writeAll(out.fd, part, code)) return fail("write failed", code);
+        total += part.size();
+    }
     const bool synced = durability == Durability::Synced;
     if (synced && ::fsync(out.fd) != 0) return fail("sync failed", errno);
     // mkstemp makes the file private; give it what a plain create would have.
@@ -134,7 +143,7 @@ FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view by
     if (::close(out.release()) != 0) return fail("close failed", errno);
     struct stat facts {};
     if (::stat(temporary.c_str(), &facts) != 0) return fail("cannot check the written file", errno);
-    if (static_cast<std::uint64_t>(facts.st_size) != bytes.size()) return fail("short write", ENOSPC);
+    if (static_cast<std::uint64_t>(facts.st_size) != total) return fail("short write", ENOSPC);
     if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot move into place", errno);
     if (!synced) return result;
     // The rename itself must reach the disk for the new file to survive a power cut.

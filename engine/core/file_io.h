@@ -10,6 +10,7 @@
 // untouched and the temporary removed, and is reported.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ enum class Durability { Synced, Unsynced };
 // Replaces `file` with `bytes`, never leaving a half-written file under its name. The parent folder must
 // exist.
 FileWrite writeFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                          Durability durability = Durability::Synced);
+// The same for contents in pieces (a header and the pixels it describes), written one after another
+// without first being joined in memory.
+FileWrite writeFileAtomic(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
                           Durability durability = Durability::Synced);
 
 }  // namespace eng

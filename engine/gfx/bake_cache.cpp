@@ -14,24 +14,53 @@
 namespace eng {
 
 namespace {
-constexpr char kMagic[8] = {'P', 'B', 'B', 'A', 'K', 'E', '2', '\n'};
+// 3: a kind field (opaque words or straight RGBA) and a checksum of four lanes.
+constexpr char kMagic[8] = {'P', 'B', 'B', 'A', 'K', 'E', '3', '\n'};
+constexpr uint32_t kStraightRgba = 0, kOpaqueArgb = 1;
+
+struct Header {
+    char magic[8];
+    int32_t width, height;
+    uint32_t kind, reserved;
+    uint64_t checksum;
+};
+static_assert(sizeof(Header) == 32);
 
 // Entries are written without a sync (a lost one is only a repaint), so a power cut can leave one of the
-// right size holding other bytes: every entry carries a checksum of its pixels, eight bytes a step.
-uint64_t pixelChecksum(const uint8_t* bytes, std::size_t size) {
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
+// right size holding other bytes: every entry carries a checksum of its pixels. Four lanes of eight bytes
+// run side by side, so the check costs a fraction of the read.
+uint64_t pixelChecksum(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                        0x27D4EB2F165667C5ull};
+    auto mix = [](uint64_t hash, uint64_t word) {
         hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 32;
+        return hash ^ (hash >> 32);
+    };
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        uint64_t words[4];
+        std::memcpy(words, bytes + i, 32);
+        for (int k = 0; k < 4; ++k) lane[k] = mix(lane[k], words[k]);
     }
+    uint64_t hash = mix(mix(mix(lane[0], lane[1]), lane[2]), lane[3]);
     for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
     return hash;
 }
 // Bump when the painter changes what it draws, so old pictures are not reused.
 constexpr uint64_t kPainterVersion = 3;  // 2: glyph shadows only under their ink; 3: polygons of their points
+
+bool readAll(int in, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::read(in, at, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
 }  // namespace
 
 void BakeCache::setFolder(std::filesystem::path folder) {
@@ -63,9 +92,8 @@ std::filesystem::path BakeCache::fileFor(uint64_t fingerprint) const {
     return folder_ / name;
 }
 
-std::optional<Image> BakeCache::load(uint64_t fingerprint, int width, int height) const {
+std::optional<BakeCache::Entry> BakeCache::loadEntry(uint64_t fingerprint, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
-    constexpr std::size_t header = sizeof kMagic + 2 * sizeof(int32_t) + sizeof(uint64_t);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     // The pixels are read straight into the picture: a full-screen entry is megabytes, and a copy through
     // a buffer of the whole file cost as much again at start-up.
@@ -74,54 +102,73 @@ std::optional<Image> BakeCache::load(uint64_t fingerprint, int width, int height
     // size is read.
     const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0) return std::nullopt;
-    auto readAll = [in](void* into, std::size_t size) {
-        auto* at = static_cast<char*>(into);
-        while (size > 0) {
-            const ssize_t got = ::read(in, at, size);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            at += got;
-            size -= static_cast<std::size_t>(got);
-        }
-        return true;
-    };
-    std::optional<Image> image;
+    std::optional<Entry> entry;
     struct stat facts {};
-    char head[header];
+    Header head{};
     if (::fstat(in, &facts) == 0 && S_ISREG(facts.st_mode) &&
-        static_cast<std::uint64_t>(facts.st_size) == header + pixels && readAll(head, header) &&
-        std::memcmp(head, kMagic, sizeof kMagic) == 0) {
-        int32_t size[2];
-        std::memcpy(size, head + sizeof kMagic, sizeof size);
-        uint64_t checksum;
-        std::memcpy(&checksum, head + sizeof kMagic + sizeof size, sizeof checksum);
-        if (size[0] == width && size[1] == height) {
-            image.emplace(width, height);
-            if (!readAll(image->rgba.data(), pixels)) {
-                image.reset();
-            } else if (pixelChecksum(image->rgba.data(), pixels) != checksum) {
-                logWarn("sprites: bake cache entry ", file.filename().string(),
-                        " is damaged; painting again");
-                image.reset();
-            }
+        static_cast<std::uint64_t>(facts.st_size) == sizeof head + pixels &&
+        readAll(in, &head, sizeof head) && std::memcmp(head.magic, kMagic, sizeof kMagic) == 0 &&
+        head.width == width && head.height == height &&
+        (head.kind == kStraightRgba || head.kind == kOpaqueArgb)) {
+        entry.emplace();
+        entry->opaque = head.kind == kOpaqueArgb;
+        void* into = nullptr;
+        if (entry->opaque) {
+            entry->argb = gfx_detail::PixelBuffer(static_cast<std::size_t>(width) * height);
+            into = entry->argb.data();
+        } else {
+            entry->straight = Image(width, height);
+            into = entry->straight.rgba.data();
+        }
+        if (!readAll(in, into, pixels)) {
+            entry.reset();
+        } else if (pixelChecksum(into, pixels) != head.checksum) {
+            logWarn("sprites: bake cache entry ", file.filename().string(), " is damaged; painting again");
+            entry.reset();
         }
     }
     ::close(in);
+    return entry;
+}
+
+std::optional<Image> BakeCache::load(uint64_t fingerprint, int width, int height) const {
+    auto entry = loadEntry(fingerprint, width, height);
+    if (!entry) return std::nullopt;
+    if (!entry->opaque) return std::move(entry->straight);
+    Image image(width, height);
+    for (std::size_t i = 0; i < entry->argb.size(); ++i) {
+        const uint32_t word = entry->argb[i];
+        uint8_t* out = &image.rgba[i * 4];
+        out[0] = static_cast<uint8_t>(word >> 16), out[1] = static_cast<uint8_t>(word >> 8);
+        out[2] = static_cast<uint8_t>(word), out[3] = static_cast<uint8_t>(word >> 24);
+    }
     return image;
 }
 
 void BakeCache::store(uint64_t fingerprint, const Image& image) const {
-    if (!enabled() || image.empty()) return;
-    int32_t size[2] = {image.width, image.height};
-    std::string bytes;
-    const uint64_t checksum = pixelChecksum(image.rgba.data(), image.rgba.size());
-    bytes.reserve(sizeof kMagic + sizeof size + sizeof checksum + image.rgba.size());
-    bytes.append(kMagic, sizeof kMagic);
-    bytes.append(reinterpret_cast<const char*>(size), sizeof size);
-    bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
-    bytes.append(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+    if (image.empty()) return;
+    write(fingerprint, image.rgba.data(), image.width, image.height, false);
+}
+
+void BakeCache::storeOpaque(uint64_t fingerprint, const uint32_t* argb, int width, int height) const {
+    if (!argb || width <= 0 || height <= 0) return;
+    write(fingerprint, argb, width, height, true);
+}
+
+void BakeCache::write(uint64_t fingerprint, const void* pixels, int width, int height, bool opaque) const {
+    if (!enabled()) return;
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    Header head{};
+    std::memcpy(head.magic, kMagic, sizeof kMagic);
+    head.width = width;
+    head.height = height;
+    head.kind = opaque ? kOpaqueArgb : kStraightRgba;
+    head.checksum = pixelChecksum(pixels, size);
     // A failed entry is only a repaint at the next start; the helper leaves nothing behind on the disk.
-    auto written = writeFileAtomic(fileFor(fingerprint), bytes, Durability::Unsynced);
+    auto written = writeFileAtomic(fileFor(fingerprint),
+                                   {std::string_view(reinterpret_cast<const char*>(&head), sizeof head),
+                                    std::string_view(static_cast<const char*>(pixels), size)},
+                                   Durability::Unsynced);
     if (!written) logWarn("sprites: cannot write bake cache entry ", written.error);
 }
 

@@ -3,12 +3,17 @@
 // screen gradient takes tens of milliseconds to paint, a few to read back). An entry is named after a
 // fingerprint of everything that decides its pixels: the sheets' text, the sprite name and the size.
 // Damaged or foreign files are ignored and repainted; writes go through a temporary file and a rename.
+//
+// A picture with no see-through pixel is kept as the renderer draws it (0xAARRGGBB words, which for an
+// opaque picture are its premultiplied pixels too), so it is read straight into its texture's pixels with
+// no conversion; any other picture is kept as straight RGBA.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/pixel_buffer.h"
 
 namespace eng {
 
@@ -23,13 +28,25 @@ class BakeCache {
     void setFolder(std::filesystem::path folder);
     bool enabled() const { return !folder_.empty(); }
 
+    // What an entry holds: an opaque picture's 0xAARRGGBB words, or any picture's straight RGBA.
+    struct Entry {
+        bool opaque = false;
+        gfx_detail::PixelBuffer argb;  // opaque entries
+        Image straight;                // the others
+    };
+    std::optional<Entry> loadEntry(uint64_t fingerprint, int width, int height) const;
+    // Either kind of entry as straight RGBA.
     std::optional<Image> load(uint64_t fingerprint, int width, int height) const;
+
     void store(uint64_t fingerprint, const Image& image) const;
+    // `argb` holds width x height opaque pixels, rows top to bottom.
+    void storeOpaque(uint64_t fingerprint, const uint32_t* argb, int width, int height) const;
 
     static uint64_t fingerprint(uint64_t seed, std::string_view text);
 
   private:
     std::filesystem::path fileFor(uint64_t fingerprint) const;
+    void write(uint64_t fingerprint, const void* pixels, int width, int height, bool opaque) const;
     std::filesystem::path folder_;
 };
 

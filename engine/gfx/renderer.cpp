@@ -820,6 +820,24 @@ TextureRef Renderer::createTexture(const Image& image) {
     return texture;
 }
 
+TextureRef Renderer::createOpaqueTexture(gfx_detail::PixelBuffer argb, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 65535 ||
+        argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return nullptr;
+    auto copy = std::make_shared<gfx_detail::SoftwareCopy>();
+    copy->width = width;
+    copy->height = height;
+    copy->pixels = std::move(argb);
+    // Every row one opaque run across the picture.
+    copy->rowStart.resize(static_cast<size_t>(height) + 1);
+    for (int y = 0; y <= height; ++y) copy->rowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(y);
+    copy->runs.assign(static_cast<size_t>(height), {0, static_cast<uint16_t>(width), true});
+    auto texture = std::make_shared<Texture>(life_, nullptr, width, height, false);
+    texture->setOpaque(true);
+    texture->setSoftwareCopy(std::move(copy));
+    return texture;
+}
+
 TextureRef Renderer::decodeTexture(std::span<const uint8_t> bytes) {
     Image image = decodeImage(bytes);
     return image.empty() ? nullptr : createTexture(image);

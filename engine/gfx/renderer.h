@@ -105,6 +105,9 @@ class Renderer {
 
     // Uploads a CPU picture; null for an empty one.
     TextureRef createTexture(const Image& image);
+    // A picture with no see-through pixel, already as the renderer keeps it (width x height 0xAARRGGBB
+    // words, rows top to bottom), taken without a copy; null for an empty one.
+    TextureRef createOpaqueTexture(gfx_detail::PixelBuffer argb, int width, int height);
     // Decodes PNG/JPG bytes (as downloaded); null and a log line when they are not a picture.
     TextureRef decodeTexture(std::span<const uint8_t> bytes);
 

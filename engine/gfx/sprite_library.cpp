@@ -11,6 +11,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/software_blit.h"
 #include "engine/gfx/sprite_baker.h"
 
 namespace eng {
@@ -32,6 +33,21 @@ const SpriteDesc& placeholder() {
 
 SpriteLibrary::SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font)
     : renderer_(renderer), font_(std::move(font)) {}
+
+SpriteLibrary::~SpriteLibrary() {
+    flushBakeCache();
+}
+
+void SpriteLibrary::flushBakeCache() {
+    for (const PendingBake& pending : pendingBakes_) {
+        if (!pending.opaqueTexture) {
+            bakeCache_.store(pending.fingerprint, pending.picture);
+        } else if (const gfx_detail::SoftwareCopy* copy = pending.opaqueTexture->softwareCopy()) {
+            bakeCache_.storeOpaque(pending.fingerprint, copy->pixels.data(), copy->width, copy->height);
+        }
+    }
+    pendingBakes_.clear();
+}
 
 bool SpriteLibrary::loadSheetFile(const std::string& path) {
     auto read = readFile(path);
@@ -234,14 +250,24 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
             worthAFile ? BakeCache::fingerprint(
                              fromGame ? sharedFingerprint_ ^ gameFingerprint_ : sharedFingerprint_, key)
                        : 0;
-        std::optional<Image> picture =
-            worthAFile ? bakeCache_.load(fingerprint, width, height) : std::nullopt;
-        if (!picture) {
+        std::optional<BakeCache::Entry> cached =
+            worthAFile ? bakeCache_.loadEntry(fingerprint, width, height) : std::nullopt;
+        if (cached && cached->opaque) {
+            texture = renderer_.createOpaqueTexture(std::move(cached->argb), width, height);
+        } else if (cached) {
+            texture = renderer_.createTexture(cached->straight);
+        } else {
             ++bakeCount_;
-            picture = bakeSprite(*desc, width, height, font_.get());
-            if (worthAFile) bakeCache_.store(fingerprint, *picture);
+            Image picture = bakeSprite(*desc, width, height, font_.get());
+            texture = renderer_.createTexture(picture);
+            if (worthAFile && texture) {
+                // An opaque picture's texture already holds its entry's words; its picture can go now.
+                if (texture->opaque() && texture->softwareCopy())
+                    pendingBakes_.push_back({fingerprint, texture, {}});
+                else
+                    pendingBakes_.push_back({fingerprint, nullptr, std::move(picture)});
+            }
         }
-        texture = renderer_.createTexture(*picture);
     }
     baked_.emplace(std::move(key), texture);
     return texture;

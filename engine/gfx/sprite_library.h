@@ -40,6 +40,10 @@ class SpriteLibrary {
 
     // `font` draws glyph layers; may be null.
     explicit SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font = nullptr);
+    // Writes the bake-cache entries still waiting (see flushBakeCache).
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
     // Adds the sheet's sprites to the shared namespace (same names replace earlier ones). False when the
     // file is missing or malformed (logged); the library keeps what it had.
@@ -55,8 +59,13 @@ class SpriteLibrary {
     bool setGameSheetText(const std::string& game, std::string_view json, std::string_view source);
     const std::string& game() const { return game_; }
     void addImageFolder(const std::string& folder);
-    // Keeps large bakes on disk between runs (off until a folder is given).
+    // Keeps large bakes on disk between runs (off until a folder is given). A new bake's entry waits in
+    // memory until flushBakeCache(), so painting a screen never waits for the disk; the program flushes
+    // once each frame is out. Each entry is written whole under a temporary name and renamed, so a kill
+    // at any moment leaves either the entry or nothing (and the next start paints it again).
     void setBakeCacheFolder(const std::filesystem::path& folder) { bakeCache_.setFolder(folder); }
+    void flushBakeCache();
+    size_t pendingBakeCacheEntries() const { return pendingBakes_.size(); }
 
     bool has(std::string_view name) const;
     // Size in units the sprite is designed at; 64 x 64 for unknown names.
@@ -100,6 +109,14 @@ class SpriteLibrary {
     size_t bakeCount_ = 0;
     std::string keyScratch_;
     BakeCache bakeCache_;
+    // A bake not yet on disk: an opaque one is written from its texture's pixels, the others from their
+    // picture.
+    struct PendingBake {
+        uint64_t fingerprint = 0;
+        TextureRef opaqueTexture;
+        Image picture;
+    };
+    std::vector<PendingBake> pendingBakes_;
     uint64_t sharedFingerprint_ = 0;  // of every shared sheet text loaded, in order
     uint64_t gameFingerprint_ = 0;
 };

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/gfx/font.h"
+#include "engine/gfx/software_blit.h"
 #include "engine/gfx/sprite_baker.h"
 #include "engine/gfx/sprite_library.h"
 #include "engine/gfx/sprite_sheet.h"
@@ -539,6 +547,106 @@ TEST_F(SpriteLibraryTest, ACacheEntryWithBytesPastItsPictureIsRefused) {
     for (auto& entry : std::filesystem::directory_iterator(folder / "raw"))
         std::ofstream(entry.path(), std::ios::binary | std::ios::app) << "left over";
     EXPECT_FALSE(cache.load(42, 130, 140));
+}
+
+TEST_F(SpriteLibraryTest, AnOpaqueEntryIsKeptAsTheRenderersWordsAndReadBackAsEitherKind) {
+    BakeCache cache;
+    cache.setFolder(folder / "raw");
+    const int width = 70, height = 50;
+    gfx_detail::PixelBuffer words(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    cache.storeOpaque(7, words.data(), width, height);
+    auto entry = cache.loadEntry(7, width, height);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->opaque);
+    ASSERT_EQ(entry->argb.size(), words.size());
+    EXPECT_TRUE(std::equal(words.data(), words.data() + words.size(), entry->argb.data()));
+    auto straight = cache.load(7, width, height);
+    ASSERT_TRUE(straight);
+    const uint32_t word = words[static_cast<size_t>(3) * width + 5];
+    EXPECT_EQ(straight->at(5, 3), (Rgba8{static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 8),
+                                         static_cast<uint8_t>(word), 255}));
+    EXPECT_FALSE(cache.loadEntry(7, height, width));
+}
+
+// A sheet with an opaque backdrop and a translucent round button, both large enough for the disk cache.
+constexpr const char* kCachedPair =
+    R"({"sprites": {"bg": {"size": [240, 200], "layers": [{"fill": {"type": "linear", "angle": 90,
+    "stops": ["#2B2F77", "#141852"]}}]}, "button": {"size": [120, 120], "layers": [{"shape": "roundRect",
+    "radius": 30, "fill": "#F0A020"}]}}})";
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) files.push_back(entry.path());
+    return files;
+}
+
+TEST_F(SpriteLibraryTest, NewBakesReachTheDiskOnlyWhenFlushedAndAKillAtAnyMomentLeavesNoTornEntry) {
+    const auto cache = folder / "bakes";
+    // Killed before the flush (a child that ends without running any destructor): nothing on disk.
+    const pid_t early = ::fork();
+    if (early == 0) {
+        SpriteLibrary sprites(*renderer);
+        sprites.setBakeCacheFolder(cache);
+        bool ok = sprites.loadSheetText(kCachedPair, "test") && sprites.get("bg", 240, 200) &&
+                  sprites.get("button", 120, 120) && sprites.pendingBakeCacheEntries() == 2 &&
+                  filesIn(cache).empty();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(early, &status, 0), early);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the bakes waited in memory";
+    EXPECT_TRUE(filesIn(cache).empty());
+
+    // Killed while it writes, again and again at different moments: every entry under its own name is
+    // whole, and the next start draws exactly what a fresh paint does.
+    const std::uintmax_t whole[] = {32 + 240 * 200 * 4, 32 + 120 * 120 * 4};
+    for (int delayMs : {0, 1, 2, 3, 5, 8, 13, 21}) {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            for (;;) {
+                for (const auto& file : filesIn(cache))
+                    if (file.extension() == ".bake") std::filesystem::remove(file);
+                SpriteLibrary sprites(*renderer);
+                sprites.setBakeCacheFolder(cache);
+                sprites.loadSheetText(kCachedPair, "test");
+                sprites.get("bg", 240, 200);
+                sprites.get("button", 120, 120);
+                sprites.flushBakeCache();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(writer, SIGKILL);
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        for (const auto& file : filesIn(cache)) {
+            if (file.extension() != ".bake") continue;  // a temporary the kill cut short
+            const auto size = std::filesystem::file_size(file);
+            EXPECT_TRUE(size == whole[0] || size == whole[1]) << file << " is " << size << " bytes";
+        }
+        SpriteLibrary later(*renderer);
+        later.setBakeCacheFolder(cache);
+        ASSERT_TRUE(later.loadSheetText(kCachedPair, "test"));
+        SpriteLibrary fresh(*renderer);
+        ASSERT_TRUE(fresh.loadSheetText(kCachedPair, "test"));
+        for (auto [name, width, height] : {std::tuple{"bg", 240, 200}, std::tuple{"button", 120, 120}}) {
+            TextureRef got = later.get(name, width, height), painted = fresh.get(name, width, height);
+            ASSERT_TRUE(got && painted && got->softwareCopy() && painted->softwareCopy());
+            EXPECT_EQ(got->opaque(), painted->opaque()) << name;
+            const auto& a = got->softwareCopy()->pixels;
+            const auto& b = painted->softwareCopy()->pixels;
+            ASSERT_EQ(a.size(), b.size());
+            EXPECT_TRUE(std::equal(a.data(), a.data() + a.size(), b.data())) << name << " after " << delayMs;
+        }
+    }
+    // The last start kept what it had to paint; one more reads both back.
+    SpriteLibrary last(*renderer);
+    last.setBakeCacheFolder(cache);
+    last.loadSheetText(kCachedPair, "test");
+    last.get("bg", 240, 200);
+    last.get("button", 120, 120);
+    EXPECT_EQ(last.bakeCount(), 0u);
 }
 
 TEST_F(SpriteLibraryTest, DamagedCacheFilesArePaintedAgain) {
