@@ -1,6 +1,7 @@
 #include "engine/gfx/sprite_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -217,11 +218,20 @@ TextureRef SpriteLibrary::get(std::string_view name) {
 TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     // A size from damaged data would bake a picture larger than memory; it draws stretched instead.
-    const bool oversize = width > kMaxBakeExtent || height > kMaxBakeExtent;
-    if (oversize) {
-        width = std::min(width, kMaxBakeExtent);
-        height = std::min(height, kMaxBakeExtent);
+    const int askedWidth = width;
+    const int askedHeight = height;
+    width = std::min(width, kMaxBakeExtent);
+    height = std::min(height, kMaxBakeExtent);
+    if (long pixels = static_cast<long>(width) * height; pixels > kMaxBakeScreens * 720 * 1280) {
+        const long frame = static_cast<long>(renderer_.frameWidth()) * renderer_.frameHeight();
+        const long most = kMaxBakeScreens * std::max(720L * 1280, frame);
+        if (pixels > most) {
+            const double shrink = std::sqrt(static_cast<double>(most) / static_cast<double>(pixels));
+            width = std::max(1, static_cast<int>(width * shrink));
+            height = std::max(1, static_cast<int>(height * shrink));
+        }
     }
+    const bool oversize = width != askedWidth || height != askedHeight;
     keyScratch_.assign(name);
     keyScratch_ += '@';
     keyScratch_ += std::to_string(width);
@@ -231,8 +241,8 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
 
     std::string key = keyScratch_;
     if (oversize)
-        logWarn("sprites: \"", name, "\" asked for more than ", kMaxBakeExtent, " pixels a side; baked at ",
-                width, " x ", height);
+        logWarn("sprites: \"", name, "\" asked for a ", askedWidth, " x ", askedHeight,
+                " picture, larger than any screen shows; baked at ", width, " x ", height);
     TextureRef texture = pngOverride(name);
     if (!texture) {
         Lookup where = lookup(name);

@@ -37,6 +37,11 @@ class SpriteLibrary {
     static constexpr std::string_view kCommonPrefix = "common/";
     // The widest and tallest bake; larger requests bake at this size.
     static constexpr int kMaxBakeExtent = 4096;
+    // No bake holds more pixels than this many screens (and never fewer than this many 720x1280 screens): the
+    // largest sprite a screen shows is its full-screen background, and a size from damaged data would
+    // otherwise spend seconds baking pictures nobody sees whole. Larger requests bake smaller, same aspect,
+    // and draw stretched.
+    static constexpr long kMaxBakeScreens = 2;
 
     // `font` draws glyph layers; may be null.
     explicit SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font = nullptr);

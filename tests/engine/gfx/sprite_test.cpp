@@ -376,6 +376,41 @@ TEST_F(SpriteLibraryTest, BakesOncePerNameAndSize) {
     EXPECT_EQ(sprites.get("dot")->width(), 32) << "native size";
 }
 
+// A size from damaged data bakes at most a couple of screens' worth of pixels, in the asked aspect, so a
+// screen of such sprites starts in a moment instead of baking gigabytes; real sprites bake as asked.
+TEST_F(SpriteLibraryTest, ASizePastAnyScreenBakesAtMostTwoScreensInItsAspect) {
+    struct Case {
+        int screenWidth, screenHeight, width, height;
+        bool whole;
+    };
+    const Case cases[] = {
+        {720, 1280, 720, 1280, true},        // a full-screen background
+        {1440, 2560, 1440, 2560, true},      // the same on a large screen
+        {720, 1280, 84, 100000, true},       // a tall sliver: only its long side is cut, to the largest bake
+        {720, 1280, 4096, 1000, false},      // wide and big
+        {720, 1280, 100000, 100000, false},  // both sides past the largest bake
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " on " +
+                     std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
+        auto screen = test::headlessRenderer(c.screenWidth, c.screenHeight);
+        ASSERT_TRUE(screen);
+        SpriteLibrary sprites(*screen);
+        ASSERT_TRUE(sprites.loadSheetText(R"({"sprites": {"sq": {"layers": [{"shape": "rect"}]}}})", "test"));
+        TextureRef baked = sprites.get("sq", c.width, c.height);
+        ASSERT_TRUE(baked);
+        const double asked = std::min<double>(c.width, SpriteLibrary::kMaxBakeExtent) /
+                             std::min<double>(c.height, SpriteLibrary::kMaxBakeExtent);
+        const long most = SpriteLibrary::kMaxBakeScreens *
+                          std::max(720L * 1280, static_cast<long>(c.screenWidth) * c.screenHeight);
+        EXPECT_LE(static_cast<long>(baked->width()) * baked->height(), most);
+        EXPECT_NEAR(static_cast<double>(baked->width()) / baked->height(), asked, asked * 0.01);
+        EXPECT_EQ(baked->width() == std::min(c.width, SpriteLibrary::kMaxBakeExtent) &&
+                      baked->height() == std::min(c.height, SpriteLibrary::kMaxBakeExtent),
+                  c.whole);
+    }
+}
+
 TEST_F(SpriteLibraryTest, UnknownNameAndMalformedSheetGiveThePlaceholder) {
     test::LogRecorder log;
     SpriteLibrary sprites(*renderer);

@@ -122,7 +122,7 @@ TEST_F(DamagedSizes, AnImageSizedPastMemoryBakesAtTheLargestBake) {
     auto* image = test::makeImage(canvas->gameObject(), "Huge", {0, 0}, {1e8f, 1e8f});
     image->sprite = "sq";
     world.step(1 / 60.0f);
-    EXPECT_TRUE(log.contains("\"sq\" asked for more than")) << "no line names the sprite";
+    EXPECT_TRUE(log.contains("\"sq\" asked for a ")) << "no line names the sprite";
 }
 
 // Positions far past the frame (saturated to the integer's end on their way to pixels) draw nothing; under
