@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bubble/bubble_i18n.h"
+#include "bubble/guides.h"
 #include "bubble/rules/elements.h"
 #include "bubble/rules/level_file.h"
 #include "bubble/rules/module_values.h"
@@ -41,6 +42,8 @@ void bubble_module::setUp(bool readStoredLevel) {
     VoskarSDK_CommonInit::Init(kGameName, soundTable(), VoskarSDK_CoinAniNodeType::ScalToRandomPos, true);
     bubble::Q5_07_MoTaVe_newElementData::Init();
     bubble::Q5_07_MoTaVe_propData::Init();
+    // The guides' done flags are read from the store the module starts on, not kept from an earlier start.
+    bubble::Q5_07_MoTaVe_elementGuideData::OnInit();
     bubble::Q5_07_MoTaVe_ConfigManager::setLoader([](const std::string& path) -> std::optional<std::string> {
         auto asset = VoskarSDK_ResMgr::GetInstance().Load<VoskarSDK_TextAsset>(path);
         if (!asset) return std::nullopt;

@@ -542,6 +542,16 @@ TEST_F(BubbleHome, AGuideEndsByTheActionItTeachesAndIsNotShownAgain) {
     EXPECT_EQ(Q5_07_MoTaVe_GuideInGamePanel::instance, nullptr) << "a finished guide is not offered again";
 }
 
+// A start of the module reads the done flags of the store it starts on: a flag stored since, or a store of
+// another player, is not hidden behind the flags of an earlier start.
+TEST_F(BubbleHome, EachStartOfTheModuleReadsTheGuidesFlagsFromItsStore) {
+    openHome({{"guide", "{}"}});
+    EXPECT_NE(Q5_07_MoTaVe_elementGuideData::getCurLvGuideInfo("3"), nullptr) << "level 3 teaches the swap";
+    VoskarSDK_StorageMgr::GetInstance().SetString(kKeyGuide, R"({"normalBall2":true})");
+    bubble_module::setUp(false);
+    EXPECT_EQ(Q5_07_MoTaVe_elementGuideData::getCurLvGuideInfo("3"), nullptr);
+}
+
 TEST_F(BubbleHome, APropsGuideShowsTheFirstTimeItIsLoadedEndsWithItsShotAndIsStored) {
     openHome({{"tempLV", "2"}, {"guide", "{}"}});
     Q5_07_MoTaVe_elementGuideData::OnInit();
