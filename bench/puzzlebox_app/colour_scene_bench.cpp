@@ -9,27 +9,13 @@
 #include "bench/puzzlebox_app/scene_bench_fixture.h"
 #include "colourblock/rules/board_record.h"
 #include "colourblock/rules/tray_record.h"
+#include "tests/colourblock/chain_board.h"
 
 namespace {
 
 using namespace colourblock;
-
-// Columns 0-2: a yellow pair under a green cell beside two greens; columns 3-5 nine rows without a group.
-// The yellow pair dropped on columns 1-2 clears four yellows, the falling green clears three.
-Board chainBoard() {
-    Board board;
-    board.setSingle(0, 0, ItemColor::Yellow);
-    board.setSingle(0, 1, ItemColor::Yellow);
-    board.setSingle(0, 2, ItemColor::Green);
-    board.setSingle(1, 0, ItemColor::Green);
-    board.setSingle(2, 0, ItemColor::Green);
-    const ItemColor stack[3][2] = {{ItemColor::Red, ItemColor::Blue},
-                                   {ItemColor::Yellow, ItemColor::Green},
-                                   {ItemColor::Blue, ItemColor::Red}};
-    for (int y = 0; y < 9; ++y)
-        for (int x = 3; x < xColumn; ++x) board.setSingle(x, y, stack[x - 3][y % 2]);
-    return board;
-}
+using test_boards::chainBoard;
+using test_boards::placeChain;
 
 std::string pieces() {
     Tray tray;
@@ -41,18 +27,23 @@ std::string pieces() {
     return selectAreaToJson(tray);
 }
 
-// The pair is released over columns 1-2 at frame 90; it lands at about frame 126 and the chain, falls and
-// rise run until about frame 220.
-void BM_ColourFrame_ChainAnimating(benchmark::State& state) {
-    scene_bench::timeFrames(state, {.label = "colour",
+// Frames while a yellow pair released over columns 1-2 at frame 90 lands (at about frame 126) and the
+// chain, falls and rise it starts run on `board`, up to frame `windowEnd`.
+void timeChain(benchmark::State& state, const char* label, const Board& board, int windowEnd) {
+    scene_bench::timeFrames(state, {.label = label,
                                     .scene = "Q5_H_BlockColor_Game",
-                                    .texts = {{"CenterAreaDatajson", boardToJson(chainBoard())},
+                                    .texts = {{"CenterAreaDatajson", boardToJson(board)},
                                               {"SelectAreaDatajson", pieces()},
                                               {"HolderAreaDataJson", "[]"}},
                                     .numbers = {{"selectColorNum", 3}},
                                     .script = "at 70 drag-at 97 1179 187 725 20\n",
                                     .windowStart = 126,
-                                    .windowEnd = 220});
+                                    .windowEnd = windowEnd});
+}
+
+// The chain, falls and rise run until about frame 220.
+void BM_ColourFrame_ChainAnimating(benchmark::State& state) {
+    timeChain(state, "colour", chainBoard(), 220);
 }
 BENCHMARK(BM_ColourFrame_ChainAnimating)
     ->Unit(benchmark::kMillisecond)
@@ -63,11 +54,7 @@ BENCHMARK(BM_ColourFrame_ChainAnimating)
 // it is six rows of three-cell bars under a placed piece with two holes, all risen by the turn's rise.
 Board barBoard() {
     Board board;
-    board.setSingle(0, 0, ItemColor::Yellow);
-    board.setSingle(0, 1, ItemColor::Yellow);
-    board.setSingle(0, 2, ItemColor::Green);
-    board.setSingle(1, 0, ItemColor::Green);
-    board.setSingle(2, 0, ItemColor::Green);
+    placeChain(board);
     const int pair[] = {4, 6};  // upright: the lower cell joins upwards
     const ItemColor pairColours[] = {ItemColor::Red, ItemColor::Blue};
     board.addBar(0, 3, 1, 2, pair, pairColours);
@@ -84,15 +71,7 @@ Board barBoard() {
 }
 
 void BM_ColourFrame_BarsAnimating(benchmark::State& state) {
-    scene_bench::timeFrames(state, {.label = "colour_bars",
-                                    .scene = "Q5_H_BlockColor_Game",
-                                    .texts = {{"CenterAreaDatajson", boardToJson(barBoard())},
-                                              {"SelectAreaDatajson", pieces()},
-                                              {"HolderAreaDataJson", "[]"}},
-                                    .numbers = {{"selectColorNum", 3}},
-                                    .script = "at 70 drag-at 97 1179 187 725 20\n",
-                                    .windowStart = 126,
-                                    .windowEnd = 250});
+    timeChain(state, "colour_bars", barBoard(), 250);
 }
 BENCHMARK(BM_ColourFrame_BarsAnimating)
     ->Unit(benchmark::kMillisecond)

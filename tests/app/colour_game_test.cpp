@@ -16,11 +16,13 @@
 #include "colourblock/rules/tray_record.h"
 #include "tests/app/program_run.h"
 #include "tests/app/task_rows.h"
+#include "tests/colourblock/chain_board.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace colourblock;
+using test_boards::chainBoard;
 
 // The scene's camera: 4.62 units of half height centred on y = 0.1, so 1280 / 9.24 reference units a unit.
 constexpr float kUnit = 1280.0f / 9.24f;
@@ -50,9 +52,6 @@ Piece coloured(int mode, ItemColor color) {
     return piece;
 }
 
-// Columns 0-2: a yellow pair under a green cell beside two greens, so a yellow pair dropped on (1, 1)
-// clears four yellows and the green falling into the greens' row clears three. Columns 3-5: a stack of
-// nine rows without a group, which the rise of each turn brings nearer the top.
 // The tray the chain board is played with: a yellow pair that completes the chain, a red and a blue piece.
 Tray chainTray() {
     Tray tray;
@@ -61,21 +60,6 @@ Tray chainTray() {
     tray.select[2] = coloured(2, ItemColor::Blue);
     tray.SelectColorNum = 3;
     return tray;
-}
-
-Board chainBoard() {
-    Board board;
-    board.setSingle(0, 0, ItemColor::Yellow);
-    board.setSingle(0, 1, ItemColor::Yellow);
-    board.setSingle(0, 2, ItemColor::Green);
-    board.setSingle(1, 0, ItemColor::Green);
-    board.setSingle(2, 0, ItemColor::Green);
-    const ItemColor stack[3][2] = {{ItemColor::Red, ItemColor::Blue},
-                                   {ItemColor::Yellow, ItemColor::Green},
-                                   {ItemColor::Blue, ItemColor::Red}};
-    for (int y = 0; y < 9; ++y)
-        for (int x = 3; x < xColumn; ++x) board.setSingle(x, y, stack[x - 3][y % 2]);
-    return board;
 }
 
 class ColourGameProgram : public program_test::ProgramRun {
