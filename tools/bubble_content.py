@@ -356,13 +356,15 @@ def shot_counts():
 
 def sheet():
     sprites = {}
-    from bubble_shell_content import shell_sprites  # the home scene's and shell panels' pictures
+    # The home scene's and shell panels' pictures.
+    from bubble_shell_content import SHELL_PALETTE, shell_sprites, shell_templates
     for part in (ball_sprites(), cover_sprites(), effect_sprites(), hud_sprites(), glass_sprites(), heart_sprites(),
                  shell_sprites()):
         sprites.update(part)
     templates = ball_templates()
     templates.update(prop_balls(sprites))
-    return {"palette": PALETTE, "templates": templates, "sprites": sprites}
+    templates.update(shell_templates())
+    return {"palette": dict(PALETTE, **SHELL_PALETTE), "templates": templates, "sprites": sprites}
 
 
 # ---------------------------------------------------------------- scene

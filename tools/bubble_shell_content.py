@@ -105,7 +105,7 @@ def star_deco(x, y, size):
              "fill": "#FFE9A0", "opacity": 0.8}]
 
 
-def page_sprite(variant):
+def page_scenery(variant):
     layers = []
     if variant == "a":
         layers += cloud(-250, 230, 260) + cloud(230, -280, 220)
@@ -123,13 +123,45 @@ def page_sprite(variant):
         layers += cloud(250, 240, 240) + island(280, 200, 150, 60, "#FFD23F", "#FF9F1C")
         layers += bubble_deco(300, -100, 34, "#2EC4F1") + bubble_deco(-300, 100, 26, "#F15BB5")
         layers += star_deco(-320, 280, 24) + star_deco(90, 300, 18)
+    return layers
+
+
+def page_sprite(variant, scenery):
+    """A map page: the map's colour, `scenery` (a list of layers, or a template's "$scenery") and the road."""
     points = smooth_road()
     if variant == "first":
         # Nothing comes in from below the first level.
         points = [p for p in points if p[1] <= (360 - NODES[0][1]) / PAGE + 0.001]
     road = road_layers(points)
     # Opaque on the map's own colour, so pages tile without seams and are copied, not blended, as they scroll.
-    return {"size": [720, PAGE], "scale": "fixed", "layers": [{"shape": "rect", "fill": MAP_COLOUR}] + layers + road}
+    scenery = scenery if isinstance(scenery, list) else [scenery]
+    return {"size": [720, PAGE], "scale": "fixed", "layers": [{"shape": "rect", "fill": MAP_COLOUR}] + scenery + road}
+
+
+# The level nodes' colours (top, bottom, rim), named once.
+NODE_LOOKS = {"open": ("#5A9BFF", "#2563D9", "#FFFFFF", 100), "newest": ("#FFE27A", "#FF9F1C", "#FFFFFF", 100),
+              "locked": ("#9AA0B8", "#5D667D", "#C9CDF2", 100), "boss": ("#FF7A7F", "#D93C42", "#FFD23F", 120),
+              "boss_locked": ("#A07A86", "#6A4A58", "#C9A0A8", 120)}
+SHELL_PALETTE = {"node_%s_%s" % (look, part): colour for look, colours in NODE_LOOKS.items()
+                 for part, colour in zip(("top", "bottom", "rim"), colours)}
+
+
+def shell_templates():
+    """A level node in "$top", "$bottom" and "$rim" at "$size"; a map page, its "$scenery" over the road."""
+    node = disc("$top", "$bottom", "$rim")
+    node["size"] = "$size"
+    return {"map_node": node, "map_page": page_sprite("a", "$scenery")}
+
+
+def shell_families():
+    return {
+        "map_node_{look}": {"template": "map_node", "each": {"look": [
+            {"value": look, "args": {"top": "node_%s_top" % look, "bottom": "node_%s_bottom" % look,
+                                     "rim": "node_%s_rim" % look, "size": [size, size]}}
+            for look, (_, _, _, size) in NODE_LOOKS.items()]}},
+        "map_page_{page}": {"template": "map_page", "each": {"page": [
+            {"value": page, "args": {"scenery": page_scenery(page)}} for page in ("a", "b")]}},
+    }
 
 
 def disc(top, bottom, rim, size=100):
@@ -142,14 +174,8 @@ def disc(top, bottom, rim, size=100):
 
 def shell_sprites():
     return {
-        "map_page_a": page_sprite("a"),
-        "map_page_b": page_sprite("b"),
-        "map_page_first": page_sprite("first"),
-        "map_node_open": disc("#5A9BFF", "#2563D9", "#FFFFFF"),
-        "map_node_newest": disc("#FFE27A", "#FF9F1C", "#FFFFFF"),
-        "map_node_locked": disc("#9AA0B8", "#5D667D", "#C9CDF2"),
-        "map_node_boss": disc("#FF7A7F", "#D93C42", "#FFD23F", 120),
-        "map_node_boss_locked": disc("#A07A86", "#6A4A58", "#C9A0A8", 120),
+        **shell_families(),
+        "map_page_first": page_sprite("first", page_scenery("first")),
         "map_light": {"size": [200, 200], "layers": [
             {"shape": "circle", "fill": {"type": "radial", "center": [0.5, 0.5], "radius": 0.5,
                                           "stops": ["#FFE27AC0", "#FFD23F60", "#FFD23F00"]}}]},

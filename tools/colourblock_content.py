@@ -83,6 +83,7 @@ def cell_templates():
 
 def sprites():
     out = {}
+    templates = cell_templates()
     # The cells: each colour's plain cell (the single-cell pictures) and its 15 joint variants (the folder of
     # joint pictures), two families over the colours from the joint templates.
     colours = [{"value": name, "args": {"fill": "cb_" + name, "symbol": symbol_layer(c["symbol"], "cb_" + name)}}
@@ -123,10 +124,12 @@ def sprites():
         x0 = i / n
         teeth += [[x0, 0.0], [x0 + 0.5 / n, 1.0]]
     teeth += [[1.0, 0.0]]
-    out["cb_saw"] = {"size": [470, 44], "scale": "fixed", "layers": [
-        {"shape": "path", "points": teeth, "fill": {"type": "linear", "angle": 90, "stops": ["#FF8A8E", "#D93C42"]}}]}
-    out["cb_saw_calm"] = {"size": [470, 44], "scale": "fixed", "layers": [
-        {"shape": "path", "points": teeth, "fill": {"type": "linear", "angle": 90, "stops": ["#5E6288", "#3A3F9A"]}}]}
+    # The saw along the top: red when the rows near it, calm otherwise.
+    templates["cb_saw"] = {"size": [470, 44], "scale": "fixed", "layers": [
+        {"shape": "path", "points": teeth, "fill": {"type": "linear", "angle": 90, "stops": ["$top", "$bottom"]}}]}
+    out["cb_saw{look}"] = {"template": "cb_saw", "each": {"look": [
+        {"value": "", "args": {"top": "#FF8A8E", "bottom": "#D93C42"}},
+        {"value": "_calm", "args": {"top": "#5E6288", "bottom": "#3A3F9A"}}]}}
     out["cb_ring"] = {"size": [96, 96], "layers": [
         {"shape": "ellipse", "inset": 6, "fill": "none", "stroke": {"color": "#FFFFFF", "width": 7}}]}
     out["cb_spark"] = {"size": [32, 32], "layers": [
@@ -170,13 +173,16 @@ def sprites():
         {"shape": "path", "points": [[0.16, 0.08], [0.2, 0.2], [0.24, 0.08], [0.28, 0.2], [0.32, 0.08], [0.36, 0.2],
                                      [0.4, 0.08], [0.44, 0.2], [0.48, 0.08], [0.52, 0.2], [0.56, 0.08], [0.56, 0.06],
                                      [0.16, 0.06]], "fill": "#FF5A5F"}]}
-    # The words the combo, new-best and game-over animations show, one picture per skin or animation.
-    for name, (words, size) in SKIN_WORDS.items():
-        out["cb_" + name] = {"size": list(size), "layers": [
-            {"shape": "glyph", "text": words, "bold": True, "square": False, "box": [0.03, 0.08, 0.94, 0.84],
-             "fill": "#FFD23F" if name.startswith(("lianji", "combox")) else "#FFFFFF",
-             "shadow": {"color": "#000000A0", "offset": [0, 3], "blur": 4}}]}
-    return {"palette": PALETTE, "templates": cell_templates(), "sprites": out}
+    # The words the combo, new-best and game-over animations show, one picture per skin or animation: one
+    # family over the words, gold for the combos.
+    templates["cb_words"] = {"size": "$size", "layers": [
+        {"shape": "glyph", "text": "$text", "bold": True, "square": False, "box": [0.03, 0.08, 0.94, 0.84],
+         "fill": "$fill", "shadow": {"color": "#000000A0", "offset": [0, 3], "blur": 4}}]}
+    out["cb_{words}"] = {"template": "cb_words", "each": {"words": [
+        {"value": name, "args": {"text": words, "size": list(size),
+                                 "fill": "#FFD23F" if name.startswith(("lianji", "combox")) else "#FFFFFF"}}
+        for name, (words, size) in SKIN_WORDS.items()]}}
+    return {"palette": PALETTE, "templates": templates, "sprites": out}
 
 
 SKIN_WORDS = {

@@ -215,6 +215,13 @@ def gem(top, mid, bottom):
     ]}
 
 
+# The jewels' colours (top, middle and bottom of the cut), named once.
+JEWELS = {"red": ("#FF8A8A", "#F0364B", "#A8122A"), "yellow": ("#FFF3A0", "#FFC21A", "#C98100"),
+          "purple": ("#E2B4FF", "#A64DFF", "#5E1AAF")}
+JEWEL_PALETTE = {"jewel_%s_%s" % (colour, part): value for colour, values in JEWELS.items()
+                 for part, value in zip(("top", "mid", "bottom"), values)}
+
+
 def own_sprites():
     return {
         "jewel_block": {"size": [79, 79], "layers": [
@@ -233,9 +240,10 @@ def own_sprites():
             {"shape": "roundRect", "radius": 10, "inset": 2, "fill": "#6B6F86", "bevel": {"size": 4, "light": 0.1,
                                                                                             "dark": 0.2}},
         ]},
-        "jewel_red": gem("#FF8A8A", "#F0364B", "#A8122A"),
-        "jewel_yellow": gem("#FFF3A0", "#FFC21A", "#C98100"),
-        "jewel_purple": gem("#E2B4FF", "#A64DFF", "#5E1AAF"),
+        # The three jewels, one cut in three colours.
+        "jewel_{colour}": {"template": "jewel_gem", "each": {"colour": [
+            {"value": colour, "args": {"top": "jewel_%s_top" % colour, "mid": "jewel_%s_mid" % colour,
+                                       "bottom": "jewel_%s_bottom" % colour}} for colour in JEWELS]}},
         "jewel_ice": {"size": [81, 81], "layers": [
             {"shape": "roundRect", "radius": 8, "inset": 1, "fill": "#BDEBFF88",
              "stroke": {"color": "#E8F8FFDD", "width": 3}},
@@ -307,7 +315,8 @@ def sheet(templates):
     for name in sorted(names):
         if name not in sprites and name not in shared and name in sources:
             sprites[name] = sources[name]
-    return {"palette": palette, "sprites": sprites}
+    palette.update(JEWEL_PALETTE)
+    return {"palette": palette, "templates": {"jewel_gem": gem("$top", "$mid", "$bottom")}, "sprites": sprites}
 
 
 def guide():

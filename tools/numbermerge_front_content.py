@@ -498,13 +498,38 @@ LABELS = {
 
 # ---------------------------------------------------------------- sprites
 
-def tile(colour, number):
-    return {"size": [112, 112], "layers": [
-        {"shape": "roundRect", "radius": 14, "inset": [0, 5, 0, 0], "fill": {"color": colour, "darken": 0.3}},
-        {"shape": "roundRect", "radius": 14, "inset": [0, 0, 0, 5], "fill": colour,
-         "bevel": {"size": 3, "light": 0.18, "dark": 0.0}},
-        {"shape": "ellipse", "box": [0.12, 0.08, 0.3, 0.18], "fill": "#FFFFFF59"},
-        {"shape": "glyph", "text": number, "bold": True, "box": [0.18, 0.2, 0.64, 0.52], "fill": "#FFFFFF"}]}
+# The menu's colours, named once: the number tiles', the mode cards' (top and bottom), the day cells' (fill
+# and edge) and the task pictures'.
+PALETTE = {
+    "merge_tile_2": "#FF9F1C", "merge_tile_4": "#3DDC84", "merge_tile_8": "#3A86FF", "merge_tile_16": "#9B5DE5",
+    "merge_red_top": "#FF7A7F", "merge_red_bottom": "#D93C42", "merge_cyan_top": "#4FD3F7",
+    "merge_cyan_bottom": "#1A9CCB", "merge_gold_top": "#FFD23F", "merge_gold_bottom": "#F29F12",
+    "merge_purple_top": "#B27CF0", "merge_purple_bottom": "#7B3FD0",
+    "merge_day_fill": "#EEF0FA", "merge_day_edge": "#C9CCF2", "merge_taken_fill": "#D9DCEE",
+    "merge_taken_edge": "#A7ABC9", "merge_today_fill": "#FFF3CF", "merge_today_edge": "#FFB21C",
+    "merge_task_gold": "#FFD23F", "merge_task_white": "#FFFFFF", "merge_task_claimed": "#A7ABC9",
+}
+
+
+def front_templates():
+    """Pictures drawn alike in several colours: a number tile ("$colour", its number "$value"), a mode card
+    ("$top", "$bottom"), a day cell ("$fill", "$edge", "$size") and a task picture as an icon ("$icon") or a
+    number ("$number"), in "$fill"."""
+    return {
+        "merge_front_tile": {"size": [112, 112], "layers": [
+            {"shape": "roundRect", "radius": 14, "inset": [0, 5, 0, 0], "fill": {"color": "$colour", "darken": 0.3}},
+            {"shape": "roundRect", "radius": 14, "inset": [0, 0, 0, 5], "fill": "$colour",
+             "bevel": {"size": 3, "light": 0.18, "dark": 0.0}},
+            {"shape": "ellipse", "box": [0.12, 0.08, 0.3, 0.18], "fill": "#FFFFFF59"},
+            {"shape": "glyph", "text": "$value", "bold": True, "box": [0.18, 0.2, 0.64, 0.52], "fill": "#FFFFFF"}]},
+        "merge_front_mode": card("$top", "$bottom"),
+        "merge_front_day_cell": day_cell("$fill", "$edge", "$size"),
+        "merge_front_task_icon": {"size": [88, 88], "layers": [
+            {"shape": "icon", "icon": "$icon", "inset": 10, "fill": "$fill"}]},
+        "merge_front_task_number": {"size": [88, 88], "layers": [
+            {"shape": "glyph", "text": "$number", "bold": True, "box": [0.06, 0.25, 0.88, 0.5], "square": False,
+             "fill": "$fill"}]},
+    }
 
 
 def card(top, bottom, size=(300, 270)):
@@ -521,7 +546,7 @@ def round_icon(top, bottom, icon):
 
 
 def day_cell(fill, stroke, size):
-    return {"size": list(size), "scale": "fixed", "layers": [
+    return {"size": size, "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 16, "fill": fill, "stroke": {"color": stroke, "width": 3},
          "shadow": {"color": "#0B0E3340", "offset": [0, 3], "blur": 3}}]}
 
@@ -531,8 +556,8 @@ def sprites():
     # The panels' card, opaque: a panel over the busy menu or another panel hides what is under it.
     s["merge_front_card"] = {"size": [560, 640], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 16, "fill": "#FFFFFF", "bevel": {"size": 4, "light": 0, "dark": 0.1}}]}
-    for value, colour in (("2", "#FF9F1C"), ("4", "#3DDC84"), ("8", "#3A86FF"), ("16", "#9B5DE5")):
-        s["merge_front_tile_" + value] = tile(colour, value)
+    s["merge_front_tile_{value}"] = {"template": "merge_front_tile", "each": {"value": [
+        {"value": value, "args": {"colour": "merge_tile_" + value}} for value in ("2", "4", "8", "16")]}}
     s["merge_front_pill"] = {"size": [230, 68], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 34, "fill": "#141852CC", "stroke": {"color": "#3A3F9A", "width": 2}}]}
     s["merge_front_glow"] = {"size": [720, 720], "scale": "fixed", "layers": [
@@ -555,10 +580,9 @@ def sprites():
     s["merge_front_slash"] = {"size": [70, 70], "layers": [
         {"shape": "path", "points": [[0.14, 0.22], [0.22, 0.14], [0.86, 0.78], [0.78, 0.86]], "fill": "#FF5A5F",
          "stroke": {"color": "#FFFFFF", "width": 2}}]}
-    s["merge_front_mode_red"] = card("#FF7A7F", "#D93C42")
-    s["merge_front_mode_cyan"] = card("#4FD3F7", "#1A9CCB")
-    s["merge_front_mode_gold"] = card("#FFD23F", "#F29F12")
-    s["merge_front_mode_purple"] = card("#B27CF0", "#7B3FD0")
+    s["merge_front_mode_{colour}"] = {"template": "merge_front_mode", "each": {"colour": [
+        {"value": colour, "args": {"top": "merge_%s_top" % colour, "bottom": "merge_%s_bottom" % colour}}
+        for colour in ("red", "cyan", "gold", "purple")]}}
     s["merge_front_shine"] = {"size": [80, 270], "layers": [
         {"shape": "rect", "fill": {"type": "linear", "angle": 0, "stops": ["#FFFFFF00", "#FFFFFF66", "#FFFFFF00"]}}]}
     s["merge_front_round_daily"] = round_icon("#FF9F1C", "#E07B00", "calendar")
@@ -576,14 +600,17 @@ def sprites():
         {"shape": "path", "points": [[0.5, 0.5], [0.02, 0.5], [0.2, 0.14]], "fill": "#3A86FF"},
         {"shape": "circle", "box": [0.42, 0.42, 0.16, 0.16], "fill": "#FFFFFF"}]}
     wide, narrow = (310, 180), (150, 180)
+    # The day cells: plain, wide, taken and today's.
+    s["merge_front_day{look}"] = {"template": "merge_front_day_cell", "each": {"look": [
+        {"value": look, "args": {"fill": "merge_%s_fill" % colours, "edge": "merge_%s_edge" % colours,
+                                 "size": list(size)}}
+        for look, colours, size in (("", "day", narrow), ("_wide", "day", wide), ("_taken", "taken", narrow),
+                                    ("_today", "today", narrow))]}}
     for suffix, size in (("", narrow), ("_wide", wide)):
-        s["merge_front_day" + suffix] = day_cell("#EEF0FA", "#C9CCF2", size)
         s["merge_front_day_glow" + suffix] = {"size": [size[0] + 24, size[1] + 24], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 24, "fill": "#00000000", "stroke": {"color": "#FFD23F", "width": 8}}]}
         s["merge_front_day_cover" + suffix] = {"size": list(size), "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 16, "fill": "#1B1F4A66"}]}
-    s["merge_front_day_taken"] = day_cell("#D9DCEE", "#A7ABC9", narrow)
-    s["merge_front_day_today"] = day_cell("#FFF3CF", "#FFB21C", narrow)
     s["merge_front_prop_dot"] = {"size": [64, 64], "layers": [
         {"shape": "circle", "inset": 2, "fill": {"type": "radial", "center": [0.4, 0.35], "radius": 0.8,
                                                   "stops": ["#7FA8FF", "#3A86FF", "#2563D9"]}}]}
@@ -602,15 +629,16 @@ def sprites():
          "bevel": {"size": 3, "light": 0.15, "dark": 0.15}}]}
     s["merge_front_task_bg_done"] = {"size": [104, 104], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 20, "fill": "#C9CCF2", "bevel": {"size": 3, "light": 0.1, "dark": 0.1}}]}
-    pictures = {"login": ("calendar", None), "jiangbei": ("trophy", None), "online": ("clock", None),
-                "daoju": ("hammer", None), "jinbi": ("coin", None), "2048": (None, "2048"), "4096": (None, "4096")}
-    for name, (icon, number) in pictures.items():
-        for claimed in (False, True):
-            colour = "#A7ABC9" if claimed else ("#FFD23F" if number is None else "#FFFFFF")
-            layer = ({"shape": "icon", "icon": icon, "inset": 10, "fill": colour} if icon else
-                     {"shape": "glyph", "text": number, "bold": True, "box": [0.06, 0.25, 0.88, 0.5], "square": False,
-                      "fill": colour})
-            s["merge_front_task_" + name + ("_hui" if claimed else "")] = {"size": [88, 88], "layers": [layer]}
+    # The task pictures, as they are and claimed ("_hui"): icons in gold, numbers in white, claimed in grey.
+    icons = {"login": "calendar", "jiangbei": "trophy", "online": "clock", "daoju": "hammer", "jinbi": "coin"}
+
+    def claimed(fill):
+        return [{"value": "", "args": {"fill": fill}}, {"value": "_hui", "args": {"fill": "merge_task_claimed"}}]
+    s["merge_front_task_{name}{claimed}"] = {"template": "merge_front_task_icon", "each": {
+        "name": [{"value": name, "args": {"icon": icon}} for name, icon in icons.items()],
+        "claimed": claimed("merge_task_gold")}}
+    s["merge_front_task_{number}{claimed}"] = {"template": "merge_front_task_number", "each": {
+        "number": ["2048", "4096"], "claimed": claimed("merge_task_white")}}
     s["merge_front_task_coin_hui"] = {"size": [64, 64], "layers": [
         {"shape": "circle", "inset": 2, "fill": "#C9CCF2", "stroke": {"color": "#A7ABC9", "width": 4}}]}
     s["merge_front_burst"] = {"size": [140, 140], "layers": [
@@ -628,7 +656,7 @@ def sprites():
                                                   "stops": ["#FFE08A", "#FFC83D", "#F2AE22"]},
          "stroke": {"color": "#E09A12", "width": 3}}
         for box in ([0.0, 0.3, 0.55, 0.66], [0.42, 0.3, 0.55, 0.66], [0.2, 0.0, 0.55, 0.66])]}
-    return {"sprites": s}
+    return {"palette": PALETTE, "templates": front_templates(), "sprites": s}
 
 
 SHOP_SPRITES = ("merge_front_burst", "merge_front_card", "merge_front_pill", "merge_front_tab", "merge_front_button_white", "merge_front_hot",

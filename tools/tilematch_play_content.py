@@ -75,22 +75,43 @@ def star_sprite(fill, rim, size=64):
          "stroke": {"color": rim, "width": 3}}]}
 
 
+# The props' colours (top and bottom of their keys) and the round buttons', named once.
+PALETTE = {"play_%s_%s" % (name[4:], part): colour for _, _, name, _, top, bottom, _ in PROPS
+           for part, colour in (("top", top), ("bottom", bottom))}
+PALETTE.update({"play_round_top": "#5A60D0", "play_round_bottom": "#3A3F9A"})
+
+
+def templates():
+    """A prop key ("$icon" in "$top" and "$bottom"), a round button ("$icon") and a star ("$fill", "$rim",
+    "$size")."""
+    star = star_sprite("$fill", "$rim")
+    star["size"] = "$size"
+    return {"play_prop": prop_sprite("$icon", "$top", "$bottom"),
+            "play_round": round_icon("$icon", "play_round_top", "play_round_bottom"),
+            "play_star": star}
+
+
 def sprites():
     s = {}
-    for _, _, name, icon, top, bottom, _ in PROPS:
-        s["play_prop_" + name[4:]] = prop_sprite(icon, top, bottom)
-    # The reward popup's pictures of the props by their own names.
-    s["play_prop_undo"] = prop_sprite("undo", PROPS[0][4], PROPS[0][5])
-    s["play_prop_hint"] = prop_sprite("bulb", PROPS[1][4], PROPS[1][5])
-    s["play_prop_shuffle"] = prop_sprite("shuffle", PROPS[2][4], PROPS[2][5])
+    # The keys by their buttons' names, and the reward popup's pictures of the props by their own names.
+    keys = [(name[4:], icon, name[4:]) for _, _, name, icon, _, _, _ in PROPS]
+    keys += [("undo", "undo", "recall"), ("shuffle", "shuffle", "refresh")]
+    s["play_prop_{prop}"] = {"template": "play_prop", "each": {"prop": [
+        {"value": name, "args": {"icon": icon, "top": "play_%s_top" % colours, "bottom": "play_%s_bottom" % colours}}
+        for name, icon, colours in keys]}}
+    s["play_btn_{icon}"] = {"template": "play_round", "each": {"icon": [
+        {"value": name, "args": {"icon": icon}} for name, icon in (("pause", "pause"), ("guide", "question"),
+                                                                    ("task", "tasks"))]}}
+    s["play_star{look}"] = {"template": "play_star", "each": {"look": [
+        {"value": "_on", "args": {"fill": {"type": "linear", "angle": 90, "stops": ["#FFE680", "#FFD23F", "#FFB81C"]},
+                                  "rim": "#E09A12", "size": [64, 64]}},
+        {"value": "_off", "args": {"fill": "#2A2F80", "rim": "#6C70D8", "size": [64, 64]}},
+        {"value": "_big_off", "args": {"fill": "#D9DCF0", "rim": "#B4B8D8", "size": [128, 128]}}]}}
     s.update({
         "play_topbar": {"size": [720, 176], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 32, "inset": [0, -40, 0, 0], "fill": vgrad("#4A50B8E0", "#2E3390F0"),
              "shadow": {"color": "#0000004A", "offset": [0, 6], "blur": 8}},
             {"shape": "rect", "box": [0.04, 0.985, 0.92, 0.012], "fill": "#6C70D880"}]},
-        "play_btn_pause": round_icon("pause", "#5A60D0", "#3A3F9A"),
-        "play_btn_guide": round_icon("question", "#5A60D0", "#3A3F9A"),
-        "play_btn_task": round_icon("tasks", "#5A60D0", "#3A3F9A"),
         "play_level_pill": {"size": [240, 60], "scale": "fixed", "layers": [
             {"shape": "roundRect", "radius": 30, "fill": "#141852B0", "stroke": {"color": "#6C70D8", "width": 2}}]},
         "play_badge_count": {"size": [48, 48], "layers": [
@@ -119,10 +140,6 @@ def sprites():
             {"shape": "roundRect", "radius": 10, "fill": {"type": "linear", "angle": 0,
                                                           "stops": ["#FF9F1C", "#FFD23F", "#3DDC84"]}},
             {"shape": "roundRect", "radius": 10, "box": [0.02, 0.12, 0.96, 0.3], "fill": "#FFFFFF55"}]},
-        "play_star_on": star_sprite({"type": "linear", "angle": 90, "stops": ["#FFE680", "#FFD23F", "#FFB81C"]},
-                                    "#E09A12"),
-        "play_star_off": star_sprite("#2A2F80", "#6C70D8"),
-        "play_star_big_off": star_sprite("#D9DCF0", "#B4B8D8", 128),
         "play_star_big_on": {"size": [128, 128], "layers": [
             {"shape": "star", "points": 5, "innerRatio": 0.5, "radius": 8, "inset": 3, "fill": {
                 "type": "linear", "angle": 90, "stops": ["#FFF0A0", "#FFD23F", "#FFA81C"]},
@@ -152,7 +169,7 @@ def sprites():
         "play_spark": {"size": [24, 24], "layers": [
             {"shape": "star", "points": 4, "innerRatio": 0.3, "fill": "#FFF6C8"}]},
     })
-    return {"sprites": s}
+    return {"palette": PALETTE, "templates": templates(), "sprites": s}
 
 
 # ---------------------------------------------------------------- HUD

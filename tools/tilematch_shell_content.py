@@ -341,13 +341,13 @@ def map_families(locked_args):
 
 # ---------------------------------------------------------------- other sprites
 
-def tile_button(face, edge, ink_icon=None):
+def tile_button(face, edge, mark):
+    """A level button's picture: its edge, its face, a soft shine and `mark`'s layers."""
     layers = [{"shape": "roundRect", "radius": 18, "inset": [2, 10, 2, 0], "fill": edge},
               {"shape": "roundRect", "radius": 18, "inset": [2, 0, 2, 10], "fill": face,
                "bevel": {"size": 3, "light": 0.06, "dark": 0.06}},
-              {"shape": "roundRect", "radius": 14, "box": [0, 0, 1, 0.45], "inset": [12, 8, 12, 0], "fill": "#FFFFFF40"}]
-    if ink_icon:
-        layers.append({"shape": "icon", "icon": ink_icon, "box": [0.3, 0.22, 0.4, 0.4], "fill": "#FFFFFF"})
+              {"shape": "roundRect", "radius": 14, "box": [0, 0, 1, 0.45], "inset": [12, 8, 12, 0], "fill": "#FFFFFF40"},
+              mark]
     return {"size": [150, 160], "layers": layers}
 
 
@@ -384,9 +384,13 @@ def sheet():
         {"shape": "roundRect", "radius": 32, "inset": [0, 4, 0, 0], "fill": "#0B0E3366"},
         {"shape": "roundRect", "radius": 32, "inset": [0, 0, 0, 4], "fill": "#1E2262E6",
          "stroke": {"color": "#FFFFFF", "width": 3}}]}
-    sprites["shell_level_open"] = tile_button("ivory", "#D8C9A6")
-    sprites["shell_level_next"] = tile_button("#FFE9A8", "#E0B64F")
-    sprites["shell_level_locked"] = tile_button("#B9BCCB", "#8C90A6", "lock")
+    # The level buttons: open, the next to play and locked (with its lock).
+    lock = {"shape": "icon", "icon": "lock", "box": [0.3, 0.22, 0.4, 0.4], "fill": "#FFFFFF"}
+    sprites["shell_level_{look}"] = {"template": "shell_level", "each": {"look": [
+        {"value": look, "args": {"face": face, "edge": edge, "mark": mark}}
+        for look, face, edge, mark in (("open", "ivory", "#D8C9A6", []), ("next", "#FFE9A8", "#E0B64F", []),
+                                       ("locked", "#B9BCCB", "#8C90A6", [lock]))]}}
+    templates["shell_level"] = tile_button("$face", "$edge", "$mark")
     sprites["shell_star_slot"] = {"size": [48, 48], "layers": [
         {"shape": "star", "points": 5, "innerRatio": 0.5, "radius": 3, "inset": 3, "fill": "#00000033"}]}
     for kind in ("0", "1", "2", "gold"):
