@@ -15,7 +15,6 @@
 #include "hub/hub_payout.h"
 #include "hub/hub_services.h"
 #include "hub/i18n/q5_block_i18n.h"
-#include "hub/q5_block_coin_mgr.h"
 #include "hub/q5_block_dia_base.h"
 #include "hub/q5_block_setting.h"
 
@@ -45,16 +44,17 @@ void Q5_BPuzzle_GameUI::showGuideAboutUI(bool show) {
     if (eng::GameObject* skip = gameObject().find("top/skip")) skip->setActive(!show);
 }
 
-void Q5_BPuzzle_GameUI::skipLevel() {
-    const auto result = puzzle::skipLevel(Q5_BLOCK_CoinMgr::getVal(), Q5_BPuzzle_Global::clearedLevel(),
+bool Q5_BPuzzle_GameUI::skipLevel() {
+    const auto result = puzzle::skipLevel(hub_payout::wallet(), Q5_BPuzzle_Global::clearedLevel(),
                                           Q5_BPuzzle_Global::curLevel);
-    if (!result.done || !hub_payout::spend("the level skip", puzzle::kSkipPrice)) {
+    if (!result.done) {
         hub_services::showToast(Q5_BLOCK_i18nMgr::getString("notcoin"));
-        return;
+        return false;
     }
     Q5_BPuzzle_Global::setClearedLevel(result.highest);
     Q5_BPuzzle_Global::curLevel = result.nextLevel;
     if (Q5_BPuzzle_Game::instance) Q5_BPuzzle_Game::instance->replayCall();
+    return true;
 }
 
 void Q5_BPuzzle_GameUI::armSkip(eng::Handle<eng::GameObject> dialog) {
@@ -62,11 +62,10 @@ void Q5_BPuzzle_GameUI::armSkip(eng::Handle<eng::GameObject> dialog) {
     if (!base) return;
     // The dialog base runs its confirm action once; a refused skip arms it again so it can be retried.
     base->sureFun = [dialog] {
-        const bool afford = Q5_BLOCK_CoinMgr::getVal() >= puzzle::kSkipPrice;
-        skipLevel();
+        const bool skipped = skipLevel();
         auto* d = dialog ? dialog->getComponent<Q5_BLOCK_DiaBase>() : nullptr;
         if (!d) return;
-        if (afford)
+        if (skipped)
             d->closeDia();
         else
             armSkip(dialog);

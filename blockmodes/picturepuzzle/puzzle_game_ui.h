@@ -18,8 +18,9 @@ class Q5_BPuzzle_GameUI : public eng::Component {
     void btnClick(const std::string& type);
     void updateProp() {}
 
-    // The confirmed skip: refused (toast) below the price, else pays, records and starts the next level.
-    static void skipLevel();
+    // The confirmed skip: the price is taken now, then the level is recorded and the next one starts; false
+    // (with the toast) when the price is refused.
+    static bool skipLevel();
     // Sets the skip dialog's confirm action.
     static void armSkip(eng::Handle<eng::GameObject> dialog);
 };

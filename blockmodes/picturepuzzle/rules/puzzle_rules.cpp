@@ -110,9 +110,9 @@ ClearRecord recordClear(int storedHighest, int level) {
     return {storedHighest, 0, false};
 }
 
-SkipResult skipLevel(int coins, int storedHighest, int level, int price) {
-    if (coins < price) return {false, coins, storedHighest, level};
-    return {true, coins - price, std::max(storedHighest, level), level + 1};
+SkipResult skipLevel(const kit::Wallet& wallet, int storedHighest, int level, int price) {
+    if (!kit::spend(wallet, "the level skip", price)) return {false, storedHighest, level};
+    return {true, std::max(storedHighest, level), level + 1};
 }
 
 }  // namespace puzzle

@@ -86,14 +86,15 @@ inline int videoAward(int award) {
     return award * 2;
 }
 
-// Skipping a level for coins: refused below the price, else the coins left and the new highest.
+// Skipping a level for coins: the price is taken through `wallet` now, and the level counts as cleared (the
+// new highest, the next level); refused, taking nothing and changing nothing, when the wallet refuses the
+// price (a short balance, a bad price).
 struct SkipResult {
     bool done = false;
-    int coinsLeft = 0;
     int highest = 0;
     int nextLevel = 0;
 };
-SkipResult skipLevel(int coins, int storedHighest, int level, int price = kSkipPrice);
+SkipResult skipLevel(const kit::Wallet& wallet, int storedHighest, int level, int price = kSkipPrice);
 
 // The skip button shows on the first uncleared level and on the highest cleared one.
 inline bool showsSkip(int level, int storedHighest) {

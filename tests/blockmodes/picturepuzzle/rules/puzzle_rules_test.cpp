@@ -155,15 +155,26 @@ TEST(PuzzleEconomy, FirstClearPaysFiftyAndTheVideoDoublesIt) {
 }
 
 TEST(PuzzleEconomy, SkipNeedsThePriceAndRecordsTheLevel) {
-    const SkipResult exact = skipLevel(400, 0, 1);
-    EXPECT_TRUE(exact.done);
-    EXPECT_EQ(exact.coinsLeft, 0);
-    EXPECT_EQ(exact.highest, 1);
-    EXPECT_EQ(exact.nextLevel, 2);
-    const SkipResult poor = skipLevel(399, 0, 1);
-    EXPECT_FALSE(poor.done);
-    EXPECT_EQ(poor.coinsLeft, 399);
-    EXPECT_EQ(skipLevel(1000, 9, 4).highest, 9);  // a replayed level does not lower the record
+    struct Case {
+        const char* what;
+        int coins, price, storedHighest, level;
+        bool done;
+        int coinsAfter, highest, nextLevel;
+    };
+    for (const Case& c : {
+             Case{"exactly the price", 400, kSkipPrice, 0, 1, true, 0, 1, 2},
+             Case{"one coin short", 399, kSkipPrice, 0, 1, false, 399, 0, 1},
+             Case{"a replayed level keeps the record", 1000, kSkipPrice, 9, 4, true, 600, 9, 5},
+             Case{"free", 0, 0, 2, 3, true, 0, 3, 4},
+             Case{"a damaged negative price", 100, -400, 0, 1, false, 100, 0, 1},
+         }) {
+        kit::test::Purse purse{c.coins};
+        const SkipResult skip = skipLevel(purse.wallet(), c.storedHighest, c.level, c.price);
+        EXPECT_EQ(skip.done, c.done) << c.what;
+        EXPECT_EQ(purse.balance, c.coinsAfter) << c.what;
+        EXPECT_EQ(skip.highest, c.highest) << c.what;
+        EXPECT_EQ(skip.nextLevel, c.nextLevel) << c.what;
+    }
     EXPECT_TRUE(showsSkip(5, 5));
     EXPECT_TRUE(showsSkip(6, 5));
     EXPECT_FALSE(showsSkip(4, 5));
