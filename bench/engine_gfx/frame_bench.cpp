@@ -163,6 +163,18 @@ BENCHMARK_CAPTURE(BM_BakeSprite, button_300x100, "button_primary", 300, 100)->Un
 BENCHMARK_CAPTURE(BM_BakeSprite, panel_560x600, "panel", 560, 600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BakeSprite, background_720x1280, "background", 720, 1280)->Unit(benchmark::kMillisecond);
 
+// As the sprite library bakes: the renderer's own pixels, an opaque picture painted straight into its words.
+void BM_BakeSpriteForRenderer(benchmark::State& state, const char* name, int w, int h) {
+    Scene scene;
+    const SpriteDesc* desc = scene.sprites->find(name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bakeSpriteForRenderer(*desc, w, h, scene.font.get()).opaque);
+}
+BENCHMARK_CAPTURE(BM_BakeSpriteForRenderer, background_720x1280, "background", 720, 1280)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BakeSpriteForRenderer, button_300x100, "button_primary", 300, 100)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,6 @@
 // The program as a player starts it: its own frame loop on each registered scene (headless, 720 x 1280,
-// goal under 0.8 ms a frame), and the real executable timed from exec to its first frame (goal under 50 ms
-// with a warm data folder, 70 ms with an empty one), from its last frame to its exit (goal under 10 ms),
+// goal under 0.8 ms a frame), and the real executable timed from exec to its first frame (goal under 40 ms
+// with a warm data folder, 50 ms with an empty one), from its last frame to its exit (goal under 10 ms),
 // and its peak memory (goal under 40 MB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

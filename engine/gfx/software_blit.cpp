@@ -145,30 +145,31 @@ void blendRow(const uint32_t* src, uint32_t* out, int n, const BlitTint& tint) {
         out[i] = over(faded ? fadePixel(s, tint.fade) : s, out[i]);
     }
 }
+}  // namespace
+
 // A row with no transparency needs no premultiplying: its pixels only change byte order (backgrounds and
 // boards are mostly such rows, and start-up makes their copies before the first frame). False, with nothing
 // written, when a pixel is not opaque.
-bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
-    const uint8_t* row = &image.rgba[static_cast<size_t>(y) * image.width * 4];
+bool copyOpaqueRgbaRow(const uint8_t* row, int width, uint32_t* out) {
     int x = 0;
 #if defined(__x86_64__)
     // Four pixels a step (the compiler left both loops scalar): the alpha bytes ANDed together, then red
     // and blue swapped in each 32-bit lane.
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     __m128i alphas = alphaMask;
-    for (; x + 4 <= image.width; x += 4)
+    for (; x + 4 <= width; x += 4)
         alphas = _mm_and_si128(alphas, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x * 4)));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(alphas, alphaMask), alphaMask)) != 0xFFFF)
         return false;
 #endif
     uint8_t alpha = 255;
-    for (; x < image.width; ++x) alpha &= row[x * 4 + 3];
+    for (; x < width; ++x) alpha &= row[x * 4 + 3];
     if (alpha != 255) return false;
     x = 0;
 #if defined(__x86_64__)
     const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
     const __m128i low = _mm_set1_epi32(0xFF);
-    for (; x + 4 <= image.width; x += 4) {
+    for (; x + 4 <= width; x += 4) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x * 4));
         const __m128i swapped =
             _mm_or_si128(_mm_and_si128(v, keep), _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, low), 16),
@@ -176,12 +177,17 @@ bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), swapped);
     }
 #endif
-    for (; x < image.width; ++x) {
+    for (; x < width; ++x) {
         uint32_t rgba;
         std::memcpy(&rgba, row + x * 4, 4);  // bytes r, g, b, a: 0xAABBGGRR
         out[x] = (rgba & 0xFF00FF00u) | ((rgba & 0xFFu) << 16) | ((rgba >> 16) & 0xFFu);
     }
     return true;
+}
+
+namespace {
+bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
+    return copyOpaqueRgbaRow(&image.rgba[static_cast<size_t>(y) * image.width * 4], image.width, out);
 }
 }  // namespace
 

@@ -25,6 +25,10 @@ struct SoftwareCopy {
     static std::shared_ptr<const SoftwareCopy> from(const Image& image);
 };
 
+// Copies one row of `width` straight RGBA pixels as opaque 0xAARRGGBB words; false, with nothing
+// written, when a pixel is not fully opaque.
+bool copyOpaqueRgbaRow(const uint8_t* row, int width, uint32_t* out);
+
 struct ClipBox {
     int x0, y0, x1, y1;
 };

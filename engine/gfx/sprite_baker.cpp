@@ -6,6 +6,7 @@
 
 #include "engine/core/checked_number.h"
 #include "engine/gfx/icons.h"
+#include "engine/gfx/software_blit.h"
 #include "engine/gfx/sprite_sheet.h"
 #include "engine/gfx/text_layout.h"
 #include "engine/gfx/text_raster.h"
@@ -320,9 +321,35 @@ Color PaintSampler::at(Vec2 uv) const {
     return stops.back().color;
 }
 
-Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bool allowRowRuns,
-                 int bandRows) {
-    if (width <= 0 || height <= 0) return {};
+namespace {
+// Premultiplied float pixels to straight RGBA bytes, every byte written. Runs of equal pixels (a gradient's
+// rows, a plain box's inside) convert once and repeat.
+void convertPixels(const float* px, size_t count, uint8_t* out) {
+    const float* previous = nullptr;
+    uint32_t converted = 0;
+    for (size_t i = 0; i < count; ++i, out += 4) {
+        const float* p = px + i * 4;
+        if (!previous || std::memcmp(p, previous, 4 * sizeof(float)) != 0) {
+            previous = p;
+            uint8_t c[4] = {0, 0, 0, 0};
+            const float a = clamp01(p[3]);
+            if (a > 0) {
+                const float inverse = 255.0f / a;
+                for (int k = 0; k < 3; ++k)
+                    c[k] = static_cast<uint8_t>(std::min(p[k] * inverse, 255.0f) + 0.5f);
+                c[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+            }
+            std::memcpy(&converted, c, 4);
+        }
+        std::memcpy(out, &converted, 4);
+    }
+}
+
+// Paints the sprite a band of rows at a time: `rowsFor(top, rows)` says where a band's straight RGBA bytes
+// go, and `done(top, rows)` is told once they are there.
+template <typename RowsFor, typename Done>
+void paintBands(const SpriteDesc& sprite, int width, int height, Font* font, bool allowRowRuns, int bandRows,
+                RowsFor rowsFor, Done done) {
     float unit = sprite.fixedScale ? 1.0f
                                    : std::min(width / std::max(1.0f, sprite.nativeSize.x),
                                               height / std::max(1.0f, sprite.nativeSize.y));
@@ -334,34 +361,61 @@ Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bo
     // 64 rows of a full-width picture are under 200 KB of floats, where the whole would be 16 bytes a pixel.
     const int band = std::clamp(bandRows, 1, height);
     Canvas canvas{width, height, 0, band, std::vector<float>(static_cast<size_t>(width) * band * 4)};
-    Image image(width, height);
     for (int top = 0; top < height; top += band) {
         canvas.top = top;
         canvas.rows = std::min(band, height - top);
         std::fill(canvas.px.begin(), canvas.px.end(), 0.0f);
         for (size_t i = 0; i < shapes.size(); ++i)
             drawLayer(canvas, shapes[i], sprite.layers[i], unit, allowRowRuns);
-        const size_t first = static_cast<size_t>(top) * width;
-        const size_t count = static_cast<size_t>(canvas.rows) * width;
-        // Runs of equal pixels (a gradient's rows, a plain box's inside) convert once and repeat.
-        const float* previous = nullptr;
-        for (size_t i = 0; i < count; ++i) {
-            const float* p = &canvas.px[i * 4];
-            uint8_t* out = &image.rgba[(first + i) * 4];
-            if (previous && std::memcmp(p, previous, 4 * sizeof(float)) == 0) {
-                std::memcpy(out, out - 4, 4);
-                continue;
-            }
-            previous = p;
-            float a = clamp01(p[3]);
-            if (a <= 0) continue;
-            float inverse = 255.0f / a;
-            for (int k = 0; k < 3; ++k)
-                out[k] = static_cast<uint8_t>(std::min(p[k] * inverse, 255.0f) + 0.5f);
-            out[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
-        }
+        convertPixels(canvas.px.data(), static_cast<size_t>(canvas.rows) * width, rowsFor(top, canvas.rows));
+        done(top, canvas.rows);
     }
+}
+}  // namespace
+
+Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font, bool allowRowRuns,
+                 int bandRows) {
+    if (width <= 0 || height <= 0) return {};
+    Image image(width, height);
+    paintBands(
+        sprite, width, height, font, allowRowRuns, bandRows,
+        [&](int top, int) { return &image.rgba[static_cast<size_t>(top) * width * 4]; }, [](int, int) {});
     return image;
+}
+
+BakedPicture bakeSpriteForRenderer(const SpriteDesc& sprite, int width, int height, Font* font) {
+    BakedPicture baked;
+    if (width <= 0 || height <= 0) return baked;
+    // While every row so far is opaque, each band is painted into a scratch band and moved into the words;
+    // the first row that is not turns the picture into straight RGBA, the rows before it given back.
+    baked.opaque = true;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> scratch(rowBytes * static_cast<size_t>(std::min(kBakeBandRows, height)));
+    auto rowsFor = [&](int top, int) {
+        return baked.opaque ? scratch.data() : &baked.straight.rgba[static_cast<size_t>(top) * rowBytes];
+    };
+    auto done = [&](int top, int rows) {
+        if (!baked.opaque) return;
+        if (baked.argb.empty()) baked.argb = gfx_detail::PixelBuffer(static_cast<size_t>(width) * height);
+        for (int r = 0; r < rows; ++r) {
+            const size_t y = static_cast<size_t>(top + r);
+            if (gfx_detail::copyOpaqueRgbaRow(&scratch[r * rowBytes], width, &baked.argb[y * width]))
+                continue;
+            baked.opaque = false;
+            baked.straight = Image(width, height);
+            uint8_t* out = baked.straight.rgba.data();
+            for (size_t i = 0; i < static_cast<size_t>(top) * width; ++i, out += 4) {
+                const uint32_t word = baked.argb[i];
+                out[0] = static_cast<uint8_t>(word >> 16), out[1] = static_cast<uint8_t>(word >> 8);
+                out[2] = static_cast<uint8_t>(word), out[3] = static_cast<uint8_t>(word >> 24);
+            }
+            std::memcpy(out, scratch.data(), static_cast<size_t>(rows) * rowBytes);
+            baked.argb = {};
+            return;
+        }
+    };
+    paintBands(sprite, width, height, font, true, kBakeBandRows, rowsFor, done);
+    return baked;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Turns a sprite description into pixels at an exact size, with anti-aliased edges from signed distances
 // (each pixel's coverage is how far its centre lies inside the shape, clamped to one pixel).
 #include "engine/gfx/image.h"
+#include "engine/gfx/pixel_buffer.h"
 #include "engine/gfx/sprite_desc.h"
 
 namespace eng {
@@ -15,5 +16,15 @@ class Font;
 inline constexpr int kBakeBandRows = 64;
 Image bakeSprite(const SpriteDesc& sprite, int width, int height, Font* font = nullptr,
                  bool allowRowRuns = true, int bandRows = kBakeBandRows);
+
+// The same pixels as the renderer keeps them: a picture with no see-through pixel comes as its
+// 0xAARRGGBB words, painted straight into them (a full-screen backdrop then needs no picture of its own
+// and no conversion), any other as straight RGBA.
+struct BakedPicture {
+    bool opaque = false;
+    gfx_detail::PixelBuffer argb;  // opaque pictures
+    Image straight;                // the others
+};
+BakedPicture bakeSpriteForRenderer(const SpriteDesc& sprite, int width, int height, Font* font = nullptr);
 
 }  // namespace eng

@@ -268,14 +268,15 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
             texture = renderer_.createTexture(cached->straight);
         } else {
             ++bakeCount_;
-            Image picture = bakeSprite(*desc, width, height, font_.get());
-            texture = renderer_.createTexture(picture);
+            BakedPicture baked = bakeSpriteForRenderer(*desc, width, height, font_.get());
+            // An opaque picture is painted straight into its texture's words, which are also its entry's.
+            texture = baked.opaque ? renderer_.createOpaqueTexture(std::move(baked.argb), width, height)
+                                   : renderer_.createTexture(baked.straight);
             if (worthAFile && texture) {
-                // An opaque picture's texture already holds its entry's words; its picture can go now.
-                if (texture->opaque() && texture->softwareCopy())
+                if (baked.opaque)
                     pendingBakes_.push_back({fingerprint, texture, {}});
                 else
-                    pendingBakes_.push_back({fingerprint, nullptr, std::move(picture)});
+                    pendingBakes_.push_back({fingerprint, nullptr, std::move(baked.straight)});
             }
         }
     }

@@ -730,5 +730,45 @@ TEST(SpriteBakerRowRuns, SamePixelsAsThePixelByPixelPathInAnyBandOfRows) {
     EXPECT_GT(compared, 100);
 }
 
+// Painted as the renderer keeps it, a picture gives the very pixels the renderer's own conversion of the
+// plain bake does: opaque ones as words, any other as straight RGBA, also when the first see-through row
+// comes bands after the top (the rows before it given back from the words).
+TEST(SpriteBakerForRenderer, TheRenderersPixelsOfThePlainBake) {
+    SpriteSheet sheet = loadSpriteSheetFile(std::string(TEST_SOURCE_DIR) + "/resources/common/sprites.json");
+    ASSERT_FALSE(sheet.sprites.empty());
+    SpriteSheet late = parseSpriteSheet(
+        R"({"sprites": {"top": {"size": [100, 300], "layers": [{"box": [0, 0, 1, 0.6], "fill": "#3060C0"}]},
+        "bottom": {"size": [100, 300], "layers": [{"fill": "#FFFFFF"}, {"box": [0.2, 0.9, 0.5, 0.1],
+        "fill": "#80FF0000"}]}}})",
+        "test");
+    for (auto& [name, desc] : late.sprites) sheet.sprites[name] = desc;
+    int opaque = 0, seeThrough = 0;
+    for (const auto& [name, desc] : sheet.sprites) {
+        for (auto [w, h] : {std::pair{64, 64}, {300, 420}, {720, 1280}}) {
+            if (w * h > 200000 && name != "background") continue;  // keep the test quick
+            const Image plain = bakeSprite(desc, w, h);
+            const BakedPicture baked = bakeSpriteForRenderer(desc, w, h);
+            auto copy = gfx_detail::SoftwareCopy::from(plain);
+            ASSERT_TRUE(copy);
+            bool plainOpaque = true;
+            for (size_t i = 3; i < plain.rgba.size() && plainOpaque; i += 4)
+                plainOpaque = plain.rgba[i] == 255;
+            ASSERT_EQ(baked.opaque, plainOpaque) << name << " at " << w << "x" << h;
+            if (baked.opaque) {
+                ASSERT_EQ(baked.argb.size(), copy->pixels.size());
+                ASSERT_TRUE(
+                    std::equal(baked.argb.data(), baked.argb.data() + baked.argb.size(), copy->pixels.data()))
+                    << name << " at " << w << "x" << h;
+                ++opaque;
+            } else {
+                ASSERT_EQ(baked.straight.rgba, plain.rgba) << name << " at " << w << "x" << h;
+                ++seeThrough;
+            }
+        }
+    }
+    EXPECT_GT(opaque, 2);
+    EXPECT_GT(seeThrough, 100);
+}
+
 }  // namespace
 }  // namespace eng
