@@ -178,7 +178,10 @@ def tile_template():
         image("cube_bg", raycast=True),
         {"type": GAME + "_CubeItem", "bgImg": ".", "iconImg": "iconImg", "btn": ".", "effect": "effect",
          "resetEffect": "resetEffect", "eliminateAni": "eliminateAni"},
-        {"type": "Button", "onClick": [{"target": ".", "method": "buttonCallback", "argument": "moveTo"}]},
+        # The tile paints its own free and covered colours; the button's tint would also fade a tile put out of
+        # play (covered, or in the bar) to half its opacity.
+        {"type": "Button", "colorTint": False,
+         "onClick": [{"target": ".", "method": "buttonCallback", "argument": "moveTo"}]},
         {"type": GAME + "_CubeItemBtn"}], [
         node("effect", (0, 0), (120, 132), [image("cube_glow", color="#FFD23FB0")], active=False),
         node("resetEffect", (0, 0), (120, 132), [image("cube_glow", color="#2EC4F1B0")], active=False),

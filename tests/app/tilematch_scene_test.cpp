@@ -204,8 +204,18 @@ TEST_F(TileScene, ATileOnItsWayToTheBarLetsATapThroughToTheTileItUncovered) {
     EXPECT_FALSE(board()->onBoard(*beneath)) << "the tap on the uncovered tile was lost";
     EXPECT_EQ(bar()->liveCount(), 2);
 
-    // The undo takes back the rightmost tile; once landed on the board it takes taps by its place again.
+    // Landed in the bar, the tiles take no taps and still show white and opaque, card and face.
     steps(120);
+    for (const auto& handle : bar()->tiles()) {
+        ASSERT_TRUE(handle);
+        EXPECT_FALSE(handle->btn->isInteractable());
+        for (eng::UiImage* image : {handle->GetSelfImg(), handle->GetSelfImg2()}) {
+            EXPECT_EQ(image->color.toHex(), "#FFFFFFFF");
+            EXPECT_EQ(image->stateTint().toHex(), "#FFFFFFFF") << "a tile in the bar is drawn faded";
+        }
+    }
+
+    // The undo takes back the rightmost tile; once landed on the board it takes taps by its place again.
     ZaPi_CubeItem* back = bar()->tiles().back().get();
     ASSERT_TRUE(back);
     bar()->sendBack(bar()->liveCount() - 1);
