@@ -442,7 +442,7 @@ def game_scene():
     down = node("downMoveObj", (0, 0), (0, 0), children=[
         node("shots", (118, -452), (110, 64), [image("bubble_shots")], [
             node("lab_shoot", (0, 8), (100, 40), [text("0", 36, bold=True, fit=20)]),
-            node("cap", (0, -20), (100, 22), [text("", 18, "#C9CDF2", outline=False, fit=12), label("shots")]),
+            node("cap", (0, -20), (100, 22), [text("", 22, "#C9CDF2", outline=False, fit=12), label("shots")]),
         ]),
         prop_button("univPropBtn", (-270, -572), 13, "big_wannengqiu"),
         prop_button("bombPropBtn", (-140, -572), 14, "big_zhadan"),
@@ -699,7 +699,7 @@ def effect_templates():
             stretch("lab", [text("", 40, bold=True, fit=20)], inset=16)]),
         "flyItemPre": node("flyItemPre", (0, 0), (120, 120), [{"type": "CanvasGroup"}], [
             node("img", (0, 0), (96, 96), [image("big_wannengqiu")]),
-            node("lab_num", (44, -34), (80, 44), [text("+1", 34, "#FFD23F", bold=True)])]),
+            node("lab_num", (44, -34), (80, 44), [text("+1", 36, "#FFD23F", bold=True)])]),
         "addBallPre": node("addBallPre", (0, 0), (80, 80), [image("ball_1")]),
     }
 

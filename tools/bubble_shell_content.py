@@ -268,7 +268,7 @@ def level_node(i, pos):
                                              {"type": "Button"}, {"type": GAME + "_levelItem"}], [
         node("lightObj", (0, 0), (190, 190), [image("map_light")], active=False),
         node("disc", (0, 0), (100, 100), [image("map_node_open")]),
-        node("lab_lv", (0, 2), (92, 56), [{"type": "Text", "text": "1", "fontSize": 34, "color": "#FFFFFF",
+        node("lab_lv", (0, 2), (92, 56), [{"type": "Text", "text": "1", "fontSize": 36, "color": "#FFFFFF",
                                            "bold": True, "outlineColor": "#123D8C", "outlineWidth": 3}]),
         stars_row("starPa", (0, -50), 30, 30, 6),
         node("obj_lock", (32, -30), (40, 40), [image("map_lock")]),

@@ -53,7 +53,7 @@ def end_masks():
     return [
         stretch("overMask", [{"type": "CanvasGroup", "alpha": 0}], [
             stretch("bg", [image("backdrop", raycast=True)]),
-            node("label", (0, 60), (640, 120), [text("", 60, bold=True)]),
+            node("label", (0, 60), (640, 120), [text("", 56, bold=True)]),
         ], active=False),
         stretch("topMask", [image("white", raycast=True, color="#00000001")], active=False),
     ]
@@ -91,16 +91,16 @@ def scene():
                                              button(".", "btnClick", "pause")]),
         node("best", (0, 100), (320, 50), children=[
             node("icon", (-70, 0), (44, 44), [image("classic_crown")]),
-            node("value", (40, 0), (200, 50), [text("0", 34, "#FFD23F", bold=True, align="MiddleLeft")]),
+            node("value", (40, 0), (200, 50), [text("0", 36, "#FFD23F", bold=True, align="MiddleLeft")]),
         ]),
-        node("score", (0, 28), (420, 96), [text("0", 76, bold=True)]),
+        node("score", (0, 28), (420, 96), [text("0", 64, bold=True)]),
         star_bar(-60, (0, -38), 36, label),
         node("timePro", (0, -60), (560, 40), children=[
             stretch("track", [image("bar_track")]),
             node("bar", (0, 0), (520, 30), [image("bar_fill", imageType="Filled", fillMethod="Horizontal",
                                                    fillAmount=1, color="#7FD0FF")]),
             node("icon", (-300, 0), (60, 60), [image("classic_clock")]),
-            node("time", (0, 0), (200, 36), [text("60", 26, bold=True)]),
+            node("time", (0, 0), (200, 36), [text("60", 28, bold=True)]),
         ], active=False),
         node("skip", (236, 95), (200, 64), [image("button_secondary", raycast=True),
                                             {"type": "Button", "onClick": [{"target": ".", "method": "skipGuide"}]}],
@@ -189,15 +189,15 @@ def gameover():
             dialog_coin_counter(),
             node("panel", (0, 0), (600, 840), [image("panel")], [
                 dict(panel_title("gameover_title"), rect=rect((0, 400), (440, 100))),
-                node("newBest", (0, 318), (400, 50), [text("", 34, "#FF9F1C", bold=True, outline=False),
+                node("newBest", (0, 318), (400, 50), [text("", 36, "#FF9F1C", bold=True, outline=False),
                                                         label("new_best")], active=False),
                 node("scoreTitle", (0, 262), (300, 40), [text("", 28, "#7E83A8", outline=False), label("score")]),
-                node("score", (0, 190), (440, 100), [text("0", 88, "#1B1F4A", bold=True, outline=False)]),
+                node("score", (0, 190), (440, 100), [text("0", 64, "#1B1F4A", bold=True, outline=False)]),
                 node("inner", (0, 90), (520, 70), [{"type": "CanvasGroup"}], [
                     node("goal", (0, 0), (520, 60), [], [
                         node("icon", (-210, 0), (48, 48), [image("star")]),
                         node("desc", (-10, 0), (340, 50),
-                             [text("", 26, "#1B1F4A", outline=False), label("stars_to_gift")]),
+                             [text("", 28, "#1B1F4A", outline=False, fit=16), label("stars_to_gift")]),
                         node("value", (200, 0), (100, 50), [text("0", 36, "#FF9F1C", bold=True, outline=False)]),
                     ]),
                     node("timeModeText", (0, 0), (520, 60), [text("", 28, "#1B1F4A", outline=False)],

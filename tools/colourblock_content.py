@@ -335,7 +335,7 @@ def back_canvas():
 def main_canvas():
     hold = canvas_pos(1.9, -3.79)
     score = node("ScorePanel", (238, 410), (210, 170), [image("cb_score_card"), {"type": "Q5_H_BlockColor_ScorePanel"}], [
-        node("Title", (0, 50), (190, 40), [text("", 26, "#C9CCF2", bold=True), label("score")]),
+        node("Title", (0, 50), (190, 40), [text("", 28, "#C9CCF2", bold=True), label("score")]),
         node("ScoreText", (0, -12), (200, 80), [text("0", 60, bold=True)]),
         node("TopBG", (0, -160), (210, 110), [image("cb_score_card")], [
             node("TopBG2", (0, 0), (210, 110), children=[
@@ -358,9 +358,9 @@ def main_canvas():
             node("JieSuanSkeletonGraphic", (0, 230), (480, 110),
                  [{"type": "SkeletalAnimation", "data": "Q5_H_BlockColor/skeletons/jiesuan", "skin": "EN"}]),
             node("CurrentTitle", (0, 110), (400, 40), [text("", 28, "#7E83A8", bold=True, outline=False), label("finalScore")]),
-            node("ResetPanelCurrentText", (0, 40), (420, 100), [text("0", 80, "#1B1F4A", bold=True, outline=False)]),
-            node("TopTitle", (0, -50), (400, 40), [text("", 26, "#7E83A8", bold=True, outline=False), label("bestScore")]),
-            node("ResetPanelTopText", (0, -100), (420, 60), [text("0", 46, "#E09A12", bold=True, outline=False)]),
+            node("ResetPanelCurrentText", (0, 40), (420, 100), [text("0", 64, "#1B1F4A", bold=True, outline=False)]),
+            node("TopTitle", (0, -50), (400, 40), [text("", 28, "#7E83A8", bold=True, outline=False), label("bestScore")]),
+            node("ResetPanelTopText", (0, -100), (420, 60), [text("0", 44, "#E09A12", bold=True, outline=False)]),
         ]),
         node("ResetButton", (0, -250), (320, 100), [image("button_primary", raycast=True), button()], [
             stretch("Label", [text("", 36, bold=True), label("restart")]),
@@ -373,7 +373,7 @@ def main_canvas():
 
 def toggle_row(name, y, key, on_icon, off_icon, method):
     return node(name, (0, y), (460, 96), [image("panel_inset")], [
-        node("Label", (-90, 0), (240, 60), [text("", 32, "#1B1F4A", bold=True, outline=False, align="MiddleLeft"), label(key)]),
+        node("Label", (-90, 0), (240, 60), [text("", 36, "#1B1F4A", bold=True, outline=False, align="MiddleLeft"), label(key)]),
         node("Toggle", (150, 0), (112, 60), [image("toggle_on", raycast=True), {"type": "Toggle", "isOn": True}], [
             # Tinted: white icons vanish on the light row.
             node("OpenImage", (-86, 0), (48, 48), [image("icon_" + on_icon, color="#3A86FF")]),
@@ -403,14 +403,14 @@ def second_canvas():
             toggle_row("Music", 170, "sound", "sound", "sound_off", "ClickMusicToggle"),
             toggle_row("Shake", 50, "vibrate", "vibrate", "vibrate_off", "ClickShakeToggle"),
             node("ReworkButton", (0, -90), (380, 96), [image("button_danger", raycast=True), button()], [
-                stretch("Label", [text("", 34, bold=True), label("restartGame")])]),
+                stretch("Label", [text("", 36, bold=True), label("restartGame")])]),
             node("HomeButton", (0, -210), (380, 96), [image("button_secondary", raycast=True), button()], [
-                stretch("Label", [text("", 34, bold=True), label("home")])]),
+                stretch("Label", [text("", 36, bold=True), label("home")])]),
             c.instance("Close", c.CLOSE_BUTTON, c.centred({"pos": [250, 320], "size": [80, 80]}), [button()]),
         ]),
     ], active=False)
     pages = [node("HelpButton0%d" % k, (-165 + 110 * (k - 1), -250), (84, 84), [image("cb_page", raycast=True), button()], [
-        stretch("Label", [text(str(k), 34, bold=True)])]) for k in range(1, 5)]
+        stretch("Label", [text(str(k), 36, bold=True)])]) for k in range(1, 5)]
     helpp = stretch("HelpPanel", [{"type": "Q5_H_BlockColor_HelpPanel"}], [
         stretch("Backdrop", [image("backdrop", raycast=True)]),
         node("Card", (0, 0), (600, 780), [image("panel")], [

@@ -61,7 +61,7 @@ def prefabs():
     write("Badge", node("Badge", rect=rect((0, 0), (40, 40), (1, 1)), components=[image("badge", raycast=False)], children=[
         node("Count", rect=stretch(), components=[text("badge", "", alignment="MiddleCenter", raycastTarget=False)]),
     ]))
-    write("Tab", node("Tab", rect=rect((0, 0), (220, 80)), components=[image("button_secondary"), {"type": "Button"}], children=[
+    write("Tab", node("Tab", rect=rect((0, 0), (220, 80)), components=[image("button_secondary"), {"type": "Button", "style": "secondary_small"}], children=[
         fitted_label(style="button_small"),
         {"template": "common/prefab/Badge", "name": "Dot", "active": False},
     ]))

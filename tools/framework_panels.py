@@ -210,7 +210,7 @@ def toast_node():
          "time": 0.3, "txt": "Text"}], children=[
         node("Back", rect=stretch(), components=[image("bar_track", raycast=False)]),
         node("Text", rect={"stretch": True, "offsetMin": [28, 4], "offsetMax": [-28, -4]},
-             components=[c.text("toast", "", bold=True, bestFit=True, minSize=18, maxSize=30, raycastTarget=False)]),
+             components=[c.text("toast", "", bold=True, bestFit=True, minSize=18, maxSize=28, raycastTarget=False)]),
     ]))
 
 

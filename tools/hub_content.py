@@ -179,7 +179,7 @@ def coin_item_node():
     return node("coinItem", rect=rect((0, 0), (230, 64)),
                 components=[image("bar_track"), {"type": "Q5_BLOCK_CoinItem", "numLab": "num", "addBtn": "btnAdd"}], children=[
         node("icon", rect=rect((10, 0), (56, 56), (0, 0.5), (0, 0.5)), components=[image("coin")]),
-        node("num", rect=rect((74, 0), (100, 50), (0, 0.5), (0, 0.5)), components=[text("0", 32, bold=True, align="MiddleLeft")]),
+        node("num", rect=rect((74, 0), (100, 50), (0, 0.5), (0, 0.5)), components=[text("0", 36, bold=True, align="MiddleLeft")]),
         node("btnAdd", rect=rect((-6, 0), (52, 52), (1, 0.5), (1, 0.5)),
              components=[image("button_primary", True), click(".", "addClickCall")],
              children=[node("plus", rect=rect((0, 0), (34, 34)), components=[image("icon_plus")])]),
@@ -361,7 +361,7 @@ def task_page():
         node("icon", rect=rect((30, 0), (96, 96), (0, 0.5), (0, 0.5)), components=[image("task_login")]),
         # Wide enough that the longer English tasks keep the same type size as the rest.
         node("desc", rect=rect((150, 58), (430, 50), (0, 0.5), (0, 0.5)),
-             components=[text("", 32, "#1B1F4A", True, "MiddleLeft", outline=False)]),
+             components=[text("", 28, "#1B1F4A", True, "MiddleLeft", outline=False)]),
         node("pro", rect=rect((-40, 58), (120, 44), (1, 0.5), (1, 0.5)),
              components=[text("0/0", 30, "#3A86FF", True, "MiddleRight", outline=False)]),
         # Below the description, so the award tiles never cover its descenders.
@@ -388,7 +388,7 @@ def store_page():
         node("btnVideo", rect=rect((-30, 0), (230, 96), (1, 0.5), (1, 0.5)),
              components=[image("button_primary", True), click(".", "VideoClick", "btnVideo")], children=[
             node("icon", rect=rect((24, 0), (44, 44), (0, 0.5), (0, 0.5)), components=[image("icon_play")]),
-            node("Label", rect=rect((26, 0), (150, 60)), components=label("store_free", 32))])], active=False))
+            node("Label", rect=rect((26, 0), (150, 60)), components=label("store_free", 36))])], active=False))
     write("prefab/item/exchangeItem.json", node("exchangeItem", rect=rect((0, 0), (760, 190)),
         components=[image("row_card"), {"type": "Q5_BLOCK_StoreItem", "priceLab": "btnBuy/price", "hasLab": "has/num",
                              "awardItem": "awards/awardItem", "awardBox": "awards"}], children=[
@@ -514,10 +514,10 @@ def mode_dialogs():
         node("timer", rect=rect((0, 60), (200, 200)), components=[image("circle", color="#DDE2F7")], children=[
             node("timePro", rect=stretch(), components=[image("circle", color="#FF5A5F", imageType="Filled", fillMethod="Radial360",
                                               fillAmount=1)]),
-            node("timeNum", rect=rect((0, 0), (160, 120)), components=[text("5", 80, bold=True)])]),
+            node("timeNum", rect=rect((0, 0), (160, 120)), components=[text("5", 64, bold=True)])]),
         node("scoreLab", rect=rect((0, -90), (400, 70)), components=[text("0", 52, "#3A86FF", True, outline=False)]),
         labelled("btnVideo", rect((0, -190), (380, 100)), "button_primary",
-                 click(".", "videoRevive", "panel/btnVideo"), "revive_video", 32, children=[video_mask()]),
+                 click(".", "videoRevive", "panel/btnVideo"), "revive_video", 36, children=[video_mask()]),
         labelled("btnCoin", rect((0, -295), (380, 90)), "button_secondary", click(".", "coinRevive"), "revive_coin", 28),
         node("btnCancel", rect=rect((0, -380), (300, 60)),
              components=[image("white", True, color="#FFFFFF00"), click(".", "cancelRevive")],
@@ -525,7 +525,7 @@ def mode_dialogs():
     write("prefab/bestScoreAnima.json", node("bestScoreAnima", rect=stretch(), components=None, children=[
         node("anima", rect=rect((0, 120), (500, 300)), components=[{"type": "SkeletalAnimation", "data": "Q5_BLOCK/skeletons/bestScore"},
                                                    {"type": "Q5_BLOCK_TweenAction", "actionType": 17}]),
-        node("Label", rect=rect((0, 120), (500, 100)), components=label("new_best", 64, color="#FFD23F"))]))
+        node("Label", rect=rect((0, 120), (500, 100)), components=label("new_best", 56, color="#FFD23F"))]))
 
 
 def others():

@@ -43,7 +43,7 @@ def scene():
         node("pause", (-300, 95), (88, 88), [image("button_round_pause", raycast=True),
                                              button(".", "btnClick", "pause")]),
         node("level", (0, 100), (280, 56), [image("jewel_level_plate")], [
-            node("value", (0, 0), (240, 50), [text("1", 34, "#FFD23F", bold=True)]),
+            node("value", (0, 0), (240, 50), [text("1", 36, "#FFD23F", bold=True)]),
         ]),
         node("chall", (0, 100), (300, 56), [image("jewel_level_plate")], [
             node("label", (0, 0), (264, 50), [text("", 30, "#FFD23F", bold=True, fit=18), label("jewel_chall_title")]),

@@ -30,8 +30,7 @@ def level_item(prefix):
             node("star", rect=rect((66, 66), (72, 72)), components=[image("star")]),
         ], active=False),
         node("lab", rect=rect((0, 4), (170, 100)), components=[
-            {"type": "Text", "text": "1", "style": "hud_big", "fontSize": 68, "bestFit": True, "minSize": 36,
-             "maxSize": 68}]),
+            {"type": "Text", "text": "1", "style": "hud_big", "bestFit": True, "minSize": 36, "maxSize": 64}]),
         # A level not reached yet: a lock in the corner.
         node("lock", rect=rect((58, -58), (60, 60)), components=[image("icon_lock", color="#FFD23F")], active=False),
     ], active=False)
@@ -45,7 +44,7 @@ def page(prefix, label_type):
         node("bg", rect={"stretch": True}, components=[image("background", raycast=True)]),
         node("title", rect=rect((0, -96), (460, 104), (0.5, 1), (0.5, 0.5)), components=[image("ribbon")], children=[
             node("label", rect=rect((0, 12), (380, 64)), components=[
-                {"type": "Text", "text": "", "style": "heading", "bestFit": True, "minSize": 24, "maxSize": 44},
+                {"type": "Text", "text": "", "style": "heading", "bestFit": True, "minSize": 24, "maxSize": 40},
                 {"type": label_type, "key": "levels_title"}]),
         ]),
         node("home", rect=rect((80, -96), (96, 96), (0, 1), (0.5, 0.5)),

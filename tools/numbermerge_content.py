@@ -66,11 +66,11 @@ def scene():
             node("recordLable", (30, 0), (180, 44), [text("0", 30, "#FFD23F", bold=True, align="MiddleLeft")]),
         ]),
         node("scoreNode", (0, -24), (400, 84), children=[
-            node("scoreLable", (0, 0), (400, 84), [text("0", 68, bold=True)]),
+            node("scoreLable", (0, 0), (400, 84), [text("0", 64, bold=True)]),
         ]),
         node("coin", (236, 0), (200, 64), [image("merge_coin_bar")], [
             node("goldNodePos", (-74, 0), (52, 52), [image("coin")]),
-            node("coinLable", (22, 0), (120, 48), [text("0", 32, "#FFE27A", bold=True, align="MiddleLeft")]),
+            node("coinLable", (22, 0), (120, 48), [text("0", 36, "#FFE27A", bold=True, align="MiddleLeft")]),
         ]),
     ])
     board_panel = node("bgPanlNode", (0, PANEL_TOP), (PANEL_W, PANEL_H), [image("merge_board")],
@@ -83,7 +83,7 @@ def scene():
         ], pivot=[0.5, 1]),
         node("jingjie", (0, panel_cy), (PANEL_W + 16, PANEL_H + 16), [image("merge_warning")], active=False),
         node("jingjiexian", (0, PANEL_TOP - 109), (PANEL_W, 6), [image("white", color="#FF5A5F")], active=False),
-        node("tipLable", (0, panel_cy), (560, 120), [text("", 72, "#FFD23F", bold=True), label("start")],
+        node("tipLable", (0, panel_cy), (560, 120), [text("", 56, "#FFD23F", bold=True), label("start")],
              active=False),
         # Over the score bar while a prop is armed: the launcher and the prop buttons are drawn later and
         # would cover it lower down, and the board's pieces stay in view for the tap.
@@ -170,10 +170,10 @@ def effects():
                                       [node("yuansu", (0, 0), (92, 0), [image("merge_flash")], pivot=[0.5, 1])])
     out["Q5_3_2048_3_ScoreNumTip"] = node("Q5_3_2048_3_ScoreNumTip", (0, 0), (160, 50),
                                           [{"type": "CanvasGroup"}, {"type": "Q5_3_2048_3_ScoreNumTip"}],
-                                          [stretch("scoreNum", [text("+4", 34, "#FFE27A", bold=True)])])
+                                          [stretch("scoreNum", [text("+4", 36, "#FFE27A", bold=True)])])
     out["Q5_3_2048_3_CombTip"] = node("Q5_3_2048_3_CombTip", (0, 0), (220, 90), [{"type": "Q5_3_2048_3_CombTip"}], [
         node("num", (-40, 0), (120, 90), [text("3", 64, "#FFD23F", bold=True)]),
-        node("combo", (60, -6), (140, 50), [text("", 32, "#FFFFFF", bold=True), label("combo")]),
+        node("combo", (60, -6), (140, 50), [text("", 36, "#FFFFFF", bold=True), label("combo")]),
     ])
     out["Q5_3_2048_3_ChuiZi"] = node("Q5_3_2048_3_ChuiZi", (0, 0), (160, 160), [{"type": "Q5_3_2048_3_ChuiZi"}], [
         node("ring", (0, 0), (170, 170), [image("merge_ring")]),
@@ -261,7 +261,7 @@ def revive_panel():
     return panel("Q5_3_2048_Resurgence", (600, 860), [
         body("revive_desc", (0, 255), (520, 100)),
         node("clock", (0, 125), (150, 150), [image("merge_clock")], [
-            node("num", (0, -4), (120, 100), [text("8", 72, INK, outline=False, bold=True), ])]),
+            node("num", (0, -4), (120, 100), [text("8", 64, INK, outline=False, bold=True), ])]),
         node("btns", (0, -10), (600, 500), children=[
             big_button("ad", (0, -43.5), "button_primary", "revive_free", "onBtnClick", "ad", size=(360, 96),
                        extra=[node("icon", (-120, 4), (48, 48), [image("icon_video")])]),
@@ -283,7 +283,7 @@ def lose_panel():
     ])
     return panel("Q5_3_2048_LoseLayer", (600, 760), [
         body("score", (0, 250), (300, 50)),
-        node("scoreNum", (0, 180), (400, 90), [text("0", 72, "#FF9F1C", bold=True, outline=False)]),
+        node("scoreNum", (0, 180), (400, 90), [text("0", 64, "#FF9F1C", bold=True, outline=False)]),
         body("coins_earned", (0, 110), (300, 44), 26),
         node("addCoin", (0, 55), (260, 60), children=[
             node("icon", (-50, 0), (50, 50), [image("coin")]),
@@ -309,7 +309,7 @@ def new_record_panel():
         node("guang", (0, 20), (420, 420), [image("merge_light")]),
         node("yezi", (0, 10), (300, 200), [image("merge_leaves")]),
         node("jiangbei", (0, 30), (180, 180), [image("icon_trophy")]),
-        node("label", (0, -140), (440, 70), [text("", 48, "#FF9F1C", bold=True, outline=False), label("new_record")]),
+        node("label", (0, -140), (440, 70), [text("", 56, "#FF9F1C", bold=True, outline=False), label("new_record")]),
     ])
     p["components"][0]["popType"] = "Scale"
     return p
@@ -389,7 +389,7 @@ def compound_panel():
         node("pieceNode1", (130, 150), (150, 150), [image("merge_piece")], [
             node("di", (0, 0), (150, 150))]),
         node("num1", (130, 150), (140, 90), [text("2K", 52, bold=True, best_fit=True)]),
-        node("tipLable", (0, 20), (520, 70), [text("", 32, INK, outline=False, best_fit=True), label("doubleTile")]),
+        node("tipLable", (0, 20), (520, 70), [text("", 28, INK, outline=False, best_fit=True), label("doubleTile")]),
         node("btns", (0, 0), (600, 400), children=[
             big_button("ad", (0, -80), "button_primary", "free_double", "clickBtn", "ad", size=(360, 96),
                        extra=[node("icon", (-120, 4), (48, 48), [image("icon_video")])]),
@@ -408,7 +408,7 @@ def award_tip_panel():
             x = (j - (k - 1) / 2) * 170
             rows.append(node("ward%d" % (j + 1), (x, 0), (150, 190), [image("panel_inset")], [
                 node("daoju", (0, 20), (96, 96), [image("coin")]),
-                node("num", (0, -62), (140, 50), [text("x1", 34, INK, outline=False, bold=True)]),
+                node("num", (0, -62), (140, 50), [text("x1", 36, INK, outline=False, bold=True)]),
             ]))
         layouts.append(node(str(k), (0, 40), (560, 200), children=rows, active=False))
     return panel("Q5_3_2048_AwardTipLayer", (600, 560), [
@@ -424,9 +424,9 @@ def choose_panel():
     costs = ["free", "50", "100", "150"]
     for i in range(4):
         x = -210 + i * 140
-        price = [node("price", (0, -90), (120, 40), [text("", 26, INK, outline=False, bold=True), label("free")])] \
+        price = [node("price", (0, -90), (120, 40), [text("", 28, INK, outline=False, bold=True), label("free")])] \
             if i == 0 else [node("icon", (-26, -90), (32, 32), [image("coin")]),
-                            node("price", (16, -90), (80, 40), [text(costs[i], 26, INK, outline=False, bold=True,
+                            node("price", (16, -90), (80, 40), [text(costs[i], 28, INK, outline=False, bold=True,
                                                                       align="MiddleLeft")])]
         choices.append(node(str(i), (x, 0), (130, 220), [image("white", raycast=True, color="#00000000"),
                                                           button(".", "onChooseNumBtn", str(i))], [

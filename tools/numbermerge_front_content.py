@@ -76,7 +76,7 @@ def loading_scene():
     bar["scale"] = 0.75
     fan = node("fanNode", rect=rect((0, -190), (200, 200)), components=None, children=[
         node("fenshan", rect=rect((0, 0), (150, 150)), components=[image("merge_front_fan")]),
-        node("Text", rect=rect((0, 0), (560, 80)), components=label("loading_ready", 44, "#FFE9A8")),
+        node("Text", rect=rect((0, 0), (560, 80)), components=label("loading_ready", 40, "#FFE9A8")),
     ])
     fan["children"][1]["scale"] = 0
     return canvas([
@@ -86,7 +86,7 @@ def loading_scene():
         node("bg", rect=stretch(), components=[image("background")]),
         node("glow", rect=rect((0, 260), (720, 720)), components=[image("merge_front_glow")]),
         node("logo", rect=rect((0, 300), (520, 140)), components=None, children=tiles),
-        node("name", rect=rect((0, 150), (620, 90)), components=label("menu_title", 60, "#FFFFFF")),
+        node("name", rect=rect((0, 150), (620, 90)), components=label("menu_title", 56, "#FFFFFF")),
         node("hint", rect=rect((0, -440), (600, 50)), components=label("loading_hint", 26, "#C9CCF2", False)),
         fan, bar,
     ])
@@ -156,7 +156,7 @@ def menu_scene():
         node("decor", rect=stretch(), components=None, children=decorations),
         node("title", rect=rect((0, 430), (640, 200)), components=None, children=[
             node("logo", rect=rect((0, 30), (560, 130)), components=[image("merge_front_logo")]),
-            node("name", rect=rect((0, -62), (600, 64)), components=label("menu_title", 48, "#FFE9A8"))]),
+            node("name", rect=rect((0, -62), (600, 64)), components=label("menu_title", 40, "#FFE9A8"))]),
         node("modes", rect=rect((0, 0), (720, 600)), components=None, children=[mode_button(i) for i in range(4)]),
         node("panels", rect=rect((0, -410), (720, 160)), components=None, children=[
             panel_btn("daily", -200, "merge_front_round_daily", "daily", "menu_daily"),
@@ -236,7 +236,7 @@ def daily_panel():
                    {"Label": {"components": [label("daily_get", 36)[1]]}}),
         node("anniu2", rect=rect((150, -250), (260, 96)), components=[image("merge_front_button_gold", True), click(".", "onClickGetAward", "video"), press()],
              children=[node("icon", rect=rect((-84, 4), (48, 48)), components=[image("icon_video")]),
-              node("lable", rect=rect((24, 4), (170, 60)), components=label("daily_double", 32))]),
+              node("lable", rect=rect((24, 4), (170, 60)), components=label("daily_double", 36))]),
         node("coverLayer", rect=stretch(), components=[image("white", True, color="#00000000")], active=False),
     ])
     comp = {"type": "Q5_3_2048_DailyLayer", "bg": "bg", "bgOpacity": 150, "window": "layerNode", "popType": "None",
@@ -272,7 +272,7 @@ def list_panel(name, comp, title_key, tab_keys, tab_colours, row_template, extra
         return node("taoCan" if n == 1 else "duiHuan", rect=rect((-150 + 300 * (n - 1), -150), (280, 76)),
                     components=[image("merge_front_tab", True, color=tab_colours[0] if chosen else tab_colours[2]),
                      click(".", "onChooseLayerBtn", "taoCan" if n == 1 else "duiHuan")],
-                    children=[node("lable", rect=rect((0, 2), (250, 56)), components=[text("", 32, tab_colours[1] if chosen else tab_colours[3], True, outline=False),
+                    children=[node("lable", rect=rect((0, 2), (250, 56)), components=[text("", 36, tab_colours[1] if chosen else tab_colours[3], True, outline=False),
                                                             {"type": "Q5_3_2048_ComRes_i18nLabel", "key": key}])])
 
     layer = node("shopLayer", rect=rect((0, 470), (660, 0)), components=None, children=[
@@ -367,10 +367,10 @@ def shop_row():
         price_button("btn0", 0, "button_primary", label("shop_free", 30), rect((24, 4), (110, 50)),
                      [node("icon", rect=rect((-58, 4), (44, 44)), components=[image("icon_video")]),
                       node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")], active=False)]),
-        price_button("btn2", 2, "merge_front_button_white", [text("0", 32, "#FFFFFF", True)], rect((22, 4), (112, 50)),
+        price_button("btn2", 2, "merge_front_button_white", [text("0", 36, "#FFFFFF", True)], rect((22, 4), (112, 50)),
                      [node("icon", rect=rect((-56, 4), (40, 40)), components=[image("coin")]),
                       node("bao", rect=rect((80, 34), (56, 40)), components=[image("merge_front_hot")],
-                           children=[node("lable", rect=stretch(), components=label("shop_hot", 18))], active=False)],
+                           children=[node("lable", rect=stretch(), components=label("shop_hot", 22))], active=False)],
                      active=False),
     ])
     stock = node("toolNode", rect=rect((190, 46), (190, 30)),

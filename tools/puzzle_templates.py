@@ -25,7 +25,7 @@ def price_button(name, pos, sprite, icon, key, price, argument):
     return node(name, pos, (280, 104), [image(sprite, raycast=True), {"type": "CanvasGroup"},
                                         click("btnClick", argument)], [
         node("icon", (-96, 6), (56, 56), [image(icon)]),
-        node("label", (22, 18), (170, 44), [text("", 32, bold=True), label(key)]),
+        node("label", (22, 18), (170, 44), [text("", 28, bold=True), label(key)]),
         node("price", (34, -24), (150, 34), [], [
             node("coin", (-40, 0), (30, 30), [image("coin")]),
             node("value", (16, 0), (80, 34), [text(str(price), 24, "#FFE27A", bold=True, align="MiddleLeft")]),
@@ -45,9 +45,9 @@ def scene(guide):
         ]),
         # Clear of the level bar and inside the side margin.
         node("skip", (238, 0), (196, 68), [image("button_secondary", raycast=True), click("btnClick", "skip")], [
-            stretch("label", [text("", 26, bold=True), label("guide_skip")]),
+            stretch("label", [text("", 28, bold=True), label("guide_skip")]),
             node("tip", (-238, -100), (560, 56), [image("puzzle_tip")],
-                 [stretch("label", [text("", 26, "#1B1F4A", outline=False), label("guide_tip")])]),
+                 [stretch("label", [text("", 28, "#1B1F4A", outline=False, fit=16), label("guide_tip")])]),
         ], active=False),
     ])
     stage_root = {"name": "stageRoot", "rect": rect(STAGE_ROOT, (0, 0)), "scale": 0.85, "children": [
@@ -123,7 +123,7 @@ def panel_title(key, pos):
 
 def wide_button(name, pos, sprite, method, argument, key, size=(250, 96)):
     return node(name, pos, size, [image(sprite, raycast=True), click(method, argument)],
-                [stretch("label", [text("", 32, bold=True), label(key)])])
+                [stretch("label", [text("", 36, bold=True), label(key)])])
 
 
 def gameover():
@@ -153,10 +153,10 @@ def gameover():
                 node("btns", (0, -400), (560, 100), [{"type": "CanvasGroup"}], [
                     node("next", (-140, 0), (250, 96), [image("button_primary", raycast=True),
                                                         click("btnCall", "next")],
-                         [stretch("label", [text("", 32, bold=True), label("btn_next")])]),
+                         [stretch("label", [text("", 36, bold=True), label("btn_next")])]),
                     node("home", (140, 0), (250, 96), [image("button_secondary", raycast=True),
                                                        click("btnCall", "home")],
-                         [stretch("label", [text("", 32, bold=True), label("btn_home")])]),
+                         [stretch("label", [text("", 36, bold=True), label("btn_home")])]),
                 ]),
             ]),
         ],
@@ -171,12 +171,12 @@ def skip_dia():
             node("panel", (0, 0), (600, 520), [image("panel")], [
                 panel_title("skip_title", (0, 250)),
                 node("icon", (0, 90), (120, 120), [image("icon_arrow", color="#3A86FF")]),
-                node("desc", (0, -40), (520, 90), [text("", 32, "#1B1F4A", outline=False), label("skip_desc")]),
+                node("desc", (0, -40), (520, 90), [text("", 28, "#1B1F4A", outline=False), label("skip_desc")]),
                 node("ok", (-130, -180), (230, 96), [image("button_primary", raycast=True), click("Sure", None)],
-                     [stretch("label", [text("", 32, bold=True), label("btn_ok")])]),
+                     [stretch("label", [text("", 36, bold=True), label("btn_ok")])]),
                 node("cancel", (130, -180), (230, 96),
                      [image("button_secondary", raycast=True), click("closeDia", None)],
-                     [stretch("label", [text("", 32, bold=True), label("btn_cancel")])]),
+                     [stretch("label", [text("", 36, bold=True), label("btn_cancel")])]),
             ]),
         ],
     }
@@ -191,7 +191,7 @@ def setting():
 def text_level_up():
     return node("textLevelUp", (0, 200), (620, 170), [], [
         node("ribbon", (0, 0), (600, 140), [image("ribbon")]),
-        node("label", (0, 12), (500, 80), [text("", 52, bold=True), label("win_title")]),
+        node("label", (0, 12), (500, 80), [text("", 56, bold=True), label("win_title")]),
         node("star_l", (-280, 50), (70, 70), [image("star")]),
         node("star_r", (280, 50), (70, 70), [image("star")]),
     ])

@@ -163,10 +163,10 @@ def scene():
     top = node("top", (0, 520), (720, 200), children=[
         node("pause", (-296, 20), (88, 88), [image("button_round_pause", raycast=True),
                                              button(".", "btnClick", "pause")]),
-        node("level", (0, 40), (360, 70), [text("", 48, bold=True, fit=28)]),
+        node("level", (0, 40), (360, 70), [text("", 40, bold=True, fit=28)]),
         node("steps", (0, -36), (200, 56), [image("wood_steps")], [
             node("title", (-40, 0), (110, 44), [text("", 24, "#C9CCF2", outline=False, fit=14), label("step_title")]),
-            node("value", (56, 0), (70, 48), [text("0", 34, "#FFD23F", bold=True, outline=False)]),
+            node("value", (56, 0), (70, 48), [text("0", 36, "#FFD23F", bold=True, outline=False)]),
         ]),
         node("skip", (232, 20), (196, 68), [image("button_secondary", raycast=True), button(".", "btnClick", "skip")],
              [stretch("label", [text("", 26, bold=True, fit=16), label("guide_skip")])], active=False),
@@ -236,7 +236,7 @@ def gameover():
                     node("btnVideo", (0, 60), (420, 100), [image("button_secondary", raycast=True),
                                                            button(".", "btnCall", "video")],
                          [node("icon", (-150, 4), (52, 52), [image("icon_play")]),
-                          node("label", (24, 4), (300, 60), [text("", 32, bold=True, fit=18), label("video_coin")])]),
+                          node("label", (24, 4), (300, 60), [text("", 36, bold=True, fit=18), label("video_coin")])]),
                     node("btnHome", (-110, -60), (200, 96), [image("button_secondary", raycast=True),
                                                              button(".", "btnCall", "home")],
                          [stretch("label", [text("", 30, bold=True, fit=16), label("btn_home")])]),
@@ -257,13 +257,13 @@ def skip_dialog():
             node("panel", (0, 0), (600, 520), [image("panel"), {"type": "CanvasGroup"}], [
                 ribbon("skip_title", (0, 230)),
                 node("icon", (0, 90), (120, 120), [image("wood_exit")]),
-                node("desc", (0, -30), (520, 90), [text("", 32, "#1B1F4A", outline=False, fit=18),
+                node("desc", (0, -30), (520, 90), [text("", 28, "#1B1F4A", outline=False, fit=18),
                                                    label("skip_desc")]),
                 node("btnCancel", (-130, -170), (230, 96), [image("button_secondary", raycast=True),
                                                             button(".", "Cancel")],
-                     [stretch("label", [text("", 32, bold=True, fit=16), label("btn_cancel")])]),
+                     [stretch("label", [text("", 36, bold=True, fit=16), label("btn_cancel")])]),
                 node("btnOk", (130, -170), (230, 96), [image("button_primary", raycast=True), button(".", "Sure")],
-                     [stretch("label", [text("", 32, bold=True, fit=16), label("btn_ok")])]),
+                     [stretch("label", [text("", 36, bold=True, fit=16), label("btn_ok")])]),
             ]),
         ],
     }

@@ -116,7 +116,7 @@ def yinsi_confirm():
                                                  "en": "User Agreement"})
 
     policy_text = {"name": "Text", "rect": rect((0, 0), (0, 760), (0, 1), (1, 1), pivot=(0.5, 1)),
-                   "components": [text_comp(26, INK, align="UpperLeft", lineSpacing=1.2)]}
+                   "components": [text_comp(28, INK, align="UpperLeft", lineSpacing=1.2)]}
     policy = {"name": "ysNd", "active": False, "rect": rect((0, 0), (660, 1060)),
               "components": [{"type": "Image", "sprite": "panel"}],
               "children": [
@@ -153,7 +153,7 @@ def yinsi_confirm():
 
 def age_notice():
     body = {"name": "Text", "rect": rect((0, 0), (0, 660), (0, 1), (1, 1), pivot=(0.5, 1)),
-            "components": [text_comp(26, INK, align="UpperLeft", lineSpacing=1.2)]}
+            "components": [text_comp(28, INK, align="UpperLeft", lineSpacing=1.2)]}
     panel = {"name": "panel", "rect": rect((0, 0), (660, 1000)),
              "components": [{"type": "Image", "sprite": "panel"}],
              "children": [
@@ -190,7 +190,7 @@ def verified_dialog():
                  label("Hint",
                        "根据国家相关规定，游戏用户需完成实名认证。您填写的信息仅用于认证，不会被保存或展示。",
                        "By law, players must verify their real name. What you enter is used only for the check "
-                       "and is never stored or shown.", 26, rect((0, 180), (540, 150)), align="UpperLeft",
+                       "and is never stored or shown.", 28, rect((0, 180), (540, 150)), align="UpperLeft",
                        lineSpacing=1.15),
                  label("NameLabel", "姓名", "Name", 28, rect((0, 70), (520, 44)), bold=True, align="MiddleLeft"),
                  input_field("NameField", "请输入真实姓名", "Your legal name", rect((0, 10), (520, 84)),
@@ -258,7 +258,7 @@ def main_scene():
          "children": [{"name": "Icon", "rect": rect((0, 0), (48, 48), (0, 0.5), pivot=(0, 0.5)),
                        "components": [{"type": "Image", "sprite": "coin"}]},
                       {"name": "Amount", "rect": rect((60, 0), (150, 48), (0, 0.5), pivot=(0, 0.5)),
-                       "components": [text_comp(32, "#FFFFFF", True, "MiddleLeft")]}]},
+                       "components": [text_comp(36, "#FFFFFF", True, "MiddleLeft")]}]},
         {"name": "age", "rect": rect((-80, -200), (72, 88), (1, 1))},
         {"name": "yins", "rect": rect((-200, -200), (72, 72), (1, 1))},
         {"name": "Spinner", "rect": rect((290, -110), (72, 72), (0.5, 1)),

@@ -9,7 +9,7 @@ Run from the repository root; the output under resources/ZaPi/ is committed.
 """
 import os
 
-from content_kit.files import update_label_tables, write_json
+from content_kit.files import update_label_tables, write_json, write_template
 from content_kit.synth import arpeggio, noise, note, tone, write_clips
 from content_kit.widgets import canvas, image, label_of, node, stretch, text
 
@@ -338,10 +338,10 @@ def main():
     write_json(os.path.join(ROOT, "sprites.json"), sheet())
     write_json(os.path.join(ROOT, "skeletons", "curtain.json"), curtain_skeleton())
     write_json(os.path.join(ROOT, "skeletons", "logo.json"), logo_skeleton())
-    write_json(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
-    write_json(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
+    write_template(os.path.join(ROOT, "scene", GAME + "_Loading.json"), loading_scene())
+    write_template(os.path.join(ROOT, "scene", GAME + "_Game.json"), game_scene())
     write_json(os.path.join(ROOT, "prefab", "other", "curtain.json"), curtain_template())
-    write_json(os.path.join(ROOT, "prefab", "cubePre.json"), tile_template())
+    write_template(os.path.join(ROOT, "prefab", "cubePre.json"), tile_template())
     write_json(os.path.join(ROOT, "prefab", "cubePaPre.json"), layer_template())
     write_json(os.path.join(ROOT, "prefab", "other", "toastNode.json"),
                {"template": "VoskarSDK/prefab/other/toastNode"})

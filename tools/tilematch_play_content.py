@@ -215,7 +215,7 @@ def star_bar():
          "lab_time": "up/starBar/lab_time"}], [
         node("clock", rect((-262, 0), (36, 36)), [image("play_clock")]),
         node("lab_time", rect((-196, 0), (92, 44)),
-             [c.text("hud_small", "2:30", fontSize=30, alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=30)]),
+             [c.text("hud_small", "2:30", fontSize=28, alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=28)]),
         node("track", rect((track_x, 0), (width, 28)), [image("play_starbar_track")], [
             node("fill", stretch(), [image("play_starbar_fill", imageType="Filled", fillMethod="Horizontal",
                                            fillAmount=1)])]),
@@ -232,14 +232,14 @@ def prop_button(prop_type, guide_type, name, icon, top, bottom, texts):
          "btn_add": path + "btn_add", "img_lock": path + "img_lock", "tipObj": path + "tipObj",
          "btnShader": path + "btnShader"}], [
         node("tipObj", rect((0, -34), (116, 32)), None, [
-            node("name", stretch(), [c.text("button_small", texts[1], fontSize=24, bestFit=True, minSize=14,
-                                            maxSize=24), lang(*texts)])]),
+            node("name", stretch(), [c.text("button_small", texts[1], fontSize=22, bestFit=True, minSize=14,
+                                            maxSize=22), lang(*texts)])]),
         node("img_lock", stretch(), [image("play_lock")], active=False),
         node("btnShader", stretch(), [{"type": "ZaPi_btnShader", "slider": path + "btnShader/fill"}], [
             node("fill", stretch(), [image("play_shader", imageType="Filled", fillMethod="Radial360", fillAmount=1)])],
              active=False),
         node("hasNum", rect((50, 52), (46, 46)), [image("play_badge_count")], [
-            node("lab", stretch(), [c.text("badge", "1", fontSize=26)])]),
+            node("lab", stretch(), [c.text("badge", "1")])]),
         node("btn_add", rect((46, 54), (56, 40)), [image("play_badge_video")], active=False),
     ])
 
@@ -249,7 +249,7 @@ def game_ui():
         node("bg", stretch(), [image("play_topbar")]),
         menu_button("btn_pause", (-296, 14), "play_btn_pause", "pause"),
         node("lab_level", rect((0, 16), (300, 60)), [image("play_level_pill")], [
-            node("text", stretch(), [c.text("hud_small", "", fontSize=34, bestFit=True, minSize=16, maxSize=34),
+            node("text", stretch(), [c.text("hud_small", "", fontSize=36, bestFit=True, minSize=16, maxSize=36),
                                      {"type": "ZaPi_i18nLabel", "key": "levelx", "params": ["1", "1"]}])]),
         menu_button("btn_guide", (196, 14), "play_btn_guide", "guide"),
         menu_button("btn_task", (296, 14), "play_btn_task", "task", [
@@ -284,7 +284,7 @@ def consume_ui():
                 c.text("hud_small", "", fontSize=28, alignment="MiddleRight", bestFit=True, minSize=14, maxSize=28),
                 {"type": "ZaPi_i18nLabel", "key": "theHightestScore", "params": [""]}]),
             node("score", rect((108, 0), (90, 52)), [
-                c.text("hud_small", "0", fontSize=34, alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=34)]),
+                c.text("hud_small", "0", fontSize=36, alignment="MiddleLeft", bestFit=True, minSize=16, maxSize=36)]),
         ]),
         node("des_newRecorder", rect((196, 16), (72, 72)), [image("play_star_on")], active=False),
         node("starDragPa", rect((0, -52), (720, 60)), None, [
@@ -295,7 +295,7 @@ def consume_ui():
                 node("sliderEffect", rect((width / 2, 0), (44, 44)), [image("play_spark")]),
             ]),
             node("pig_value", rect((240, 0), (96, 48)), [image("play_badge_count")], [
-                node("lab", stretch(), [c.text("badge", "0", fontSize=26)])]),
+                node("lab", stretch(), [c.text("badge", "0")])]),
         ]),
     ])
     down = node("down", rect((0, 0), (720, 346), anchor=(0.5, 0), pivot=(0.5, 0)), None, [
@@ -338,8 +338,8 @@ def win_panel():
         star_slot(0, -150, 170, 128), star_slot(1, 0, 210, 150), star_slot(2, 150, 170, 128),
         node("award", rect((0, 30), (300, 84)), [image("play_gold_pill"), {"type": "CanvasGroup", "alpha": 0}], [
             node("goldFrom", rect((-96, 0), (64, 64)), [image("play_coin")]),
-            node("lab_getGold", rect((30, 0), (170, 64)),
-                 [c.text("title_dark", "0", fontSize=48, bestFit=True, minSize=20, maxSize=48)])]),
+            node("lab_getGold", rect((30, 0), (170, 72)),
+                 [c.text("title_dark", "0", bestFit=True, minSize=20, maxSize=56)])]),
         c.button("btn_double", rect((0, -90), (380, 104)), "primary", ("5倍领取", "Claim x5"), c.lang_text,
                  [{"target": ".", "method": "buttonCallback", "argument": "double"}]),
         c.button("btn_next", rect((0, -210), (320, 92)), "secondary", ("下一关", "Next level"), c.lang_text,
@@ -375,7 +375,7 @@ def fail_panel():
     window = c.dialog_window("Window", rect((0, 0), (w, h)), ("挑战失败", "Out of space"), c.lang_text, [
         node("ske", rect((0, 170), (300, 240)), [{"type": "SkeletalAnimation", "data": GAME + "/skeletons/fail"}]),
         node("lab_des", rect((0, 30), (520, 80)),
-             [c.text("body_dark", "", alignment="MiddleCenter", bestFit=True, minSize=16, maxSize=30),
+             [c.text("body_dark", "", alignment="MiddleCenter", bestFit=True, minSize=16, maxSize=28),
               lang("槽位满了，差一点就成功了！", "The bar is full. So close!")]),
         c.button("btn_revive", rect((0, -70), (380, 100)), "primary", ("复活继续", "Revive"), c.lang_text,
                  [{"target": ".", "method": "ButtonClick", "argument": "revive"}]),
@@ -403,7 +403,7 @@ def buy_panel():
     window = c.dialog_window("Window", rect((0, 0), (w, h)), ("道具不足", "Out of props"), c.lang_text, [
         node("icon", rect((0, 130), (150, 150)), [image("play_prop_undo", preserveAspect=True)]),
         node("lab_des", rect((0, 10), (480, 70)),
-             [c.text("body_dark", "", alignment="MiddleCenter", bestFit=True, minSize=16, maxSize=30),
+             [c.text("body_dark", "", alignment="MiddleCenter", bestFit=True, minSize=16, maxSize=28),
               lang("买一个，或看视频免费领取", "Buy one, or watch a video")]),
         c.button("btn_buy", rect((0, -90), (320, 96)), "primary", ("100 购买", "100 Buy"),
                  on_click=[{"target": ".", "method": "buttonCallback", "argument": "buy"}]),
@@ -423,7 +423,7 @@ def buy_panel():
 def reward_popup():
     item = node("item", rect((0, 0), (120, 120)), [{"type": "ZaPi_GetPropItem", "img": "item/img", "lab": "item/lab"}], [
         node("img", rect((0, 10), (82, 83)), [image("play_prop_undo", preserveAspect=True)]),
-        node("lab", rect((0, -38), (120, 36)), [c.text("hud_small", "x1", fontSize=26)])], active=False)
+        node("lab", rect((0, -38), (120, 36)), [c.text("hud_small", "x1", fontSize=28)])], active=False)
     return node("getPropShow", rect((0, 0), (460, 180)), [
         image("play_popup"),
         {"type": "ZaPi_GetPropShow", "getPropItemPre": "item", "itemPa": "items", "initPos": [0, 300]}], [

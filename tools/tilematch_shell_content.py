@@ -14,6 +14,7 @@ import random
 from content_kit import compose as c
 from content_kit import widgets
 from content_kit.files import write_json, write_template
+from content_kit import styles
 from content_kit.widgets import image
 
 
@@ -486,11 +487,17 @@ def logo_tiles():
 LABEL = GAME + "_i18nLabel"
 
 
+def fitting_text(style, value, fields):
+    """A Text of `style` shrinking to fit its box from the style's size (or a `fontSize` in `fields`)."""
+    text = {"type": "Text", "style": style, "text": value, "bestFit": True, "minSize": 12,
+            "maxSize": fields.pop("fontSize", styles.sheet().texts[style].get("fontSize", 28)), "raycastTarget": False}
+    text.update(fields)
+    return text
+
+
 def klabel(name, key, r, style="body", params=None, active=True, **fields):
     """A text of a style showing a key of the module's label table (shrinking to fit its box)."""
-    text = {"type": "Text", "style": style, "text": "", "bestFit": True, "minSize": 12,
-            "raycastTarget": False}
-    text.update(fields)
+    text = fitting_text(style, "", fields)
     component = {"type": LABEL, "key": key}
     if params:
         component["params"] = params
@@ -498,9 +505,7 @@ def klabel(name, key, r, style="body", params=None, active=True, **fields):
 
 
 def plain(name, r, style="body", value="", **fields):
-    text = {"type": "Text", "style": style, "text": value, "bestFit": True, "minSize": 12, "raycastTarget": False}
-    text.update(fields)
-    return node(name, r, [text])
+    return node(name, r, [fitting_text(style, value, fields)])
 
 
 def call(target, method, argument=None):
@@ -555,15 +560,15 @@ def home_scene():
                   {"type": "Button", "onClick": [call(".", "ButtonClick", "goMap")]}]),
             node("stars", rect((0, -236), (200, 64)), [image("shell_star_pill")], [
                 node("icon", rect((-62, 2), (48, 48)), [image("star")]),
-                plain("lab_mapStars", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=34),
+                plain("lab_mapStars", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=36),
             ]),
         ]),
         node("level", rect((0, -300), (260, 64)), [image("shell_star_pill")], [
-            plain("lab_lvInfo", rect((0, 2), (220, 52)), "hud_small", "1-1", fontSize=38),
+            plain("lab_lvInfo", rect((0, 2), (220, 52)), "hud_small", "1-1", fontSize=40),
         ]),
         node("btnPlay", rect((0, -400), (420, 128)),
              [image("shell_big_button", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "goGame")]}],
-             [klabel("Label", "start", rect((0, 6), (360, 72)), "title", fontSize=52)]),
+             [klabel("Label", "start", rect((0, 6), (360, 72)), "title")]),
         round_button("btnMap", (-255, -540), "shell_round_map", "map", "goMap"),
         round_button("btnTask", (-85, -540), "button_round_tasks", "tasks", "task", "task_tip"),
         round_button("btnSign", (85, -540), "button_round_calendar", "signIn", "signe", "check_tip"),
@@ -571,7 +576,7 @@ def home_scene():
     ])
     logo = node("logo", rect((0, 405), (360, 200)), [], [
         node("tiles", rect((0, 36), (250, 100)), [image("shell_logo_tiles")]),
-        klabel("title", "title", rect((0, -56), (520, 72)), "title", fontSize=60),
+        klabel("title", "title", rect((0, -56), (520, 72)), "title"),
     ])
     home = {"type": GAME + "_Home", "logo": "logo", "task_tip": "body/btnTask/task_tip",
             "check_tip": "body/btnSign/check_tip", "canvasGroup": "body", "lab_lvInfo": "body/level/lab_lvInfo",
@@ -634,11 +639,11 @@ def map_item():
                  {"type": GAME + "_MapItem", "starInfo": "mapItem/mapStarInfoObj", "flag": "mapItem/flagObj",
                   "lab_name": "mapItem/ribbon/Name"}], [
         node("ribbon", rect((0, -440), (300, 72)), [image("ribbon")], [
-            klabel("Name", "mapx", rect((0, 8), (250, 48)), "heading", params=["1", None], fontSize=34)]),
+            klabel("Name", "mapx", rect((0, 8), (250, 48)), "heading", params=["1", None])]),
         node("mapStarInfoObj", rect((0, 0), (200, 64)),
              [image("shell_star_pill"), {"type": GAME + "_MapStarInfo", "lab_info": "mapItem/mapStarInfoObj/lab"}], [
                  node("icon", rect((-62, 2), (48, 48)), [image("star")]),
-                 plain("lab", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=34)]),
+                 plain("lab", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=36)]),
         node("flagObj", rect((0, 0), (96, 120)), [image("shell_map_flag")]),
     ], active=False)
 
@@ -654,7 +659,7 @@ def map_scene():
             plain("lab", rect((0, 2), (190, 52)), "hud_small", "1-1", fontSize=36)]),
         node("stars", rect((150, -75), (180, 64), (0.5, 1)), [image("shell_star_pill")], [
             node("icon", rect((-56, 2), (48, 48)), [image("star")]),
-            plain("lab", rect((18, 2), (110, 48)), "hud_small", "0", fontSize=34)]),
+            plain("lab", rect((18, 2), (110, 48)), "hud_small", "0", fontSize=36)]),
         node("btnPlay", rect((-62, -75), (96, 96), (1, 1)),
              [image("button_round_play", raycast=True), {"type": "Button", "onClick": [call(".", "ButtonClick", "levelPage")]}]),
     ])
@@ -694,7 +699,7 @@ def level_page():
     window = c.dialog_window("Window", rect((0, 0), (640, 920)), "mapx", c.key_label(LABEL), [
         node("stars", rect((0, 330), (200, 64)), [image("shell_star_pill")], [
             node("icon", rect((-62, 2), (48, 48)), [image("star")]),
-            plain("lab_starInfo", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=34)]),
+            plain("lab_starInfo", rect((20, 2), (120, 48)), "hud_small", "0/30", fontSize=36)]),
         node("scroll", rect((0, -70), (600, 740)), [{"type": "ScrollRect", "content": "Window/scroll/viewport/grid",
                                                       "viewport": "Window/scroll/viewport", "horizontal": False,
                                                       "vertical": True}], [
@@ -785,7 +790,7 @@ def check_cell(day, pos, big=False):
     children = [
         node("noCurDay", stretch(), [image(sprite)]),
         node("curDay", stretch(), [image("shell_check_cell_today")], active=False),
-        klabel("lab_day", "dayx", rect((0, 58), (140, 40)), "body_dark", params=[str(day), None], fontSize=26,
+        klabel("lab_day", "dayx", rect((0, 58), (140, 40)), "body_dark", params=[str(day), None],
                color="#825324" if not big else "#FFFFFF"),
         reward,
         klabel("lab_gold", "goldx" if day != 2 else "checkProps", rect((0, -56), (200 if big else 140, 36)),
@@ -841,7 +846,7 @@ def guide_panel():
     tile = node("cube", rect((0, 0), (92, 105)), [image("cube_bg")], [
         node("face", rect((0, 2), (80, 80)), [image("cube_img1_1")])], active=False)
     window = c.dialog_window("Window", rect((0, 0), (660, 980)), "guide", c.key_label(LABEL), [
-        klabel("lab_des", "firstGuide", rect((0, 330), (580, 90)), "body_dark", fontSize=30),
+        klabel("lab_des", "firstGuide", rect((0, 330), (580, 90)), "body_dark"),
         node("board", rect((0, 60), (600, 420)), [image("shell_demo_board")], [
             node("cubePaPa", rect((0, 0), (0, 0)), [], [tile])]),
         node("box", rect((0, -230), (600, 120)), [image("shell_demo_bar")]),
@@ -862,7 +867,7 @@ def guide_panel():
 def game_guide():
     def des(name, key, active=False):
         return node(name, rect((0, 470), (620, 110)), [image("shell_star_pill")], [
-            klabel("lab", key, rect((0, 2), (580, 80)), "body", fontSize=30)], active=active)
+            klabel("lab", key, rect((0, 2), (580, 80)), "body")], active=active)
     return node("gameGuide", stretch(), [
         {"type": GAME + "_GameGuideManager", "finger": "finger", "operateDes": "operateDes",
          "resetDes": "resetDes", "hintDes": "hintDes", "freshDes": "freshDes"}], [

@@ -101,8 +101,8 @@ def theme_item():
                                   children=[
                                       node("coin", rect=rect((-34, 0), (28, 28)), components=[image("icon_coin")]),
                                       node("value", rect=rect((12, 0), (64, 30)),
-                                           components=[c.text("coin", "500", fontSize=26, bestFit=True,
-                                                              minSize=16, maxSize=26)])])],
+                                           components=[c.text("coin", "500", fontSize=28, bestFit=True,
+                                                              minSize=16, maxSize=28)])])],
                          active=False),
                     node("inUsing", rect=rect((0, 0), (ENTRY + 12, ENTRY + 12)), components=[image("themes_in_use")],
                          children=[node("tick", rect=rect((ENTRY / 2 - 4, -ENTRY / 2 + 4), (48, 48)),

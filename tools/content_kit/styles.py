@@ -18,8 +18,10 @@ LOOK_FIELDS = ("fontSize", "bold", "color", "outlineColor", "outlineWidth", "bes
                "alignment", "lineSpacing", "letterSpacing")
 TYPE_SCALE = (22, 28, 36, 40, 56)
 HUD_SIZES = range(44, 65)
-# Styles a text may take, first choice first when two fit equally well.
-CANDIDATES = ("body", "small", "button", "heading", "title", "button_small", "panel_title", "body_dark",
+# Styles a text may take, first choice first when two fit equally well; a bold text at a HUD size off the
+# five steps is a number and takes a number style.
+NUMBER_STYLES = ("hud", "hud_small", "hud_big", "coin", "score")
+CANDIDATES = ("body", "small", "button", "heading", "title", "button_small", "body_dark",
               "small_dark", "heading_dark", "title_dark", "hud", "hud_small", "hud_big", "coin", "score",
               "warning", "toast", "badge")
 
@@ -121,7 +123,9 @@ def styled_text(text):
         return text
     own = _own_look(text)
     best = None
-    for name in CANDIDATES:
+    drawn = own.get("maxSize", own["fontSize"]) if own.get("bestFit") else own["fontSize"]
+    number = own["bold"] and drawn in HUD_SIZES and drawn not in TYPE_SCALE
+    for name in NUMBER_STYLES if number else CANDIDATES:
         fields = _overrides(own, sheet().texts[name])
         score = (len(fields), abs(own["fontSize"] - sheet().texts[name].get("fontSize", 28)))
         if best is None or score < best[0]:
