@@ -191,7 +191,7 @@ def setting():
 def text_level_up():
     return node("textLevelUp", (0, 200), (620, 170), [], [
         node("ribbon", (0, 0), (600, 140), [image("ribbon")]),
-        node("label", (0, 12), (500, 80), [text("", 56, bold=True), label("win_title")]),
+        node("label", (0, 12), (500, 80), [text("", 56, bold=True, fit=28), label("win_title")]),
         node("star_l", (-280, 50), (70, 70), [image("star")]),
         node("star_r", (280, 50), (70, 70), [image("star")]),
     ])
