@@ -21,11 +21,15 @@ std::filesystem::path resourceRoot() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
 }
 
-std::string commonSheetText() {
-    std::ifstream in(resourceRoot() / "common" / "sprites.json");
+std::string sheetText(const std::string& relative) {
+    std::ifstream in(resourceRoot() / relative);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string commonSheetText() {
+    return sheetText("common/sprites.json");
 }
 
 void BM_ParseCommonSheet(benchmark::State& state) {
@@ -40,6 +44,29 @@ void BM_ParseCommonSheet(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(sprites);
 }
 BENCHMARK(BM_ParseCommonSheet)->Unit(benchmark::kMillisecond);
+
+// The largest game sheets, parsed over the shared one as a game start or switch parses them (families and
+// templates expanded).
+const char* const kGameSheets[] = {"ZaPi/sprites_shell.json", "ZaPi/sprites_faces.json",
+                                   "Q5_07_MoTaVe/sprites.json", "Q5_H_BlockColor/sprites.json",
+                                   "Q5_3_2048_Main/sprites.json"};
+
+void BM_ParseGameSheet(benchmark::State& state) {
+    setLogLevel(LogLevel::Error);
+    const SpriteSheet common = parseSpriteSheet(commonSheetText(), "common");
+    const std::string name = kGameSheets[state.range(0)];
+    const std::string text = sheetText(name);
+    size_t sprites = 0;
+    for (auto _ : state) {
+        SpriteSheet sheet = parseSpriteSheet(text, name, &common);
+        sprites = sheet.sprites.size();
+        benchmark::DoNotOptimize(sheet);
+    }
+    state.SetLabel(name);
+    state.counters["sprites"] = static_cast<double>(sprites);
+    state.counters["KB"] = static_cast<double>(text.size()) / 1000;
+}
+BENCHMARK(BM_ParseGameSheet)->DenseRange(0, std::size(kGameSheets) - 1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLibraryAndSwitchGames(benchmark::State& state) {
     setLogLevel(LogLevel::Error);

@@ -276,11 +276,24 @@ Layer parseLayer(const Json& j, const Context& ctx) {
     return layer;
 }
 
-void substitute(Json& node, const Json& args) {
+// A sprite's arguments: the ones it gives, then its template's defaults (both read in place).
+struct Args {
+    const Json* given = nullptr;
+    const Json* defaults = nullptr;
+    const Json* find(const std::string& name) const {
+        for (const Json* table : {given, defaults}) {
+            if (!table || !table->is_object()) continue;
+            if (auto it = table->find(name); it != table->end()) return &*it;
+        }
+        return nullptr;
+    }
+};
+
+void substitute(Json& node, const Args& args) {
     if (node.is_string()) {
         const auto& text = node.get_ref<const std::string&>();
-        if (text.size() > 1 && text[0] == '$' && args.is_object()) {
-            if (auto it = args.find(text.substr(1)); it != args.end()) node = *it;
+        if (text.size() > 1 && text[0] == '$') {
+            if (const Json* value = args.find(text.substr(1))) node = *value;
         }
     } else if (node.is_structured()) {
         for (auto& child : node) substitute(child, args);
@@ -288,24 +301,13 @@ void substitute(Json& node, const Json& args) {
 }
 
 // A "$name" entry of a template's layer list whose argument is a list stands for those layers (none for an
-// empty list), so variants of one picture can add layers of their own.
-void spreadLayers(Json& sprite, const Json& args) {
-    auto layers = sprite.find("layers");
-    if (layers == sprite.end() || !layers->is_array() || !args.is_object()) return;
-    Json spread = Json::array();
-    for (Json& layer : *layers) {
-        if (layer.is_string()) {
-            const auto& text = layer.get_ref<const std::string&>();
-            if (text.size() > 1 && text[0] == '$') {
-                if (auto it = args.find(text.substr(1)); it != args.end() && it->is_array()) {
-                    for (const Json& added : *it) spread.push_back(added);
-                    continue;
-                }
-            }
-        }
-        spread.push_back(std::move(layer));
-    }
-    *layers = std::move(spread);
+// empty list), so variants of one picture can add layers of their own; they are read from the argument.
+const Json* layerList(const Json& layer, const Args& args) {
+    if (!layer.is_string()) return nullptr;
+    const auto& text = layer.get_ref<const std::string&>();
+    if (text.size() < 2 || text[0] != '$') return nullptr;
+    const Json* value = args.find(text.substr(1));
+    return value && value->is_array() ? value : nullptr;
 }
 
 // Puts `text` for every `marker` in `name`. The search resumes after the inserted text, which may itself hold
@@ -411,6 +413,7 @@ std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, 
     }
     // Only a sprite made from a template needs a document of its own.
     Json expanded;
+    Args args;
     const Json* body = &raw;
     if (auto tpl = raw.find("template"); tpl != raw.end()) {
         std::string tplName = tpl->is_string() ? tpl->get<std::string>() : "";
@@ -423,11 +426,18 @@ std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, 
         for (auto it = raw.begin(); it != raw.end(); ++it)
             if (it.key() != "template" && it.key() != "args") expanded[it.key()] = it.value();
         // The template's own "args" are defaults for the sprite's.
-        Json args = found->value("args", Json::object());
-        if (auto given = raw.find("args"); given != raw.end() && given->is_object() && args.is_object())
-            args.update(*given);
-        spreadLayers(expanded, args);
-        substitute(expanded, args);
+        auto given = raw.find("args");
+        auto defaults = found->find("args");
+        args = {given != raw.end() ? &*given : nullptr, defaults != found->end() ? &*defaults : nullptr};
+        for (auto it = expanded.begin(); it != expanded.end(); ++it) {
+            if (it.key() == "args") continue;
+            if (it.key() != "layers" || !it->is_array()) {
+                substitute(*it, args);
+                continue;
+            }
+            for (Json& layer : *it)
+                if (!layerList(layer, args)) substitute(layer, args);
+        }
         body = &expanded;
     }
     const Json& j = *body;
@@ -447,7 +457,13 @@ std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, 
     if (layers == j.end() || !layers->is_array()) {
         ctx.warn("no \"layers\" array; the sprite is empty");
     } else {
-        for (const Json& layer : *layers) desc.layers.push_back(parseLayer(layer, ctx));
+        for (const Json& layer : *layers) {
+            if (const Json* list = layerList(layer, args)) {
+                for (const Json& added : *list) desc.layers.push_back(parseLayer(added, ctx));
+            } else {
+                desc.layers.push_back(parseLayer(layer, ctx));
+            }
+        }
     }
     return desc;
 }

@@ -26,7 +26,8 @@
 //         and in the template's name replaced by it and args.name set to it (a sprite written out under a
 //         member's name wins); a value written { "value": v, "args": {...} } also gives its members those
 //         arguments (several keys: every combination, later keys' arguments winning);
-//         a "$name" entry of a template's "layers" whose argument is a list stands for those layers.
+//         a "$name" entry of a template's "layers" whose argument is a list stands for those layers (put in
+//         as they stand, like any argument).
 // Layer:  "shape": "rect" | "roundRect" | "ellipse" | "circle" | "polygon" | "hexagon" | "star" | "triangle"
 //                  | "arrow" | "path" | "icon" | "glyph"                                (default "rect")
 //         "points": star points (a number) or path corners [[x, y], ...] as fractions of the layer box;

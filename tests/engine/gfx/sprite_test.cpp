@@ -222,7 +222,7 @@ TEST(SpriteSheetParse, FamiliesNameTheirTemplateGiveValuesArgumentsAndSpreadLaye
             "cell_2": {"size": [20, 20], "layers": [{"fill": "$color"}, "$extra"]}},
         "sprites": {"c_{color}_{joint}": {"template": "cell_{joint}", "args": {"extra": []},
             "each": {"color": [{"value": "red", "args": {"mark": "#00FF00",
-                                                          "extra": [{"fill": "$color"}, {"fill": "$mark"}]}},
+                                                          "extra": [{"fill": "blue"}, {"fill": "#FFFF00"}]}},
                                "blue"],
                      "joint": [1, 2]}}}})",
                                          "test");
@@ -232,7 +232,8 @@ TEST(SpriteSheetParse, FamiliesNameTheirTemplateGiveValuesArgumentsAndSpreadLaye
     ASSERT_EQ(red1.layers.size(), 4u) << "the value's own list of layers is spread in";
     EXPECT_EQ(red1.layers[0].fill.color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(red1.layers[1].fill.color, (Color{0, 1, 0, 1})) << "the value's argument beats the default";
-    EXPECT_EQ(red1.layers[3].fill.color, (Color{0, 1, 0, 1})) << "spread layers take the arguments too";
+    EXPECT_EQ(red1.layers[2].fill.color, (Color{0, 0, 1, 1})) << "spread layers use the palette";
+    EXPECT_EQ(red1.layers[3].fill.color, (Color{1, 1, 0, 1}));
     const SpriteDesc& blue1 = sheet.sprites["c_blue_1"];
     ASSERT_EQ(blue1.layers.size(), 2u) << "an empty list drops the entry";
     EXPECT_EQ(blue1.layers[0].fill.color, (Color{0, 0, 1, 1}));
