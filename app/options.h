@@ -25,6 +25,8 @@ struct ProgramOptions {
     // Not a flag: benchmarks that time painting set it so every frame is painted whole, as one that
     // changed everywhere would be.
     bool paintWholeFrames = false;
+    // Not a flag either: tests that compare a paint in bands with one in a single pass turn it off.
+    bool paintInBands = true;
 };
 
 struct ParseResult {

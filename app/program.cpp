@@ -119,6 +119,7 @@ bool Program::start() {
     // Headless frames are painted as a window's are: an unchanged frame is not painted again and a frame
     // that changed in a few places is painted again only there, so screenshots and figures are the window's.
     config.skipUnchangedFrames = !options_.paintWholeFrames;
+    config.paintInBands = options_.paintInBands;
     if (options_.width > 0) {
         if (options_.headless) {
             config.frameWidth = options_.width;

@@ -145,6 +145,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     self->areaW_ = self->frameWidth_;
     self->areaH_ = self->frameHeight_;
     self->recordFrames_ = config.skipUnchangedFrames.value_or(!config.headless);
+    self->paintInBands_ = config.paintInBands;
     self->beginFrame(Color::black());
     return self;
 }
@@ -264,8 +265,14 @@ void Renderer::bindTop() {
 void Renderer::applyClip() {
     paintPendingClear();
     if (levels_.empty() || levels_.back().clips.empty()) {
-        // The frame's own drawing stays inside the screen area.
+        // The frame's own drawing stays inside the screen area (and the band being painted).
         SDL_Rect area = areaRect();
+        if (band_ && atFrameLevel()) {
+            area.y = std::max(area.y, band_->top);
+            area.h = std::max(0, std::min(areaY_ + areaH_, band_->bottom) - area.y);
+            SDL_RenderSetClipRect(renderer_, &area);
+            return;
+        }
         SDL_RenderSetClipRect(renderer_, atFrameLevel() && !areaIsWholeSurface() ? &area : nullptr);
         return;
     }
@@ -283,11 +290,13 @@ void Renderer::beginFrame(Color clearColor) {
     bindTop();
     drawCalls_ = 0;
     recorded_.clear();
+    recordedClipDepth_ = 0;
     frameHash_ = 0xcbf29ce484222325ull;
     clear(clearColor);
 }
 
 void Renderer::hashCommand(uint64_t kind, const void* bytes, size_t size) {
+    if (!recordFrames_) return;  // kept for painting in bands only: never compared
     uint64_t h = frameHash_ ^ (kind * 0x9e3779b97f4a7c15ull);
     const auto* p = static_cast<const unsigned char*>(bytes);
     for (size_t i = 0; i < size; ++i) {
@@ -301,13 +310,17 @@ void Renderer::playRecorded() {
     if (recorded_.empty()) return;
     auto commands = std::move(recorded_);
     recorded_.clear();
-    play(commands);
+    levels_.clear();
+    levels_.push_back({});
+    bindTop();
+    paintRegion(commands);
     frameTouched_ = true;
     shownCommandsKnown_ = false;
 }
 
 void Renderer::play(const std::vector<Recorded>& commands, const PixelRect* within) {
-    // Played at frame level, where they were recorded.
+    // Played at frame level, where they were recorded; they were counted as they were recorded.
+    countDraws_ = false;
     for (const Recorded& c : commands) {
         if (within) {
             // A pixel of margin: edges are rounded, and smooth ones spill into the next pixel.
@@ -337,6 +350,73 @@ void Renderer::play(const std::vector<Recorded>& commands, const PixelRect* with
                 break;
         }
     }
+    countDraws_ = true;
+}
+
+namespace {
+// A band of about a quarter of a megabyte of frame stays in a core's second-level cache while every
+// layer is painted over it, the rows of the pictures drawn into it included.
+constexpr int kBandBytes = 256 * 1024;
+constexpr int kFewestBandRows = 16;
+}  // namespace
+
+int Renderer::bandRows() const {
+    return std::max(kFewestBandRows, kBandBytes / std::max(1, areaW_ * 4));
+}
+
+bool Renderer::paintsByRows(const std::vector<Recorded>& commands) {
+    for (const Recorded& c : commands) {
+        if (c.kind != Recorded::Kind::Draw) continue;
+        // What drawDirect takes: each of its rows is painted from that row alone.
+        if (!c.texture->softwareCopy() || c.params.flip != Flip::None || c.params.blend != BlendMode::Alpha)
+            return false;
+    }
+    return true;
+}
+
+int Renderer::paintRegion(const std::vector<Recorded>& commands, const PixelRect* region) {
+    int top = 0, bottom = areaH_;
+    if (region) {
+        top = std::max(top, static_cast<int>(std::floor(region->y)));
+        bottom = std::min(bottom, static_cast<int>(std::ceil(region->bottom())));
+    }
+    const int rows = bandRows();
+    if (!paintInBands_ || bottom - top < 2 * rows || !paintsByRows(commands)) {
+        if (region) {
+            pushClipNow(*region);
+            play(commands, region);
+            popClipNow();
+        } else {
+            play(commands);
+        }
+        paintPendingClear();
+        return 1;
+    }
+    // Each band starts from a fresh frame level whose drawing stays inside its rows; the commands then
+    // clip and clear exactly as in one pass, only never outside the band. Clears left out are counted
+    // once, as one pass counts them.
+    int leftOutAfterFirstBand = clearsLeftOut_;
+    int bands = 0;
+    for (int y = top; y < bottom; y += rows) {
+        const int y1 = std::min(bottom, y + rows);
+        band_ = RowSpan{areaY_ + y, areaY_ + y1};
+        levels_.clear();
+        levels_.push_back({});
+        bindTop();
+        const PixelRect rowsOfBand{0, static_cast<float>(y), static_cast<float>(areaW_),
+                                   static_cast<float>(y1 - y)};
+        const PixelRect within = region ? region->intersect(rowsOfBand) : rowsOfBand;
+        if (region) pushClipNow(*region);
+        play(commands, &within);
+        paintPendingClear();
+        if (bands++ == 0) leftOutAfterFirstBand = clearsLeftOut_;
+    }
+    clearsLeftOut_ = leftOutAfterFirstBand;
+    band_.reset();
+    levels_.clear();
+    levels_.push_back({});
+    bindTop();
+    return bands;
 }
 
 namespace {
@@ -507,12 +587,16 @@ void Renderer::paintPendingClear() {
     Color color = *pendingClear_;
     pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
-    if (areaIsWholeSurface()) {
+    if (areaIsWholeSurface() && !band_) {
         SDL_RenderClear(renderer_);
         return;
     }
-    // The software renderer's clear ignores the clip: fill the screen area alone.
+    // The software renderer's clear ignores the clip: fill the screen area (or the band's part) alone.
     SDL_Rect area = areaRect();
+    if (band_) {
+        area.y = std::max(area.y, band_->top);
+        area.h = std::max(0, std::min(areaY_ + areaH_, band_->bottom) - area.y);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &area);
 }
@@ -538,6 +622,10 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     if (!copy || !surface_ || levels_.size() != 1 || p.flip != Flip::None || p.blend != BlendMode::Alpha)
         return false;
     gfx_detail::ClipBox clip{areaX_, areaY_, areaX_ + areaW_, areaY_ + areaH_};
+    if (band_) {
+        clip.y0 = std::max(clip.y0, band_->top);
+        clip.y1 = std::min(clip.y1, band_->bottom);
+    }
     if (!levels_.back().clips.empty()) {
         SDL_Rect c = toSdl(levels_.back().clips.back());
         clip = {std::max(0, c.x), std::max(0, c.y), std::min(surface_->w, c.x + c.w),
@@ -611,7 +699,7 @@ void Renderer::drawNow(const Texture& texture, const DrawParams& params) {
         p.dest.y += static_cast<float>(areaY_);
     }
     if (drawDirect(texture, p)) {
-        ++drawCalls_;
+        if (countDraws_) ++drawCalls_;
         return;
     }
     SDL_Texture* tex = texture.sdlTexture();
@@ -630,7 +718,7 @@ void Renderer::drawNow(const Texture& texture, const DrawParams& params) {
         SDL_FPoint center{p.pivot.x * p.dest.w, p.pivot.y * p.dest.h};
         SDL_RenderCopyExF(renderer_, tex, p.source ? &src : nullptr, &dst, p.rotationDeg, &center, flip);
     }
-    ++drawCalls_;
+    if (countDraws_) ++drawCalls_;
 }
 
 void Renderer::draw(const Texture& texture, const PixelRect& dest, Color tint) {
@@ -659,7 +747,7 @@ void Renderer::fillRectNow(const PixelRect& rect, Color color) {
     Vec2 at = atFrameLevel() ? Vec2{static_cast<float>(areaX_), static_cast<float>(areaY_)} : Vec2{};
     SDL_FRect r{rect.x + at.x, rect.y + at.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
-    ++drawCalls_;
+    if (countDraws_) ++drawCalls_;
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -684,7 +772,9 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
 
 void Renderer::drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices) {
     paintPendingClear();
-    std::vector<SDL_Vertex> corners(vertices.size());
+    // Kept between calls: a mesh painted in several bands is handed to SDL once per band.
+    thread_local std::vector<SDL_Vertex> corners;
+    corners.resize(vertices.size());
     Vec2 at = atFrameLevel() ? Vec2{static_cast<float>(areaX_), static_cast<float>(areaY_)} : Vec2{};
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -696,11 +786,12 @@ void Renderer::drawTrianglesNow(std::span<const Vertex> vertices, std::span<cons
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), indices.data(),
                        static_cast<int>(indices.size()));
-    ++drawCalls_;
+    if (countDraws_) ++drawCalls_;
 }
 
 void Renderer::pushClip(const PixelRect& rect) {
     if (recording()) {
+        ++recordedClipDepth_;
         recorded_.push_back({Recorded::Kind::PushClip, nullptr, {}, rect, {}});
         hashCommand(10, &rect, sizeof rect);
         return;
@@ -710,6 +801,12 @@ void Renderer::pushClip(const PixelRect& rect) {
 
 void Renderer::popClip() {
     if (recording()) {
+        // Told now, once, not each time the frame (or a band of it) is painted.
+        if (recordedClipDepth_ == 0) {
+            logWarn("gfx: popClip without a matching pushClip");
+            return;
+        }
+        --recordedClipDepth_;
         recorded_.push_back({Recorded::Kind::PopClip, nullptr, {}, {}, {}});
         hashCommand(11, nullptr, 0);
         return;
@@ -725,6 +822,10 @@ void Renderer::pushClipNow(const PixelRect& rect) {
         placed.x += static_cast<float>(areaX_);
         placed.y += static_cast<float>(areaY_);
         if (clips.empty()) placed = placed.intersect(screenArea());
+        if (clips.empty() && band_)
+            placed = placed.intersect({static_cast<float>(areaX_), static_cast<float>(band_->top),
+                                       static_cast<float>(areaW_),
+                                       static_cast<float>(band_->bottom - band_->top)});
     }
     clips.push_back(clips.empty() ? placed : clips.back().intersect(placed));
     applyClip();
@@ -786,11 +887,16 @@ TextureRef Renderer::createTexture(const Image& image) {
     auto copy = gfx_detail::SoftwareCopy::from(image);
     bool opaque = true;
     if (copy) {
-        // The copy's runs already tell: every row one opaque run across the picture.
+        // The copy's runs already tell: every row opaque runs end to end across the picture.
         for (int y = 0; y < copy->height && opaque; ++y) {
-            const uint32_t first = copy->rowStart[static_cast<size_t>(y)];
-            opaque = copy->rowStart[static_cast<size_t>(y) + 1] == first + 1 && copy->runs[first].opaque &&
-                     copy->runs[first].begin == 0 && copy->runs[first].end == copy->width;
+            int covered = 0;
+            for (uint32_t r = copy->rowStart[static_cast<size_t>(y)];
+                 r < copy->rowStart[static_cast<size_t>(y) + 1] && opaque; ++r) {
+                const gfx_detail::SoftwareCopy::Run& run = copy->runs[r];
+                opaque = run.opaque && run.begin == covered;
+                covered = run.end;
+            }
+            opaque = opaque && covered == copy->width;
         }
     } else {
         for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
@@ -824,14 +930,7 @@ TextureRef Renderer::createOpaqueTexture(gfx_detail::PixelBuffer argb, int width
     if (width <= 0 || height <= 0 || width > 65535 ||
         argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         return nullptr;
-    auto copy = std::make_shared<gfx_detail::SoftwareCopy>();
-    copy->width = width;
-    copy->height = height;
-    copy->pixels = std::move(argb);
-    // Every row one opaque run across the picture.
-    copy->rowStart.resize(static_cast<size_t>(height) + 1);
-    for (int y = 0; y <= height; ++y) copy->rowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(y);
-    copy->runs.assign(static_cast<size_t>(height), {0, static_cast<uint16_t>(width), true});
+    auto copy = gfx_detail::SoftwareCopy::fromOpaque(std::move(argb), width, height);
     auto texture = std::make_shared<Texture>(life_, nullptr, width, height, false);
     texture->setOpaque(true);
     texture->setSoftwareCopy(std::move(copy));
@@ -938,12 +1037,22 @@ void Renderer::showFrame(std::span<const SDL_Rect> regions) {
 }
 
 void Renderer::present() {
-    paintPendingClear();
+    recordedClipDepth_ = 0;  // what the frame recorded is painted below
     if (!recordFrames_) {
+        if (!recorded_.empty()) {
+            const std::vector<Recorded> commands = std::move(recorded_);
+            recorded_.clear();
+            levels_.clear();
+            levels_.push_back({});
+            bindTop();
+            bandsLastPainted_ = paintRegion(commands);
+        }
+        paintPendingClear();
         SDL_RenderFlush(renderer_);
         if (window_) showFrame();
         return;
     }
+    paintPendingClear();
     bool unchanged =
         shownValid_ && !frameTouched_ && frameHash_ == shownHash_ && layoutSerial_ == shownLayoutSerial_;
     if (unchanged) {
@@ -965,13 +1074,10 @@ void Renderer::present() {
         patchesLastShown_ = regions ? static_cast<int>(regions->size()) : 0;
         if (regions) {
             // None at all when nothing differs where it shows (say, a change of a texture's serial alone).
-            for (const PixelRect& region : *regions) {
-                pushClipNow(region);
-                play(commands, &region);
-                popClipNow();
-            }
+            bandsLastPainted_ = 0;
+            for (const PixelRect& region : *regions) bandsLastPainted_ += paintRegion(commands, &region);
         } else {
-            play(commands);
+            bandsLastPainted_ = paintRegion(commands);
         }
         paintPendingClear();
         SDL_RenderFlush(renderer_);

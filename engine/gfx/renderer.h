@@ -44,6 +44,10 @@ struct RendererConfig {
     // Keep each frame's draw list and paint and show it only when it differs from the last one shown.
     // On for windows (an idle screen then costs almost nothing); headless it is off unless asked for.
     std::optional<bool> skipUnchangedFrames = std::nullopt;
+    // Paint a frame (and a large patch of one) in horizontal bands of a few hundred kilobytes, every layer
+    // of one band before the next, so the band stays in the processor's cache instead of each layer
+    // streaming the whole frame through memory. The pixels are those of a paint in one pass.
+    bool paintInBands = true;
 };
 
 class Renderer {
@@ -129,6 +133,11 @@ class Renderer {
     int patchesLastShown() const { return patchesLastShown_; }
     // Frame clears left out because an opaque picture covered the whole screen area.
     int clearsLeftOut() const { return clearsLeftOut_; }
+    // How many bands the last frame painted from its commands was painted in: 1 for one pass, the sum over
+    // its patches when it was painted again in patches; 0 while frames are painted as they are drawn.
+    int bandsLastPainted() const { return bandsLastPainted_; }
+    // Rows of the screen area in one band: about a quarter of a megabyte of frame.
+    int bandRows() const;
 
   private:
     Renderer() = default;
@@ -164,13 +173,21 @@ class Renderer {
     bool hidesWholeFrame(const Texture& texture, const DrawParams& params) const;
     void pushClipNow(const PixelRect& rect);
     void popClipNow();
-    // Window mode keeps the frame's commands until present(), so an unchanged frame costs nothing.
-    bool recording() const { return recordFrames_ && levels_.size() == 1; }
+    // Window mode keeps the frame's commands until present(), so an unchanged frame costs nothing; a
+    // frame painted in bands keeps them too.
+    bool recording() const { return (recordFrames_ || paintInBands_) && levels_.size() == 1; }
     void hashCommand(uint64_t kind, const void* bytes, size_t size);
     void playRecorded();
     // Paints `commands` at frame level; with `within`, only those that may reach into it (the caller
     // clips to it).
     void play(const std::vector<Recorded>& commands, const PixelRect* within = nullptr);
+    // Paints `commands` at frame level within `region` (area pixels; none = the whole area), band by band
+    // when the region is tall enough for that to pay and every command paints alike whatever rows its
+    // clip keeps; else in one pass under the region's clip. Returns the bands painted (1: one pass).
+    int paintRegion(const std::vector<Recorded>& commands, const PixelRect* region = nullptr);
+    // True when every command paints each row the same whatever rows its clip keeps (our own blitter,
+    // fills, meshes and clears do; SDL's scaled and flipped copies do not promise it).
+    static bool paintsByRows(const std::vector<Recorded>& commands);
     // Where a painting command may reach (area pixels); nothing for clears and clips.
     static std::optional<PixelRect> paintBounds(const Recorded& command);
     // The parts of the screen area (area pixels, whole, a few) where `now` paints differently from
@@ -202,6 +219,16 @@ class Renderer {
     int framesSkipped_ = 0;
     int patchesLastShown_ = 0;
     int clearsLeftOut_ = 0;
+    int bandsLastPainted_ = 0;
+    int recordedClipDepth_ = 0;  // clips pushed and not yet popped among the frame's recorded commands
+    bool paintInBands_ = true;
+    bool countDraws_ = true;  // off while recorded commands are painted: they were counted when recorded
+    // The rows being painted now (frame pixels), when painting in bands: frame-level drawing, clears and
+    // clips stay inside them as inside the screen area.
+    struct RowSpan {
+        int top, bottom;  // [top, bottom)
+    };
+    std::optional<RowSpan> band_;
     // Fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
 

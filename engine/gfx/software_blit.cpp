@@ -145,6 +145,18 @@ void blendRow(const uint32_t* src, uint32_t* out, int n, const BlitTint& tint) {
         out[i] = over(faded ? fadePixel(s, tint.fade) : s, out[i]);
     }
 }
+// Sets n frame pixels to one colour, taken by value so the stores need not wait on reloads of it.
+void fillRow(uint32_t* out, int n, uint32_t colour) {
+    int i = 0;
+#if defined(__x86_64__)
+    const __m128i lanes = _mm_set1_epi32(static_cast<int>(colour));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), lanes);
+    }
+#endif
+    for (; i < n; ++i) out[i] = colour;
+}
 }  // namespace
 
 // A row with no transparency needs no premultiplying: its pixels only change byte order (backgrounds and
@@ -186,6 +198,44 @@ bool copyOpaqueRgbaRow(const uint8_t* row, int width, uint32_t* out) {
 }
 
 namespace {
+// Where the stretch of pixels equal to row[x] that starts at x ends, at most at `end`.
+int equalUntil(const uint32_t* row, int x, int end) {
+    const uint32_t value = row[x];
+    int at = x + 1;
+#if defined(__x86_64__)
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(value));
+    for (; at + 4 <= end; at += 4) {
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at)), wanted)));
+        if (equal != 0xF) return at + __builtin_ctz(~static_cast<unsigned>(equal));
+    }
+#endif
+    while (at < end && row[at] == value) ++at;
+    return at;
+}
+
+// A stretch of one colour at least this long is filled rather than copied: a background's rows and a panel's
+// inside then cost no reads of the picture, only the frame's writes.
+constexpr int kFewestSolidPixels = 32;
+
+// Appends the opaque pixels [begin, end) of `row` as runs: long stretches of one colour solid, the rest
+// copied.
+void addOpaqueRuns(const uint32_t* row, int begin, int end, std::vector<SoftwareCopy::Run>& runs) {
+    int copiedFrom = begin;
+    for (int x = begin; x < end;) {
+        const int until = equalUntil(row, x, end);
+        if (until - x >= kFewestSolidPixels) {
+            if (copiedFrom < x)
+                runs.push_back({static_cast<uint16_t>(copiedFrom), static_cast<uint16_t>(x), true, false});
+            runs.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(until), true, true});
+            copiedFrom = until;
+        }
+        x = until;
+    }
+    if (copiedFrom < end)
+        runs.push_back({static_cast<uint16_t>(copiedFrom), static_cast<uint16_t>(end), true, false});
+}
+
 bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
     return copyOpaqueRgbaRow(&image.rgba[static_cast<size_t>(y) * image.width * 4], image.width, out);
 }
@@ -200,10 +250,12 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
     copy->rowStart.reserve(static_cast<size_t>(image.height) + 1);
     for (int y = 0; y < image.height; ++y) {
         copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
+        const uint32_t* row = &copy->pixels[static_cast<size_t>(y) * image.width];
         if (copyOpaqueRow(image, y, &copy->pixels[static_cast<size_t>(y) * image.width])) {
-            copy->runs.push_back({0, static_cast<uint16_t>(image.width), true});
+            addOpaqueRuns(row, 0, image.width, copy->runs);
             continue;
         }
+        const size_t firstRun = copy->runs.size();
         int kindOfRun = -1;  // 0 clear, 1 opaque, 2 partial
         for (int x = 0; x < image.width; ++x) {
             const uint8_t* px = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
@@ -225,6 +277,38 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
                 copy->runs.back().end = static_cast<uint16_t>(x + 1);
             }
         }
+        // Opaque runs long enough to hold a stretch of one colour are split around it.
+        bool splits = false;
+        for (size_t r = firstRun; r < copy->runs.size() && !splits; ++r)
+            splits = copy->runs[r].opaque && copy->runs[r].end - copy->runs[r].begin >= kFewestSolidPixels;
+        if (!splits) continue;
+        const std::vector<Run> found(copy->runs.begin() + static_cast<std::ptrdiff_t>(firstRun),
+                                     copy->runs.end());
+        copy->runs.resize(firstRun);
+        for (const Run& run : found) {
+            if (run.opaque)
+                addOpaqueRuns(row, run.begin, run.end, copy->runs);
+            else
+                copy->runs.push_back(run);
+        }
+    }
+    copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
+    return copy;
+}
+
+std::shared_ptr<const SoftwareCopy> SoftwareCopy::fromOpaque(PixelBuffer argb, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 65535 ||
+        argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return nullptr;
+    auto copy = std::make_shared<SoftwareCopy>();
+    copy->width = width;
+    copy->height = height;
+    copy->pixels = std::move(argb);
+    copy->rowStart.reserve(static_cast<size_t>(height) + 1);
+    copy->runs.reserve(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
+        addOpaqueRuns(&copy->pixels[static_cast<size_t>(y) * width], 0, width, copy->runs);
     }
     copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
     return copy;
@@ -255,7 +339,9 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
             const SoftwareCopy::Run& run = copy.runs[r];
             int from = std::max(clip.x0, x + run.begin), to = std::min(clip.x1, x + run.end);
             if (from >= to) continue;
-            if (run.opaque && plain) {
+            if (run.solid && plain) {
+                fillRow(out + from, to - from, src[from - x]);
+            } else if (run.opaque && plain) {
                 std::memcpy(out + from, src + (from - x), static_cast<size_t>(to - from) * 4);
             } else {
                 // Premultiplied pixels fade by scaling every channel, alpha included.

@@ -15,6 +15,7 @@ struct SoftwareCopy {
     struct Run {
         uint16_t begin, end;  // x range in the row
         bool opaque;          // copy when true, blend when false
+        bool solid = false;   // opaque and one colour throughout: filled, its pixels never read
     };
     int width = 0;
     int height = 0;
@@ -23,6 +24,8 @@ struct SoftwareCopy {
     std::vector<Run> runs;
 
     static std::shared_ptr<const SoftwareCopy> from(const Image& image);
+    // A copy of an opaque picture already in the copy's own words (0xFFRRGGBB), kept as they are.
+    static std::shared_ptr<const SoftwareCopy> fromOpaque(PixelBuffer argb, int width, int height);
 };
 
 // Copies one row of `width` straight RGBA pixels as opaque 0xAARRGGBB words; false, with nothing

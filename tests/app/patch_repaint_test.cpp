@@ -1,5 +1,6 @@
-// The program's frames painted again in patches where they changed look exactly like frames painted whole:
-// the same seeded run is played twice, once each way, and the screenshots taken along it are compared.
+// The program's frames as they are painted (again in patches where they changed, band by band where a patch
+// or the frame is tall) look exactly like frames painted whole in one pass: the same seeded run is played
+// twice, once each way, and the screenshots taken along it are compared.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,17 +20,19 @@ struct PatchRun {
     std::string script;         // taps and drags
     std::vector<int> shots;     // frames to compare
     int width = 0, height = 0;  // 0: the default frame
+    bool wholeInBands = false;  // every frame painted whole, in bands, against one pass
 };
 
 class PatchRepaint : public program_test::ProgramRun, public ::testing::WithParamInterface<PatchRun> {
   protected:
-    // The shots of one run, painted in patches or whole.
+    // The shots of one run, painted as the program paints them or whole in one pass.
     std::vector<eng::Image> play(bool wholeFrames) {
         const PatchRun& run = GetParam();
         clearData();
         seedStore(run.texts, run.numbers);
         options_.seed = 3;
-        options_.paintWholeFrames = wholeFrames;
+        options_.paintWholeFrames = wholeFrames || GetParam().wholeInBands;
+        options_.paintInBands = !wholeFrames;
         options_.width = run.width;
         options_.height = run.height;
         std::string script = run.script;
@@ -88,6 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
                  540,
                  960},
         PatchRun{"the_hub_home_at_1080x1920", "", {}, {}, "", {60, 95, 130}, 1080, 1920},
+        // Whole frames in bands at scales other than 1: bands of a quarter of a megabyte are 121 rows at
+        // 540 wide, whose edges cut through board cells, the pieces and the tutorial's hand, and 45 at
+        // 1440, where every label and button is taller than a band.
+        PatchRun{"the_hub_home_in_bands_at_1440x2560", "", {}, {}, "", {60, 95}, 1440, 2560, true},
+        PatchRun{"classic_in_bands_at_540x960", "Q5_BNormal_Game", {}, {}, "", {40, 80}, 540, 960, true},
+        PatchRun{
+            "colour_block_in_bands_at_540x960", "Q5_H_BlockColor_Game", {}, {}, "", {40, 80}, 540, 960, true},
+        PatchRun{"colour_block_in_bands_at_1440x2560",
+                 "Q5_H_BlockColor_Game",
+                 {},
+                 {},
+                 "",
+                 {40, 80},
+                 1440,
+                 2560,
+                 true},
         // The hub's home screen with its pulsing button and sliding previews.
         PatchRun{"the_hub_home", "", {}, {}, "", {60, 95, 130}}),
     [](const auto& info) { return info.param.name; });

@@ -107,6 +107,50 @@ TEST(SoftwareBlend, ARowOpaqueButForOnePixelIsBlendedWhereverThatPixelIs) {
         }
 }
 
+TEST(SoftwareBlend, StretchesOfOneColourLandAsThePictureAtAnyClipAndTint) {
+    // Long stretches of one colour are kept apart from the pixels around them: stretches just under, at
+    // and over the length that counts, at a row's start and end, between translucent pixels, and whole
+    // rows of one colour, cut by clips through their middles and drawn plain, faded and coloured.
+    constexpr int kWidth = 160, kRows = 6, kFrameWidth = 180;
+    eng::Image image(kWidth, kRows);
+    auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        image.set(x, y, {r, g, b, a});
+    };
+    for (int x = 0; x < kWidth; ++x) {
+        const auto v = static_cast<uint8_t>(x * 13);
+        put(x, 0, 40, 90, 200, 255);                                                 // one colour throughout
+        put(x, 1, x < 31 || (x >= 40 && x < 72) || x >= 110 ? 10 : v, 20, 30, 255);  // 31, 32, 50
+        put(x, 2, 70, x % 50 == 0 ? v : 5, 60, x % 50 == 7 ? 100 : 255);             // translucent between
+        put(x, 3, x < 33 ? 0 : 99, x < 33 ? 0 : 98, 97, x < 33 ? 0 : 255);           // clear, then one colour
+        put(x, 4, v, static_cast<uint8_t>(x * 7), 3, 255);                           // no stretch at all
+        put(x, 5, 1, 2, 3, x >= 64 && x < 96 ? 255 : static_cast<uint8_t>(x));       // one stretch in partial
+    }
+    auto copy = SoftwareCopy::from(image);
+    ASSERT_TRUE(copy);
+    const BlitTint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {191, 30, 255, 255}};
+    const ClipBox clips[] = {{0, 0, kFrameWidth, kRows}, {25, 1, 57, 5}, {48, 0, 150, kRows}};
+    for (const BlitTint& tint : tints)
+        for (const ClipBox& clip : clips) {
+            std::vector<uint32_t> frame(static_cast<size_t>(kFrameWidth) * kRows);
+            for (size_t i = 0; i < frame.size(); ++i)
+                frame[i] = 0xFF000000u | static_cast<uint32_t>((i * 2654435761u) & 0x00FFFFFFu);
+            const std::vector<uint32_t> before = frame;
+            eng::gfx_detail::blitOver(*copy, 7, 0, frame.data(), kFrameWidth * 4, clip, tint);
+            for (int y = 0; y < kRows; ++y)
+                for (int x = 0; x < kFrameWidth; ++x) {
+                    const size_t i = static_cast<size_t>(y) * kFrameWidth + x;
+                    const int sx = x - 7;
+                    const bool inside =
+                        x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1 && sx >= 0 && sx < kWidth;
+                    const uint8_t* px =
+                        inside ? &image.rgba[(static_cast<size_t>(y) * kWidth + sx) * 4] : nullptr;
+                    const uint32_t want = !px || px[3] == 0 ? before[i] : expected(px, before[i], tint);
+                    ASSERT_EQ(frame[i], want) << "fade " << tint.fade << " clip " << clip.x0 << ".."
+                                              << clip.x1 << " at " << x << "," << y;
+                }
+        }
+}
+
 // A 4 x 2 picture whose pixels are numbered 1..8 (in the blue channel, opaque), stretched onto `dest` in an
 // 8 x 4 frame of zeros: the number each frame pixel ends with, row by row.
 std::vector<uint32_t> stretched(eng::gfx_detail::DestBox dest, ClipBox clip = {0, 0, 8, 4},
