@@ -46,12 +46,14 @@ def close_button(name, r, target, method, argument=None, active=True):
     return c.close_button(name, r, click(target, method, argument)["onClick"], active)
 
 
-def dialog(name, component, panel_size, title_key, panel_children, root_extra=None, close=None):
-    """A dialog root with "mask" and "panel"; the panel carries a ribbon title and a close button."""
+def dialog(name, component, panel_size, title_key, panel_children, root_extra=None, close=None, title=None):
+    """A dialog root with "mask" and "panel"; the panel carries a ribbon title (or the picture `title` in the
+    ribbon's place) and a close button."""
     comps = [component] if component else []
     comps += root_extra or []
-    kids = [node("Title", rect=rect((0, panel_size[1] / 2 - 6), (440, 104), (0.5, 0.5)), components=[image("ribbon")],
-                 children=[node("Text", rect=rect((0, 14), (360, 64)), components=label(title_key, 40))])]
+    kids = [title or node("Title", rect=rect((0, panel_size[1] / 2 - 6), (440, 104), (0.5, 0.5)),
+                          components=[image("ribbon")],
+                          children=[node("Text", rect=rect((0, 14), (360, 64)), components=label(title_key, 40))])]
     if close:
         kids.append(close_button("btnClose", rect((-24, -24), (76, 76), (1, 1), (1, 1)), close[0], close[1]))
     return node(name, rect=stretch(), components=comps, children=[
@@ -273,11 +275,11 @@ def setting_dialog():
             "effectSwitch": ["panel/effectSwitch/switch", "panel/effectSwitch/switch/knob"],
             "shakeSwitch": ["panel/shakeSwitch/switch", "panel/shakeSwitch/switch/knob"],
             "on_sf": "switch_on", "off_sf": "switch_off"}
-    d = dialog("setting", comp, (600, 900), "setting_music", rows + [node("btns", rect=stretch(), components=None, children=btns)],
-               close=(".", "continueGame"))
     # The title is the localised picture "set".
-    d["children"][1]["children"][0] = node("title", rect=rect((0, -70), (300, 90), (0.5, 1)),
-                                           components=[image("ribbon"), {"type": "Q5_BLOCK_i18nSprite", "key": "set"}])
+    title = node("title", rect=rect((0, -70), (300, 90), (0.5, 1)),
+                 components=[image("ribbon"), {"type": "Q5_BLOCK_i18nSprite", "key": "set"}])
+    d = dialog("setting", comp, (600, 900), None, rows + [node("btns", rect=stretch(), components=None, children=btns)],
+               close=(".", "continueGame"), title=title)
     # Switch clicks reach the dialog root from panel/<row>/switch.
     for row in rows:
         row["children"][2]["components"][1]["onClick"][0]["target"] = "."

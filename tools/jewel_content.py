@@ -109,6 +109,10 @@ def items():
     }
 
 
+def ribbon_title():
+    return dict(text("", 40, bold=True, fit=24), wrap=False)
+
+
 def panel_ribbon(children):
     return node("ribbon", (0, 400), (460, 110), [image("ribbon")], children)
 
@@ -154,9 +158,9 @@ def chall_over():
             node("panel", (0, 0), (600, 720), [image("panel")], [
                 node("lightNd", (0, 140), (420, 420), [image("jewel_glow")], active=False),
                 panel_ribbon([]),
-                node("titleWin", (0, 410), (400, 60), [text("", 40, bold=True), label("jewel_chall_win")]),
-                node("titleFail", (0, 410), (400, 60), [text("", 40, bold=True), label("jewel_chall_fail")],
-                     active=False),
+                # One line on the ribbon's face, shrinking where a language's title is longer.
+                node("titleWin", (0, 410), (360, 60), [ribbon_title(), label("jewel_chall_win")]),
+                node("titleFail", (0, 410), (360, 60), [ribbon_title(), label("jewel_chall_fail")], active=False),
                 node("icon", (0, 170), (150, 150), [image("jewel_purple")]),
                 node("desc", (0, 50), (520, 50), [text("", 28, "#1B1F4A", outline=False), label("jewel_chall_desc")]),
                 node("barBg", (0, -30), (480, 56), [image("bar_track")], [

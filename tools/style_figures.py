@@ -165,6 +165,8 @@ class Counter:
             if not isinstance(child, dict):
                 continue
             name = child.get("name", "")
+            if children_ov.get(name, {}).get("omit") is True:
+                continue  # left out by the instance: not built
             sub = {k[len(name) + 1:]: v for k, v in children_ov.items() if k.startswith(name + "/")}
             if name in children_ov:
                 sub[""] = children_ov[name]

@@ -1,5 +1,6 @@
 // Building object subtrees from template descriptions (see docs/ARCHITECTURE.md for the format).
 #include <deque>
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -25,6 +26,9 @@ struct TemplateBuild {
     };
     std::vector<Repeated> warnings;
     std::unordered_map<std::string, size_t> byKey;
+    // Children of a nested template that its instance leaves out, by path below the nested root, and
+    // whether the build met them (an omission that names no child is reported).
+    std::unordered_map<const TemplateContext*, std::map<std::string, bool, std::less<>>> omissions;
 
     void report(std::string key, std::string line) {
         auto [it, fresh] = byKey.try_emplace(std::move(key), warnings.size());
@@ -292,7 +296,7 @@ void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx
 // overrides of the same instance still name it as its prefab does.
 void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
     static const std::set<std::string, std::less<>> structural = {
-        "active", "rect", "position", "scale", "rotation", "layer", "tag", "components", "name"};
+        "active", "rect", "position", "scale", "rotation", "layer", "tag", "components", "name", "omit"};
     GameObject* savedObject = ctx.object;
     ctx.object = &target;
     if (const Json* name = typedString(spec, "name", ctx))
@@ -324,13 +328,41 @@ void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
 
 GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth);
 
+// Whether the instance of the template `ctx` builds leaves `child` of `parent` out; marks the omission met.
+bool leftOut(const Json& child, const GameObject& parent, TemplateContext& ctx) {
+    if (ctx.build->omissions.empty()) return false;
+    auto omitted = ctx.build->omissions.find(&ctx);
+    if (omitted == ctx.build->omissions.end()) return false;
+    auto name = child.find("name");
+    if (name == child.end() || !name->is_string()) return false;
+    const std::string below = pathBelow(&parent, ctx.root);
+    const std::string& own = name->get_ref<const std::string&>();
+    auto it = omitted->second.find(below.empty() ? own : below + "/" + own);
+    if (it == omitted->second.end()) return false;
+    it->second = true;
+    return true;
+}
+
 void buildChildren(const Json& node, GameObject& object, TemplateContext& ctx, int nesting, int depth) {
     const Json* children = typedArray(node, "children", ctx);
     if (!children) return;
     for (const auto& child : *children) {
         if (ctx.build->stopped) return;
+        if (leftOut(child, object, ctx)) continue;
         buildNode(child, &object, ctx, nesting, depth + 1);
         ctx.object = &object;
+    }
+}
+
+// The children an instance leaves out of its template: overrides {"omit": true}, by path.
+void noteOmissions(const Json& node, const TemplateContext& inner, TemplateContext& ctx) {
+    auto overrides = node.find("overrides");
+    if (overrides == node.end() || !overrides->is_object()) return;
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+        if (!it.value().is_object()) continue;
+        FieldScope scope(ctx, "overrides");
+        if (const Json* omit = typedBool(it.value(), "omit", ctx); omit && omit->get<bool>())
+            ctx.build->omissions[&inner].emplace(it.key(), false);
     }
 }
 
@@ -357,6 +389,7 @@ GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext&
     }
     TemplateContext& inner =
         build.scopes.emplace_back(TemplateContext{ctx.world, nullptr, path, {}, nullptr, {}, &build, {}});
+    noteOmissions(node, inner, ctx);
     GameObject* object = buildNode(*nested, parent, inner, nesting + 1, depth);
     if (!object) return nullptr;
     if (!ctx.root) ctx.root = object;
@@ -366,9 +399,15 @@ GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext&
     applyTransform(*object, node, ctx);
     applyComponents(*object, node, ctx, true);
     if (const Json* overrides = typedObject(node, "overrides", ctx)) {
+        auto omitted = build.omissions.find(&inner);
         for (auto it = overrides->begin(); it != overrides->end(); ++it) {
-            GameObject* target = it.key() == "." ? object : object->find(it.key());
             FieldScope scope(ctx, "overrides");
+            if (omitted != build.omissions.end())
+                if (auto left = omitted->second.find(it.key()); left != omitted->second.end()) {
+                    if (!left->second) ctx.warn("no child " + it.key() + " in " + path + " to leave out");
+                    continue;
+                }
+            GameObject* target = it.key() == "." ? object : object->find(it.key());
             if (!target)
                 ctx.warn("no child " + it.key() + " in " + path);
             else if (!it.value().is_object())
@@ -436,7 +475,7 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
 GameObject* World::instantiate(const nlohmann::json& description, GameObject* parent,
                                std::string_view sourceName) {
     GameObject* root = nullptr;
-    TemplateBuild build{*this, parent, {}, 0, false, {}, {}};
+    TemplateBuild build{*this, parent, {}, 0, false, {}, {}, {}};
     {
         BuildScope scope(*this);
         TemplateContext& ctx = build.scopes.emplace_back(

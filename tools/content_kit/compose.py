@@ -229,38 +229,63 @@ def _image_override(written, under):
     return {key: value for key, value in written.items() if key != "type" and under.get(key) != value}
 
 
-def dialog_of(n, ribbon_names=("Title", "title", "ribbon"), close_names=("btnClose",)):
-    """The written-out dialog panel `n` (a picture; a ribbon child named one of `ribbon_names` whose child
-    holds the title Text; a close button instanced from CloseButton and named one of `close_names`; any
-    other children) as a DialogWindow prefab instance drawing the same: the prefab's Ribbon, Ribbon/Title
-    and BtnClose take the panel's own places, looks and names (the prefab's close button is hidden on a
-    panel that has none). A panel without such a ribbon is returned unchanged."""
+RIBBON_NAMES = ("Title", "title", "ribbon", "titleLab")
+
+
+def _ribbon_of(kids, ribbon_names):
+    """The panel's ribbon among `kids`: a picture named one of `ribbon_names` that either holds the title Text
+    in its one child or has no children (the picture is the title itself, or the title texts stand beside
+    it on the panel)."""
+    for k in kids:
+        if "template" in k or k.get("name") not in ribbon_names:
+            continue
+        if not any(x.get("type") == "Image" for x in k.get("components", [])):
+            continue
+        inner = k.get("children", [])
+        if not inner or (len(inner) == 1 and any(x.get("type") == "Text" for x in inner[0].get("components", []))):
+            return k
+    return None
+
+
+def dialog_of(n, ribbon_names=RIBBON_NAMES, close_names=("btnClose",)):
+    """The written-out dialog panel `n` (a picture; a ribbon child named one of `ribbon_names`, see
+    `_ribbon_of`; a close button instanced from CloseButton and named one of `close_names`; any other
+    children) as a DialogWindow prefab instance drawing the same: the prefab's Ribbon, Ribbon/Title and
+    BtnClose take the panel's own places, looks, components and names. The instance leaves out the
+    prefab's title text on a ribbon without one (a title picture: the ribbon's own picture, set by a sprite
+    component of the ribbon) and its close button on a panel that has none, so it builds the objects the
+    panel had and no more. A panel without such a ribbon is returned unchanged."""
     kids = n.get("children", [])
-    ribbon = next((k for k in kids if "template" not in k and k.get("name") in ribbon_names
-                   and any(x.get("type") == "Image" for x in k.get("components", []))
-                   and len(k.get("children", [])) == 1
-                   and any(x.get("type") == "Text" for x in k["children"][0].get("components", []))), None)
+    ribbon = _ribbon_of(kids, ribbon_names)
     picture = next((x for x in n.get("components", []) if x.get("type") == "Image"), None)
     if ribbon is None or picture is None:
         return n
     close = next((k for k in kids if k.get("template") == CLOSE_BUTTON and k.get("name") in close_names), None)
-    title = ribbon["children"][0]
-    title_text = next(x for x in title["components"] if x.get("type") == "Text")
     ribbon_image = next(x for x in ribbon["components"] if x.get("type") == "Image")
     ribbon_override = {"rect": centred(ribbon["rect"])}
     if ribbon["name"] != "Ribbon":
         ribbon_override["name"] = ribbon["name"]
     ribbon_override.update(_image_override(ribbon_image, _RIBBON_IMAGE))
-    title_override = {"rect": centred(title["rect"])}
-    if title["name"] != "Title":
-        title_override["name"] = title["name"]
-    title_override.update(_text_override(title_text, _TITLE_TEXT))
-    extra = [x for x in title["components"] if x is not title_text]
-    if extra:
-        title_override["components"] = extra
+    ribbon_extra = [x for x in ribbon["components"] if x is not ribbon_image]
+    if ribbon_extra:
+        ribbon_override["components"] = ribbon_extra
+    if ribbon.get("active", True) is False:
+        ribbon_override["active"] = False
+    if ribbon.get("children"):
+        title = ribbon["children"][0]
+        title_text = next(x for x in title["components"] if x.get("type") == "Text")
+        title_override = {"rect": centred(title["rect"])}
+        if title["name"] != "Title":
+            title_override["name"] = title["name"]
+        title_override.update(_text_override(title_text, _TITLE_TEXT))
+        extra = [x for x in title["components"] if x is not title_text]
+        if extra:
+            title_override["components"] = extra
+    else:
+        title_override = {"omit": True}
     overrides = {"Ribbon": ribbon_override, "Ribbon/Title": title_override}
     if close is None:
-        overrides["BtnClose"] = {"active": False}
+        overrides["BtnClose"] = {"omit": True}
     else:
         spec = {key: value for key, value in close.items() if key not in ("template", "name", "components")}
         if close["name"] != "BtnClose":

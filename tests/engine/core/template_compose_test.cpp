@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -139,6 +140,53 @@ TEST_F(TemplateComposeTest, AnOverrideRenamesAChildAndReferencesFindItUnderItsNe
     EXPECT_EQ(label->getComponent<Widget>()->text, "Go");
     EXPECT_EQ(ok->getComponent<Widget>()->target.get(), label);
     EXPECT_EQ(dialog->getComponent<Widget>()->target.get(), label);
+}
+
+TEST_F(TemplateComposeTest, AnOverrideLeavesOutAChildTheTemplateWrites) {
+    struct Case {
+        const char* overrides;
+        std::vector<std::string> built;   // below the row
+        std::vector<std::string> absent;  // below the row
+        const char* warning;              // "" for none
+    };
+    const Case cases[] = {
+        {R"({"Icon": {"omit": true}})", {"Buy", "Buy/Label"}, {"Icon"}, ""},
+        // A nested instance the template writes goes whole; the other overrides still reach the rest.
+        {R"({"Buy": {"omit": true}, "Icon": {"sprite": "icon_star"}})", {"Icon"}, {"Buy", "Buy/Label"}, ""},
+        {R"({"Icon": {"omit": false}})", {"Icon", "Buy/Label"}, {}, ""},
+        {R"({"Icn": {"omit": true}})", {"Icon", "Buy"}, {}, "no child Icn in prefab/Row to leave out"},
+        // Only what this template writes itself: the button's own label is its template's.
+        {R"({"Buy/Label": {"omit": true}})",
+         {"Buy/Label"},
+         {},
+         "no child Buy/Label in prefab/Row to leave out"},
+        {R"({"Icon": {"omit": "yes"}})", {"Icon"}, {}, "expected true or false, got string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overrides);
+        eng::test::LogCapture log;
+        json row = {{"template", "prefab/Row"}, {"name", "Row"}, {"overrides", json::parse(c.overrides)}};
+        auto* dialog = build(json{{"name", "Dialog"}, {"children", json::array({row})}});
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& path : c.built) EXPECT_NE(dialog->find("Row/" + path), nullptr) << path;
+        for (const auto& path : c.absent) EXPECT_EQ(dialog->find("Row/" + path), nullptr) << path;
+        if (*c.warning)
+            EXPECT_TRUE(log.contains(c.warning)) << testing::PrintToString(log.lines);
+        else
+            EXPECT_TRUE(log.lines.empty()) << testing::PrintToString(log.lines);
+    }
+}
+
+TEST_F(TemplateComposeTest, AReferenceOfTheTemplateToAChildLeftOutReadsEmpty) {
+    eng::test::LogCapture log;
+    auto* dialog = build(json::parse(R"({"name": "Dialog", "children": [
+        {"template": "prefab/Button", "name": "Ok", "overrides": {"Label": {"omit": true}}}]})"));
+    ASSERT_NE(dialog, nullptr);
+    auto* ok = dialog->find("Ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->find("Label"), nullptr);
+    EXPECT_EQ(ok->getComponent<Widget>()->target.get(), nullptr);
+    EXPECT_EQ(ok->getComponent<Widget>()->sprite, "button_primary");
 }
 
 TEST_F(TemplateComposeTest, AnOverrideOfAMissingChildOrFieldIsLogged) {
