@@ -306,8 +306,7 @@ void Q5_3_2048_3_Game1::doubleTile(int num, merge::CellPos index) {
                 world().destroy(blow, 1.5f);
             }
         merge_view::setActive(gameObject(), "cover", false);
-        _checkAllPiece({0, 0});
-        if (!haveClean) _testUnLinked();
+        scanThenRise();
     });
     if (!handle) {
         finish();

@@ -414,8 +414,19 @@ void Q5_3_2048_3_Game1::_saveInfo() {
     s.SetInt(merge_keys::GameScore, scoreNum, false);
     s.SetInt(merge_keys::MainTypeNum, launcher_.current.value, false);
     s.SetInt(merge_keys::SecondTypeNum, launcher_.next.value, false);
+    if (saveRisen_) {
+        storeSettledProp();
+        return;
+    }
     s.SetString(merge_keys::MapInfo, merge::mapInfoJson(board_), false);
     s.SetString(merge_keys::MapHaveCoin, merge::coinInfoJson(board_), false);
+}
+
+void Q5_3_2048_3_Game1::scanThenRise() {
+    saveRisen_ = true;
+    _checkAllPiece({0, 0});
+    saveRisen_ = false;
+    if (!haveClean) _testUnLinked();
 }
 
 void Q5_3_2048_3_Game1::storeSettledProp() {

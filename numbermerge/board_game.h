@@ -63,6 +63,10 @@ class Q5_3_2048_3_Game1 : public eng::Component {
     // Stores the game as a paid prop leaves it once the pieces below its gap have risen, before the blow or
     // the exchange plays: a quit or a kill meanwhile keeps what was paid for. The chain's end saves again.
     void storeSettledProp();
+    // The merge scan of a board a removal left with gaps, then, when it merges nothing, the rise that closes
+    // them. The scan's save stores the board as that rise leaves it: a game closed while the rise plays
+    // continues without the gaps.
+    void scanThenRise();
     void _saveQ5_3_2048_3_FirePieceNumArr(int value);
 
     // Launcher, aiming and firing.
@@ -172,6 +176,7 @@ class Q5_3_2048_3_Game1 : public eng::Component {
 
     merge::Board board_;
     merge::Launcher launcher_;
+    bool saveRisen_ = false;  // set while scanThenRise's scan runs
     std::array<eng::Handle<eng::GameObject>, merge::kCells> views_;
     std::vector<eng::Handle<eng::GameObject>> freeViews_;
     int checkLoseLine_ = 0;

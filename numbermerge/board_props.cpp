@@ -252,8 +252,7 @@ void Q5_3_2048_3_Game1::_toolAction(int index) {
         storeSettledProp();
         if (!view) {
             isToolClick = false;
-            _checkAllPiece({0, 0});
-            if (!haveClean) _testUnLinked();
+            scanThenRise();
             return;
         }
         const eng::ObjectHandle handle = view->handle();
@@ -271,8 +270,7 @@ void Q5_3_2048_3_Game1::_toolAction(int index) {
             Q5_3_2048_3_AudioManager::playSound("dice-drop");
             isToolClick = false;
             _removePieceTemplate(handle.get(), removed.coin, 0, nullptr);
-            _checkAllPiece({0, 0});
-            if (!haveClean) _testUnLinked();
+            scanThenRise();
         });
         once(1.0f, [this] { chooseRowIndex = chooseColIndex = -1; });
         return;
@@ -330,10 +328,7 @@ void Q5_3_2048_3_Game1::_toolAction(int index) {
     once(1.2f, [this] {
         changePieceArr.clear();
         isToolClick = false;
-        once(0.25f, [this] {
-            _checkAllPiece({0, 0});
-            if (!haveClean) _testUnLinked();
-        });
+        once(0.25f, [this] { scanThenRise(); });
     });
 }
 

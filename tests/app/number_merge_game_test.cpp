@@ -107,6 +107,38 @@ TEST_F(NumberMergeProgram, AStoredScoreAtTheIntegersEndIsClampedBeforeAChainAdds
     EXPECT_LE(score, merge::kMaxStoredScore + 512 + 1024 + 2048 + 4096);
 }
 
+// The store holds a settled board through the hammer's whole blow: the piece taken and its column risen, also
+// in the frames where the view still shows the hole, so a game closed at any of them continues without one.
+TEST_F(NumberMergeProgram, TheStoreHoldsTheRisenBoardInEveryFrameOfAHammerBlow) {
+    seedStore({{"Q5_3_2048_3_MapInfo",
+                merge::mapInfoJson(boardFromRows({"2 4 8 . .", "16 32c . . .", "64 . . . ."}))},
+               {"Q5_3_2048_3_firstsign", "0"},
+               {"Q5_3_2048_3_FirstSign", "0"},
+               {"Key_Gold", "1000"}},
+              {{"Q5_3_2048_3_GameScoreNum", 5000},
+               {"Q5_3_2048_3_MainTypeNum", 2},
+               {"Q5_3_2048_3_SecondTypeNum", 2},
+               {"Q5_3_2048_HammerTool", 0}});
+    // The blow lands 0.8 s (48 frames) after the press at 120; the column rises in the frames after it.
+    std::string script =
+        "at 1 await Canvas/Q5_3_2048_ContinueLayer/Window/yes 300\n"
+        "at 30 tap Canvas/Q5_3_2048_ContinueLayer/Window/yes\n"
+        "at 90 tap Canvas/allToolNode/tools/chuizi\n"
+        "at 120 tap-at 136 240\n";
+    std::vector<int> frames;
+    for (int frame = 121; frame <= 200; frame += 1) frames.push_back(frame);
+    for (int frame : frames)
+        script += "at " + std::to_string(frame) + " dump-store " +
+                  (dir() / ("at" + std::to_string(frame))).string() + "\n";
+    options_.scene = "Q5_3_2048_3_Game";
+    ASSERT_EQ(run(script + "at 210 quit\n", "Q5_3_2048_3_Game"), 0);
+    const std::string risen = merge::mapInfoJson(boardFromRows({"16 4 8 . .", "64 32c . . ."}));
+    for (int frame : frames)
+        EXPECT_EQ(program_test::readStoreDump(dir() / ("at" + std::to_string(frame)))["Q5_3_2048_3_MapInfo"],
+                  risen)
+            << "frame " << frame;
+}
+
 // A kill right after a press that pays or charges keeps it: the next start finds the coins the game-over
 // panel pays (10 for 5,000 points) or the hammer's price and the piece it took, each once.
 TEST_F(NumberMergeProgram, AKillRightAfterAPaidPressKeepsWhatItPaidOrCharged) {
