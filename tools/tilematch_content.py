@@ -72,14 +72,15 @@ def sheet():
             {"shape": "roundRect", "radius": 20, "box": [0.33, 0.06, 0.34, 0.51], "rotate": -8, "fill": "#FFF6E0"},
             {"shape": "icon", "icon": "heart", "box": [0.42, 0.16, 0.16, 0.28], "fill": "#FF5A5F"}]},
         # The title ribbons of the two logo skins; the title itself is a label over them.
-        "zapi_logo_cn": {"size": [520, 120], "layers": [
-            {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90,
-                                                          "stops": ["#FFD23F", "#FF9F1C"]}, "bevel": 4}]},
-        "zapi_logo_en": {"size": [520, 120], "layers": [
-            {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90,
-                                                          "stops": ["#5A9BFF", "#3A86FF"]}, "bevel": 4}]},
+        # The title's plate, gold for the Chinese logo and blue for the English one.
+        "zapi_logo_{lang}": {"template": "zapi_logo_title", "each": {"lang": [
+            {"value": "cn", "args": {"top": "#FFD23F", "bottom": "#FF9F1C"}},
+            {"value": "en", "args": {"top": "#5A9BFF", "bottom": "#3A86FF"}}]}},
     }
-    return {"sprites": sprites}
+    templates = {"zapi_logo_title": {"size": [520, 120], "layers": [
+        {"shape": "roundRect", "radius": 28, "fill": {"type": "linear", "angle": 90, "stops": ["$top", "$bottom"]},
+         "bevel": 4}]}}
+    return {"templates": templates, "sprites": sprites}
 
 
 # ---------------------------------------------------------------- skeletons
