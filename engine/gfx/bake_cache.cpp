@@ -8,14 +8,18 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace eng {
 
 namespace {
-// 3: a kind field (opaque words or straight RGBA) and a checksum of four lanes.
-constexpr char kMagic[8] = {'P', 'B', 'B', 'A', 'K', 'E', '3', '\n'};
+// 4: a kind field (opaque words or straight RGBA) and a Fletcher checksum.
+constexpr char kMagic[8] = {'P', 'B', 'B', 'A', 'K', 'E', '4', '\n'};
 constexpr uint32_t kStraightRgba = 0, kOpaqueArgb = 1;
 
 struct Header {
@@ -27,23 +31,38 @@ struct Header {
 static_assert(sizeof(Header) == 32);
 
 // Entries are written without a sync (a lost one is only a repaint), so a power cut can leave one of the
-// right size holding other bytes: every entry carries a checksum of its pixels. Four lanes of eight bytes
-// run side by side, so the check costs a fraction of the read.
+// right size holding other bytes (zeros, or an older file's): every entry carries a checksum of its pixels.
+// It is a Fletcher sum over 64-bit words in four lanes, two at a time in SSE2 registers, then mixed: a
+// changed, zeroed or moved word changes it, and it costs a fraction of the read.
 uint64_t pixelChecksum(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(data);
-    uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                        0x27D4EB2F165667C5ull};
+    uint64_t sum[4] = {0, 0, 0, 0}, ofSums[4] = {0, 0, 0, 0};
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    __m128i a0 = _mm_setzero_si128(), a1 = a0, b0 = a0, b1 = a0;
+    for (; i + 32 <= size; i += 32) {
+        a0 = _mm_add_epi64(a0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)));
+        a1 = _mm_add_epi64(a1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 16)));
+        b0 = _mm_add_epi64(b0, a0);
+        b1 = _mm_add_epi64(b1, a1);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sum), a0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sum + 2), a1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ofSums), b0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ofSums + 2), b1);
+#else
+    for (; i + 32 <= size; i += 32) {
+        uint64_t words[4];
+        std::memcpy(words, bytes + i, 32);
+        for (int k = 0; k < 4; ++k) sum[k] += words[k], ofSums[k] += sum[k];
+    }
+#endif
     auto mix = [](uint64_t hash, uint64_t word) {
         hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
         return hash ^ (hash >> 32);
     };
-    std::size_t i = 0;
-    for (; i + 32 <= size; i += 32) {
-        uint64_t words[4];
-        std::memcpy(words, bytes + i, 32);
-        for (int k = 0; k < 4; ++k) lane[k] = mix(lane[k], words[k]);
-    }
-    uint64_t hash = mix(mix(mix(lane[0], lane[1]), lane[2]), lane[3]);
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+    for (int k = 0; k < 4; ++k) hash = mix(mix(hash, sum[k]), ofSums[k]);
     for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
     return hash;
 }

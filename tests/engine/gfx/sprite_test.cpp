@@ -562,17 +562,39 @@ TEST_F(SpriteLibraryTest, BakeCacheGivesBackThePixelsItStored) {
 
 TEST_F(SpriteLibraryTest, ACacheEntryOfTheRightSizeWithOtherBytesIsRefused) {
     // What an unsynced write can leave after a power cut: the file's length, not its contents.
-    BakeCache cache;
-    cache.setFolder(folder / "raw");
+    struct Damage {
+        const char* what;
+        std::streamoff at;  // from the end
+        std::string bytes;  // written there, or
+        bool swap = false;  // the eight bytes there swapped with the eight after them
+    };
+    const Damage damages[] = {
+        {"one byte near the end", -3, "\x5A"},
+        {"a page of zeros in the middle", -40000, std::string(4096, '\0')},
+        {"two words swapped", -20000, "", true},
+    };
     Image picture(130, 140);
-    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 7);
-    cache.store(42, picture);
-    for (auto& entry : std::filesystem::directory_iterator(folder / "raw")) {
-        std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(-3, std::ios::end);
-        file.put('\x5A');
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 7 + i / 8);
+    for (const Damage& damage : damages) {
+        std::filesystem::remove_all(folder / "raw");
+        BakeCache cache;
+        cache.setFolder(folder / "raw");
+        cache.store(42, picture);
+        for (auto& entry : std::filesystem::directory_iterator(folder / "raw")) {
+            std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+            if (damage.swap) {
+                char first[8], second[8];
+                file.seekg(damage.at, std::ios::end);
+                file.read(first, 8).read(second, 8);
+                file.seekp(damage.at, std::ios::end);
+                file.write(second, 8).write(first, 8);
+            } else {
+                file.seekp(damage.at, std::ios::end);
+                file.write(damage.bytes.data(), static_cast<std::streamsize>(damage.bytes.size()));
+            }
+        }
+        EXPECT_FALSE(cache.load(42, 130, 140)) << damage.what;
     }
-    EXPECT_FALSE(cache.load(42, 130, 140));
 }
 
 TEST_F(SpriteLibraryTest, ACacheEntryWithBytesPastItsPictureIsRefused) {
