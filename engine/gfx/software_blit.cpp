@@ -236,6 +236,44 @@ void addOpaqueRuns(const uint32_t* row, int begin, int end, std::vector<Software
         runs.push_back({static_cast<uint16_t>(copiedFrom), static_cast<uint16_t>(end), true, false});
 }
 
+// Straight RGBA to premultiplied 0xAARRGGBB, each channel v * a / 255 rounded without a division:
+// t = v * a + 128, then (t + t / 256) / 256. Four pixels a step in 16-bit lanes (t stays under 65536).
+void premultiplyRow(const uint8_t* row, int width, uint32_t* out) {
+    int x = 0;
+#if defined(__x86_64__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i middle = _mm_set1_epi32(0x0000FF00);
+    const __m128i low = _mm_set1_epi32(0xFF);
+    auto scale = [&](__m128i pixels) {  // two pixels in 16-bit lanes
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(pixels, alpha), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= width; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x * 4));
+        const __m128i pre =
+            _mm_packus_epi16(scale(_mm_unpacklo_epi8(v, zero)), scale(_mm_unpackhi_epi8(v, zero)));
+        // Bytes r, g, b of each pixel premultiplied: red and blue swap places, alpha comes as it was.
+        const __m128i argb =
+            _mm_or_si128(_mm_or_si128(_mm_and_si128(v, alphaMask), _mm_and_si128(pre, middle)),
+                         _mm_or_si128(_mm_slli_epi32(_mm_and_si128(pre, low), 16),
+                                      _mm_and_si128(_mm_srli_epi32(pre, 16), low)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), argb);
+    }
+#endif
+    for (; x < width; ++x) {
+        const uint8_t* px = row + x * 4;
+        const uint32_t a = px[3];
+        auto pre = [a](uint32_t v) {
+            uint32_t t = v * a + 128;
+            return (t + (t >> 8)) >> 8;
+        };
+        out[x] = (a << 24) | (pre(px[0]) << 16) | (pre(px[1]) << 8) | pre(px[2]);
+    }
+}
+
 bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
     return copyOpaqueRgbaRow(&image.rgba[static_cast<size_t>(y) * image.width * 4], image.width, out);
 }
@@ -256,18 +294,31 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
             continue;
         }
         const size_t firstRun = copy->runs.size();
+        const uint8_t* rgba = &image.rgba[static_cast<size_t>(y) * image.width * 4];
+        premultiplyRow(rgba, image.width, &copy->pixels[static_cast<size_t>(y) * image.width]);
         int kindOfRun = -1;  // 0 clear, 1 opaque, 2 partial
         for (int x = 0; x < image.width; ++x) {
-            const uint8_t* px = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            Rgba8 c{px[0], px[1], px[2], px[3]};
-            uint32_t a = c.a;
-            // v * a / 255 rounded, without a division per channel.
-            auto pre = [a](uint32_t v) {
-                uint32_t t = v * a + 128;
-                return (t + (t >> 8)) >> 8;
-            };
-            copy->pixels[static_cast<size_t>(y) * image.width + x] =
-                (a << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+#if defined(__x86_64__)
+            // Four pixels of the run's own kind only lengthen it.
+            if (kindOfRun >= 0 && x + 4 <= image.width) {
+                const __m128i alphas =
+                    _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + x * 4)),
+                                  _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+                const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128()));
+                const int opaque =
+                    _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+                const int kindOfFour = clear == 0xFFFF         ? 0
+                                       : opaque == 0xFFFF      ? 1
+                                       : (clear | opaque) == 0 ? 2
+                                                               : -1;
+                if (kindOfFour == kindOfRun) {
+                    if (kindOfRun != 0) copy->runs.back().end = static_cast<uint16_t>(x + 4);
+                    x += 3;
+                    continue;
+                }
+            }
+#endif
+            const uint32_t a = rgba[x * 4 + 3];
             int kind = a == 0 ? 0 : a == 255 ? 1 : 2;
             if (kind != kindOfRun) {
                 if (kind != 0)

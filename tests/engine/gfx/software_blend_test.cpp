@@ -84,6 +84,58 @@ TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
     }
 }
 
+// The copy's runs are the longest spans of one kind (opaque or see-through; clear pixels belong to none),
+// and its pixels premultiplied, for rows of spans of every kind and length, wherever they fall against
+// the four-pixel steps.
+TEST(SoftwareCopy, RunsAreTheLongestSpansOfOneKindAndPixelsArePremultiplied) {
+    constexpr int kWidth = 61, kRows = 200;
+    eng::Image image;
+    image.width = kWidth;
+    image.height = kRows;
+    image.rgba.resize(static_cast<size_t>(kWidth) * kRows * 4);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kWidth;) {
+            const uint32_t kind = next() % 3, length = 1 + next() % 9;
+            for (uint32_t k = 0; k < length && x < kWidth; ++k, ++x) {
+                uint8_t* px = &image.rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+                px[0] = static_cast<uint8_t>(next()), px[1] = static_cast<uint8_t>(next());
+                px[2] = static_cast<uint8_t>(next());
+                px[3] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint8_t>(1 + next() % 254);
+            }
+        }
+    }
+    auto copy = SoftwareCopy::from(image);
+    ASSERT_TRUE(copy);
+    for (int y = 0; y < kRows; ++y) {
+        std::vector<SoftwareCopy::Run> want;
+        int previous = -1;
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t* px = &image.rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+            const int kind = px[3] == 0 ? 0 : px[3] == 255 ? 1 : 2;
+            if (kind != 0 && kind == previous)
+                want.back().end = static_cast<uint16_t>(x + 1);
+            else if (kind != 0)
+                want.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(x + 1), kind == 1});
+            previous = kind;
+            const uint32_t pixel = copy->pixels[static_cast<size_t>(y) * kWidth + x];
+            ASSERT_EQ(pixel >> 24, px[3]) << x << "," << y;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(channel(pixel, 16 - 8 * c), scaled(px[c], px[3]))
+                    << x << "," << y << " channel " << c;
+        }
+        const uint32_t first = copy->rowStart[static_cast<size_t>(y)];
+        ASSERT_EQ(copy->rowStart[static_cast<size_t>(y) + 1] - first, want.size()) << "row " << y;
+        for (size_t i = 0; i < want.size(); ++i) {
+            const SoftwareCopy::Run& got = copy->runs[first + i];
+            EXPECT_EQ(got.begin, want[i].begin) << "row " << y << " run " << i;
+            EXPECT_EQ(got.end, want[i].end) << "row " << y << " run " << i;
+            EXPECT_EQ(got.opaque, want[i].opaque) << "row " << y << " run " << i;
+        }
+    }
+}
+
 TEST(SoftwareBlend, ARowOpaqueButForOnePixelIsBlendedWhereverThatPixelIs) {
     // The opaque-row check takes four pixels a step and the rest one by one: the translucent pixel is put
     // in each column in turn, of the steps and of the rest.
