@@ -276,18 +276,22 @@ Layer parseLayer(const Json& j, const Context& ctx) {
     return layer;
 }
 
-// A sprite's arguments: the ones it gives, then its template's defaults (both read in place).
-struct Args {
-    const Json* given = nullptr;
-    const Json* defaults = nullptr;
+// A name looked up in one object, then in another; both are read in place, never merged or copied.
+struct Lookup {
+    const Json* first = nullptr;
+    const Json* then = nullptr;
     const Json* find(const std::string& name) const {
-        for (const Json* table : {given, defaults}) {
+        for (const Json* table : {first, then}) {
             if (!table || !table->is_object()) continue;
             if (auto it = table->find(name); it != table->end()) return &*it;
         }
         return nullptr;
     }
 };
+// A sprite's arguments: the ones it gives, then its template's defaults.
+using Args = Lookup;
+// A sheet's templates: its own, then the shared sheet's.
+using Templates = Lookup;
 
 void substitute(Json& node, const Args& args) {
     if (node.is_string()) {
@@ -390,19 +394,6 @@ std::vector<std::pair<std::string, Json>> expandFamily(const std::string& patter
         ctx.warn("the family name has no {argument} marker, so its members share one name");
     return members;
 }
-
-// A sheet's templates: its own first, then the shared sheet's (read in place, never copied whole).
-struct Templates {
-    const Json* own = nullptr;
-    const Json* shared = nullptr;
-    const Json* find(const std::string& name) const {
-        for (const Json* table : {own, shared}) {
-            if (!table || !table->is_object()) continue;
-            if (auto it = table->find(name); it != table->end()) return &*it;
-        }
-        return nullptr;
-    }
-};
 
 std::optional<SpriteDesc> parseSprite(const std::string& name, const Json& raw, const Templates& templates,
                                       Context& ctx) {
