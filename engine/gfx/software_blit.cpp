@@ -379,13 +379,8 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
         const uint32_t* src = &copy.pixels[static_cast<size_t>(sy) * copy.width];
         uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
                                                     static_cast<size_t>(row) * dstPitchBytes);
-        // The frame is larger than the caches: ask for a few rows ahead's lines while this row blends.
-        if (row + 4 < y1) {
-            auto* ahead = reinterpret_cast<uint8_t*>(out) + 4 * static_cast<size_t>(dstPitchBytes);
-            int left = std::max(clip.x0, x), right = std::min(clip.x1, x + copy.width);
-            for (int px = left; px < right; px += 16)
-                __builtin_prefetch(ahead + static_cast<size_t>(px) * 4, 1);
-        }
+        // No prefetching of the rows ahead: the frame is painted in bands that stay in the cache, and the
+        // first layer over a band streams through it in order, which the processor sees coming.
         for (uint32_t r = copy.rowStart[sy]; r < copy.rowStart[sy + 1]; ++r) {
             const SoftwareCopy::Run& run = copy.runs[r];
             int from = std::max(clip.x0, x + run.begin), to = std::min(clip.x1, x + run.end);
