@@ -277,6 +277,17 @@ void premultiplyRow(const uint8_t* row, int width, uint32_t* out) {
 bool copyOpaqueRow(const Image& image, int y, uint32_t* out) {
     return copyOpaqueRgbaRow(&image.rgba[static_cast<size_t>(y) * image.width * 4], image.width, out);
 }
+
+// Notes which row row y is read from: the one row y - 1 is read from when the two hold the same pixels
+// (a panel's or a board's rows repeat all the way down its inside), so a large picture's draw reads a few
+// rows that stay in the cache instead of streaming every row from memory. Runs follow from the pixels, so
+// equal rows have equal runs.
+void noteSourceRow(SoftwareCopy& copy, int y) {
+    const size_t width = static_cast<size_t>(copy.width);
+    const bool repeats = y > 0 && std::memcmp(&copy.pixels[y * width], &copy.pixels[(y - 1) * width],
+                                              width * sizeof(uint32_t)) == 0;
+    copy.sourceRow.push_back(repeats ? copy.sourceRow.back() : static_cast<uint32_t>(y));
+}
 }  // namespace
 
 std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
@@ -286,11 +297,13 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
     copy->height = image.height;
     copy->pixels = PixelBuffer(static_cast<size_t>(image.width) * image.height);
     copy->rowStart.reserve(static_cast<size_t>(image.height) + 1);
+    copy->sourceRow.reserve(static_cast<size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
         copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
         const uint32_t* row = &copy->pixels[static_cast<size_t>(y) * image.width];
         if (copyOpaqueRow(image, y, &copy->pixels[static_cast<size_t>(y) * image.width])) {
             addOpaqueRuns(row, 0, image.width, copy->runs);
+            noteSourceRow(*copy, y);
             continue;
         }
         const size_t firstRun = copy->runs.size();
@@ -328,6 +341,7 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
                 copy->runs.back().end = static_cast<uint16_t>(x + 1);
             }
         }
+        noteSourceRow(*copy, y);
         // Opaque runs long enough to hold a stretch of one colour are split around it.
         bool splits = false;
         for (size_t r = firstRun; r < copy->runs.size() && !splits; ++r)
@@ -357,9 +371,11 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::fromOpaque(PixelBuffer argb, i
     copy->pixels = std::move(argb);
     copy->rowStart.reserve(static_cast<size_t>(height) + 1);
     copy->runs.reserve(static_cast<size_t>(height));
+    copy->sourceRow.reserve(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
         addOpaqueRuns(&copy->pixels[static_cast<size_t>(y) * width], 0, width, copy->runs);
+        noteSourceRow(*copy, y);
     }
     copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
     return copy;
@@ -376,7 +392,8 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
     int y0 = std::max(clip.y0, y), y1 = std::min(clip.y1, y + copy.height);
     for (int row = y0; row < y1; ++row) {
         int sy = row - y;
-        const uint32_t* src = &copy.pixels[static_cast<size_t>(sy) * copy.width];
+        const size_t readRow = copy.sourceRow.empty() ? static_cast<size_t>(sy) : copy.sourceRow[sy];
+        const uint32_t* src = &copy.pixels[readRow * copy.width];
         uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
                                                     static_cast<size_t>(row) * dstPitchBytes);
         // No prefetching of the rows ahead: the frame is painted in bands that stay in the cache, and the

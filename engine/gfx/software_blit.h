@@ -22,6 +22,9 @@ struct SoftwareCopy {
     PixelBuffer pixels;              // premultiplied 0xAARRGGBB
     std::vector<uint32_t> rowStart;  // index of each row's first run in `runs` (height + 1 entries)
     std::vector<Run> runs;
+    // The row each row's pixels are read from when drawn unscaled: the first of a stretch of equal rows
+    // (empty: every row its own).
+    std::vector<uint32_t> sourceRow;
 
     static std::shared_ptr<const SoftwareCopy> from(const Image& image);
     // A copy of an opaque picture already in the copy's own words (0xFFRRGGBB), kept as they are.

@@ -203,6 +203,42 @@ TEST(SoftwareBlend, StretchesOfOneColourLandAsThePictureAtAnyClipAndTint) {
         }
 }
 
+TEST(SoftwareBlend, RepeatedRowsLandAsThePictureWhereverTheClipStarts) {
+    // Rows equal to the row above are read from the first of their stretch: stretches of opaque and of
+    // translucent rows, a row that differs in one pixel between them, and clips that start and end
+    // inside a stretch.
+    constexpr int kWidth = 40, kRows = 12;
+    const int pattern[kRows] = {0, 0, 0, 1, 1, 2, 1, 1, 1, 3, 3, 0};  // 3: row 1 but for one pixel
+    eng::Image image(kWidth, kRows);
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const int kind = pattern[y];
+            const auto v = static_cast<uint8_t>(x * 6 + kind * 50);
+            const uint8_t alpha = kind == 0 ? 255 : static_cast<uint8_t>(kind == 3 && x == 17 ? 9 : x * 6);
+            image.set(x, y, {v, static_cast<uint8_t>(200 - x), static_cast<uint8_t>(kind * 70), alpha});
+        }
+    auto copy = SoftwareCopy::from(image);
+    ASSERT_TRUE(copy);
+    const BlitTint plain{255, 255, 255, 255};
+    for (const ClipBox& clip :
+         {ClipBox{0, 0, kWidth, kRows}, ClipBox{0, 2, kWidth, 8}, ClipBox{5, 7, 30, 11}}) {
+        std::vector<uint32_t> frame(static_cast<size_t>(kWidth) * kRows);
+        for (size_t i = 0; i < frame.size(); ++i)
+            frame[i] = 0xFF000000u | static_cast<uint32_t>((i * 2654435761u) & 0x00FFFFFFu);
+        const std::vector<uint32_t> before = frame;
+        eng::gfx_detail::blitOver(*copy, 0, 0, frame.data(), kWidth * 4, clip, plain);
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const size_t i = static_cast<size_t>(y) * kWidth + x;
+                const bool inside = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1;
+                const uint32_t want = !inside || image.rgba[i * 4 + 3] == 0
+                                          ? before[i]
+                                          : expected(&image.rgba[i * 4], before[i], plain);
+                ASSERT_EQ(frame[i], want) << "clip from row " << clip.y0 << " at " << x << "," << y;
+            }
+    }
+}
+
 // A 4 x 2 picture whose pixels are numbered 1..8 (in the blue channel, opaque), stretched onto `dest` in an
 // 8 x 4 frame of zeros: the number each frame pixel ends with, row by row.
 std::vector<uint32_t> stretched(eng::gfx_detail::DestBox dest, ClipBox clip = {0, 0, 8, 4},
