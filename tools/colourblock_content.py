@@ -92,7 +92,7 @@ def sprites():
     out[BORDER_ITEM_UI + "{color}_{joint}"] = {"template": "cb_cell_{joint}",
                                                 "each": {"color": colours, "joint": list(range(1, 16))}}
     out["cb_empty"] = {"size": [72, 72], "layers": [
-        {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "#2A2F80",
+        {"shape": "roundRect", "radius": 9, "inset": 3, "fill": "cell_empty",
          "bevel": {"size": 2, "light": -0.1, "dark": -0.06}}]}
     # The board with its 66 empty cells in one picture: one draw a frame instead of 67.
     board_w, board_h = 3.4, 6.15
@@ -101,11 +101,11 @@ def sprites():
         for c in range(6):
             cx, cy = (c - 2.5) * 0.55, (r - 5) * 0.55 - 0.005
             side = 0.55 * (1 - 6 / 72)
-            grid.append({"shape": "roundRect", "radius": 8, "fill": "#2A2F80",
+            grid.append({"shape": "roundRect", "radius": 8, "fill": "cell_empty",
                          "box": [round(0.5 + (cx - side / 2) / board_w, 5), round(0.5 - (cy + side / 2) / board_h, 5),
                                  round(side / board_w, 5), round(side / board_h, 5)]})
     out["cb_board"] = {"size": [470, 850], "scale": "fixed", "layers": [
-        {"shape": "roundRect", "radius": 22, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 4},
+        {"shape": "roundRect", "radius": 22, "fill": "board", "stroke": {"color": "board_border", "width": 4},
          "shadow": {"color": "#0000005A", "offset": [0, 6], "blur": 10}}] + grid}
     out["cb_slot"] = {"size": [140, 140], "scale": "fixed", "layers": [
         {"shape": "roundRect", "radius": 20, "fill": "#1A1E58", "stroke": {"color": "#2E3385", "width": 3}}]}
@@ -153,7 +153,7 @@ def sprites():
                 "fill": "cb_" + colour if alpha == 1.0 else {"color": "cb_" + colour, "alpha": alpha},
                 "bevel": 2}
     def frame():
-        return {"shape": "roundRect", "radius": 16, "fill": "#1E2262", "stroke": {"color": "#3A3F9A", "width": 3}}
+        return {"shape": "roundRect", "radius": 16, "fill": "board", "stroke": {"color": "board_border", "width": 3}}
     arrow = lambda box, rotate=0: {"shape": "icon", "icon": "arrow", "box": box, "fill": "#FFFFFF", "rotate": rotate}
     out["Tutorial_1"] = {"size": [420, 300], "scale": "fit", "layers": [
         frame(), cell(0.2, 0.7, "blue"), cell(0.34, 0.7, "red"), cell(0.48, 0.7, "red"),

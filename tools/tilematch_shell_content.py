@@ -195,7 +195,7 @@ def road_layers(turns, phase, colour, edge):
         t = i / 10
         x, y = road_x(t, turns, phase), 1 - t
         layers.append({"shape": "circle", "box": [round(x - 0.018, 4), round(y - 0.012, 4), 0.036, 0.024],
-                       "fill": "#FFFFFFCC", "stroke": {"color": edge, "width": 2}})
+                       "fill": "map_road_dot", "stroke": {"color": edge, "width": 2}})
     return layers
 
 
