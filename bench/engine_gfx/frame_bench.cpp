@@ -17,9 +17,9 @@
 namespace {
 using namespace eng;
 
-// The repository's resources folder, found from this source file (the build passes absolute paths).
+// The repository's resources folder, as the build names it (a compiler cache may make __FILE__ relative).
 std::string resourceRoot() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources").string();
+    return (std::filesystem::path(PB_SOURCE_DIR) / "resources").string();
 }
 
 struct Scene {
@@ -156,6 +156,7 @@ BENCHMARK(BM_Relayout100BestFitLabels)->Unit(benchmark::kMicrosecond);
 void BM_BakeSprite(benchmark::State& state, const char* name, int w, int h) {
     Scene scene;
     const SpriteDesc* desc = scene.sprites->find(name);
+    if (!desc) return state.SkipWithError("no such sprite in the shared sheet");
     for (auto _ : state) benchmark::DoNotOptimize(bakeSprite(*desc, w, h, scene.font.get()).rgba.data());
 }
 BENCHMARK_CAPTURE(BM_BakeSprite, block_64, "block_red", 64, 64)->Unit(benchmark::kMicrosecond);
@@ -163,16 +164,31 @@ BENCHMARK_CAPTURE(BM_BakeSprite, button_300x100, "button_primary", 300, 100)->Un
 BENCHMARK_CAPTURE(BM_BakeSprite, panel_560x600, "panel", 560, 600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BakeSprite, background_720x1280, "background", 720, 1280)->Unit(benchmark::kMillisecond);
 
-// As the sprite library bakes: the renderer's own pixels, an opaque picture painted straight into its words.
-void BM_BakeSpriteForRenderer(benchmark::State& state, const char* name, int w, int h) {
+// A picture to a texture, as the sprite library makes one: painted in the renderer's own pixels (an opaque
+// picture straight into its words), against the plain bake converted by the renderer.
+void BM_BakeToTexture(benchmark::State& state, const char* name, int w, int h, bool inRendererPixels) {
     Scene scene;
     const SpriteDesc* desc = scene.sprites->find(name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bakeSpriteForRenderer(*desc, w, h, scene.font.get()).opaque);
+    if (!desc) return state.SkipWithError("no such sprite in the shared sheet");
+    for (auto _ : state) {
+        TextureRef texture;
+        if (inRendererPixels) {
+            BakedPicture baked = bakeSpriteForRenderer(*desc, w, h, scene.font.get());
+            texture = baked.opaque ? scene.renderer->createOpaqueTexture(std::move(baked.argb), w, h)
+                                   : scene.renderer->createTexture(baked.straight);
+        } else {
+            texture = scene.renderer->createTexture(bakeSprite(*desc, w, h, scene.font.get()));
+        }
+        benchmark::DoNotOptimize(texture.get());
+    }
 }
-BENCHMARK_CAPTURE(BM_BakeSpriteForRenderer, background_720x1280, "background", 720, 1280)
+BENCHMARK_CAPTURE(BM_BakeToTexture, background_720x1280, "background", 720, 1280, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BakeSpriteForRenderer, button_300x100, "button_primary", 300, 100)
+BENCHMARK_CAPTURE(BM_BakeToTexture, background_720x1280_plain, "background", 720, 1280, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BakeToTexture, button_300x100, "button_primary", 300, 100, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BakeToTexture, button_300x100_plain, "button_primary", 300, 100, false)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

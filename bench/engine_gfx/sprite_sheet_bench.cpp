@@ -17,8 +17,9 @@
 namespace {
 using namespace eng;
 
+// As the build names it (a compiler cache may make __FILE__ relative).
 std::filesystem::path resourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+    return std::filesystem::path(PB_SOURCE_DIR) / "resources";
 }
 
 std::string sheetText(const std::string& relative) {
