@@ -196,6 +196,10 @@ Color strokeOver(Color base, Color stroke, float amount) {
     return {mix(stroke.r, base.r), mix(stroke.g, base.g), mix(stroke.b, base.b), a};
 }
 
+// Stands for the distance of a pixel deep inside a box: every band and cover clamps as it would for the
+// true distance, which lies at least two pixels beyond the stroke and bevel.
+constexpr float kDeepInside = 1e6f;
+
 void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, float unit, bool allowRowRuns) {
     const PaintSampler paint(layer.fill);
     const bool shadowed = layer.shadowColor.a > 0;
@@ -212,32 +216,36 @@ void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, flo
         x1 = std::min(canvas.width, truncatedInteger(std::ceil(shape.center().x + reach.x)));
         y1 = std::min(canvas.height, truncatedInteger(std::ceil(shape.center().y + reach.y)));
     }
-    // Deep inside an unrotated box nothing varies along a row when the layer has no shadow or gloss and its
-    // paint changes only vertically: cover is full, stroke and bevel bands are zero. There the first pixel
-    // of each row is worked out in full and the rest of the run repeats it.
-    int runX0 = 0, runX1 = 0, runY0 = 0, runY1 = 0;
-    if (allowRowRuns && layer.shape.kind == ShapeKind::Rect && !shape.rotated() && !shadowed &&
-        layer.glossAlpha <= 0 && paint.constantAlongX()) {
+    // Deep inside an unrotated box (every pixel centre in [deepX0, deepX1) x [deepY0, deepY1)) cover is
+    // full and the stroke and bevel bands are zero, so the shape's distance need not be worked out there:
+    // any distance that deep clamps to the same values. When the layer also has no shadow or gloss and its
+    // paint changes only vertically, nothing varies along such a row: its first pixel is worked out in full
+    // and the rest of the run repeats it.
+    int deepX0 = 0, deepX1 = 0, deepY0 = 0, deepY1 = 0;
+    if (allowRowRuns && layer.shape.kind == ShapeKind::Rect && !shape.rotated()) {
         float margin = std::max(stroke, bevel) + shape.cornerRadius() + 2;
         Vec2 lo = shape.center() - shape.halfSize() + Vec2{margin, margin};
         Vec2 hi = shape.center() + shape.halfSize() - Vec2{margin, margin};
-        runX0 = truncatedInteger(std::ceil(lo.x - 0.5f));
-        runX1 = truncatedInteger(std::floor(hi.x - 0.5f) + 1.0);
-        runY0 = truncatedInteger(std::ceil(lo.y - 0.5f));
-        runY1 = truncatedInteger(std::floor(hi.y - 0.5f) + 1.0);
+        deepX0 = truncatedInteger(std::ceil(lo.x - 0.5f));
+        deepX1 = truncatedInteger(std::floor(hi.x - 0.5f) + 1.0);
+        deepY0 = truncatedInteger(std::ceil(lo.y - 0.5f));
+        deepY1 = truncatedInteger(std::floor(hi.y - 0.5f) + 1.0);
     }
+    const bool rowRuns = !shadowed && layer.glossAlpha <= 0 && paint.constantAlongX();
     y0 = std::max(y0, canvas.top);
     y1 = std::min(y1, canvas.top + canvas.rows);
     for (int y = y0; y < y1; ++y) {
-        const bool rowHasRun = y >= runY0 && y < runY1 && runX1 > runX0;
+        const bool rowIsDeep = y >= deepY0 && y < deepY1 && deepX1 > deepX0;
+        const bool rowHasRun = rowIsDeep && rowRuns;
         bool runKnown = false;
         Color runColor;
         float runAlpha = 0;
         for (int x = x0; x < x1; ++x) {
-            const bool inRun = rowHasRun && x >= runX0 && x < runX1;
+            const bool deep = rowIsDeep && x >= deepX0 && x < deepX1;
+            const bool inRun = rowHasRun && deep;
             if (inRun && runKnown) {
                 // The rest of the run repeats its first pixel.
-                const int end = std::min(x1, runX1);
+                const int end = std::min(x1, deepX1);
                 canvas.overRun(x, end, y, runColor, runAlpha);
                 x = end - 1;
                 continue;
@@ -248,12 +256,12 @@ void drawLayer(Canvas& canvas, const PlacedShape& shape, const Layer& layer, flo
                 canvas.over(x, y, layer.shadowColor,
                             layer.shadowColor.a * layer.opacity * (1 - smoothstep(-blur, blur, ds)));
             }
-            float d = shape.distance(p);
+            float d = deep ? -kDeepInside : shape.distance(p);
             float cover = clamp01(0.5f - d);
             if (cover <= 0) continue;
             Vec2 uv = shape.uv(p);
             Color c = layer.hasFill ? paint.at(uv) : Color::clear();
-            if (bevel > 0 && c.a > 0) {
+            if (bevel > 0 && c.a > 0 && !deep) {
                 float top = clamp01(0.5f + shape.distance(p - Vec2{0, bevel}));
                 float bottom = clamp01(0.5f + shape.distance(p + Vec2{0, bevel}));
                 if (top > 0) c = Color::lerp(c, adjustLightness(c, layer.bevelLight), top);
