@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/dirty_rects.h"
 #include "engine/gfx/frame_pacer.h"
+#include "engine/gfx/gl_window_present.h"
 #include "engine/gfx/renderer_life.h"
 #include "engine/gfx/sdl_context.h"
 #include "engine/gfx/software_blit.h"
@@ -98,8 +99,27 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     if (!config.headless) {
         int w = 0, h = 0;
         firstWindowSize(config, w, h);
-        self->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        auto openWindow = [&](Uint32 extraFlags) {
+            return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                    h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | extraFlags);
+        };
+        // Asked for an accelerated framebuffer, the window presents through a GL context of ours, which
+        // uploads and shows only what changed; should any step of that fail, it is a plain window again.
+        if (gfx_detail::GlWindowPresenter::asked()) {
+            gfx_detail::GlWindowPresenter::prepareWindow();
+            self->window_ = openWindow(SDL_WINDOW_OPENGL);
+            if (self->window_)
+                self->glPresenter_ = gfx_detail::GlWindowPresenter::create(self->window_);
+            else
+                logWarn("gfx: no GL window (", SDL_GetError(),
+                        "); the frame is shown through SDL's window surface");
+            if (!self->glPresenter_) {
+                if (self->window_) SDL_DestroyWindow(self->window_);
+                self->window_ = nullptr;
+                SDL_GL_ResetAttributes();
+            }
+        }
+        if (!self->window_) self->window_ = openWindow(0);
         if (!self->window_) {
             logError("gfx: cannot open a window: ", SDL_GetError());
             return nullptr;
@@ -156,6 +176,7 @@ Renderer::~Renderer() {
     if (life_) life_->alive = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    glPresenter_.reset();  // its context goes before the window
     if (window_) SDL_DestroyWindow(window_);
     if (sdlAcquired_) gfx_detail::releaseSdl();
 }
@@ -999,7 +1020,24 @@ void Renderer::waitForFrameSlot() {
     pacer_->waitForSlot();
 }
 
+Image Renderer::readWindowThroughGl() {
+    return glPresenter_ ? glPresenter_->readBack(frameWidth_, frameHeight_) : Image{};
+}
+
+void Renderer::showNothingNew() {
+    if (glPresenter_ && glPresenter_->needsWholeFrame())
+        showFrame();  // the frame still holds what was shown
+    else
+        waitForFrameSlot();
+}
+
 void Renderer::showFrame(std::span<const SDL_Rect> regions) {
+    if (glPresenter_) {
+        glPresenter_->draw(surface_, frameWidth_, frameHeight_, regions);
+        waitForFrameSlot();
+        glPresenter_->show();
+        return;
+    }
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) {
         logError("gfx: the window has no surface: ", SDL_GetError());
@@ -1058,7 +1096,7 @@ void Renderer::present() {
     if (unchanged) {
         recorded_.clear();
         ++framesSkipped_;
-        if (window_) waitForFrameSlot();  // headless runs go as fast as they can
+        if (window_) showNothingNew();  // headless runs go as fast as they can
     } else {
         levels_.clear();
         levels_.push_back({});
@@ -1090,7 +1128,7 @@ void Renderer::present() {
                                      static_cast<int>(region.w), static_cast<int>(region.h)});
                 // Nothing to copy still waits for the frame's slot.
                 if (shown.empty())
-                    waitForFrameSlot();
+                    showNothingNew();
                 else
                     showFrame(shown);
             } else {

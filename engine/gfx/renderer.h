@@ -29,6 +29,7 @@ namespace eng {
 namespace gfx_detail {
 struct RendererLife;
 class DirtyRects;
+class GlWindowPresenter;
 }  // namespace gfx_detail
 class FramePacer;
 
@@ -138,6 +139,12 @@ class Renderer {
     int bandsLastPainted() const { return bandsLastPainted_; }
     // Rows of the screen area in one band: about a quarter of a megabyte of frame.
     int bandRows() const;
+    // Whether the window presents through a GL context of its own (SDL's framebuffer acceleration was
+    // asked for and every step of setting it up worked).
+    bool presentsThroughGl() const { return glPresenter_ != nullptr; }
+    // The frame as the GL holds it for the window (its back buffer, which every copy to the window is
+    // taken from), read back (tests); empty unless presentsThroughGl().
+    Image readWindowThroughGl();
 
   private:
     Renderer() = default;
@@ -160,6 +167,9 @@ class Renderer {
     void applyClip();
     Image readCurrent();
     void waitForFrameSlot();
+    // A frame with nothing new to show: waits for its slot, or shows the whole frame again where the
+    // window lost its pixels.
+    void showNothingNew();
     bool atFrameLevel() const { return levels_.size() == 1; }
     bool areaIsWholeSurface() const;
     SDL_Rect areaRect() const;
@@ -239,6 +249,8 @@ class Renderer {
     float dpi_ = 96;
     int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
     SDL_Window* window_ = nullptr;
+    // Set when the window presents through a GL context of our own (see gl_window_present.h).
+    std::unique_ptr<gfx_detail::GlWindowPresenter> glPresenter_;
     gfx_detail::PixelBuffer framePixels_;  // declared before surface_, which points into it
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
