@@ -339,16 +339,22 @@ void Renderer::playRecorded() {
     shownCommandsKnown_ = false;
 }
 
-void Renderer::play(const std::vector<Recorded>& commands, const PixelRect* within) {
+std::optional<PixelRect> Renderer::reachWithMargin(const Recorded& command) {
+    // A pixel of margin: edges are rounded, and smooth ones spill into the next pixel.
+    std::optional<PixelRect> reach = paintBounds(command);
+    if (reach) *reach = PixelRect{reach->x - 1, reach->y - 1, reach->w + 2, reach->h + 2};
+    return reach;
+}
+
+void Renderer::play(const std::vector<Recorded>& commands, const PixelRect* within,
+                    const std::vector<std::optional<PixelRect>>* reaches) {
     // Played at frame level, where they were recorded; they were counted as they were recorded.
     countDraws_ = false;
-    for (const Recorded& c : commands) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Recorded& c = commands[i];
         if (within) {
-            // A pixel of margin: edges are rounded, and smooth ones spill into the next pixel.
-            std::optional<PixelRect> reach = paintBounds(c);
-            if (reach &&
-                PixelRect{reach->x - 1, reach->y - 1, reach->w + 2, reach->h + 2}.intersect(*within).w <= 0)
-                continue;
+            const std::optional<PixelRect> reach = reaches ? (*reaches)[i] : reachWithMargin(c);
+            if (reach && reach->intersect(*within).w <= 0) continue;
         }
         switch (c.kind) {
             case Recorded::Kind::Clear:
@@ -417,6 +423,9 @@ int Renderer::paintRegion(const std::vector<Recorded>& commands, const PixelRect
     // clip and clear exactly as in one pass, only never outside the band. Clears left out are counted
     // once, as one pass counts them.
     int leftOutAfterFirstBand = clearsLeftOut_;
+    // Where each command reaches, found once for all the bands.
+    std::vector<std::optional<PixelRect>> reaches(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) reaches[i] = reachWithMargin(commands[i]);
     int bands = 0;
     for (int y = top; y < bottom; y += rows) {
         const int y1 = std::min(bottom, y + rows);
@@ -428,7 +437,7 @@ int Renderer::paintRegion(const std::vector<Recorded>& commands, const PixelRect
                                    static_cast<float>(y1 - y)};
         const PixelRect within = region ? region->intersect(rowsOfBand) : rowsOfBand;
         if (region) pushClipNow(*region);
-        play(commands, &within);
+        play(commands, &within, &reaches);
         paintPendingClear();
         if (bands++ == 0) leftOutAfterFirstBand = clearsLeftOut_;
     }

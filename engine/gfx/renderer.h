@@ -189,8 +189,11 @@ class Renderer {
     void hashCommand(uint64_t kind, const void* bytes, size_t size);
     void playRecorded();
     // Paints `commands` at frame level; with `within`, only those that may reach into it (the caller
-    // clips to it).
-    void play(const std::vector<Recorded>& commands, const PixelRect* within = nullptr);
+    // clips to it). `reaches` may hold each command's reachWithMargin, found beforehand.
+    void play(const std::vector<Recorded>& commands, const PixelRect* within = nullptr,
+              const std::vector<std::optional<PixelRect>>* reaches = nullptr);
+    // Where a painting command may change pixels: its bounds and a pixel around them.
+    static std::optional<PixelRect> reachWithMargin(const Recorded& command);
     // Paints `commands` at frame level within `region` (area pixels; none = the whole area), band by band
     // when the region is tall enough for that to pay and every command paints alike whatever rows its
     // clip keeps; else in one pass under the region's clip. Returns the bands painted (1: one pass).

@@ -124,7 +124,7 @@ void blendRow(const uint32_t* src, uint32_t* out, int n, const BlitTint& tint) {
     int i = 0;
     const bool faded = tint.fade < 255, coloured = tint.coloured();
 #if defined(__x86_64__)
-    if (kHasAvx2) i = blendRowAvx2(src, out, n, tint);
+    if (kHasAvx2 && n >= 8) i = blendRowAvx2(src, out, n, tint);
     const __m128i zero = _mm_setzero_si128();
     const __m128i fadeLanes = _mm_set1_epi16(static_cast<short>(tint.fade));
     const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g), b = static_cast<short>(tint.b);
