@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -144,6 +147,8 @@ std::optional<BakeCache::Entry> BakeCache::loadEntry(uint64_t fingerprint, int w
         } else if (pixelChecksum(into, pixels) != head.checksum) {
             logWarn("sprites: bake cache entry ", file.filename().string(), " is damaged; painting again");
             entry.reset();
+        } else {
+            ::futimens(in, nullptr);  // used: kept longest by tidy()
         }
     }
     ::close(in);
@@ -189,6 +194,51 @@ void BakeCache::write(uint64_t fingerprint, const void* pixels, int width, int h
                                     std::string_view(static_cast<const char*>(pixels), size)},
                                    Durability::Unsynced);
     if (!written) logWarn("sprites: cannot write bake cache entry ", written.error);
+}
+
+void BakeCache::tidy(std::uintmax_t keptBytes) const {
+    if (!enabled()) return;
+    namespace fs = std::filesystem;
+    struct Kept {
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+        fs::path path;
+    };
+    std::vector<Kept> entries;
+    std::uintmax_t total = 0;
+    const fs::file_time_type strayBefore = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        const fs::file_time_type when = it->last_write_time(fileError);
+        if (fileError) continue;
+        if (name.find(".bake.tmp-") != std::string::npos) {
+            if (when < strayBefore) fs::remove(path, fileError);
+            continue;
+        }
+        if (path.extension() != ".bake") continue;
+        const std::uintmax_t bytes = it->file_size(fileError);
+        if (fileError) continue;
+        entries.push_back({when, bytes, path});
+        total += bytes;
+    }
+    if (ec) logWarn("sprites: cannot list the bake cache ", folder_.string(), ": ", ec.message());
+    if (total <= keptBytes) return;
+    std::sort(entries.begin(), entries.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    std::size_t removed = 0;
+    for (const Kept& entry : entries) {
+        if (total <= keptBytes) break;
+        std::error_code fileError;
+        if (fs::remove(entry.path, fileError)) {
+            total -= entry.bytes;
+            ++removed;
+        }
+    }
+    logInfo("sprites: bake cache over ", keptBytes >> 20, " MB; removed the ", removed,
+            " entries least recently used");
 }
 
 }  // namespace eng

@@ -44,6 +44,14 @@ class BakeCache {
 
     static uint64_t fingerprint(uint64_t seed, std::string_view text);
 
+    // The cache keeps at most this many bytes: entries of older sheets (every content change makes new
+    // fingerprints) would otherwise pile up for good.
+    static constexpr std::uintmax_t kKeptBytes = std::uintmax_t{256} << 20;
+    // Removes what a killed write left (temporary files older than a few minutes, so another running copy's
+    // write in flight is spared) and, past kKeptBytes, the entries least recently read or written. A read
+    // counts as a use: it refreshes the entry's time.
+    void tidy(std::uintmax_t keptBytes = kKeptBytes) const;
+
   private:
     std::filesystem::path fileFor(uint64_t fingerprint) const;
     void write(uint64_t fingerprint, const void* pixels, int width, int height, bool opaque) const;

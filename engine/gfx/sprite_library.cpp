@@ -40,6 +40,11 @@ SpriteLibrary::~SpriteLibrary() {
 }
 
 void SpriteLibrary::flushBakeCache() {
+    // Once a run, after the first frame is out: what earlier runs left is cleared off the start's path.
+    if (!bakeCacheTidied_) {
+        bakeCacheTidied_ = true;
+        bakeCache_.tidy();
+    }
     for (const PendingBake& pending : pendingBakes_) {
         if (!pending.opaqueTexture) {
             bakeCache_.store(pending.fingerprint, pending.picture);

@@ -122,6 +122,7 @@ class SpriteLibrary {
         Image picture;
     };
     std::vector<PendingBake> pendingBakes_;
+    bool bakeCacheTidied_ = false;
     uint64_t sharedFingerprint_ = 0;  // of every shared sheet text loaded, in order
     uint64_t gameFingerprint_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -558,6 +559,42 @@ TEST_F(SpriteLibraryTest, BakeCacheGivesBackThePixelsItStored) {
     EXPECT_EQ(back->rgba, picture.rgba);
     EXPECT_FALSE(cache.load(42, 140, 130)) << "another size is another picture";
     EXPECT_FALSE(cache.load(43, 130, 140));
+}
+
+// A tidy removes what killed writes left (once they are old enough not to be another copy's write in
+// flight) and, over its size, the entries least recently used: a read counts as a use.
+TEST_F(SpriteLibraryTest, TheBakeCacheTidiesStrayWritesAndItsLeastRecentlyUsedEntries) {
+    namespace fs = std::filesystem;
+    BakeCache cache;
+    const fs::path raw = folder / "raw";
+    cache.setFolder(raw);
+    const auto now = fs::file_time_type::clock::now();
+    // Entries 1, 2 and 3 written three, two and one hours ago.
+    std::map<uint64_t, fs::path> fileOf;
+    for (uint64_t key : {1, 2, 3}) {
+        cache.store(key, Image(100, 100));
+        for (const auto& entry : fs::directory_iterator(raw))
+            if (std::none_of(fileOf.begin(), fileOf.end(),
+                             [&](const auto& e) { return e.second == entry.path(); }))
+                fileOf[key] = entry.path();
+        fs::last_write_time(fileOf[key], now - std::chrono::hours(4 - static_cast<int>(key)));
+    }
+    ASSERT_EQ(fileOf.size(), 3u);
+    ASSERT_TRUE(cache.load(1, 100, 100)) << "the oldest, read now";
+    const fs::path stray = fileOf[1].string() + ".tmp-cut";
+    const fs::path inFlight = fileOf[1].string() + ".tmp-now";
+    std::ofstream(stray) << "cut short";
+    std::ofstream(inFlight) << "being written";
+    fs::last_write_time(stray, now - std::chrono::hours(1));
+
+    cache.tidy(2 * fs::file_size(fileOf[1]));
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(inFlight)) << "a write in flight is spared";
+    EXPECT_TRUE(fs::exists(fileOf[1])) << "read last";
+    EXPECT_FALSE(fs::exists(fileOf[2])) << "the least recently used";
+    EXPECT_TRUE(fs::exists(fileOf[3]));
+    cache.tidy();
+    EXPECT_TRUE(fs::exists(fileOf[1]) && fs::exists(fileOf[3])) << "under the size nothing goes";
 }
 
 TEST_F(SpriteLibraryTest, ACacheEntryOfTheRightSizeWithOtherBytesIsRefused) {
