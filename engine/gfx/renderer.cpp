@@ -15,9 +15,12 @@
 #include "engine/gfx/renderer_life.h"
 #include "engine/gfx/sdl_context.h"
 #include "engine/gfx/software_blit.h"
+#include "engine/gfx/turned_bakes.h"
 
 namespace eng {
 namespace {
+// The share of the screen area past which patches are given up for one whole paint.
+constexpr double kWholePaintShare = 0.85;
 // Matches the software surface, so blits of our textures need no format conversion.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // The headless frame is opaque; without an alpha channel SDL picks its quicker blend loops.
@@ -91,6 +94,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     self->frameHeight_ = config.frameHeight;
     self->life_ = std::make_shared<gfx_detail::RendererLife>();
     self->pacer_ = std::make_unique<FramePacer>();
+    self->turnedBakes_ = std::make_unique<gfx_detail::TurnedBakes>();
 
     // The frame's pixels are as large as the frame can get: a window's frame follows the window's pixel
     // size up to the display's, so resizing never makes a new surface (nor a new renderer, which would
@@ -306,6 +310,7 @@ void Renderer::applyClip() {
 }
 
 void Renderer::beginFrame(Color clearColor) {
+    turnedBakes_->endFrame();
     levels_.clear();
     levels_.push_back({});
     bindTop();
@@ -577,9 +582,12 @@ std::optional<std::vector<PixelRect>> Renderer::changedRects(const std::vector<R
         if (!addUnmatched(shown, head, shown.size() - tail, rects) ||
             !addUnmatched(now, head, now.size() - tail, rects))
             return std::nullopt;
-        // Past half the area a whole paint costs about the same and needs no clip.
-        if (static_cast<double>(rects.paintedPixels()) > 0.5 * static_cast<double>(areaW_) * areaH_)
+        // A patch costs its pixels as a whole paint does; only near the whole area do the patches'
+        // overlaps and the passes over the commands take back what they save.
+        if (static_cast<double>(rects.paintedPixels()) >
+            kWholePaintShare * static_cast<double>(areaW_) * areaH_) {
             return std::nullopt;
+        }
         return rects.rects();
     }
     return std::nullopt;
@@ -595,10 +603,17 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::clearNow(Color color) {
-    // A clear of the whole frame waits for the next command: under a full-screen opaque picture it is
-    // never painted (a few percent of a frame on the software path).
-    if (levels_.size() == 1 && levels_.back().clips.empty() && !levels_.back().target) {
+    // A clear of the frame, or of a clip in it, waits for the next command: under an opaque picture that
+    // covers it (a full-screen background, in the whole frame or in a repainted patch) it is never
+    // painted, and the picture's copy then writes memory the fill has not just pushed out of the caches.
+    if (levels_.size() == 1 && !levels_.back().target) {
         pendingClear_ = color;
+        pendingClearClip_.reset();
+        if (!levels_.back().clips.empty()) {
+            const SDL_Rect r = toSdl(levels_.back().clips.back());
+            pendingClearClip_ = PixelRect{static_cast<float>(r.x), static_cast<float>(r.y),
+                                          static_cast<float>(r.w), static_cast<float>(r.h)};
+        }
         return;
     }
     paintPendingClear();
@@ -617,34 +632,46 @@ void Renderer::paintPendingClear() {
     Color color = *pendingClear_;
     pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
-    if (areaIsWholeSurface() && !band_) {
+    const SDL_Rect rect = pendingClearRect();
+    if (!pendingClearClip_ && areaIsWholeSurface() && !band_) {
         SDL_RenderClear(renderer_);
         return;
     }
-    // The software renderer's clear ignores the clip: fill the screen area (or the band's part) alone.
+    // The software renderer's clear ignores the clip: fill the rectangle alone.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+SDL_Rect Renderer::pendingClearRect() const {
+    if (pendingClearClip_) return toSdl(*pendingClearClip_);
+    // The screen area, or the band's part of it.
     SDL_Rect area = areaRect();
     if (band_) {
         area.y = std::max(area.y, band_->top);
         area.h = std::max(0, std::min(areaY_ + areaH_, band_->bottom) - area.y);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &area);
+    return area;
 }
 
-bool Renderer::hidesWholeFrame(const Texture& texture, const DrawParams& p) const {
-    // Only at frame level with no clip, where a pending clear can exist.
+bool Renderer::hidesPendingClear(const Texture& texture, const DrawParams& p) const {
+    // At frame level, where a pending clear can exist; `p` is in area pixels, the clear's rectangle in
+    // frame pixels.
     if (!texture.opaque() || p.tint.a < 1 || p.rotationDeg != 0 ||
         (p.blend != BlendMode::Alpha && p.blend != BlendMode::Replace))
         return false;
+    const SDL_Rect r = pendingClearRect();
     if (texture.softwareCopy() && p.flip == Flip::None && p.blend == BlendMode::Alpha) {
         // Our own path paints the pixels its rounded edges cover: a background laid out at x 0.00003
         // still covers the first column.
         SDL_Rect covered = toSdl(p.dest);
-        return covered.x <= 0 && covered.y <= 0 && covered.x + covered.w >= areaW_ &&
-               covered.y + covered.h >= areaH_;
+        covered.x += areaX_;
+        covered.y += areaY_;
+        return covered.x <= r.x && covered.y <= r.y && covered.x + covered.w >= r.x + r.w &&
+               covered.y + covered.h >= r.y + r.h;
     }
-    return p.dest.x <= 0 && p.dest.y <= 0 && p.dest.right() >= static_cast<float>(areaW_) &&
-           p.dest.bottom() >= static_cast<float>(areaH_);
+    const float x0 = p.dest.x + static_cast<float>(areaX_), y0 = p.dest.y + static_cast<float>(areaY_);
+    return x0 <= static_cast<float>(r.x) && y0 <= static_cast<float>(r.y) &&
+           x0 + p.dest.w >= static_cast<float>(r.x + r.w) && y0 + p.dest.h >= static_cast<float>(r.y + r.h);
 }
 
 bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
@@ -673,7 +700,14 @@ bool Renderer::drawDirect(const Texture& texture, const DrawParams& p) {
     }
     if (p.rotationDeg != 0) {
         // A turning picture (a spinner, drifting squares) would otherwise take SDL's rotation, which makes
-        // and blends a turned copy of the whole picture at every draw.
+        // and blends a turned copy of the whole picture at every draw. One that stays put is turned once.
+        const gfx_detail::ClipBox area{areaX_, areaY_, areaX_ + areaW_, areaY_ + areaH_};
+        if (const gfx_detail::TurnedCopy* turned =
+                turnedBakes_->find(texture.serial(), *copy, source, {p.dest.x, p.dest.y, p.dest.w, p.dest.h},
+                                   p.pivot.x, p.pivot.y, p.rotationDeg, area)) {
+            gfx_detail::blitOver(*turned->copy, turned->x, turned->y, pixels, surface_->pitch, clip, tint);
+            return true;
+        }
         gfx_detail::blitRotatedOver(*copy, source, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, p.pivot.x,
                                     p.pivot.y, p.rotationDeg, pixels, surface_->pitch, clip, tint);
         return true;
@@ -717,7 +751,7 @@ void Renderer::draw(const Texture& texture, const DrawParams& p) {
 void Renderer::drawNow(const Texture& texture, const DrawParams& params) {
     if (!texture.valid() || params.dest.w <= 0 || params.dest.h <= 0 || params.tint.a <= 0) return;
     if (pendingClear_) {
-        if (hidesWholeFrame(texture, params)) {
+        if (hidesPendingClear(texture, params)) {
             pendingClear_.reset();
             ++clearsLeftOut_;
         } else

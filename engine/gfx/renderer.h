@@ -30,6 +30,7 @@ namespace gfx_detail {
 struct RendererLife;
 class DirtyRects;
 class GlWindowPresenter;
+class TurnedBakes;
 }  // namespace gfx_detail
 class FramePacer;
 
@@ -132,7 +133,7 @@ class Renderer {
     int framesSkipped() const { return framesSkipped_; }
     // The rectangles the last shown frame was painted again in; 0 when it was painted whole.
     int patchesLastShown() const { return patchesLastShown_; }
-    // Frame clears left out because an opaque picture covered the whole screen area.
+    // Frame clears left out because an opaque picture covered the screen area (or the clip they were in).
     int clearsLeftOut() const { return clearsLeftOut_; }
     // How many bands the last frame painted from its commands was painted in: 1 for one pass, the sum over
     // its patches when it was painted again in patches; 0 while frames are painted as they are drawn.
@@ -179,8 +180,9 @@ class Renderer {
     void drawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices);
     void clearNow(Color color);
     void paintPendingClear();
-    // An opaque, unrotated draw covering the whole frame: nothing drawn before it shows.
-    bool hidesWholeFrame(const Texture& texture, const DrawParams& params) const;
+    // An opaque, unrotated draw covering the pending clear's rectangle: the clear never shows.
+    bool hidesPendingClear(const Texture& texture, const DrawParams& params) const;
+    SDL_Rect pendingClearRect() const;
     void pushClipNow(const PixelRect& rect);
     void popClipNow();
     // Window mode keeps the frame's commands until present(), so an unchanged frame costs nothing; a
@@ -262,7 +264,10 @@ class Renderer {
     int drawCalls_ = 0;
     std::optional<Color>
         pendingClear_;  // a frame clear not painted yet: every painting command paints it first
+    // The clip it was made in (whole frame pixels); none: the screen area, wherever it is when painted.
+    std::optional<PixelRect> pendingClearClip_;
     std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<gfx_detail::TurnedBakes> turnedBakes_;  // turned pictures that stay put, turned once
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/checked_number.h"
@@ -462,8 +463,12 @@ void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint
     }
 }
 
-void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
-                     float degrees, uint32_t* dst, int dstPitchBytes, ClipBox clip, BlitTint tint) {
+namespace {
+// The pixels `source` of `copy` stretched onto `dest` and turned about `pivot` puts inside `clip`: for each
+// frame row with any, `row(y, x, pixels, n)` gets the n source pixels that land on frame pixels x..x+n-1.
+template <typename RowSink>
+void forEachTurnedRow(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
+                      float degrees, ClipBox clip, RowSink row) {
     source = {std::max(0, source.x0), std::max(0, source.y0), std::min(copy.width, source.x1),
               std::min(copy.height, source.y1)};
     const int sw = source.x1 - source.x0, sh = source.y1 - source.y0;
@@ -505,8 +510,8 @@ void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, flo
         if (a > b) std::swap(a, b);
         from = std::max(from, a), to = std::min(to, b);
     };
-    for (int row = y0; row < y1; ++row) {
-        const double fx = x0 + 0.5 - px, fy = row + 0.5 - py;
+    for (int y = y0; y < y1; ++y) {
+        const double fx = x0 + 0.5 - px, fy = y + 0.5 - py;
         const double u0 = ((fx * c + fy * s) + (px - dest.x)) * kx;
         const double v0 = ((-fx * s + fy * c) + (py - dest.y)) * ky;
         double from = 0, to = n;
@@ -528,10 +533,73 @@ void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, flo
                           sy = std::clamp<int64_t>(v >> 32, 0, maxV);
             gathered[static_cast<size_t>(i)] = origin[sy * copy.width + sx];
         }
-        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
-                                                    static_cast<size_t>(row) * dstPitchBytes);
-        blendRow(gathered.data() + first, out + x0 + first, last - first, tint);
+        row(y, x0 + first, gathered.data() + first, last - first);
     }
+}
+}  // namespace
+
+void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
+                     float degrees, uint32_t* dst, int dstPitchBytes, ClipBox clip, BlitTint tint) {
+    forEachTurnedRow(copy, source, dest, pivotX, pivotY, degrees, clip,
+                     [&](int y, int x, const uint32_t* pixels, int n) {
+                         uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                                     static_cast<size_t>(y) * dstPitchBytes);
+                         blendRow(pixels, out + x, n, tint);
+                     });
+}
+
+TurnedCopy turnedCopy(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
+                      float degrees, ClipBox clip) {
+    // The rows as they come, then the copy over their bounds; pixels no row reaches stay clear.
+    struct Row {
+        int y, x, n;
+        size_t at;
+    };
+    std::vector<Row> rows;
+    std::vector<uint32_t> pixels;
+    int left = INT32_MAX, right = INT32_MIN;
+    forEachTurnedRow(copy, source, dest, pivotX, pivotY, degrees, clip,
+                     [&](int y, int x, const uint32_t* from, int n) {
+                         rows.push_back({y, x, n, pixels.size()});
+                         pixels.insert(pixels.end(), from, from + n);
+                         left = std::min(left, x), right = std::max(right, x + n);
+                     });
+    TurnedCopy turned;
+    if (rows.empty() || right - left > 65535) return turned;
+    auto out = std::make_shared<SoftwareCopy>();
+    const int top = rows.front().y;
+    out->width = right - left;
+    out->height = rows.back().y - top + 1;
+    out->pixels = PixelBuffer(static_cast<size_t>(out->width) * out->height);
+    std::fill(out->pixels.data(), out->pixels.data() + static_cast<size_t>(out->width) * out->height, 0u);
+    size_t next = 0;
+    for (int y = 0; y < out->height; ++y) {
+        out->rowStart.push_back(static_cast<uint32_t>(out->runs.size()));
+        if (next >= rows.size() || rows[next].y != top + y) continue;
+        const Row& r = rows[next++];
+        uint32_t* line = &out->pixels[static_cast<size_t>(y) * out->width];
+        // Runs as the copy of a picture has them: clear pixels are skipped, opaque ones copied.
+        int kindOfRun = 0;  // 0 clear, 1 opaque, 2 partial
+        for (int i = 0; i < r.n; ++i) {
+            const uint32_t p = pixels[r.at + static_cast<size_t>(i)];
+            const int x = r.x - left + i;
+            line[x] = p;
+            const uint32_t a = p >> 24;
+            const int kind = a == 0 ? 0 : a == 255 ? 1 : 2;
+            if (kind != kindOfRun) {
+                if (kind != 0)
+                    out->runs.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(x + 1), kind == 1});
+                kindOfRun = kind;
+            } else if (kind != 0) {
+                out->runs.back().end = static_cast<uint16_t>(x + 1);
+            }
+        }
+    }
+    out->rowStart.push_back(static_cast<uint32_t>(out->runs.size()));
+    turned.copy = std::move(out);
+    turned.x = left;
+    turned.y = top;
+    return turned;
 }
 
 }  // namespace eng::gfx_detail

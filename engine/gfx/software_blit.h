@@ -71,4 +71,15 @@ void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint
 void blitRotatedOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
                      float degrees, uint32_t* dst, int dstPitchBytes, ClipBox clip, BlitTint tint = {});
 
+// What blitRotatedOver would blend inside `clip`, as a copy of its own with its top-left at (x, y): blitOver
+// of it, with any tint and within any clip inside `clip`, paints exactly the pixels blitRotatedOver paints
+// within `clip`, cut to the smaller clip (a picture shown turned but otherwise still, as a tilted tile
+// fading in and out, then costs a plain blit). No copy when nothing lands inside `clip`.
+struct TurnedCopy {
+    std::shared_ptr<const SoftwareCopy> copy;
+    int x = 0, y = 0;
+};
+TurnedCopy turnedCopy(const SoftwareCopy& copy, ClipBox source, DestBox dest, float pivotX, float pivotY,
+                      float degrees, ClipBox clip);
+
 }  // namespace eng::gfx_detail

@@ -1,5 +1,5 @@
-// The frame clear is left out under a full-screen opaque picture; every other frame must look exactly as
-// if the clear had been painted first.
+// The frame clear, or a clear inside a clip, is left out under an opaque picture that covers it; every
+// other frame must look exactly as if the clear had been painted first.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -97,6 +97,32 @@ const std::vector<ClearCase>& cases() {
              r.popClip();
          },
          {{10, 10, kGreen}, {kW - 10, 10, kRed}}},
+        // A clear inside a clip (a repainted patch starts so) waits the same way, for that rectangle.
+        {"ClearInAClipUnderAnOpaquePicture",
+         [](Renderer& r) {
+             r.pushClip({8, 8, 16, 16});
+             r.clear(Color{0, 0, 1, 1});
+             r.draw(*picture(r, 32, 32, kGreen), PixelRect{0, 0, 32, 32});
+             r.popClip();
+         },
+         {{8, 8, kGreen}, {23, 23, kGreen}, {4, 4, kRed}, {40, 40, kRed}},
+         true},
+        {"ClearInAClipUnderAPictureOnePixelShort",
+         [](Renderer& r) {
+             r.pushClip({8, 8, 16, 16});
+             r.clear(Color{0, 0, 1, 1});
+             r.draw(*picture(r, 32, 32, kGreen), PixelRect{9, 0, 32, 32});
+             r.popClip();
+         },
+         {{8, 10, kBlue}, {9, 10, kGreen}, {4, 4, kRed}}},
+        {"ClearInAClipThenTheClipClosedUnderATranslucentPicture",
+         [](Renderer& r) {
+             r.pushClip({8, 8, 16, 16});
+             r.clear(Color{0, 0, 1, 1});
+             r.popClip();
+             r.draw(*picture(r, kW, kH, {0, 255, 0, 128}), PixelRect{0, 0, kW, kH});
+         },
+         {{10, 10, {0, 128, 127, 255}}, {40, 40, {127, 128, 0, 255}}}},
         {"FillOnly",
          [](Renderer& r) {
              r.fillRect({0, 0, 8, 8}, Color{0, 0, 1, 1});
