@@ -1,7 +1,7 @@
 // The program as a player starts it: its own frame loop on each registered scene (headless, 720 x 1280,
-// goal under 0.8 ms a frame), and the real executable timed from exec to its first frame (goal under 40 ms
-// with a warm data folder, 50 ms with an empty one), from its last frame to its exit (goal under 10 ms),
-// and its peak memory (goal under 40 MB).
+// goal under 0.8 ms a frame, timed on the scene's own frames), and the real executable timed from exec to its
+// first frame (goal under 40 ms with a warm data folder, 50 ms with an empty one), from its last frame to its
+// exit (goal under 10 ms), and its peak memory (goal under 40 MB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,21 +47,79 @@ app::ProgramOptions headlessOptions(const std::string& scene, const fs::path& da
     return options;
 }
 
-// Update and draw, exactly as the program's loop does, after a second of frames so bakes and caches are warm.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Update and draw, exactly as the program's loop does, after a second of frames so bakes and caches are warm
+// (a scene that is left sooner, as a loading screen, after its first ten frames). Only frames that end on
+// the scene asked for are timed: when it hands over to the next scene the program is built again, untimed,
+// so a loading screen's figure is its own and not its successor's. Besides the wall time per frame (manual
+// time), the thread's processor time per frame (cpu_ms), steadier on a busy machine.
 void timeFrames(benchmark::State& state, const app::ProgramOptions& options) {
-    app::Program program(options);
-    if (!program.start()) {
+    std::unique_ptr<app::Program> program;
+    int frame = 1;
+    const std::string& scene = options.scene;
+    auto onScene = [&] { return scene.empty() || program->world().activeSceneName() == scene; };
+    auto restart = [&] {
+        program.reset();
+        program = std::make_unique<app::Program>(options);
+        frame = 1;
+        return program->start();
+    };
+    // A first run, untimed, tells how long the scene lasts: one left within five seconds is warmed up for
+    // ten frames only.
+    constexpr int kLongRun = 300;
+    int warmFrames = 60;
+    if (!restart()) {
         state.SkipWithError("the program did not start");
         return;
     }
-    int frame = 1;
-    for (; frame <= 60; ++frame) program.runFrame(frame);
+    for (; frame <= kLongRun; ++frame) {
+        program->runFrame(frame);
+        if (!onScene()) break;
+    }
+    if (frame <= kLongRun) warmFrames = 10;
+    if (frame <= warmFrames + 1) {
+        state.SkipWithError("the scene is left within its first frames");
+        return;
+    }
+    // Builds the program and plays its warm-up; false when it cannot start or leaves its scene in it.
+    auto build = [&] {
+        if (!restart()) return false;
+        for (; frame <= warmFrames; ++frame) program->runFrame(frame);
+        return onScene();
+    };
+    if (!build()) {
+        state.SkipWithError("the program did not start or left its scene in the first frames");
+        return;
+    }
+    double cpuMs = 0;
+    int64_t timed = 0, rebuilds = 0;
     for (auto _ : state) {
-        if (!program.runFrame(frame++)) {
-            state.SkipWithError("the scene ended the run");
-            break;
+        for (;;) {
+            const double cpu0 = threadCpuMs();
+            const auto wall0 = Clock::now();
+            const bool going = program->runFrame(frame++);
+            const auto wall1 = Clock::now();
+            const double cpu1 = threadCpuMs();
+            if (going && onScene()) {
+                state.SetIterationTime(std::chrono::duration<double>(wall1 - wall0).count());
+                cpuMs += cpu1 - cpu0;
+                ++timed;
+                break;
+            }
+            ++rebuilds;
+            if (!build()) {
+                state.SkipWithError("the scene could not be started again");
+                return;
+            }
         }
     }
+    state.counters["cpu_ms"] = timed ? cpuMs / static_cast<double>(timed) : 0;
+    state.counters["rebuilds"] = static_cast<double>(rebuilds);
 }
 
 void BM_ProgramFrame(benchmark::State& state, const std::string& scene) {
@@ -250,6 +310,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& scene : scenes)
         benchmark::RegisterBenchmark(("BM_ProgramFrame/" + scene).c_str(), BM_ProgramFrame, scene)
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     for (const char* scene : {"Q5_BLOCK_Home", "Q5_BNormal_Game", "Q5_H_BlockColor_Game"}) {
         for (auto [w, h] : {std::pair{540, 960}, {720, 1280}, {1080, 1920}, {1440, 2560}}) {
