@@ -528,10 +528,18 @@ void forEachTurnedRow(const SoftwareCopy& copy, ClipBox source, DestBox dest, fl
         const int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
         const int64_t maxU = static_cast<int64_t>(sw - 1), maxV = static_cast<int64_t>(sh - 1);
         const uint32_t* origin = &copy.pixels[static_cast<size_t>(source.y0) * copy.width + source.x0];
-        for (int i = first; i < last; ++i, u += stepU, v += stepV) {
-            const int64_t sx = std::clamp<int64_t>(u >> 32, 0, maxU),
-                          sy = std::clamp<int64_t>(v >> 32, 0, maxV);
-            gathered[static_cast<size_t>(i)] = origin[sy * copy.width + sx];
+        // u and v run straight along the row: when both ends lie inside, every pixel between does.
+        const int64_t uLast = u + stepU * (last - 1 - first), vLast = v + stepV * (last - 1 - first);
+        auto inside = [](int64_t at, int64_t max) { return at >= 0 && (at >> 32) <= max; };
+        if (inside(u, maxU) && inside(uLast, maxU) && inside(v, maxV) && inside(vLast, maxV)) {
+            for (int i = first; i < last; ++i, u += stepU, v += stepV)
+                gathered[static_cast<size_t>(i)] = origin[(v >> 32) * copy.width + (u >> 32)];
+        } else {
+            for (int i = first; i < last; ++i, u += stepU, v += stepV) {
+                const int64_t sx = std::clamp<int64_t>(u >> 32, 0, maxU),
+                              sy = std::clamp<int64_t>(v >> 32, 0, maxV);
+                gathered[static_cast<size_t>(i)] = origin[sy * copy.width + sx];
+            }
         }
         row(y, x0 + first, gathered.data() + first, last - first);
     }
