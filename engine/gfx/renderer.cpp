@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/checked_number.h"
 #include "engine/core/log.h"
@@ -128,6 +129,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
             logError("gfx: cannot open a window: ", SDL_GetError());
             return nullptr;
         }
+        if (!self->glPresenter_) SDL_AddEventWatch(&Renderer::watchWindowEvents, self.get());
         // On X11 the frame goes to the window through shared memory, which costs a copy of the changed
         // pixels; SDL's default there would draw it as a GL texture, which on a software GL (a virtual
         // machine, a remote desktop) costs a full-window raster per present. SDL_FRAMEBUFFER_ACCELERATION
@@ -180,6 +182,7 @@ Renderer::~Renderer() {
     if (life_) life_->alive = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (window_ && !glPresenter_) SDL_DelEventWatch(&Renderer::watchWindowEvents, this);
     glPresenter_.reset();  // its context goes before the window
     if (window_) SDL_DestroyWindow(window_);
     if (sdlAcquired_) gfx_detail::releaseSdl();
@@ -1067,11 +1070,26 @@ Image Renderer::readWindowThroughGl() {
     return glPresenter_ ? glPresenter_->readBack(frameWidth_, frameHeight_) : Image{};
 }
 
+int Renderer::watchWindowEvents(void* renderer, SDL_Event* event) {
+    auto* self = static_cast<Renderer*>(renderer);
+    if (event->type == SDL_WINDOWEVENT && self->window_ &&
+        event->window.windowID == SDL_GetWindowID(self->window_) &&
+        (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_RESTORED))
+        self->surfaceExposed_ = true;
+    return 0;
+}
+
 void Renderer::showNothingNew() {
-    if (glPresenter_ && glPresenter_->needsWholeFrame())
+    if (glPresenter_ && glPresenter_->needsWholeFrame()) {
         showFrame();  // the frame still holds what was shown
-    else
+    } else if (surfaceExposed_) {
+        // The window surface still holds the whole frame as shown; only the screen lost it.
+        surfaceExposed_ = false;
         waitForFrameSlot();
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        waitForFrameSlot();
+    }
 }
 
 void Renderer::showFrame(std::span<const SDL_Rect> regions) {
@@ -1111,7 +1129,8 @@ void Renderer::showFrame(std::span<const SDL_Rect> regions) {
         }
     }
     waitForFrameSlot();
-    if (regions.empty())
+    const bool exposed = std::exchange(surfaceExposed_, false);
+    if (regions.empty() || exposed)
         SDL_UpdateWindowSurface(window_);
     else if (!copies.empty())
         SDL_UpdateWindowSurfaceRects(window_, copies.data(), static_cast<int>(copies.size()));

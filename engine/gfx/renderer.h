@@ -23,6 +23,7 @@ struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+union SDL_Event;
 
 namespace eng {
 
@@ -171,6 +172,8 @@ class Renderer {
     // A frame with nothing new to show: waits for its slot, or shows the whole frame again where the
     // window lost its pixels.
     void showNothingNew();
+    // Marks a window surface exposed (uncovered, restored) so the next present puts the whole frame back.
+    static int watchWindowEvents(void* renderer, SDL_Event* event);
     bool atFrameLevel() const { return levels_.size() == 1; }
     bool areaIsWholeSurface() const;
     SDL_Rect areaRect() const;
@@ -256,6 +259,7 @@ class Renderer {
     SDL_Window* window_ = nullptr;
     // Set when the window presents through a GL context of our own (see gl_window_present.h).
     std::unique_ptr<gfx_detail::GlWindowPresenter> glPresenter_;
+    bool surfaceExposed_ = false;  // the window surface's pixels were lost on screen since the last present
     gfx_detail::PixelBuffer framePixels_;  // declared before surface_, which points into it
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
