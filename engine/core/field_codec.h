@@ -67,10 +67,20 @@ inline void decodeField(const nlohmann::json& v, double& out, TemplateContext& c
         ctx.warn("expected a number");
 }
 inline void decodeField(const nlohmann::json& v, int& out, TemplateContext& ctx) {
-    if (!v.is_number())
+    if (!v.is_number()) {
         ctx.warn("expected an integer");
-    else if (auto number = checkedInteger<int>(v, cat("template ", ctx.source, ": ", ctx.field)))
-        out = *number;
+        return;
+    }
+    // The usual case, an integer in range, needs no name for a warning.
+    if (v.is_number_integer()) {
+        const auto whole = v.get<std::int64_t>();
+        if (!v.is_number_unsigned() || whole >= 0)
+            if (std::in_range<int>(whole)) {
+                out = static_cast<int>(whole);
+                return;
+            }
+    }
+    if (auto number = checkedInteger<int>(v, cat("template ", ctx.source, ": ", ctx.field))) out = *number;
 }
 inline void decodeField(const nlohmann::json& v, bool& out, TemplateContext& ctx) {
     if (v.is_boolean())

@@ -1,7 +1,6 @@
 // Building object subtrees from template descriptions (see docs/ARCHITECTURE.md for the format).
 #include <deque>
 #include <map>
-#include <set>
 #include <unordered_map>
 
 #include "engine/core/checked_number.h"
@@ -26,6 +25,7 @@ struct TemplateBuild {
     };
     std::vector<Repeated> warnings;
     std::unordered_map<std::string, size_t> byKey;
+    std::string fieldName;  // the buffer setField names the field being set in
     // Children of a nested template that its instance leaves out, by path below the nested root, and
     // whether the build met them (an omission that names no child is reported).
     std::unordered_map<const TemplateContext*, std::map<std::string, bool, std::less<>>> omissions;
@@ -94,34 +94,113 @@ class FieldScope {
     std::string saved_;
 };
 
-// The value at key when it has the wanted type; a value of another type is logged and left out.
-const Json* typed(const Json& node, const char* key, Json::value_t wanted, const char* expected,
-                  TemplateContext& ctx) {
-    auto it = node.find(key);
-    if (it == node.end()) return nullptr;
-    bool ok = it->type() == wanted || (wanted == Json::value_t::number_float && it->is_number()) ||
-              (wanted == Json::value_t::number_integer && it->is_number_integer());
+// The value (a member found beforehand) when it has the wanted type; a value of another type is logged and
+// left out.
+const Json* typedValue(const Json* value, const char* key, Json::value_t wanted, const char* expected,
+                       TemplateContext& ctx) {
+    if (!value) return nullptr;
+    bool ok = value->type() == wanted || (wanted == Json::value_t::number_float && value->is_number()) ||
+              (wanted == Json::value_t::number_integer && value->is_number_integer());
     if (!ok) {
         FieldScope scope(ctx, key);
-        ctx.warn(std::string("expected ") + expected + ", got " + it->type_name() + "; the default is kept");
+        ctx.warn(std::string("expected ") + expected + ", got " + value->type_name() +
+                 "; the default is kept");
         return nullptr;
     }
-    return &*it;
+    return value;
 }
-const Json* typedString(const Json& n, const char* key, TemplateContext& ctx) {
-    return typed(n, key, Json::value_t::string, "text", ctx);
+
+const Json* typedString(const Json* v, const char* key, TemplateContext& ctx) {
+    return typedValue(v, key, Json::value_t::string, "text", ctx);
 }
-const Json* typedBool(const Json& n, const char* key, TemplateContext& ctx) {
-    return typed(n, key, Json::value_t::boolean, "true or false", ctx);
+const Json* typedBool(const Json* v, const char* key, TemplateContext& ctx) {
+    return typedValue(v, key, Json::value_t::boolean, "true or false", ctx);
 }
-const Json* typedNumber(const Json& n, const char* key, TemplateContext& ctx) {
-    return typed(n, key, Json::value_t::number_float, "a number", ctx);
+const Json* typedNumber(const Json* v, const char* key, TemplateContext& ctx) {
+    return typedValue(v, key, Json::value_t::number_float, "a number", ctx);
 }
-const Json* typedObject(const Json& n, const char* key, TemplateContext& ctx) {
-    return typed(n, key, Json::value_t::object, "an object", ctx);
+const Json* typedObject(const Json* v, const char* key, TemplateContext& ctx) {
+    return typedValue(v, key, Json::value_t::object, "an object", ctx);
 }
-const Json* typedArray(const Json& n, const char* key, TemplateContext& ctx) {
-    return typed(n, key, Json::value_t::array, "an array", ctx);
+const Json* typedArray(const Json* v, const char* key, TemplateContext& ctx) {
+    return typedValue(v, key, Json::value_t::array, "an array", ctx);
+}
+
+// The members of a node (or an override) the builder itself reads, found in one pass over the node
+// instead of a lookup for each.
+struct NodeMembers {
+    const Json *name = nullptr, *active = nullptr, *layer = nullptr, *tag = nullptr, *rect = nullptr,
+               *position = nullptr, *scale = nullptr, *rotation = nullptr, *components = nullptr,
+               *children = nullptr, *templatePath = nullptr, *overrides = nullptr;
+};
+
+NodeMembers membersOf(const Json& node) {
+    NodeMembers m;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        std::string_view key = it.key();
+        const Json* value = &*it;
+        const Json** slot = nullptr;
+        switch (key.size()) {
+            case 3:
+                if (key == "tag") slot = &m.tag;
+                break;
+            case 4:
+                if (key == "name")
+                    slot = &m.name;
+                else if (key == "rect")
+                    slot = &m.rect;
+                break;
+            case 5:
+                if (key == "layer")
+                    slot = &m.layer;
+                else if (key == "scale")
+                    slot = &m.scale;
+                break;
+            case 6:
+                if (key == "active") slot = &m.active;
+                break;
+            case 8:
+                if (key == "children")
+                    slot = &m.children;
+                else if (key == "template")
+                    slot = &m.templatePath;
+                else if (key == "position")
+                    slot = &m.position;
+                else if (key == "rotation")
+                    slot = &m.rotation;
+                break;
+            case 9:
+                if (key == "overrides") slot = &m.overrides;
+                break;
+            case 10:
+                if (key == "components") slot = &m.components;
+                break;
+            default:
+                break;
+        }
+        if (slot) *slot = value;
+    }
+    return m;
+}
+
+// Whether an override's key is one the builder reads itself rather than a component field.
+bool isStructural(std::string_view key) {
+    switch (key.size()) {
+        case 3:
+            return key == "tag";
+        case 4:
+            return key == "rect" || key == "name" || key == "omit";
+        case 5:
+            return key == "scale" || key == "layer";
+        case 6:
+            return key == "active";
+        case 8:
+            return key == "position" || key == "rotation";
+        case 10:
+            return key == "components";
+        default:
+            return false;
+    }
 }
 
 // A point of a rect: read straight when it is [x, y]; otherwise through the field's decoder, which names
@@ -171,8 +250,7 @@ void applyRect(Transform& t, const Json& rect, TemplateContext& ctx) {
         }
     }
     bool stretch = false;
-    if (stretchValue)
-        if (const Json* s = typedBool(rect, "stretch", ctx)) stretch = s->get<bool>();
+    if (const Json* s = typedBool(stretchValue, "stretch", ctx)) stretch = s->get<bool>();
     if (stretch) t.setAnchors({0, 0}, {1, 1});
     t.setAnchors(readPoint(anchorMin, "anchorMin", t.anchorMin(), ctx),
                  readPoint(anchorMax, "anchorMax", t.anchorMax(), ctx));
@@ -186,16 +264,16 @@ void applyRect(Transform& t, const Json& rect, TemplateContext& ctx) {
     if (pos) t.setAnchoredPosition(readPoint(pos, "pos", Vec2{0, 0}, ctx));
 }
 
-void applyTransform(GameObject& object, const Json& node, TemplateContext& ctx) {
+void applyTransform(GameObject& object, const NodeMembers& node, TemplateContext& ctx) {
     Transform& t = object.transform();
-    if (const Json* rect = typedObject(node, "rect", ctx)) applyRect(t, *rect, ctx);
-    if (auto pos = node.find("position"); pos != node.end()) {
+    if (const Json* rect = typedObject(node.rect, "rect", ctx)) applyRect(t, *rect, ctx);
+    if (const Json* pos = node.position) {
         FieldScope scope(ctx, "position");
         Vec3 p = t.localPosition();
         decodeField(*pos, p, ctx);
         t.setLocalPosition(p);
     }
-    if (auto scale = node.find("scale"); scale != node.end()) {
+    if (const Json* scale = node.scale) {
         FieldScope scope(ctx, "scale");
         if (scale->is_number()) {
             float s = scale->get<float>();
@@ -206,18 +284,23 @@ void applyTransform(GameObject& object, const Json& node, TemplateContext& ctx) 
             t.setLocalScale(s);
         }
     }
-    if (const Json* rot = typedNumber(node, "rotation", ctx)) t.setLocalRotation(rot->get<float>());
+    if (const Json* rot = typedNumber(node.rotation, "rotation", ctx)) t.setLocalRotation(rot->get<float>());
 }
 
 // Sets one template field; a value the field's reader cannot take is logged and the field keeps its value.
+// The field's name ("Type.key") is written into a buffer the build keeps and swapped in, so setting a
+// field allocates no string once the buffer has grown.
 void setField(const ComponentType& type, const ComponentType::FieldSetter& setter, Component& component,
-              const std::string& key, const Json& value, TemplateContext& ctx) {
-    FieldScope scope(ctx, type.name + "." + key);
+              std::string_view key, const Json& value, TemplateContext& ctx) {
+    std::string& name = ctx.build->fieldName;
+    name.assign(type.name).append(1, '.').append(key);
+    std::swap(ctx.field, name);
     try {
         setter(component, value, ctx);
     } catch (const Json::exception&) {
         ctx.warn("unreadable value " + value.dump() + "; the default is kept");
     }
+    std::swap(ctx.field, name);
 }
 
 // The component of exactly this registered type on object (merging targets), or nullptr.
@@ -231,17 +314,26 @@ Component* componentOfType(GameObject& object, const ComponentType& type) {
 
 // With merge, an entry whose type the object already has sets that component's fields instead of adding
 // a second one (instance overrides).
-void applyComponents(GameObject& object, const Json& node, TemplateContext& ctx, bool merge) {
-    const Json* list = typedArray(node, "components", ctx);
+void applyComponents(GameObject& object, const NodeMembers& node, TemplateContext& ctx, bool merge) {
+    const Json* list = typedArray(node.components, "components", ctx);
     if (!list) return;
-    static const std::set<std::string, std::less<>> reserved = {"type", "enabled"};
     for (const auto& entry : *list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        const Json* typeValue = nullptr;
+        const Json* enabledValue = nullptr;
+        if (entry.is_object())
+            for (auto it = entry.begin(); it != entry.end(); ++it) {
+                std::string_view key = it.key();
+                if (key == "type")
+                    typeValue = &*it;
+                else if (key == "enabled")
+                    enabledValue = &*it;
+            }
+        if (!typeValue || !typeValue->is_string()) {
             FieldScope scope(ctx, "components");
             ctx.warn("a component without a type is left out");
             continue;
         }
-        const std::string& typeName = entry["type"].get_ref<const std::string&>();
+        const std::string& typeName = typeValue->get_ref<const std::string&>();
         const ComponentType* type = ComponentRegistry::instance().find(typeName);
         if (!type) {
             FieldScope scope(ctx, "components");
@@ -252,27 +344,29 @@ void applyComponents(GameObject& object, const Json& node, TemplateContext& ctx,
         if (!target) {
             auto component = type->create();
             target = component.get();
-            if (const Json* enabled = typedBool(entry, "enabled", ctx); enabled && !enabled->get<bool>())
+            if (const Json* enabled = typedBool(enabledValue, "enabled", ctx);
+                enabled && !enabled->get<bool>())
                 target->setEnabled(false);
             object.attachComponent(std::move(component));
-        } else if (const Json* enabled = typedBool(entry, "enabled", ctx)) {
+        } else if (const Json* enabled = typedBool(enabledValue, "enabled", ctx)) {
             target->setEnabled(enabled->get<bool>());
         }
         for (auto it = entry.begin(); it != entry.end(); ++it) {
-            if (reserved.count(it.key())) continue;
-            auto field = type->fields.find(it.key());
+            const std::string& key = it.key();
+            if (&*it == typeValue || &*it == enabledValue) continue;
+            auto field = type->fields.find(key);
             if (field == type->fields.end()) {
-                FieldScope scope(ctx, it.key());
-                ctx.warn(typeName + " has no field " + it.key());
+                FieldScope scope(ctx, key);
+                ctx.warn(typeName + " has no field " + key);
                 continue;
             }
-            setField(*type, field->second, *target, it.key(), it.value(), ctx);
+            setField(*type, field->second, *target, key, it.value(), ctx);
         }
     }
 }
 
-void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx) {
-    if (auto layer = node.find("layer"); layer != node.end()) {
+void applyLayerAndTag(GameObject& object, const NodeMembers& node, TemplateContext& ctx) {
+    if (const Json* layer = node.layer) {
         if (layer->is_number_integer()) {
             object.setLayer(checkedInteger<int>(*layer, "template " + ctx.source + ": layer").value_or(0));
         } else if (layer->is_string()) {
@@ -287,7 +381,7 @@ void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx
             ctx.warn("expected a layer name or number; the default is kept");
         }
     }
-    if (const Json* tag = typedString(node, "tag", ctx)) object.setTag(tag->get<std::string>());
+    if (const Json* tag = typedString(node.tag, "tag", ctx)) object.setTag(tag->get<std::string>());
 }
 
 // {"Path/To/Child": {"text": "OK", "active": false, "rect": {...}, "components": [...]}}: any other key
@@ -295,17 +389,17 @@ void applyLayerAndTag(GameObject& object, const Json& node, TemplateContext& ctx
 // "name" renames the child, for a screen whose code reaches a prefab's child under a name of its own; other
 // overrides of the same instance still name it as its prefab does.
 void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
-    static const std::set<std::string, std::less<>> structural = {
-        "active", "rect", "position", "scale", "rotation", "layer", "tag", "components", "name", "omit"};
     GameObject* savedObject = ctx.object;
     ctx.object = &target;
-    if (const Json* name = typedString(spec, "name", ctx))
+    const NodeMembers members = membersOf(spec);
+    if (const Json* name = typedString(members.name, "name", ctx))
         ctx.renames.push_back([&target, name = name->get<std::string>()] { target.setName(name); });
-    applyTransform(target, spec, ctx);
-    applyLayerAndTag(target, spec, ctx);
-    applyComponents(target, spec, ctx, true);
+    applyTransform(target, members, ctx);
+    applyLayerAndTag(target, members, ctx);
+    applyComponents(target, members, ctx, true);
+    // Any other member sets a field of the first component that has it.
     for (auto it = spec.begin(); it != spec.end(); ++it) {
-        if (structural.count(it.key())) continue;
+        if (isStructural(it.key())) continue;
         bool applied = false;
         for (const auto& component : target.components()) {
             const Component& live = *component;
@@ -322,11 +416,13 @@ void applyOverride(GameObject& target, const Json& spec, TemplateContext& ctx) {
             ctx.warn("no component here has a field " + it.key());
         }
     }
-    if (const Json* active = typedBool(spec, "active", ctx)) target.setActive(active->get<bool>());
+    if (const Json* active = typedBool(members.active, "active", ctx)) target.setActive(active->get<bool>());
     ctx.object = savedObject;
 }
 
 GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth);
+GameObject* buildNode(const Json& node, const NodeMembers& members, GameObject* parent, TemplateContext& ctx,
+                      int nesting, int depth);
 
 // Whether the instance of the template `ctx` builds leaves `child` of `parent` out; marks the omission met.
 bool leftOut(const Json& child, const GameObject& parent, TemplateContext& ctx) {
@@ -343,8 +439,9 @@ bool leftOut(const Json& child, const GameObject& parent, TemplateContext& ctx) 
     return true;
 }
 
-void buildChildren(const Json& node, GameObject& object, TemplateContext& ctx, int nesting, int depth) {
-    const Json* children = typedArray(node, "children", ctx);
+void buildChildren(const NodeMembers& node, GameObject& object, TemplateContext& ctx, int nesting,
+                   int depth) {
+    const Json* children = typedArray(node.children, "children", ctx);
     if (!children) return;
     for (const auto& child : *children) {
         if (ctx.build->stopped) return;
@@ -355,13 +452,15 @@ void buildChildren(const Json& node, GameObject& object, TemplateContext& ctx, i
 }
 
 // The children an instance leaves out of its template: overrides {"omit": true}, by path.
-void noteOmissions(const Json& node, const TemplateContext& inner, TemplateContext& ctx) {
-    auto overrides = node.find("overrides");
-    if (overrides == node.end() || !overrides->is_object()) return;
+void noteOmissions(const NodeMembers& node, const TemplateContext& inner, TemplateContext& ctx) {
+    const Json* overrides = node.overrides;
+    if (!overrides || !overrides->is_object()) return;
     for (auto it = overrides->begin(); it != overrides->end(); ++it) {
         if (!it.value().is_object()) continue;
+        auto omitValue = it.value().find("omit");
+        if (omitValue == it.value().end()) continue;
         FieldScope scope(ctx, "overrides");
-        if (const Json* omit = typedBool(it.value(), "omit", ctx); omit && omit->get<bool>())
+        if (const Json* omit = typedBool(&*omitValue, "omit", ctx); omit && omit->get<bool>())
             ctx.build->omissions[&inner].emplace(it.key(), false);
     }
 }
@@ -369,10 +468,10 @@ void noteOmissions(const Json& node, const TemplateContext& inner, TemplateConte
 // {"template": "path", "name", "active", "rect", "components" (merged), "overrides", "children" (added)}:
 // another template's subtree, changed where this node says. The nested template resolves its own
 // references against its own root; what this node sets resolves against the template it is written in.
-GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting,
+GameObject* buildInstance(const NodeMembers& node, GameObject* parent, TemplateContext& ctx, int nesting,
                           int depth) {
     TemplateBuild& build = *ctx.build;
-    const Json* pathValue = typedString(node, "template", ctx);
+    const Json* pathValue = typedString(node.templatePath, "template", ctx);
     if (!pathValue) return nullptr;
     const std::string& path = pathValue->get_ref<const std::string&>();
     if (nesting >= kMaxTemplateNesting) {
@@ -394,11 +493,11 @@ GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext&
     if (!object) return nullptr;
     if (!ctx.root) ctx.root = object;
     ctx.object = object;
-    if (const Json* name = typedString(node, "name", ctx)) object->setName(name->get<std::string>());
+    if (const Json* name = typedString(node.name, "name", ctx)) object->setName(name->get<std::string>());
     applyLayerAndTag(*object, node, ctx);
     applyTransform(*object, node, ctx);
     applyComponents(*object, node, ctx, true);
-    if (const Json* overrides = typedObject(node, "overrides", ctx)) {
+    if (const Json* overrides = typedObject(node.overrides, "overrides", ctx)) {
         auto omitted = build.omissions.find(&inner);
         for (auto it = overrides->begin(); it != overrides->end(); ++it) {
             FieldScope scope(ctx, "overrides");
@@ -418,25 +517,30 @@ GameObject* buildInstance(const Json& node, GameObject* parent, TemplateContext&
     }
     buildChildren(node, *object, ctx, nesting, depth);
     ctx.object = object;
-    if (const Json* active = typedBool(node, "active", ctx)) object->setActive(active->get<bool>());
+    if (const Json* active = typedBool(node.active, "active", ctx)) object->setActive(active->get<bool>());
     return object;
 }
 
 GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx, int nesting, int depth) {
-    TemplateBuild& build = *ctx.build;
-    if (build.stopped) return nullptr;
+    if (ctx.build->stopped) return nullptr;
     if (!node.is_object()) {
         FieldScope scope(ctx, "children");
         ctx.warn("a template node must be an object");
         return nullptr;
     }
+    return buildNode(node, membersOf(node), parent, ctx, nesting, depth);
+}
+
+GameObject* buildNode(const Json&, const NodeMembers& members, GameObject* parent, TemplateContext& ctx,
+                      int nesting, int depth) {
+    TemplateBuild& build = *ctx.build;
     if (depth > kMaxObjectDepth) {
         FieldScope scope(ctx, "children");
         ctx.warn("objects nest more than " + std::to_string(kMaxObjectDepth) +
                  " levels deep; the rest is left out");
         return nullptr;
     }
-    if (node.contains("template")) return buildInstance(node, parent, ctx, nesting, depth);
+    if (members.templatePath) return buildInstance(members, parent, ctx, nesting, depth);
     if (build.objects >= kObjectBudget) {
         build.stopped = true;
         ctx.object = parent;
@@ -449,13 +553,13 @@ GameObject* buildNode(const Json& node, GameObject* parent, TemplateContext& ctx
     GameObject* object = ctx.world.createObject("Object", parent);
     if (!ctx.root) ctx.root = object;
     ctx.object = object;
-    if (const Json* name = typedString(node, "name", ctx)) object->setName(name->get<std::string>());
-    if (const Json* active = typedBool(node, "active", ctx); active && !active->get<bool>())
+    if (const Json* name = typedString(members.name, "name", ctx)) object->setName(name->get<std::string>());
+    if (const Json* active = typedBool(members.active, "active", ctx); active && !active->get<bool>())
         object->setActive(false);
-    applyLayerAndTag(*object, node, ctx);
-    applyTransform(*object, node, ctx);
-    applyComponents(*object, node, ctx, false);
-    buildChildren(node, *object, ctx, nesting, depth);
+    applyLayerAndTag(*object, members, ctx);
+    applyTransform(*object, members, ctx);
+    applyComponents(*object, members, ctx, false);
+    buildChildren(members, *object, ctx, nesting, depth);
     return object;
 }
 
@@ -475,7 +579,7 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
 GameObject* World::instantiate(const nlohmann::json& description, GameObject* parent,
                                std::string_view sourceName) {
     GameObject* root = nullptr;
-    TemplateBuild build{*this, parent, {}, 0, false, {}, {}, {}};
+    TemplateBuild build{*this, parent, {}, 0, false, {}, {}, {}, {}};
     {
         BuildScope scope(*this);
         TemplateContext& ctx = build.scopes.emplace_back(
