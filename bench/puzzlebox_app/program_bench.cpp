@@ -69,31 +69,22 @@ void timeFrames(benchmark::State& state, const app::ProgramOptions& options) {
         frame = 1;
         return program->start();
     };
-    // A first run, untimed, tells how long the scene lasts: one left within five seconds is warmed up for
-    // ten frames only.
-    constexpr int kLongRun = 300;
+    // A scene left within five seconds of its start (a loading screen) is warmed up for ten frames only: a
+    // build that gives fewer timed frames than that is built again so.
+    constexpr int kShortScene = 300, kShortWarmUp = 10;
     int warmFrames = 60;
-    if (!restart()) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    for (; frame <= kLongRun; ++frame) {
-        program->runFrame(frame);
-        if (!onScene()) break;
-    }
-    if (frame <= kLongRun) warmFrames = 10;
-    if (frame <= warmFrames + 1) {
-        state.SkipWithError("the scene is left within its first frames");
-        return;
-    }
     // Builds the program and plays its warm-up; false when it cannot start or leaves its scene in it.
     auto build = [&] {
-        if (!restart()) return false;
-        for (; frame <= warmFrames; ++frame) program->runFrame(frame);
-        return onScene();
+        for (;;) {
+            if (!restart()) return false;
+            for (; frame <= warmFrames; ++frame) program->runFrame(frame);
+            if (onScene()) return true;
+            if (warmFrames == kShortWarmUp) return false;
+            warmFrames = kShortWarmUp;
+        }
     };
     if (!build()) {
-        state.SkipWithError("the program did not start or left its scene in the first frames");
+        state.SkipWithError("the program did not start or left its scene in its first frames");
         return;
     }
     double cpuMs = 0;
@@ -112,6 +103,7 @@ void timeFrames(benchmark::State& state, const app::ProgramOptions& options) {
                 break;
             }
             ++rebuilds;
+            if (frame <= kShortScene) warmFrames = kShortWarmUp;
             if (!build()) {
                 state.SkipWithError("the scene could not be started again");
                 return;
