@@ -65,15 +65,30 @@ TEST(CheckedNumberTest, TemplateIntegerFieldsClampHugeValues) {
     }();
     (void)registered;
     eng::World world;
-    for (const auto& [value, expected] :
-         {std::pair{1e10, INT_MAX}, std::pair{-1e10, INT_MIN}, std::pair{12.0, 12}}) {
+    const std::pair<nlohmann::json, int> cases[] = {
+        {1e10, INT_MAX},
+        {-1e10, INT_MIN},
+        {12.0, 12},
+        {12, 12},
+        {INT_MIN, INT_MIN},
+        {INT_MAX, INT_MAX},
+        {std::int64_t{1} << 40, INT_MAX},
+        {-(std::int64_t{1} << 40), INT_MIN},
+        {std::uint64_t{1} << 63, INT_MAX},
+        {std::numeric_limits<std::uint64_t>::max(), INT_MAX},
+    };
+    for (const auto& [value, expected] : cases) {
+        const bool clamped = value != expected;
         eng::test::LogCapture log;
         nlohmann::json description = {{"name", "C"},
                                       {"components", {{{"type", "CheckedCounter"}, {"count", value}}}}};
         eng::GameObject* object = world.instantiate(description);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->getComponent<Counter>()->count, expected);
-        EXPECT_EQ(log.contains("clamped"), expected != 12) << value;
+        EXPECT_EQ(log.contains("clamped"), clamped) << value;
+        if (clamped) {
+            EXPECT_TRUE(log.contains("CheckedCounter.count")) << testing::PrintToString(log.lines);
+        }
     }
 }
 

@@ -216,6 +216,20 @@ TEST_F(TemplateComposeTest, WrongTypedValuesAreLoggedWithTemplateObjectAndFieldA
         {R"({"name": "D", "components": [{"type": "ComposeStrict", "mode": 5}]})",
          "object D, field ComposeStrict.mode: unreadable value 5"},
         {R"({"name": "D", "children": [{"template": 12}]})", "object D, field template: expected text"},
+        {R"({"name": "D", "components": {"type": "ComposeWidget"}})",
+         "object D, field components: expected an array"},
+        {R"({"name": "D", "layer": [1]})", "object D, field layer: expected a layer name or number"},
+        // An instance's own members and an override's are read as a written node's are.
+        {R"({"name": "D", "children": [{"template": "prefab/Button", "overrides": []}]})",
+         "object D/Button, field overrides: expected an object"},
+        {R"({"name": "D", "children": [{"template": "prefab/Button", "tag": false}]})",
+         "object D/Button, field tag: expected text"},
+        {R"({"name": "D", "children": [{"template": "prefab/Button", "overrides": {"Label": {"rotation": "up"}}}]})",
+         "object D/Button/Label, field rotation: expected a number"},
+        {R"({"name": "D", "children": [{"template": "prefab/Button", "overrides": {"Label": {"rect": {"pos": 1}}}}]})",
+         "object D/Button/Label, field rect.pos: expected [x, y]"},
+        {R"({"name": "D", "children": [{"template": "prefab/Button", "overrides": {"Label": {"speed": "fast"}}}]})",
+         "object D/Button/Label, field ComposeWidget.speed: expected a number"},
     };
     for (const Case& c : cases) {
         eng::test::LogCapture log;
