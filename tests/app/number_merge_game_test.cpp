@@ -27,6 +27,19 @@ class NumberMergeProgram : public program_test::ProgramRun {
         Q5_3_2048_3_Config::isToghterGame = false;
         Q5_3_2048_3_Config::showRecord = true;
     }
+    // A saved game of 5,000 points on `board`, 1,000 coins and no hammer, the board opened straight in.
+    void seedSavedGame(const merge::Board& board) {
+        seedStore({{"Q5_3_2048_3_MapInfo", merge::mapInfoJson(board)},
+                   {"Q5_3_2048_3_MapHveCoinInfo", merge::coinInfoJson(board)},
+                   {"Q5_3_2048_3_firstsign", "0"},
+                   {"Q5_3_2048_3_FirstSign", "0"},
+                   {"Key_Gold", "1000"}},
+                  {{"Q5_3_2048_3_GameScoreNum", 5000},
+                   {"Q5_3_2048_3_MainTypeNum", 2},
+                   {"Q5_3_2048_3_SecondTypeNum", 2},
+                   {"Q5_3_2048_HammerTool", 0}});
+        options_.scene = "Q5_3_2048_3_Game";
+    }
 };
 
 TEST_F(NumberMergeProgram, FromTheMoreGamesDialogThroughAChainTheHammerAndGameOverBackHome) {
@@ -110,15 +123,7 @@ TEST_F(NumberMergeProgram, AStoredScoreAtTheIntegersEndIsClampedBeforeAChainAdds
 // The store holds a settled board through the hammer's whole blow: the piece taken and its column risen, also
 // in the frames where the view still shows the hole, so a game closed at any of them continues without one.
 TEST_F(NumberMergeProgram, TheStoreHoldsTheRisenBoardInEveryFrameOfAHammerBlow) {
-    seedStore({{"Q5_3_2048_3_MapInfo",
-                merge::mapInfoJson(boardFromRows({"2 4 8 . .", "16 32c . . .", "64 . . . ."}))},
-               {"Q5_3_2048_3_firstsign", "0"},
-               {"Q5_3_2048_3_FirstSign", "0"},
-               {"Key_Gold", "1000"}},
-              {{"Q5_3_2048_3_GameScoreNum", 5000},
-               {"Q5_3_2048_3_MainTypeNum", 2},
-               {"Q5_3_2048_3_SecondTypeNum", 2},
-               {"Q5_3_2048_HammerTool", 0}});
+    seedSavedGame(boardFromRows({"2 4 8 . .", "16 32c . . .", "64 . . . ."}));
     // The blow lands 0.8 s (48 frames) after the press at 120; the column rises in the frames after it.
     std::string script =
         "at 1 await Canvas/Q5_3_2048_ContinueLayer/Window/yes 300\n"
@@ -130,7 +135,6 @@ TEST_F(NumberMergeProgram, TheStoreHoldsTheRisenBoardInEveryFrameOfAHammerBlow) 
     for (int frame : frames)
         script += "at " + std::to_string(frame) + " dump-store " +
                   (dir() / ("at" + std::to_string(frame))).string() + "\n";
-    options_.scene = "Q5_3_2048_3_Game";
     ASSERT_EQ(run(script + "at 210 quit\n", "Q5_3_2048_3_Game"), 0);
     const std::string risen = merge::mapInfoJson(boardFromRows({"16 4 8 . .", "64 32c . . ."}));
     for (int frame : frames)
@@ -174,18 +178,9 @@ TEST_F(NumberMergeProgram, AKillRightAfterAPaidPressKeepsWhatItPaidOrCharged) {
         for (int after : {0, 100}) {
             SCOPED_TRACE(after);
             clearData();
-            seedStore({{"Q5_3_2048_3_MapInfo", merge::mapInfoJson(c.board)},
-                       {"Q5_3_2048_3_MapHveCoinInfo", merge::coinInfoJson(c.board)},
-                       {"Q5_3_2048_3_firstsign", "0"},
-                       {"Q5_3_2048_3_FirstSign", "0"},
-                       {"Key_Gold", "1000"}},
-                      {{"Q5_3_2048_3_GameScoreNum", 5000},
-                       {"Q5_3_2048_3_MainTypeNum", 2},
-                       {"Q5_3_2048_3_SecondTypeNum", 2},
-                       {"Q5_3_2048_HammerTool", 0}});
+            seedSavedGame(c.board);
             const std::filesystem::path marker = dir() / "pressed.json";
             std::filesystem::remove(marker);
-            options_.scene = "Q5_3_2048_3_Game";
             // The marker is written in the frame after the press.
             ASSERT_TRUE(runAndKillAfter(
                 c.presses + "at " + std::to_string(c.pressAt + 1) + " dump-store " + marker.string() + "\n",
