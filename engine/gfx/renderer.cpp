@@ -292,16 +292,20 @@ void Renderer::bindTop() {
 
 void Renderer::applyClip() {
     paintPendingClear();
+    // Only noted here: our own drawing reads the clip from the levels, and SDL is told just before a draw
+    // of its own (see syncSdlClip), so a clip pushed and popped around our own draws costs SDL nothing.
+    sdlClipStale_ = true;
     if (levels_.empty() || levels_.back().clips.empty()) {
         // The frame's own drawing stays inside the screen area (and the band being painted).
         SDL_Rect area = areaRect();
         if (band_ && atFrameLevel()) {
             area.y = std::max(area.y, band_->top);
             area.h = std::max(0, std::min(areaY_ + areaH_, band_->bottom) - area.y);
-            SDL_RenderSetClipRect(renderer_, &area);
+            sdlClip_ = SdlClip{area.x, area.y, area.w, area.h};
             return;
         }
-        SDL_RenderSetClipRect(renderer_, atFrameLevel() && !areaIsWholeSurface() ? &area : nullptr);
+        sdlClip_.reset();
+        if (atFrameLevel() && !areaIsWholeSurface()) sdlClip_ = SdlClip{area.x, area.y, area.w, area.h};
         return;
     }
     SDL_Rect clip = toSdl(levels_.back().clips.back());
@@ -309,6 +313,17 @@ void Renderer::applyClip() {
         // SDL reads an empty rectangle as "no clip"; a 1-pixel clip far outside keeps everything hidden.
         clip = {-10, -10, 1, 1};
     }
+    sdlClip_ = SdlClip{clip.x, clip.y, clip.w, clip.h};
+}
+
+void Renderer::syncSdlClip() {
+    if (!sdlClipStale_) return;
+    sdlClipStale_ = false;
+    if (!sdlClip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{sdlClip_->x, sdlClip_->y, sdlClip_->w, sdlClip_->h};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -620,6 +635,7 @@ void Renderer::clearNow(Color color) {
         return;
     }
     paintPendingClear();
+    syncSdlClip();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     if (!levels_.empty() && !levels_.back().clips.empty()) {
         SDL_Rect clip = toSdl(levels_.back().clips.back());
@@ -634,6 +650,7 @@ void Renderer::paintPendingClear() {
     if (!pendingClear_) return;
     Color color = *pendingClear_;
     pendingClear_.reset();
+    syncSdlClip();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     const SDL_Rect rect = pendingClearRect();
     if (!pendingClearClip_ && areaIsWholeSurface() && !band_) {
@@ -779,6 +796,7 @@ void Renderer::drawNow(const Texture& texture, const DrawParams& params) {
     if (p.source) src = toSdl(*p.source);
     SDL_FRect dst{p.dest.x, p.dest.y, p.dest.w, p.dest.h};
     auto flip = static_cast<SDL_RendererFlip>(static_cast<int>(p.flip));
+    syncSdlClip();
     if (p.rotationDeg == 0 && p.flip == Flip::None) {
         SDL_RenderCopyF(renderer_, tex, p.source ? &src : nullptr, &dst);
     } else {
@@ -813,6 +831,7 @@ void Renderer::fillRectNow(const PixelRect& rect, Color color) {
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     Vec2 at = atFrameLevel() ? Vec2{static_cast<float>(areaX_), static_cast<float>(areaY_)} : Vec2{};
     SDL_FRect r{rect.x + at.x, rect.y + at.y, rect.w, rect.h};
+    syncSdlClip();
     SDL_RenderFillRectF(renderer_, &r);
     if (countDraws_) ++drawCalls_;
 }
@@ -851,6 +870,7 @@ void Renderer::drawTrianglesNow(std::span<const Vertex> vertices, std::span<cons
         corners[i].tex_coord = {0, 0};
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    syncSdlClip();
     SDL_RenderGeometry(renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), indices.data(),
                        static_cast<int>(indices.size()));
     if (countDraws_) ++drawCalls_;

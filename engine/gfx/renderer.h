@@ -167,6 +167,7 @@ class Renderer {
     void outputSize(int& width, int& height) const;
     void bindTop();
     void applyClip();
+    void syncSdlClip();  // hands the noted clip to SDL when it changed since
     Image readCurrent();
     void waitForFrameSlot();
     // A frame with nothing new to show: waits for its slot, or shows the whole frame again where the
@@ -247,6 +248,12 @@ class Renderer {
         int top, bottom;  // [top, bottom)
     };
     std::optional<RowSpan> band_;
+    // The clip SDL should draw with (none: the whole target), and whether SDL has yet to be told.
+    struct SdlClip {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    std::optional<SdlClip> sdlClip_;
+    bool sdlClipStale_ = false;
     // Fast path for plain unscaled draws into the frame; false when it does not apply.
     bool drawDirect(const Texture& texture, const DrawParams& params);
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/sprite_library.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,10 +31,15 @@ const SpriteDesc& placeholder() {
     return desc;
 }
 
+uint64_t nextGeneration() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font)
-    : renderer_(renderer), font_(std::move(font)) {}
+    : renderer_(renderer), font_(std::move(font)), generation_(nextGeneration()) {}
 
 SpriteLibrary::~SpriteLibrary() {
     flushBakeCache();
@@ -142,7 +148,7 @@ bool SpriteLibrary::setGameSheetText(const std::string& game, std::string_view j
 void SpriteLibrary::addImageFolder(const std::string& folder) {
     imageFolders_.push_back(folder);
     pngs_.clear();
-    baked_.clear();
+    clearCache();
 }
 
 SpriteLibrary::Lookup SpriteLibrary::lookup(std::string_view name) const {
@@ -291,6 +297,7 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
 
 void SpriteLibrary::clearCache() {
     baked_.clear();
+    generation_ = nextGeneration();
 }
 
 }  // namespace eng

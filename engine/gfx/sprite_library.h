@@ -88,6 +88,10 @@ class SpriteLibrary {
     // Bakes done so far (cache misses); tests and the profiler read it.
     size_t bakeCount() const { return bakeCount_; }
     void clearCache();
+    // Changes whenever a name may give another texture than before (sheets loaded or swapped, image
+    // folders added, the bakes dropped); never the same value for two libraries, so a caller may keep a
+    // texture it got together with this number.
+    uint64_t generation() const { return generation_; }
 
   private:
     struct Lookup {
@@ -112,6 +116,7 @@ class SpriteLibrary {
     std::unordered_map<std::string, TextureRef> pngs_;  // null entry: no PNG for that name
     std::unordered_set<std::string> reportedMissing_;
     size_t bakeCount_ = 0;
+    uint64_t generation_ = 0;
     std::string keyScratch_;
     BakeCache bakeCache_;
     // A bake not yet on disk: an opaque one is written from its texture's pixels, the others from their

@@ -86,6 +86,10 @@ TextureRef SpriteSource::greyTexture(std::string_view name, int width, int heigh
     return derived_[key] = upload(grey);
 }
 
+uint64_t SpriteSource::generation() const {
+    return library_ ? library_->generation() : 0;
+}
+
 TextureRef SpriteSource::white() {
     if (!white_ && renderer_) {
         Image image(4, 4);

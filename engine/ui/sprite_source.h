@@ -2,6 +2,7 @@
 // Where graphics get their pictures: a name in the sprite library (baked at the asked pixel size), else a
 // picture file by resource path (PNG/JPG, drawn scaled). Also the CPU pixels behind a sprite (alpha hit
 // tests, fills cut on the CPU) and grey versions for greyed-out widgets; both cached by name and size.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class SpriteSource {
     TextureRef masked(std::string_view name, int width, int height, const std::string& key, Keep keep);
     // A small white texture for plain coloured quads.
     TextureRef white();
+    // The library's generation (SpriteLibrary::generation): texture(name, width, height) gives the same
+    // texture while it holds, unless the size is past what the library bakes whole. 0 without a library.
+    uint64_t generation() const;
 
   private:
     struct Picture {

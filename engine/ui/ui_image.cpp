@@ -5,6 +5,7 @@
 #include "engine/core/checked_number.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_library.h"
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/ui_runtime.h"
 
@@ -43,8 +44,22 @@ TextureRef UiImage::textureFor(DrawContext& context, int width, int height) {
         return context.sprites.masked(sprite, width, height, key,
                                       [cut](Vec2 uv) { return fillContains(cut, uv); });
     }
-    return grey ? context.sprites.greyTexture(sprite, width, height)
-                : context.sprites.texture(sprite, width, height);
+    if (grey) return context.sprites.greyTexture(sprite, width, height);
+    const uint64_t generation = context.sprites.generation();
+    if (resolved_.texture && generation != 0 && resolved_.generation == generation &&
+        resolved_.source == &context.sprites && resolved_.width == width && resolved_.height == height &&
+        resolved_.sprite == sprite)
+        return resolved_.texture;
+    TextureRef texture = context.sprites.texture(sprite, width, height);
+    // Sizes the library shrinks depend on the frame's size, so they are asked again each time.
+    const bool wholeBake = width <= SpriteLibrary::kMaxBakeExtent &&
+                           height <= SpriteLibrary::kMaxBakeExtent &&
+                           static_cast<long>(width) * height <= SpriteLibrary::kMaxBakeScreens * 720 * 1280;
+    if (texture && generation != 0 && wholeBake)
+        resolved_ = {sprite, width, height, generation, &context.sprites, texture};
+    else
+        resolved_.texture.reset();
+    return texture;
 }
 
 void UiImage::draw(DrawContext& context) {

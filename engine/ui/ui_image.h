@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class SpriteSource;
+
 enum class ImageType { Simple, Sliced, Filled };
 
 class UiImage : public Graphic {
@@ -44,6 +46,16 @@ class UiImage : public Graphic {
     // The on-screen size of the last draw: an image drawn at the same scaled size two frames running is
     // baked at that size, so the renderer copies it instead of stretching it every frame.
     float shownW_ = 0, shownH_ = 0;
+    // The texture the last draw got for `sprite` at that size, kept while the sprite source's generation
+    // holds: a frame of resting images then asks the library nothing.
+    struct Resolved {
+        std::string sprite;
+        int width = 0, height = 0;
+        uint64_t generation = 0;
+        const SpriteSource* source = nullptr;
+        TextureRef texture;
+    };
+    Resolved resolved_;
 };
 
 }  // namespace eng

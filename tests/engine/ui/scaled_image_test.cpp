@@ -128,6 +128,42 @@ TEST_F(ScaledImage, AChangeAfterTheBakeShowsAsAFreshImageWithTheNewLookShows) {
     }
 }
 
+TEST_F(ScaledImage, ASheetChangedUnderASettledImageShowsItsNewPicture) {
+    // The same name drawn by another sheet: the image keeps no picture from the sheet it settled with.
+    constexpr const char* kRedrawn = R"({"sprites": {
+      "disc": {"size": [64, 64], "layers": [{"shape": "rect", "fill": "#8020A0"},
+                                            {"shape": "circle", "fill": "#10E0E0", "inset": 12}]}}})";
+    struct Case {
+        const char* what;
+        std::function<void(SpriteLibrary&)> change;
+    };
+    const Case cases[] = {
+        {"shared sheet loaded over it",
+         [&](SpriteLibrary& l) { ASSERT_TRUE(l.loadSheetText(kRedrawn, "over")); }},
+        {"game sheet set",
+         [&](SpriteLibrary& l) { ASSERT_TRUE(l.setGameSheetText("Game", kRedrawn, "game")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (float scale : {1.0f, 0.6f}) {
+            SCOPED_TRACE(scale);
+            sprites.reset();  // the first sheet again
+            SetUp();
+            Look look;
+            look.parentScale = scale;
+            auto changed = makeScene(look);
+            const Image old = settledFrame(*changed);
+            c.change(*sprites);
+            const Image shown = settledFrame(*changed);
+            changed.reset();
+            auto fresh = makeScene(look);
+            const Image expected = settledFrame(*fresh);
+            ASSERT_NE(expected.rgba, old.rgba) << "the change is visible";
+            EXPECT_EQ(shown.rgba, expected.rgba);
+        }
+    }
+}
+
 TEST_F(ScaledImage, ASettledScaleIsBakedAtTheSizeItShowsAndARunningOneReusesTheRestingBake) {
     auto scene = makeScene({});
     scene->world.step(0.016f);
