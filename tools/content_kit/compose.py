@@ -229,6 +229,20 @@ def _image_override(written, under):
     return {key: value for key, value in written.items() if key != "type" and under.get(key) != value}
 
 
+def _part_override(part, prefab_name, main, looks):
+    """The override that puts a prefab part (named `prefab_name`) where the written-out `part` is: its place,
+    its name when it differs, `looks` (how its `main` component differs from the prefab's) and its other
+    components."""
+    out = {"rect": centred(part["rect"])}
+    if part["name"] != prefab_name:
+        out["name"] = part["name"]
+    out.update(looks)
+    extra = [x for x in part["components"] if x is not main]
+    if extra:
+        out["components"] = extra
+    return out
+
+
 RIBBON_NAMES = ("Title", "title", "ribbon", "titleLab")
 
 
@@ -262,25 +276,13 @@ def dialog_of(n, ribbon_names=RIBBON_NAMES, close_names=("btnClose",)):
         return n
     close = next((k for k in kids if k.get("template") == CLOSE_BUTTON and k.get("name") in close_names), None)
     ribbon_image = next(x for x in ribbon["components"] if x.get("type") == "Image")
-    ribbon_override = {"rect": centred(ribbon["rect"])}
-    if ribbon["name"] != "Ribbon":
-        ribbon_override["name"] = ribbon["name"]
-    ribbon_override.update(_image_override(ribbon_image, _RIBBON_IMAGE))
-    ribbon_extra = [x for x in ribbon["components"] if x is not ribbon_image]
-    if ribbon_extra:
-        ribbon_override["components"] = ribbon_extra
+    ribbon_override = _part_override(ribbon, "Ribbon", ribbon_image, _image_override(ribbon_image, _RIBBON_IMAGE))
     if ribbon.get("active", True) is False:
         ribbon_override["active"] = False
     if ribbon.get("children"):
         title = ribbon["children"][0]
         title_text = next(x for x in title["components"] if x.get("type") == "Text")
-        title_override = {"rect": centred(title["rect"])}
-        if title["name"] != "Title":
-            title_override["name"] = title["name"]
-        title_override.update(_text_override(title_text, _TITLE_TEXT))
-        extra = [x for x in title["components"] if x is not title_text]
-        if extra:
-            title_override["components"] = extra
+        title_override = _part_override(title, "Title", title_text, _text_override(title_text, _TITLE_TEXT))
     else:
         title_override = {"omit": True}
     overrides = {"Ribbon": ribbon_override, "Ribbon/Title": title_override}
