@@ -233,9 +233,10 @@ TextureRef SpriteLibrary::get(std::string_view name, int width, int height) {
     const int askedHeight = height;
     width = std::min(width, kMaxBakeExtent);
     height = std::min(height, kMaxBakeExtent);
-    if (long pixels = static_cast<long>(width) * height; pixels > kMaxBakeScreens * 720 * 1280) {
+    if (!bakesAsAsked(width, height)) {
+        const long pixels = static_cast<long>(width) * height;
         const long frame = static_cast<long>(renderer_.frameWidth()) * renderer_.frameHeight();
-        const long most = kMaxBakeScreens * std::max(720L * 1280, frame);
+        const long most = kMaxBakeScreens * std::max(kSmallestScreenPixels, frame);
         if (pixels > most) {
             const double shrink = std::sqrt(static_cast<double>(most) / static_cast<double>(pixels));
             width = std::max(1, static_cast<int>(width * shrink));

@@ -42,6 +42,12 @@ class SpriteLibrary {
     // otherwise spend seconds baking pictures nobody sees whole. Larger requests bake smaller, same aspect,
     // and draw stretched.
     static constexpr long kMaxBakeScreens = 2;
+    static constexpr long kSmallestScreenPixels = 720L * 1280;
+    // Whether a bake of this size is made as asked on any screen (no side or area cap applies).
+    static constexpr bool bakesAsAsked(int width, int height) {
+        return width <= kMaxBakeExtent && height <= kMaxBakeExtent &&
+               static_cast<long>(width) * height <= kMaxBakeScreens * kSmallestScreenPixels;
+    }
 
     // `font` draws glyph layers; may be null.
     explicit SpriteLibrary(Renderer& renderer, std::shared_ptr<Font> font = nullptr);

@@ -52,10 +52,7 @@ TextureRef UiImage::textureFor(DrawContext& context, int width, int height) {
         return resolved_.texture;
     TextureRef texture = context.sprites.texture(sprite, width, height);
     // Sizes the library shrinks depend on the frame's size, so they are asked again each time.
-    const bool wholeBake = width <= SpriteLibrary::kMaxBakeExtent &&
-                           height <= SpriteLibrary::kMaxBakeExtent &&
-                           static_cast<long>(width) * height <= SpriteLibrary::kMaxBakeScreens * 720 * 1280;
-    if (texture && generation != 0 && wholeBake)
+    if (texture && generation != 0 && SpriteLibrary::bakesAsAsked(width, height))
         resolved_ = {sprite, width, height, generation, &context.sprites, texture};
     else
         resolved_.texture.reset();

@@ -403,8 +403,9 @@ TEST_F(SpriteLibraryTest, ASizePastAnyScreenBakesAtMostTwoScreensInItsAspect) {
         ASSERT_TRUE(baked);
         const double asked = std::min<double>(c.width, SpriteLibrary::kMaxBakeExtent) /
                              std::min<double>(c.height, SpriteLibrary::kMaxBakeExtent);
-        const long most = SpriteLibrary::kMaxBakeScreens *
-                          std::max(720L * 1280, static_cast<long>(c.screenWidth) * c.screenHeight);
+        const long most =
+            SpriteLibrary::kMaxBakeScreens *
+            std::max(SpriteLibrary::kSmallestScreenPixels, static_cast<long>(c.screenWidth) * c.screenHeight);
         EXPECT_LE(static_cast<long>(baked->width()) * baked->height(), most);
         EXPECT_NEAR(static_cast<double>(baked->width()) / baked->height(), asked, asked * 0.01);
         EXPECT_EQ(baked->width() == std::min(c.width, SpriteLibrary::kMaxBakeExtent) &&
