@@ -119,7 +119,9 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine trs(Vec2 translate, float rotationDeg, Vec2 scale) {
-        float rad = rotationDeg * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+        // Most objects are not turned: sin(±0) is ±0 and cos(±0) is 1, with no library call.
+        const float rad = rotationDeg * kDeg2Rad;
+        const float cs = rad == 0 ? 1.0f : std::cos(rad), sn = rad == 0 ? rad : std::sin(rad);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translate.x, translate.y};
     }
     Affine operator*(const Affine& o) const {  // this after o

@@ -37,6 +37,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     World& world = owner_.world();
     std::shared_ptr<GameObject> self = owner_.shared_from_this();
     world.detachFromParent(owner_);
+    moved();
     if (target) {
         owner_.parent_ = target;
         target->children_.push_back(self);
@@ -50,6 +51,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setRotation(worldRot);
         Vec3 parentScale = target ? target->transform().lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+        moved();
         scale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                   safeDiv(worldScale.z, parentScale.z)};
     }
@@ -112,6 +114,7 @@ Vec3 Transform::localPosition() const {
 }
 
 void Transform::setLocalPosition(Vec3 value) {
+    moved();
     if (!isRect_) {
         position_ = value;
         return;
@@ -124,11 +127,27 @@ void Transform::setLocalPosition(Vec3 value) {
 }
 
 Affine Transform::localMatrix() const {
+    if (localMatrixGeneration_ != placementGeneration_) {
+        localMatrix_ = computeLocalMatrix();
+        localMatrixGeneration_ = placementGeneration_;
+    }
+    return localMatrix_;
+}
+
+Affine Transform::computeLocalMatrix() const {
     Vec3 p = localPosition();
     return Affine::trs({p.x, p.y}, rotation_, {scale_.x, scale_.y});
 }
 
 Affine Transform::localToWorld() const {
+    if (worldGeneration_ != placementGeneration_) {
+        localToWorld_ = computeLocalToWorld();
+        worldGeneration_ = placementGeneration_;
+    }
+    return localToWorld_;
+}
+
+Affine Transform::computeLocalToWorld() const {
     Affine m = localMatrix();
     for (const Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
     return m;
@@ -165,6 +184,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float worldDegrees) {
     float parentTotal = 0;
     for (const Transform* p = parent(); p; p = p->parent()) parentTotal += p->rotation_;
+    moved();
     rotation_ = worldDegrees - parentTotal;
 }
 
@@ -190,12 +210,14 @@ void Transform::makeRect() {
     if (isRect_) return;
     // A new rect starts with its anchored position where its plain position was (zero for a fresh
     // object), as UI objects are created.
+    moved();
     isRect_ = true;
     anchored_ = {position_.x, position_.y};
 }
 
 void Transform::setPivot(Vec2 v) {
     makeRect();
+    moved();
     pivot_ = v;
 }
 
@@ -211,10 +233,19 @@ void Transform::setSize(Vec2 wanted) {
     makeRect();
     Vec2 lo, hi;
     anchorFrame(lo, hi);
+    moved();
     sizeDelta_ = {wanted.x - (hi.x - lo.x), wanted.y - (hi.y - lo.y)};
 }
 
 Rect Transform::rect() const {
+    if (rectGeneration_ != placementGeneration_) {
+        rect_ = computeRect();
+        rectGeneration_ = placementGeneration_;
+    }
+    return rect_;
+}
+
+Rect Transform::computeRect() const {
     Vec2 s = size();
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
@@ -230,6 +261,7 @@ Vec2 Transform::offsetMax() const {
 
 void Transform::setOffsets(Vec2 offMin, Vec2 offMax) {
     makeRect();
+    moved();
     // offsetMin/offsetMax are the rectangle's corners relative to the anchor corners.
     sizeDelta_ = offMax - offMin;
     anchored_ = {offMin.x + sizeDelta_.x * pivot_.x, offMin.y + sizeDelta_.y * pivot_.y};

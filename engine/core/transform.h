@@ -2,6 +2,7 @@
 // Position, rotation, scale and (for UI objects) the rectangle of one object, plus its place in the tree.
 // Rect objects keep anchors, pivot, anchored position and size delta as their truth; their local position
 // is derived from the parent's rectangle, so a parent that resizes moves anchored children along.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +38,15 @@ class Transform {
     Vec3 localPosition() const;
     void setLocalPosition(Vec3 value);
     float localRotation() const { return rotation_; }  // degrees about z; any value, not wrapped
-    void setLocalRotation(float degrees) { rotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        moved();
+        rotation_ = degrees;
+    }
     Vec3 localScale() const { return scale_; }
-    void setLocalScale(Vec3 value) { scale_ = value; }
+    void setLocalScale(Vec3 value) {
+        moved();
+        scale_ = value;
+    }
 
     // World values.
     Vec3 position() const;
@@ -66,14 +73,17 @@ class Transform {
     Vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(Vec2 v) {
         makeRect();
+        moved();
         anchorMin_ = v;
     }
     void setAnchorMax(Vec2 v) {
         makeRect();
+        moved();
         anchorMax_ = v;
     }
     void setAnchors(Vec2 min, Vec2 max) {
         makeRect();
+        moved();
         anchorMin_ = min;
         anchorMax_ = max;
     }
@@ -81,10 +91,12 @@ class Transform {
     void setPivot(Vec2 v);
     void setAnchoredPosition(Vec2 v) {
         makeRect();
+        moved();
         anchored_ = v;
     }
     void setSizeDelta(Vec2 v) {
         makeRect();
+        moved();
         sizeDelta_ = v;
     }
     // Width and height of the rectangle (size delta plus the stretched anchor span).
@@ -101,9 +113,16 @@ class Transform {
     // Axis-aligned world bounds of the rectangle (the point itself for non-rect objects).
     Rect worldRect() const;
 
+    // Any transform's placement or the tree's shape changed: every remembered matrix and rectangle is
+    // stale. Called by each setter here, and by the world when it moves an object between parents.
+    static void moved() { ++placementGeneration_; }
+
   private:
     // Anchor reference point and span in the parent's local space.
     void anchorFrame(Vec2& anchorMinPos, Vec2& anchorMaxPos) const;
+    Affine computeLocalMatrix() const;
+    Affine computeLocalToWorld() const;
+    Rect computeRect() const;
 
     GameObject& owner_;
     Vec3 position_;  // non-rect objects: local position; rect objects: z only
@@ -112,6 +131,15 @@ class Transform {
     bool isRect_ = false;
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchored_, sizeDelta_{100, 100};
+
+    // A frame asks for the same placements many times (each drawn picture for its whole chain of parents,
+    // each parent's rectangle for its children's anchors) while nothing moves. Each is remembered with the
+    // generation it was worked out in; a stale one is worked out again, the same way, so values are the
+    // same as without the memory.
+    static inline uint64_t placementGeneration_ = 1;
+    mutable uint64_t localMatrixGeneration_ = 0, worldGeneration_ = 0, rectGeneration_ = 0;
+    mutable Affine localMatrix_, localToWorld_;
+    mutable Rect rect_;
 };
 
 }  // namespace eng

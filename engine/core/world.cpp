@@ -206,6 +206,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     GameObject* raw = object.get();
     if (parent && !parent->isDestroyed()) {
         raw->parent_ = parent;
+        Transform::moved();
         raw->persistent_ = parent->isPersistent();
         parent->children_.push_back(std::move(object));
     } else {
@@ -216,6 +217,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
 
 void World::attachRoot(std::shared_ptr<GameObject> object) {
     object->parent_ = nullptr;
+    Transform::moved();
     if (object->persistent_)
         persistent_.push_back(std::move(object));
     else
@@ -234,6 +236,7 @@ void World::detachFromParent(GameObject& object) {
         remove(persistent_);
     }
     object.parent_ = nullptr;
+    Transform::moved();
 }
 
 std::shared_ptr<GameObject> World::takeOwnership(GameObject& object) {

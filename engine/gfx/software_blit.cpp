@@ -146,17 +146,45 @@ void blendRow(const uint32_t* src, uint32_t* out, int n, const BlitTint& tint) {
         out[i] = over(faded ? fadePixel(s, tint.fade) : s, out[i]);
     }
 }
-// Sets n frame pixels to one colour, taken by value so the stores need not wait on reloads of it.
+// Sets n frame pixels to one colour, taken by value so the stores need not wait on reloads of it. The
+// pixels past the last whole step of four are set by one more step ending at the run's end: stores of one
+// colour may overlap, and a run's ragged end then costs one store, not a loop.
 void fillRow(uint32_t* out, int n, uint32_t colour) {
-    int i = 0;
 #if defined(__x86_64__)
-    const __m128i lanes = _mm_set1_epi32(static_cast<int>(colour));
-    for (; i + 8 <= n; i += 8) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lanes);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), lanes);
+    if (n >= 4) {
+        const __m128i lanes = _mm_set1_epi32(static_cast<int>(colour));
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lanes);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), lanes);
+        }
+        if (i + 4 <= n) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lanes), i += 4;
+        if (i < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 4), lanes);
+        return;
     }
 #endif
-    for (; i < n; ++i) out[i] = colour;
+    for (int i = 0; i < n; ++i) out[i] = colour;
+}
+
+// Copies n opaque pixels. Short runs (a rounded corner's inside, a glyph's stem) are copied here in steps
+// of four, the last ending at the run's end, as a library call costs more than they do.
+void copyRow(uint32_t* out, const uint32_t* src, int n) {
+#if defined(__x86_64__)
+    if (n >= 4 && n <= 16) {
+        auto copyFour = [&](int at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)));
+        };
+        for (int i = 0; i + 4 < n; i += 4) copyFour(i);
+        copyFour(n - 4);
+        return;
+    }
+#endif
+    if (n < 4) {
+        for (int i = 0; i < n; ++i) out[i] = src[i];
+        return;
+    }
+    std::memcpy(out, src, static_cast<size_t>(n) * 4);
 }
 }  // namespace
 
@@ -382,6 +410,61 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::fromOpaque(PixelBuffer argb, i
     return copy;
 }
 
+namespace {
+// Draws one row's runs: `src` is the copy's row, and the copy's left edge lands on frame pixel x of
+// `outRow`. kCut: the copy reaches past the clip's columns, which are [lo, hi) in the copy's own
+// columns, so each run is cut to them first. kPlain: no fade and no colour, so opaque runs are filled or
+// copied and only translucent ones blended.
+template <bool kPlain, bool kCut>
+void drawRuns(const SoftwareCopy::Run* run, const SoftwareCopy::Run* last, const uint32_t* src,
+              uint32_t* outRow, int x, int lo, int hi, const BlitTint& tint) {
+    for (; run != last; ++run) {
+        int from = run->begin, to = run->end;
+        if constexpr (kCut) {
+            from = std::max(lo, from), to = std::min(hi, to);
+            if (from >= to) continue;
+        }
+        const int n = to - from;
+        uint32_t* out = outRow + (x + from);
+        if constexpr (kPlain) {
+            if (run->solid) {
+                fillRow(out, n, src[from]);
+            } else if (run->opaque) {
+                copyRow(out, src + from, n);
+            } else if (n < 4) {
+                // An anti-aliased edge is a pixel or two wide: blended here, as a call and its set-up
+                // would cost more than its pixels.
+                for (int i = 0; i < n; ++i) out[i] = over(src[from + i], out[i]);
+            } else {
+                blendRow(src + from, out, n, tint);
+            }
+        } else {
+            // Premultiplied pixels fade by scaling every channel, alpha included.
+            blendRow(src + from, out, n, tint);
+        }
+    }
+}
+
+template <bool kPlain, bool kCut>
+void blitRows(const SoftwareCopy& copy, int x, int y, int y0, int y1, uint32_t* dst, int dstPitchBytes,
+              ClipBox clip, const BlitTint& tint) {
+    const SoftwareCopy::Run* runs = copy.runs.data();
+    const uint32_t* rowStart = copy.rowStart.data();
+    const uint32_t* sourceRow = copy.sourceRow.empty() ? nullptr : copy.sourceRow.data();
+    const size_t width = static_cast<size_t>(copy.width);
+    const int lo = clip.x0 - x, hi = clip.x1 - x;
+    for (int row = y0; row < y1; ++row) {
+        const int sy = row - y;
+        const uint32_t* src = &copy.pixels[(sourceRow ? sourceRow[sy] : static_cast<size_t>(sy)) * width];
+        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                    static_cast<size_t>(row) * dstPitchBytes);
+        // No prefetching of the rows ahead: the frame is painted in bands that stay in the cache, and the
+        // first layer over a band streams through it in order, which the processor sees coming.
+        drawRuns<kPlain, kCut>(runs + rowStart[sy], runs + rowStart[sy + 1], src, out, x, lo, hi, tint);
+    }
+}
+}  // namespace
+
 void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitchBytes, ClipBox clip,
               BlitTint tint) {
     // A copy wholly outside the clip draws nothing; past this test its corners stay well inside int, even
@@ -390,29 +473,13 @@ void blitOver(const SoftwareCopy& copy, int x, int y, uint32_t* dst, int dstPitc
         static_cast<long long>(x) + copy.width <= clip.x0)
         return;
     const bool plain = tint.fade == 255 && !tint.coloured();
-    int y0 = std::max(clip.y0, y), y1 = std::min(clip.y1, y + copy.height);
-    for (int row = y0; row < y1; ++row) {
-        int sy = row - y;
-        const size_t readRow = copy.sourceRow.empty() ? static_cast<size_t>(sy) : copy.sourceRow[sy];
-        const uint32_t* src = &copy.pixels[readRow * copy.width];
-        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
-                                                    static_cast<size_t>(row) * dstPitchBytes);
-        // No prefetching of the rows ahead: the frame is painted in bands that stay in the cache, and the
-        // first layer over a band streams through it in order, which the processor sees coming.
-        for (uint32_t r = copy.rowStart[sy]; r < copy.rowStart[sy + 1]; ++r) {
-            const SoftwareCopy::Run& run = copy.runs[r];
-            int from = std::max(clip.x0, x + run.begin), to = std::min(clip.x1, x + run.end);
-            if (from >= to) continue;
-            if (run.solid && plain) {
-                fillRow(out + from, to - from, src[from - x]);
-            } else if (run.opaque && plain) {
-                std::memcpy(out + from, src + (from - x), static_cast<size_t>(to - from) * 4);
-            } else {
-                // Premultiplied pixels fade by scaling every channel, alpha included.
-                blendRow(src + (from - x), out + from, to - from, tint);
-            }
-        }
-    }
+    // A picture wholly inside the clip's columns (a cell, a button, a line of text) has no run to cut.
+    const bool cut = x < clip.x0 || static_cast<long long>(x) + copy.width > clip.x1;
+    const int y0 = std::max(clip.y0, y), y1 = std::min(clip.y1, y + copy.height);
+    if (plain && !cut) blitRows<true, false>(copy, x, y, y0, y1, dst, dstPitchBytes, clip, tint);
+    if (plain && cut) blitRows<true, true>(copy, x, y, y0, y1, dst, dstPitchBytes, clip, tint);
+    if (!plain && !cut) blitRows<false, false>(copy, x, y, y0, y1, dst, dstPitchBytes, clip, tint);
+    if (!plain && cut) blitRows<false, true>(copy, x, y, y0, y1, dst, dstPitchBytes, clip, tint);
 }
 
 void blitScaledOver(const SoftwareCopy& copy, ClipBox source, DestBox dest, uint32_t* dst, int dstPitchBytes,

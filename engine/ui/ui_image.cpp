@@ -1,6 +1,7 @@
 #include "engine/ui/ui_image.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/checked_number.h"
 #include "engine/core/log.h"
@@ -65,10 +66,12 @@ void UiImage::draw(DrawContext& context) {
     int width = roundedInteger(r.w * context.restScale);
     int height = roundedInteger(r.h * context.restScale);
     if (width <= 0 || height <= 0) return;
+    std::optional<ScreenQuad> placed;  // where r lands, once worked out
     if (type == ImageType::Simple && !texture_ && !sprite.empty()) {
         // A settled scale (a scaled parent, not a running animation) bakes the sprite at the pixel size the
         // frame gets, rounded the way the renderer places it.
-        ScreenQuad at = placeRect(context.worldToScreen, context.targetHeight, transform(), r);
+        const ScreenQuad& at =
+            placed.emplace(placeRect(context.worldToScreen, context.targetHeight, transform(), r));
         const bool settled = at.dest.w == shownW_ && at.dest.h == shownH_;
         shownW_ = at.dest.w;
         shownH_ = at.dest.h;
@@ -97,7 +100,9 @@ void UiImage::draw(DrawContext& context) {
         float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
         params.source = PixelRect{part.x * tw, (1 - part.y - part.h) * th, part.w * tw, part.h * th};
     }
-    ScreenQuad quad = placeRect(context.worldToScreen, context.targetHeight, transform(), shown);
+    const ScreenQuad quad = placed && type != ImageType::Filled
+                                ? *placed
+                                : placeRect(context.worldToScreen, context.targetHeight, transform(), shown);
     params.dest = quad.dest;
     params.rotationDeg = quad.rotationDeg;
     params.flip = quad.flip;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 
 namespace {
@@ -148,6 +150,140 @@ TEST_F(TreeTest, OffsetsRoundTrip) {
     EXPECT_EQ(child->transform().offsetMax(), eng::Vec2(-30, -40));
     EXPECT_NEAR(child->transform().size().x, 260, 1e-4);
     EXPECT_NEAR(child->transform().size().y, 240, 1e-4);
+}
+
+// Placements are remembered while nothing moves. Each change below is made to a tree whose placements
+// were all just read, and to a twin that never read them: the leaf's placement must come out the same.
+struct PlacementChange {
+    const char* name;
+    void (*apply)(eng::World& world);
+};
+
+eng::Transform& placed(eng::World& world, const char* path) {
+    return world.find(path)->transform();
+}
+
+void buildPlacementTree(eng::World& world) {
+    auto* root = world.createObject("root");
+    root->transform().setSizeDelta({720, 1280});
+    auto* panel = world.createObject("panel", root);
+    panel->transform().setAnchors({0, 0}, {1, 1});
+    panel->transform().setSizeDelta({-40, -60});
+    auto* row = world.createObject("row", panel);
+    row->transform().setAnchors({0, 1}, {1, 1});
+    row->transform().setPivot({0.5f, 1});
+    row->transform().setSizeDelta({0, 90});
+    auto* leaf = world.createObject("leaf", row);
+    leaf->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+    leaf->transform().setSizeDelta({48, 48});
+    leaf->transform().setAnchoredPosition({-30, 0});
+    world.createObject("other")->transform().setLocalPosition({15, -25, 0});
+}
+
+void readPlacements(const eng::Transform& t) {
+    (void)t.localToWorld();
+    (void)t.rect();
+    for (size_t i = 0; i < t.childCount(); ++i) readPlacements(*t.child(i));
+}
+
+void readEveryPlacement(eng::World& world) {
+    for (eng::GameObject* root : world.roots()) readPlacements(root->transform());
+}
+
+const PlacementChange kPlacementChanges[] = {
+    {"root resized",
+     [](eng::World& w) {
+         placed(w, "root").setSizeDelta({540, 960});
+     }},
+    {"panel margins",
+     [](eng::World& w) {
+         placed(w, "root/panel").setOffsets({10, 10}, {-50, -20});
+     }},
+    {"panel sized",
+     [](eng::World& w) {
+         placed(w, "root/panel").setSize({300, 400});
+     }},
+    {"row anchors",
+     [](eng::World& w) {
+         placed(w, "root/panel/row").setAnchors({0.2f, 0}, {0.8f, 0.5f});
+     }},
+    {"row pivot",
+     [](eng::World& w) {
+         placed(w, "root/panel/row").setPivot({0, 0});
+     }},
+    {"row turned", [](eng::World& w) { placed(w, "root/panel/row").setLocalRotation(30); }},
+    {"row turned in world", [](eng::World& w) { placed(w, "root/panel/row").setRotation(-15); }},
+    {"panel scaled",
+     [](eng::World& w) {
+         placed(w, "root/panel").setLocalScale({0.5f, 2, 1});
+     }},
+    {"root moved",
+     [](eng::World& w) {
+         placed(w, "root").setLocalPosition({100, 50, 0});
+     }},
+    {"leaf moved in world",
+     [](eng::World& w) {
+         placed(w, "root/panel/row/leaf").setPosition({7, 9, 0});
+     }},
+    {"leaf anchored",
+     [](eng::World& w) {
+         placed(w, "root/panel/row/leaf").setAnchoredPosition({5, 6});
+     }},
+    {"leaf min anchor",
+     [](eng::World& w) {
+         placed(w, "root/panel/row/leaf").setAnchorMin({0, 0});
+     }},
+    {"leaf max anchor",
+     [](eng::World& w) {
+         placed(w, "root/panel/row/leaf").setAnchorMax({1, 1});
+     }},
+    {"row moved under other",
+     [](eng::World& w) { placed(w, "root/panel/row").setParent(&placed(w, "other"), false); }},
+    {"row moved under other, staying put",
+     [](eng::World& w) { placed(w, "root/panel/row").setParent(&placed(w, "other"), true); }},
+    {"row made a root", [](eng::World& w) { placed(w, "root/panel/row").setParent(nullptr, false); }},
+    {"other made a rect",
+     [](eng::World& w) {
+         placed(w, "root/panel/row").setParent(&placed(w, "other"), false);
+         readEveryPlacement(w);
+         placed(w, "other").makeRect();
+     }},
+    {"panel destroyed, row kept",
+     [](eng::World& w) {
+         placed(w, "root/panel/row").setParent(&placed(w, "root"), false);
+         readEveryPlacement(w);
+         w.destroyImmediate(w.find("root/panel"));
+         placed(w, "root").setSizeDelta({100, 100});
+     }},
+};
+
+TEST(RememberedPlacementTest, EveryChangeReachesTheLeafAsInATreeNeverRead) {
+    for (const PlacementChange& change : kPlacementChanges) {
+        eng::World read, fresh;
+        buildPlacementTree(read);
+        buildPlacementTree(fresh);
+        readEveryPlacement(read);
+        change.apply(read);
+        change.apply(fresh);
+        eng::GameObject* leaf = read.find("leaf");
+        eng::GameObject* twin = fresh.find("leaf");
+        ASSERT_TRUE(leaf && twin) << change.name;
+        const eng::Affine got = leaf->transform().localToWorld(), want = twin->transform().localToWorld();
+        EXPECT_EQ(std::vector<float>({got.a, got.b, got.c, got.d, got.tx, got.ty}),
+                  std::vector<float>({want.a, want.b, want.c, want.d, want.tx, want.ty}))
+            << change.name;
+        const eng::Rect r = leaf->transform().worldRect(), rw = twin->transform().worldRect();
+        EXPECT_EQ(std::vector<float>({r.x, r.y, r.w, r.h}), std::vector<float>({rw.x, rw.y, rw.w, rw.h}))
+            << change.name;
+        // And not merely the same as the twin: moved off its first place (both trees could be stale alike
+        // only if neither saw the change).
+        eng::World untouched;
+        buildPlacementTree(untouched);
+        const eng::Rect before = untouched.find("leaf")->transform().worldRect();
+        EXPECT_NE(std::vector<float>({before.x, before.y, before.w, before.h}),
+                  std::vector<float>({r.x, r.y, r.w, r.h}))
+            << change.name;
+    }
 }
 
 TEST_F(TreeTest, InstanceIdsAreUniqueAndNamesMutable) {
