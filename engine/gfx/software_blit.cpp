@@ -317,6 +317,33 @@ void noteSourceRow(SoftwareCopy& copy, int y) {
                                               width * sizeof(uint32_t)) == 0;
     copy.sourceRow.push_back(repeats ? copy.sourceRow.back() : static_cast<uint32_t>(y));
 }
+
+// The widest translucent stretch taken into a neighbouring opaque run as its rim.
+constexpr int kWidestRim = 3;
+
+// Takes each short translucent run of the row whose runs start at `firstRun` into the opaque run it
+// touches, as that run's rim: the one after it first, else the one before.
+void attachRims(std::vector<SoftwareCopy::Run>& runs, size_t firstRun) {
+    size_t kept = firstRun;
+    for (size_t r = firstRun; r < runs.size(); ++r) {
+        SoftwareCopy::Run run = runs[r];
+        const int length = run.end - run.begin;
+        if (!run.opaque && length <= kWidestRim) {
+            SoftwareCopy::Run* next = r + 1 < runs.size() ? &runs[r + 1] : nullptr;
+            SoftwareCopy::Run* previous = kept > firstRun ? &runs[kept - 1] : nullptr;
+            if (next && next->opaque && next->begin == run.end && next->before == 0) {
+                next->before = static_cast<uint8_t>(length);
+                continue;
+            }
+            if (previous && previous->opaque && previous->end == run.begin && previous->after == 0) {
+                previous->after = static_cast<uint8_t>(length);
+                continue;
+            }
+        }
+        runs[kept++] = run;
+    }
+    runs.resize(kept);
+}
 }  // namespace
 
 std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
@@ -375,16 +402,18 @@ std::shared_ptr<const SoftwareCopy> SoftwareCopy::from(const Image& image) {
         bool splits = false;
         for (size_t r = firstRun; r < copy->runs.size() && !splits; ++r)
             splits = copy->runs[r].opaque && copy->runs[r].end - copy->runs[r].begin >= kFewestSolidPixels;
-        if (!splits) continue;
-        const std::vector<Run> found(copy->runs.begin() + static_cast<std::ptrdiff_t>(firstRun),
-                                     copy->runs.end());
-        copy->runs.resize(firstRun);
-        for (const Run& run : found) {
-            if (run.opaque)
-                addOpaqueRuns(row, run.begin, run.end, copy->runs);
-            else
-                copy->runs.push_back(run);
+        if (splits) {
+            const std::vector<Run> found(copy->runs.begin() + static_cast<std::ptrdiff_t>(firstRun),
+                                         copy->runs.end());
+            copy->runs.resize(firstRun);
+            for (const Run& run : found) {
+                if (run.opaque)
+                    addOpaqueRuns(row, run.begin, run.end, copy->runs);
+                else
+                    copy->runs.push_back(run);
+            }
         }
+        attachRims(copy->runs, firstRun);
     }
     copy->rowStart.push_back(static_cast<uint32_t>(copy->runs.size()));
     return copy;
@@ -418,30 +447,42 @@ namespace {
 template <bool kPlain, bool kCut>
 void drawRuns(const SoftwareCopy::Run* run, const SoftwareCopy::Run* last, const uint32_t* src,
               uint32_t* outRow, int x, int lo, int hi, const BlitTint& tint) {
+    // [from, to) cut to the clip's columns when the copy reaches past them.
+    auto cut = [&](int& from, int& to) {
+        if constexpr (kCut) from = std::max(lo, from), to = std::min(hi, to);
+    };
     for (; run != last; ++run) {
-        int from = run->begin, to = run->end;
-        if constexpr (kCut) {
-            from = std::max(lo, from), to = std::min(hi, to);
-            if (from >= to) continue;
+        const int begin = run->begin, end = run->end;
+        if constexpr (!kPlain) {
+            // Premultiplied pixels fade by scaling every channel, alpha included; opaque pixels and rims
+            // alike are blended.
+            int from = begin - run->before, to = end + run->after;
+            cut(from, to);
+            if (from < to) blendRow(src + from, outRow + (x + from), to - from, tint);
+            continue;
         }
-        const int n = to - from;
-        uint32_t* out = outRow + (x + from);
-        if constexpr (kPlain) {
-            if (run->solid) {
+        // A rim is a pixel or two wide: blended here, as a call and its set-up would cost more than its
+        // pixels.
+        auto blendRim = [&](int from, int to) {
+            cut(from, to);
+            for (int i = from; i < to; ++i) outRow[x + i] = over(src[i], outRow[x + i]);
+        };
+        if (run->before) blendRim(begin - run->before, begin);
+        int from = begin, to = end;
+        cut(from, to);
+        if (from < to) {
+            const int n = to - from;
+            uint32_t* out = outRow + (x + from);
+            if (run->solid)
                 fillRow(out, n, src[from]);
-            } else if (run->opaque) {
+            else if (run->opaque)
                 copyRow(out, src + from, n);
-            } else if (n < 4) {
-                // An anti-aliased edge is a pixel or two wide: blended here, as a call and its set-up
-                // would cost more than its pixels.
+            else if (n < 4)
                 for (int i = 0; i < n; ++i) out[i] = over(src[from + i], out[i]);
-            } else {
+            else
                 blendRow(src + from, out, n, tint);
-            }
-        } else {
-            // Premultiplied pixels fade by scaling every channel, alpha included.
-            blendRow(src + from, out, n, tint);
         }
+        if (run->after) blendRim(end, end + run->after);
     }
 }
 
@@ -669,6 +710,7 @@ TurnedCopy turnedCopy(const SoftwareCopy& copy, ClipBox source, DestBox dest, fl
                 out->runs.back().end = static_cast<uint16_t>(x + 1);
             }
         }
+        attachRims(out->runs, out->rowStart.back());
     }
     out->rowStart.push_back(static_cast<uint32_t>(out->runs.size()));
     turned.copy = std::move(out);

@@ -16,6 +16,9 @@ struct SoftwareCopy {
         uint16_t begin, end;  // x range in the row
         bool opaque;          // copy when true, blend when false
         bool solid = false;   // opaque and one colour throughout: filled, its pixels never read
+        // An opaque run's anti-aliased rims: this many translucent pixels just before begin and just
+        // after end, blended as part of the run (a shape's row is then one run, not three).
+        uint8_t before = 0, after = 0;
     };
     int width = 0;
     int height = 0;

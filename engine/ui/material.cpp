@@ -20,6 +20,10 @@ std::map<std::string, Material, std::less<>>& table() {
 
 const Material& findMaterial(std::string_view name) {
     auto& materials = table();
+    // Most graphics name no material: every draw asks, so the default's entry is found once (map entries
+    // stay where they are, and a redefinition changes the entry in place).
+    static const Material& plain = materials.find("")->second;
+    if (name.empty()) return plain;
     if (auto it = materials.find(name); it != materials.end()) return it->second;
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(name)).second) logWarn("ui: unknown material ", name, "; default used");

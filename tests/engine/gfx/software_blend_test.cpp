@@ -85,8 +85,9 @@ TEST(SoftwareBlend, EveryAlphaOverVariedFramesMatchesTheExactFormula) {
 }
 
 // The copy's runs are the longest spans of one kind (opaque or see-through; clear pixels belong to none),
-// and its pixels premultiplied, for rows of spans of every kind and length, wherever they fall against
-// the four-pixel steps.
+// a see-through span of at most three pixels that touches an opaque one riding on it as its rim (on the
+// span after it when it can, else on the one before), and its pixels premultiplied, for rows of spans of
+// every kind and length, wherever they fall against the four-pixel steps.
 TEST(SoftwareCopy, RunsAreTheLongestSpansOfOneKindAndPixelsArePremultiplied) {
     constexpr int kWidth = 61, kRows = 200;
     eng::Image image;
@@ -125,6 +126,22 @@ TEST(SoftwareCopy, RunsAreTheLongestSpansOfOneKindAndPixelsArePremultiplied) {
                 ASSERT_EQ(channel(pixel, 16 - 8 * c), scaled(px[c], px[3]))
                     << x << "," << y << " channel " << c;
         }
+        std::vector<SoftwareCopy::Run> spans;
+        spans.swap(want);
+        for (size_t i = 0; i < spans.size(); ++i) {
+            SoftwareCopy::Run span = spans[i];
+            const int length = span.end - span.begin;
+            SoftwareCopy::Run* next = i + 1 < spans.size() ? &spans[i + 1] : nullptr;
+            SoftwareCopy::Run* before = want.empty() ? nullptr : &want.back();
+            if (!span.opaque && length <= 3 && next && next->opaque && next->begin == span.end) {
+                next->before = static_cast<uint8_t>(length);
+            } else if (!span.opaque && length <= 3 && before && before->opaque && before->end == span.begin &&
+                       before->after == 0) {
+                before->after = static_cast<uint8_t>(length);
+            } else {
+                want.push_back(span);
+            }
+        }
         const uint32_t first = copy->rowStart[static_cast<size_t>(y)];
         ASSERT_EQ(copy->rowStart[static_cast<size_t>(y) + 1] - first, want.size()) << "row " << y;
         for (size_t i = 0; i < want.size(); ++i) {
@@ -132,6 +149,8 @@ TEST(SoftwareCopy, RunsAreTheLongestSpansOfOneKindAndPixelsArePremultiplied) {
             EXPECT_EQ(got.begin, want[i].begin) << "row " << y << " run " << i;
             EXPECT_EQ(got.end, want[i].end) << "row " << y << " run " << i;
             EXPECT_EQ(got.opaque, want[i].opaque) << "row " << y << " run " << i;
+            EXPECT_EQ(got.before, want[i].before) << "row " << y << " run " << i;
+            EXPECT_EQ(got.after, want[i].after) << "row " << y << " run " << i;
         }
     }
 }
