@@ -26,6 +26,12 @@ inline uint32_t over(uint32_t src, uint32_t dst) {
     return 0xFF000000u | ((src & 0x00FFFFFFu) + rb + g);
 }
 
+// A rim or a translucent run a pixel or two wide, blended here: a call to the row blend and its set-up
+// would cost more than its pixels.
+inline void blendFew(const uint32_t* src, uint32_t* out, int n) {
+    for (int i = 0; i < n; ++i) out[i] = over(src[i], out[i]);
+}
+
 inline uint32_t fadePixel(uint32_t s, uint32_t fade) {
     return scalePair(s & 0x00FF00FFu, fade) | (scalePair((s >> 8) & 0x00FF00FFu, fade) << 8);
 }
@@ -461,11 +467,9 @@ void drawRuns(const SoftwareCopy::Run* run, const SoftwareCopy::Run* last, const
             if (from < to) blendRow(src + from, outRow + (x + from), to - from, tint);
             continue;
         }
-        // A rim is a pixel or two wide: blended here, as a call and its set-up would cost more than its
-        // pixels.
         auto blendRim = [&](int from, int to) {
             cut(from, to);
-            for (int i = from; i < to; ++i) outRow[x + i] = over(src[i], outRow[x + i]);
+            blendFew(src + from, outRow + (x + from), to - from);
         };
         if (run->before) blendRim(begin - run->before, begin);
         int from = begin, to = end;
@@ -478,7 +482,7 @@ void drawRuns(const SoftwareCopy::Run* run, const SoftwareCopy::Run* last, const
             else if (run->opaque)
                 copyRow(out, src + from, n);
             else if (n < 4)
-                for (int i = 0; i < n; ++i) out[i] = over(src[from + i], out[i]);
+                blendFew(src + from, out, n);
             else
                 blendRow(src + from, out, n, tint);
         }
