@@ -82,6 +82,21 @@ class ScaledImage : public testing::Test {
         return renderer->readPixels();
     }
 
+    // A scene settled with `before`, then changed by `change`, shows what a fresh scene made with `after`
+    // shows (and the change is one that can be seen).
+    void expectChangeShowsAsFresh(const Look& before, const Look& after,
+                                  const std::function<void(Scene&)>& change) {
+        auto changed = makeScene(before);
+        const Image old = settledFrame(*changed);
+        change(*changed);
+        const Image shown = settledFrame(*changed);
+        changed.reset();
+        auto fresh = makeScene(after);
+        const Image expected = settledFrame(*fresh);
+        ASSERT_NE(expected.rgba, old.rgba) << "the change is visible";
+        EXPECT_EQ(shown.rgba, expected.rgba);
+    }
+
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<SpriteLibrary> sprites;
 };
@@ -115,16 +130,7 @@ TEST_F(ScaledImage, AChangeAfterTheBakeShowsAsAFreshImageWithTheNewLookShows) {
         Look after = before;
         c.change(after);
 
-        auto changed = makeScene(before);
-        const Image old = settledFrame(*changed);
-        apply(*changed, after);
-        const Image shown = settledFrame(*changed);
-        changed.reset();
-
-        auto fresh = makeScene(after);
-        const Image expected = settledFrame(*fresh);
-        ASSERT_NE(expected.rgba, old.rgba) << "the change is visible";
-        EXPECT_EQ(shown.rgba, expected.rgba);
+        expectChangeShowsAsFresh(before, after, [&](Scene& scene) { apply(scene, after); });
     }
 }
 
@@ -151,15 +157,7 @@ TEST_F(ScaledImage, ASheetChangedUnderASettledImageShowsItsNewPicture) {
             SetUp();
             Look look;
             look.parentScale = scale;
-            auto changed = makeScene(look);
-            const Image old = settledFrame(*changed);
-            c.change(*sprites);
-            const Image shown = settledFrame(*changed);
-            changed.reset();
-            auto fresh = makeScene(look);
-            const Image expected = settledFrame(*fresh);
-            ASSERT_NE(expected.rgba, old.rgba) << "the change is visible";
-            EXPECT_EQ(shown.rgba, expected.rgba);
+            expectChangeShowsAsFresh(look, look, [&](Scene&) { c.change(*sprites); });
         }
     }
 }
